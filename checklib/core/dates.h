@@ -1,0 +1,108 @@
+// Dates and times of record fields as plain integers.
+//
+// A date is year * 10000 + month * 100 + day (20160229), a month integer has
+// day 0 (20160200), a time is hour * 10000 + minute * 100 + second. Date
+// windows of the check rules are plain integer comparisons against these.
+//
+// The date offsets are deliberately naive: they move the month or year and keep
+// the day, so 20150131 plus one month is 20150231. The rules only compare the
+// results, and the published rules were written against exactly this
+// arithmetic; never replace it with a calendar library.
+#ifndef TVR_CORE_DATES_H
+#define TVR_CORE_DATES_H
+
+namespace tvr {
+
+// Layouts of a date field, chosen by a format number.
+enum DateFormat : int {
+  kDateYmd = 1,    // JJJJMMTT, 8 characters
+  kDateDmy = 2,    // TTMMJJJJ, 8 characters (also every unknown format number)
+  kDateYm = 3,     // JJJJMM, 6 characters; the day is 0
+  kDateYymmdd = 4  // JJMMTT, 6 characters; a year below 30 is 20JJ, else 19JJ
+};
+
+// Takes year, month and day from their positions; no digit test (callers test
+// the field with is_numeric first).
+void split_date(const char* text, int* year, int* month, int* day, int format) noexcept;
+
+// The date integer of a valid date (year from 1850, month 1-12, day within the
+// month), else -1. Format 3 gives the month integer once year and month are
+// valid.
+int parse_date(const char* text, int format) noexcept;
+
+// 0 when the date characters are all '0', else as parse_date.
+int parse_date_or_zero(const char* text, int format) noexcept;
+
+// As parse_date, but a day of 0 is accepted (with a month of 0 to 12) and gives
+// the month integer.
+int parse_date_day_zero(const char* text, int format) noexcept;
+
+// The time integer of six characters HHMMSS when valid, else -1; no digit test.
+int parse_time(const char* text) noexcept;
+
+// Gregorian leap year.
+constexpr bool is_leap_year(int year) noexcept {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// The number of days of the date's month. A month below 1 counts as January,
+// one above 12 as December, so that no value reads outside the month table.
+int days_in_month(int date) noexcept;
+
+// Parts of a date integer.
+constexpr int year_of(int date) noexcept { return date / 10000; }
+constexpr int month_of(int date) noexcept { return date / 100 % 100; }
+constexpr int day_of(int date) noexcept { return date % 100; }
+constexpr int make_date(int year, int month, int day) noexcept {
+  return year * 10000 + month * 100 + day;
+}
+
+// ---- date offsets ----------------------------------------------------------
+int date_plus_1_day(int date) noexcept;
+int date_plus_31_days(int date) noexcept;
+int date_plus_1_month(int date) noexcept;
+int date_plus_2_months(int date) noexcept;
+int date_plus_3_months(int date) noexcept;
+int month_end_plus_1_month(int date) noexcept;
+int month_end_plus_3_months(int date) noexcept;
+int month_end_plus_5_months(int date) noexcept;
+int date_plus_2_years(int date) noexcept;
+int date_plus_5_years(int date) noexcept;
+int year_end_plus_2_years(int date) noexcept;
+int date_minus_1_month(int date) noexcept;
+int date_minus_2_months(int date) noexcept;
+int date_minus_3_months(int date) noexcept;
+int date_minus_6_months(int date) noexcept;
+int date_minus_1_year(int date) noexcept;
+int date_minus_5_years(int date) noexcept;
+int date_minus_10_years(int date) noexcept;
+int date_minus_14_years(int date) noexcept;
+int date_minus_15_years(int date) noexcept;
+int date_minus_16_years(int date) noexcept;
+int date_minus_17_years(int date) noexcept;
+int date_minus_50_years(int date) noexcept;
+int date_minus_55_years(int date) noexcept;
+int date_minus_58_years(int date) noexcept;
+int date_minus_65_years(int date) noexcept;
+int date_minus_67_years(int date) noexcept;
+int date_minus_90_years(int date) noexcept;
+int date_minus_100_years(int date) noexcept;
+int date_minus_150_years(int date) noexcept;
+int month_end_minus_65_years(int date) noexcept;
+int month_end_minus_67_years(int date) noexcept;
+
+// ---- date windows ----------------------------------------------------------
+// The rules say "from", "until", "before" and "after" a cut-off date; these
+// helpers read the same way at the call site.
+constexpr bool from(int date, int cutoff) noexcept { return date >= cutoff; }
+constexpr bool until(int date, int cutoff) noexcept { return date <= cutoff; }
+constexpr bool before(int date, int cutoff) noexcept { return date < cutoff; }
+constexpr bool after(int date, int cutoff) noexcept { return date > cutoff; }
+// first <= date <= last
+constexpr bool within(int date, int first, int last) noexcept {
+  return date >= first && date <= last;
+}
+
+}  // namespace tvr
+
+#endif

@@ -1,0 +1,107 @@
+#include "core/frame.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+#include "core/dates.h"
+
+namespace tvr {
+namespace {
+
+constexpr char kCharsetRefusal[] = "P01 Zeichensatz ungueltig";
+
+int record(CheckState& state, int error_number, int value) noexcept {
+  if (state.count >= kMaxErrors) return kMaxErrors;
+  state.errors[state.count] = error_number;
+  state.values[state.count] = value;
+  return ++state.count;
+}
+
+// The refusal of a CharsetId: nine blank entries, the first "DBFE", the first
+// four characters of the record id and the refusal text.
+void write_charset_refusal(const char* record_id, char* out, int entry_width) noexcept {
+  if (!out || entry_width < 33) return;
+  std::memset(out, ' ', static_cast<std::size_t>(kMaxErrors) * static_cast<std::size_t>(entry_width));
+  std::memcpy(out, "DBFE", 4);
+  for (int i = 0; i < 4 && record_id && record_id[i]; ++i) out[4 + i] = record_id[i];
+  std::memcpy(out + 8, kCharsetRefusal, sizeof kCharsetRefusal - 1);
+}
+
+}  // namespace
+
+int record_error(CheckState& state, int error_number) noexcept { return record(state, error_number, 0); }
+
+int record_error_value(CheckState& state, int error_number, int value) noexcept {
+  return record(state, error_number, value);
+}
+
+int check_charset(int charset, const char* record_id, char* out, int entry_width) noexcept {
+  if (charset == TVR_CHARSET_LATIN1 || charset == TVR_CHARSET_CP850) return 0;
+  write_charset_refusal(record_id, out, entry_width);
+  return 1;
+}
+
+int check_charset_latin1(int charset, const char* record_id, char* out, int entry_width) noexcept {
+  if (charset == TVR_CHARSET_LATIN1) return 0;
+  write_charset_refusal(record_id, out, entry_width);
+  return 1;
+}
+
+void copy_errors_to_dbfe(const CheckState& state, MessageTable table, char* out,
+                         int entry_width) noexcept {
+  if (!out || entry_width < 12) return;
+  const std::size_t width = static_cast<std::size_t>(entry_width);
+  const std::size_t text_width = width - 4;
+  const int count = state.count < 0 ? 0 : (state.count > kMaxErrors ? kMaxErrors : state.count);
+  for (int i = 0; i < kMaxErrors; ++i) {
+    char* entry = out + static_cast<std::size_t>(i) * width;
+    if (i >= count) {
+      std::memset(entry, ' ', width);
+      continue;
+    }
+    const char* text = table.text(state.errors[i]);
+    const std::size_t length = std::min(std::strlen(text), text_width);
+    std::memcpy(entry, "DBFE", 4);
+    std::memcpy(entry + 4, text, length);
+    std::memset(entry + 4 + length, ' ', text_width - length);
+    entry[11] = ' ';  // the character after the 7-character code
+  }
+}
+
+void local_date_time(std::int64_t calendar_time, int* date, int* time) noexcept {
+  const std::time_t t = static_cast<std::time_t>(calendar_time);
+  std::tm local{};
+  if (!localtime_r(&t, &local)) local = std::tm{};
+  if (date) *date = make_date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  if (time) *time = local.tm_hour * 10000 + local.tm_min * 100 + local.tm_sec;
+}
+
+void get_check_date(const char* timestamp, int* date, int* time) noexcept {
+  if (timestamp) {
+    bool digits = true;
+    for (int i = 0; i < 14 && digits; ++i) digits = timestamp[i] >= '0' && timestamp[i] <= '9';
+    if (digits) {
+      const int d = parse_date(timestamp, kDateYmd);
+      const int t = parse_time(timestamp + 8);
+      if (d > 0 && t >= 0) {
+        if (date) *date = d;
+        if (time) *time = t;
+        return;
+      }
+    }
+  }
+  local_date_time(static_cast<std::int64_t>(std::time(nullptr)), date, time);
+}
+
+int DllMain(void*, unsigned long, void*) noexcept { return 1; }
+
+}  // namespace tvr
+
+extern "C" TVR_API void tvr_dtval_get_version(short* major, short* minor, short* build,
+                                              char* special_build, short size) noexcept {
+  if (major) *major = 1;
+  if (minor) *minor = 70;
+  if (build) *build = 86;
+  if (special_build && size - 1 > 1) special_build[0] = '\0';
+}

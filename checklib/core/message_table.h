@@ -1,0 +1,46 @@
+// MessageTable: the texts of one procedure module, indexed by error number.
+//
+// Each module writes its list once, in messages.def, as an X-macro:
+//
+//   MSG(VOSZv01, "VOSZv01 KENNUNG ungleich VOSZ")
+//   MSG(DSME327_MMKS, "DSME327_MMKS = J nur bei PERSGR 140 bis 144, 149 oder 150 zulaessig")
+//
+// and expands it twice in its messages.h, into an enum of error numbers (the
+// index of each text, named after its code) and the array of texts closed by a
+// null entry:
+//
+//   namespace tvr::dua {
+//   enum Msg : int {
+//   #define MSG(code, text) code,
+//   #include "insured/dua/messages.def"
+//   #undef MSG
+//     kMsgCount
+//   };
+//   inline constexpr const char* kMessageTexts[] = {
+//   #define MSG(code, text) text,
+//   #include "insured/dua/messages.def"
+//   #undef MSG
+//       nullptr};
+//   inline constexpr MessageTable kMessages{kMessageTexts, kMsgCount};
+//   }
+//
+// Checks name errors only through the enum.
+#ifndef TVR_CORE_MESSAGE_TABLE_H
+#define TVR_CORE_MESSAGE_TABLE_H
+
+namespace tvr {
+
+struct MessageTable {
+  const char* const* texts;  // count texts, then a null entry
+  int count;
+
+  // The text of an error number; an empty text for a number outside the table.
+  constexpr const char* text(int error_number) const noexcept {
+    return (error_number >= 0 && error_number < count && texts[error_number]) ? texts[error_number]
+                                                                               : "";
+  }
+};
+
+}  // namespace tvr
+
+#endif

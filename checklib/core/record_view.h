@@ -1,0 +1,108 @@
+// Record views: the one way the record and block checks read fields.
+//
+// A record check never reads beyond the bytes the caller gave. Where a rule
+// reads a shortened record's missing tail as blanks (RecordFlags 1), the check
+// reads through a PaddedView: a blank-filled local copy of the fixed part or
+// block at its full width, holding the bytes that are there. Fields are then
+// plain pointers into that copy, so the field checks of core, which read their
+// whole width, stay inside it. No allocation: the copy lives on the stack.
+//
+// Example (the fixed part of a record, then its blocks):
+//
+//   RecordArg arg(record, length);                   // null-safe export arguments
+//   PaddedView<559> rec(arg.data, arg.given);        // blanks past the caller's bytes
+//   if (!rec.equals(0, "DSME")) TVR_RECORD(st, DSMEv01);
+//   int vsnr_rc = check_vsnr(rec.at(63), sender_kind, &birth, today);
+//   ...
+//   ChainCursor chain(arg.data, arg.given, 559);     // blocks behind the fixed part
+//   if (!starts_with_block_id("DBNA", chain.here(), chain.remaining())) ...
+//   check_dua_dbna(st, chain.here(), chain.remaining(), ...);
+//   chain.advance(125);
+#ifndef TVR_CORE_RECORD_VIEW_H
+#define TVR_CORE_RECORD_VIEW_H
+
+#include <cstring>
+
+#include "core/text.h"
+
+namespace tvr {
+
+// The record and length arguments of an export. The exports may be handed a
+// null record or a null length pointer: such a call is a record of no bytes,
+// and nothing is written through a null pointer.
+class RecordArg {
+ public:
+  RecordArg(const char* record, int* length) noexcept
+      : data(record && length ? record : nullptr),
+        given(record && length ? *length : 0),
+        length_(length) {}
+
+  const char* data;  // null when there are no bytes
+  int given;         // the caller's byte count (may be negative)
+
+  // Writes the length the record should have back to the caller.
+  void write_length(int full_length) const noexcept {
+    if (length_) *length_ = full_length;
+  }
+  // Raises the written-back length (a walked block or DBFE block).
+  void add_length(int block_length) const noexcept {
+    if (length_) *length_ += block_length;
+  }
+  int written_length() const noexcept { return length_ ? *length_ : 0; }
+
+ private:
+  int* length_;
+};
+
+// A blank-padded copy of N bytes: the first min(available, N) bytes of the
+// source, blanks after them.
+template <int N>
+class PaddedView {
+  static_assert(N > 0);
+
+ public:
+  PaddedView(const char* source, int available) noexcept { copy_blank_padded(source, available, buf_, N); }
+
+  static constexpr int size() noexcept { return N; }
+  const char* at(int offset) const noexcept { return buf_ + offset; }
+  unsigned char byte(int offset) const noexcept { return static_cast<unsigned char>(buf_[offset]); }
+  char ch(int offset) const noexcept { return buf_[offset]; }
+  // The field at offset equals the literal (compared over the literal's length).
+  template <int L>
+  bool equals(int offset, const char (&literal)[L]) const noexcept {
+    return std::memcmp(buf_ + offset, literal, L - 1) == 0;
+  }
+  bool blank(int offset, int width) const noexcept { return is_blank(buf_ + offset, width) != 0; }
+  bool numeric(int offset, int width) const noexcept { return is_numeric(buf_ + offset, width) != 0; }
+
+ private:
+  char buf_[N];
+};
+
+// The position of the data-block walk inside the caller's bytes. The position
+// may run past the end (a shortened record, a short block); here() then stays
+// at the end and remaining() is 0 or negative, so no read happens.
+class ChainCursor {
+ public:
+  ChainCursor(const char* data, int size, int start) noexcept
+      : data_(data), size_(size < 0 ? 0 : size), pos_(start) {}
+
+  int position() const noexcept { return pos_; }
+  int remaining() const noexcept { return size_ - pos_; }
+  const char* here() const noexcept {
+    if (!data_) return "";
+    return data_ + (pos_ < 0 ? 0 : (pos_ > size_ ? size_ : pos_));
+  }
+  void advance(int block_length) noexcept { pos_ += block_length; }
+  // 1 when every byte from the position to the end is a blank.
+  bool rest_blank() const noexcept { return remaining() <= 0 || is_blank(here(), remaining()); }
+
+ private:
+  const char* data_;
+  int size_;
+  int pos_;
+};
+
+}  // namespace tvr
+
+#endif

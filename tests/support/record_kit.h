@@ -1,0 +1,81 @@
+// The test kit: build fixed-width records by offset and run an export on them
+// as a calling program would, so that a case reads as one line of a table.
+//
+//   Rec dsko = Rec(415).put(0, "DSKO").put(4, "DEUEV").put(9, "12345678");
+//   CheckResult r = run_check(tvr_dtval_dua_dsko, dsko, Options{.sender_kind = 3});
+//   EXPECT_EQ(r.codes, Codes({"DSKO004", "DSKOv15"}));
+#ifndef TVR_TESTS_RECORD_KIT_H
+#define TVR_TESTS_RECORD_KIT_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tvr::testkit {
+
+// A record under construction: blanks of a given length, fields put by offset.
+class Rec {
+ public:
+  explicit Rec(int length = 0, char fill = ' ') : bytes_(static_cast<std::size_t>(length), fill) {}
+  explicit Rec(std::string_view bytes) : bytes_(bytes) {}
+
+  // Writes text at offset, growing the record with blanks when needed.
+  Rec& put(int offset, std::string_view text);
+  // Writes count copies of c at offset.
+  Rec& fill(int offset, int count, char c);
+  // Appends a block (or any bytes) at the end.
+  Rec& append(std::string_view text);
+  Rec& append(const Rec& block) { return append(block.str()); }
+  // Cuts or extends (with blanks) the record to length bytes.
+  Rec& resize(int length, char fill = ' ');
+
+  const char* data() const { return bytes_.data(); }
+  int size() const { return static_cast<int>(bytes_.size()); }
+  const std::string& str() const { return bytes_; }
+  // The bytes at offset (count bytes).
+  std::string at(int offset, int count) const { return bytes_.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(count)); }
+
+ private:
+  std::string bytes_;
+};
+
+using Codes = std::vector<std::string>;
+
+// What one export call gave back.
+struct CheckResult {
+  int count = 0;            // the export's result
+  Codes codes;              // the 7-character codes of the filled entries, in order
+  std::vector<std::string> texts;  // the filled entries without "DBFE", trailing blanks removed
+  int length = 0;           // the length argument after the call
+  std::string buffer;       // the whole error buffer (9 entries), as it was left
+  bool buffer_untouched = false;  // the buffer still holds its pre-fill
+  int sender_kind = 0;      // header checks: the SenderKind handed back
+  std::string summary;      // header checks: the 49 VoszSummary bytes
+};
+
+struct Options {
+  int charset = 1;
+  int flags = 0;
+  int sender_kind = 0;
+  const char* summary = nullptr;  // VoszSummary passed to the check (null: none)
+  const char* timestamp = "20190601120000";
+  int width = 76;                 // DbfeBlock entry width of the procedure
+  int length = -1000000;          // the length argument; default: the record's size
+  bool null_buffer = false;       // pass a null error buffer
+};
+
+using RecordCheckFn = int (*)(int, int, const char*, int*, char*, int, const char*, const char*);
+using HeaderCheckFn = int (*)(int, int, const char*, int*, char*, int*, char*, const char*);
+using TrailerCheckFn = int (*)(int, int, const char*, int*, char*, int, const char*, const char*, int);
+
+CheckResult run_check(RecordCheckFn fn, const Rec& record, const Options& options = {});
+CheckResult run_header(HeaderCheckFn fn, const Rec& record, const Options& options = {});
+CheckResult run_trailer(TrailerCheckFn fn, const Rec& record, int record_count,
+                        const Options& options = {});
+
+// Reads a DbfeBlock buffer as the caller would: the codes of the first count entries.
+CheckResult read_buffer(int count, const std::string& buffer, int width);
+
+}  // namespace tvr::testkit
+
+#endif
