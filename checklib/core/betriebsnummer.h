@@ -1,0 +1,66 @@
+// Establishment numbers (Betriebsnummer) and the identifiers of the accident
+// insurers and the professional pension schemes.
+//
+// A Betriebsnummer is handled as an int: its eight digits read as a decimal
+// number (01064065 is 1064065); its prefix is the number / 100000.
+#ifndef TVR_CORE_BETRIEBSNUMMER_H
+#define TVR_CORE_BETRIEBSNUMMER_H
+
+namespace tvr {
+
+// Mode bits of check_betriebsnummer.
+enum BetriebsnummerMode : int {
+  kBbnrAnyPrefix = 1,       // every prefix
+  kBbnrOrdinaryPrefix = 2,  // all prefixes but 100-109
+  kBbnrPrefix106To108 = 4   // the prefixes 106-108
+};
+
+// 0 valid, -1 prefix or range refused, -2 check digit wrong. date 0: no dated
+// rule. Any value above 99,999,999 (an A number read as 100 followed by seven
+// digits) is -1.
+int check_betriebsnummer(int number, int mode, int date) noexcept;
+
+// The sender number of a field (callers pass 8 characters): its digits as a
+// number, or for "A" and digits 100 followed by the digits (1000000000 and
+// more); -1 when a character after the optional A is not a digit.
+int parse_sender_number(const char* text, int length) noexcept;
+
+// The check digit of an A number (the value from parse_sender_number): 0 or -2.
+int check_a_number(int value) noexcept;
+
+// 1 when the number is a data-acceptance office or receiver of the procedures
+// on the date (in test mode, RecordFlags 4, only the two test offices).
+int is_datenannahmestelle(int number, int date, int flags) noexcept;
+
+// 1 for a test establishment number used as a sender in test mode.
+int is_test_betriebsnummer(int number) noexcept;
+
+// 1 for a test number accepted as a health insurer's number in test mode.
+int is_test_kk_betriebsnummer(int number) noexcept;
+
+// ---- accident insurers ------------------------------------------------------
+int check_bbnr_uv(int number, int date) noexcept;      // 0 listed, else 1
+int check_bbnr_uv_a08(int number) noexcept;            // 0 listed for reason A08, else 1
+int check_bbnr_uv_a09(int number, int date) noexcept;  // 0 listed for reason A09, else 1
+int is_uv_a07_betriebsnummer(int number, int date) noexcept;  // 1 listed for reason A07
+int is_dguv_bbnr_uv(int number, int year) noexcept;    // 1 accepted in the DGUV reports
+// 0 valid or insurer without a rule, -1 wrong length, -2 a character outside
+// the insurer's set.
+int check_uv_mitgliedsnummer(int insurer, const char* text, int width, int date, int flag) noexcept;
+// 1 when the nine-digit institution code is listed and valid on the date.
+int is_known_uv_institutionskennzeichen(int ik, int date) noexcept;
+// 0 when the institution code has a correct check digit, else 1.
+int check_institutionskennzeichen(int number) noexcept;
+
+// ---- professional pension schemes -------------------------------------------
+int bv_betriebsnummer_of_scheme(int scheme) noexcept;  // -1 when absent
+int bv_scheme_of_betriebsnummer(int number) noexcept;  // -1 when absent
+// 1 when a row has that Betriebsnummer and the 5-character member-number pattern.
+int bv_mnr_matches_betriebsnummer(int number, const char* mnr5) noexcept;
+// 0 valid (*scheme receives the scheme number), -1 format, -2 check digit;
+// *scheme is -1 otherwise. Reads up to the first blank, at most 17 characters.
+int check_mnr_bv(const char* text, int* scheme) noexcept;
+
+}  // namespace tvr
+
+#endif
