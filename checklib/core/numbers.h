@@ -14,8 +14,9 @@ namespace tvr {
 
 // ---- digit fields -------------------------------------------------------------
 // The decimal value of the digits; -1 when a character is not a digit; 0 for
-// length 0 (and for a negative length). A value above INT_MAX (ten or more
-// significant digits) answers INT_MAX: still a number, too large for any rule.
+// length 0 (a negative length and a null text read as length 0). A value
+// above INT_MAX (ten or more significant digits) answers INT_MAX: still a
+// number, too large for any rule, and never wrapped.
 int digits_to_int(const char* text, int length) noexcept;
 
 // The same in 64 bits; a value above INT64_MAX answers INT64_MAX.

@@ -47,7 +47,7 @@ TEST(DigitsToInt, ValuesAndNonDigits) {
   for (const Case& c : cases) EXPECT_EQ(digits_to_int(c.text, len(c.text)), c.expected) << c.text;
   EXPECT_EQ(digits_to_int("123", -4), 0);
   EXPECT_EQ(digits_to_int("12345", 3), 123);  // reads only its length
-  EXPECT_EQ(digits_to_int("\xb9", 1), -1);    // superscript one of ISO 8859-1 is no digit
+  EXPECT_EQ(digits_to_int("\271", 1), -1);    // superscript one of ISO 8859-1 is no digit
 }
 
 TEST(DigitsToInt64, SixtyFourBitRange) {
