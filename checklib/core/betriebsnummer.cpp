@@ -1,0 +1,278 @@
+#include "core/betriebsnummer.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
+#include "core/dates.h"
+#include "core/tables/bv_schemes.h"
+#include "core/tables/dated_number.h"
+#include "core/tables/datenannahmestellen.h"
+#include "core/tables/dguv_uv_insurers.h"
+#include "core/tables/test_betriebsnummer_exceptions.h"
+#include "core/tables/test_datenannahmestellen.h"
+#include "core/tables/test_kk_betriebsnummern.h"
+#include "core/tables/uv_institutionskennzeichen.h"
+#include "core/tables/uv_insurers.h"
+#include "core/tables/uv_insurers_a07.h"
+#include "core/tables/uv_insurers_a08.h"
+#include "core/tables/uv_insurers_a09.h"
+#include "core/tables/uv_mitgliedsnummer_rules.h"
+#include "core/text.h"
+
+namespace tvr {
+namespace {
+
+// The sum of the decimal digits of a non-negative number (Quersumme).
+constexpr int cross_sum(int n) noexcept {
+  int sum = 0;
+  for (; n > 0; n /= 10) sum += n % 10;
+  return sum;
+}
+
+// The digits of a number, most significant first, with leading zeros.
+template <int N>
+constexpr std::array<int, N> digits_of(int number) noexcept {
+  std::array<int, N> d{};
+  for (int i = N - 1; i >= 0; --i, number /= 10) d[static_cast<std::size_t>(i)] = number % 10;
+  return d;
+}
+
+// The check digit rule shared by the Betriebsnummer and the A number: the
+// digits at odd places count once, those at even places doubled (their cross
+// sums); the check digit is the sum mod 10, or 5 more or 5 less.
+template <std::size_t N>
+constexpr bool check_digit_matches(const std::array<int, N>& d) noexcept {
+  int sum = 0;
+  for (std::size_t i = 0; i + 1 < N; ++i) sum += i % 2 == 0 ? d[i] : cross_sum(2 * d[i]);
+  const int s = sum % 10;
+  const int check = d[N - 1];
+  return check == s || check == s + 5 || check == s - 5;
+}
+
+constexpr int kPrefixDivisor = 100000;  // prefix: the first three of the eight digits
+constexpr int kLargestBetriebsnummer = 99999999;
+
+// The professional pension schemes in the order of their Betriebsnummern, for
+// the look-up of the scheme by its establishment number.
+constexpr auto kBvSchemesByBetriebsnummer = [] {
+  std::array<unsigned char, std::size(tables::kBvSchemes)> order{};
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<unsigned char>(i);
+  std::sort(order.begin(), order.end(), [](unsigned char a, unsigned char b) {
+    return tables::kBvSchemes[a].betriebsnummer < tables::kBvSchemes[b].betriebsnummer;
+  });
+  return order;
+}();
+
+constexpr bool bv_betriebsnummern_unique() noexcept {
+  for (std::size_t i = 1; i < kBvSchemesByBetriebsnummer.size(); ++i)
+    if (tables::kBvSchemes[kBvSchemesByBetriebsnummer[i - 1]].betriebsnummer ==
+        tables::kBvSchemes[kBvSchemesByBetriebsnummer[i]].betriebsnummer)
+      return false;
+  return true;
+}
+static_assert(bv_betriebsnummern_unique(), "a Betriebsnummer names one pension scheme only");
+
+const tables::BvScheme* bv_scheme_row_of_betriebsnummer(int number) noexcept {
+  const auto* it =
+      std::lower_bound(kBvSchemesByBetriebsnummer.begin(), kBvSchemesByBetriebsnummer.end(), number,
+                       [](unsigned char row, int n) { return tables::kBvSchemes[row].betriebsnummer < n; });
+  if (it == kBvSchemesByBetriebsnummer.end() || tables::kBvSchemes[*it].betriebsnummer != number)
+    return nullptr;
+  return &tables::kBvSchemes[*it];
+}
+
+}  // namespace
+
+// ---- Betriebsnummer and sender numbers ----------------------------------------------
+
+int check_betriebsnummer(int number, int mode, int date) noexcept {
+  // An A number (a ten-digit value) or a negative value is no Betriebsnummer.
+  if (number < 100000 || number > kLargestBetriebsnummer) return -1;
+  const int prefix = number / kPrefixDivisor;
+  const bool prefix_106_to_108 = prefix >= 106 && prefix <= 108;
+
+  // From 20150401 the prefixes 106-108 are issued without a check digit.
+  if (date >= 20150401 && prefix_106_to_108) return 0;
+
+  if ((mode & kBbnrAnyPrefix) == 0) {
+    if (prefix >= 100 && prefix <= 109 && !prefix_106_to_108) return -1;
+    if (prefix_106_to_108 && (mode & kBbnrPrefix106To108) == 0) return -1;
+    if (!(prefix >= 100 && prefix <= 109) && (mode & kBbnrOrdinaryPrefix) == 0) return -1;
+  }
+  return check_digit_matches(digits_of<8>(number)) ? 0 : -2;
+}
+
+int parse_sender_number(const char* text, int length) noexcept {
+  if (!text || length <= 0) return 0;
+  int i = 0;
+  std::int64_t value = 0;
+  if (text[0] == 'A') {
+    value = 100;  // "A1234567" reads as 1001234567
+    i = 1;
+  }
+  for (; i < length; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!is_digit(c)) return -1;
+    value = value * 10 + (c - '0');
+    // Longer than any sender number: refused like a non-digit, never wrapped.
+    if (value > INT_MAX) return -1;
+  }
+  return static_cast<int>(value);
+}
+
+int check_a_number(int value) noexcept {
+  if (value < 0) return -2;
+  return check_digit_matches(digits_of<7>(value % 10000000)) ? 0 : -2;
+}
+
+int is_datenannahmestelle(int number, int date, int flags) noexcept {
+  if ((flags & 4) != 0) return tables::contains_number(tables::kTestDatenannahmestellen, number) ? 1 : 0;
+  return tables::listed_on(tables::kDatenannahmestellen, number, date) ? 1 : 0;
+}
+
+int is_test_betriebsnummer(int number) noexcept {
+  if (number < tables::kTestBetriebsnummerFirst || number > tables::kTestBetriebsnummerLast) return 0;
+  return tables::contains_number(tables::kTestBetriebsnummerExceptions, number) ? 0 : 1;
+}
+
+int is_test_kk_betriebsnummer(int number) noexcept {
+  return tables::contains_number(tables::kTestKkBetriebsnummern, number) ? 1 : 0;
+}
+
+// ---- accident insurers ------------------------------------------------------------------
+
+int check_bbnr_uv(int number, int date) noexcept {
+  return tables::listed_on(tables::kUvInsurers, number, date) ? 0 : 1;
+}
+
+int check_bbnr_uv_a08(int number) noexcept {
+  return tables::contains_number(tables::kUvInsurersA08, number) ? 0 : 1;
+}
+
+int check_bbnr_uv_a09(int number, int date) noexcept {
+  return tables::listed_on(tables::kUvInsurersA09, number, date) ? 0 : 1;
+}
+
+int is_uv_a07_betriebsnummer(int number, int date) noexcept {
+  return tables::listed_on(tables::kUvInsurersA07, number, date) ? 1 : 0;
+}
+
+int is_dguv_bbnr_uv(int number, int year) noexcept {
+  return tables::listed_on(tables::kDguvUvInsurers, number, year) ? 1 : 0;
+}
+
+int check_uv_mitgliedsnummer(int insurer, const char* text, int width, int date, int flag) noexcept {
+  // The new formats hold from 20190101; the DGUV reports (flag 1) take them
+  // from 20181101.
+  const bool new_rule = from(date, 20190101) || (flag == 1 && from(date, 20181101));
+  const tables::UvRuleSet wanted = new_rule ? tables::kUvNewRule : tables::kUvOldRule;
+
+  const auto& rules = tables::kUvMitgliedsnummerRules;
+  const auto* row =
+      std::lower_bound(std::begin(rules), std::end(rules), insurer,
+                       [](const tables::UvMitgliedsnummerRule& r, int n) { return r.insurer < n; });
+  for (; row != std::end(rules) && row->insurer == insurer; ++row) {
+    if (row->rule_set != tables::kUvEitherRule && row->rule_set != wanted) continue;
+    if (!within(date, row->from, row->until)) continue;
+    if (row->allowed == nullptr) return 0;
+    const int length = text && width > 0 ? trimmed_length(text, width) : 0;
+    if (length < row->min_length || length > row->max_length) return -1;
+    return row->allowed(text, length) ? 0 : -2;
+  }
+  return 0;  // an insurer without a rule
+}
+
+int is_known_uv_institutionskennzeichen(int ik, int date) noexcept {
+  const auto* row = tables::find_number(tables::kUvInstitutionskennzeichen, ik);
+  return row && !before(date, row->valid_from) ? 1 : 0;
+}
+
+int check_institutionskennzeichen(int number) noexcept {
+  // Nine digits: a smaller number and a ten-digit one are both refused.
+  if (number < 100000000 || number > 999999999) return 1;
+  const auto d = digits_of<9>(number);
+  int sum = 0;
+  for (std::size_t i = 2; i < 8; ++i) sum += cross_sum(d[i] * (i % 2 == 0 ? 2 : 1));
+  return sum % 10 == d[8] ? 0 : 1;
+}
+
+// ---- professional pension schemes ---------------------------------------------------------
+
+int bv_betriebsnummer_of_scheme(int scheme) noexcept {
+  const tables::BvScheme* row = tables::find_number(tables::kBvSchemes, scheme);
+  return row ? row->betriebsnummer : -1;
+}
+
+int bv_scheme_of_betriebsnummer(int number) noexcept {
+  const tables::BvScheme* row = bv_scheme_row_of_betriebsnummer(number);
+  return row ? row->scheme : -1;
+}
+
+int bv_mnr_matches_betriebsnummer(int number, const char* mnr5) noexcept {
+  if (!mnr5) return 0;
+  const tables::BvScheme* row = bv_scheme_row_of_betriebsnummer(number);
+  return row && std::memcmp(row->pattern, mnr5, 5) == 0 ? 1 : 0;
+}
+
+int check_mnr_bv(const char* text, int* scheme) noexcept {
+  if (scheme) *scheme = -1;
+  if (!text) return -1;
+
+  // The member number runs up to its first blank, at most 17 characters.
+  constexpr int kMaxLength = 17;
+  int n = 0;
+  while (n < kMaxLength && text[n] != ' ') ++n;
+  if (n <= 4) return -1;
+
+  const auto at = [text](int i) { return static_cast<unsigned char>(text[i]); };
+  const auto is_separator = [](unsigned char c) { return c == '-' || c == '.' || c == '/'; };
+  const auto is_marker = [](unsigned char c) { return c == '?' || c == 'V' || c == 'W'; };
+
+  // It begins with a digit, '?', 'V' or 'W'; then digits and one kind of
+  // separator.
+  if (!is_digit(at(0)) && !is_marker(at(0))) return -1;
+  unsigned char separator = 0;
+  for (int i = 0; i < n; ++i) {
+    const unsigned char c = at(i);
+    if (is_digit(c)) continue;
+    const bool digit_follows = i + 1 < n && is_digit(at(i + 1));
+    if (is_separator(c)) {
+      if (!digit_follows) return -1;
+      if (separator != 0 && separator != c) return -1;
+      separator = c;
+    } else if (is_marker(c)) {
+      if (i != 0) return -1;
+      if (c == '?' && !digit_follows) return -1;
+    } else {
+      return -1;
+    }
+  }
+  if (at(0) == '?' && n != 5) return -1;
+
+  // The check digit last, the scheme number (1-199) in the three before it.
+  for (int i = n - 4; i < n; ++i)
+    if (!is_digit(at(i))) return -1;
+  const int number = (at(n - 4) - '0') * 100 + (at(n - 3) - '0') * 10 + (at(n - 2) - '0');
+  if (number < 1 || number > 199) return -1;
+  const int check = at(n - 1) - '0';
+
+  // The values right-aligned in 17 places under the weights; the check digit's
+  // own weight is 0.
+  constexpr int kWeights[kMaxLength] = {1, 5, 1, 2, 1, 5, 1, 2, 1, 5, 1, 2, 1, 5, 1, 2, 0};
+  int sum = 0;
+  for (int i = 0; i < n; ++i) {
+    const unsigned char c = at(i);
+    const int value = is_digit(c) ? (c - '0' + 1) % 10 : c == 'V' ? 11 : c == 'W' ? 12 : 10;
+    sum += cross_sum(value * kWeights[kMaxLength - n + i]);
+  }
+  if (9 - sum % 10 != check) return -2;
+  if (scheme) *scheme = number;
+  return 0;
+}
+
+}  // namespace tvr
