@@ -1,0 +1,242 @@
+#include "core/keys.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/tables/abgabegrund.h"
+#include "core/tables/beitragsgruppe.h"
+#include "core/tables/beitragsgruppe_personengruppe.h"
+#include "core/tables/code_ranges.h"
+#include "core/tables/dienststellen_list1.h"
+#include "core/tables/dienststellen_list2.h"
+#include "core/tables/eb_wert_names.h"
+#include "core/tables/former_staatsangehoerigkeit.h"
+#include "core/tables/kldb2010_codes.h"
+#include "core/tables/personengruppe.h"
+#include "core/tables/taetigkeit_old_codes.h"
+#include "core/text.h"
+
+namespace tvr {
+namespace {
+
+constexpr int kEbWertNameWidth = 15;
+
+// ---- period dates that may be missing ----------------------------------------
+// A report period date that the caller does not have is passed as -1.
+constexpr int kNoDate = -1;
+
+constexpr bool is_no_date(int date) noexcept { return date == kNoDate; }
+
+// True when the period date lies before the cut-off; a missing date counts as
+// before every cut-off.
+constexpr bool before_cutoff(int date, int cutoff) noexcept { return is_no_date(date) || date < cutoff; }
+
+constexpr unsigned char byte_at(const char* text, int i) noexcept {
+  return static_cast<unsigned char>(text[i]);
+}
+
+constexpr int digit_at(const char* text, int i) noexcept { return byte_at(text, i) - '0'; }
+
+// The value of n digit characters (the caller has tested them).
+int digits_value(const char* text, int n) noexcept {
+  int value = 0;
+  for (int i = 0; i < n; ++i) value = value * 10 + digit_at(text, i);
+  return value;
+}
+
+// ---- contribution groups -------------------------------------------------------
+
+// The digit set of a place valid on the date (every place has one on every date).
+tables::DigitSet beitragsgruppe_digits(tables::BeitragsgruppePlace place, int date) noexcept {
+  for (const tables::BeitragsgruppeDigits& entry : tables::kBeitragsgruppeDigits) {
+    if (entry.place == place && tables::in_window(entry.window, date)) return entry.digits;
+  }
+  return tables::kNoDigits;
+}
+
+// The fit row of a Personengruppe valid on the date, or null.
+const tables::BeitragsgruppeFit* beitragsgruppe_fit(int personengruppe, int date) noexcept {
+  const auto end = tables::kBeitragsgruppeFits.end();
+  for (auto row = std::ranges::lower_bound(tables::kBeitragsgruppeFits, personengruppe, {},
+                                           &tables::BeitragsgruppeFit::personengruppe);
+       row != end && row->personengruppe == personengruppe; ++row) {
+    if (tables::in_window(row->window, date)) return &*row;
+  }
+  return nullptr;
+}
+
+// ---- occupation key ---------------------------------------------------------------
+// Positions are 1-based as the key is described: digits 1-5 the occupation
+// (type or code), digits 6-9 the further features of the new form.
+
+// From this date the reports carry the new form of the occupation key.
+constexpr int kNewFormFrom = 20111201;
+// From this date a new-form key of a few Personengruppen may leave digits 1-5
+// blank.
+constexpr int kBlankOccupationFrom = 20141201;
+
+// The reasons (Abgabegrund) of the reports whose period is judged by its first
+// date alone.
+constexpr bool in_reason_group(int abgabegrund) noexcept {
+  return (abgabegrund >= 10 && abgabegrund <= 13) || abgabegrund == 20 ||
+         (abgabegrund >= 60 && abgabegrund <= 63);
+}
+
+// The Personengruppen whose new-form key may leave digits 1-5 blank.
+constexpr bool may_leave_occupation_blank(int personengruppe) noexcept {
+  return personengruppe == 107 || personengruppe == 111 || personengruppe == 204;
+}
+
+// The Personengruppen that may carry the fifth digit 0 in the old form.
+constexpr bool may_have_fifth_digit_zero(int personengruppe) noexcept {
+  return personengruppe == 207 || personengruppe == 208;
+}
+
+// Digits 6-9 of the new form: school leaving level 1-4 or 9, vocational
+// training 1-6 or 9, temporary agency work 1 or 2, contract form 1-4.
+bool has_new_form_features(const char* key) noexcept {
+  constexpr tables::DigitSet kAllowed[4] = {tables::digit_set("1-4, 9"), tables::digit_set("1-6, 9"),
+                                            tables::digit_set("1-2"), tables::digit_set("1-4")};
+  for (int i = 0; i < 4; ++i) {
+    if (!tables::digit_in_set(kAllowed[i], byte_at(key, 5 + i))) return false;
+  }
+  return true;
+}
+
+bool is_old_occupation_code(int code) noexcept {
+  return code > 0 && std::ranges::binary_search(tables::kTaetigkeitOldCodes, code);
+}
+
+// The fifth digit of the old form: 0 only for some Personengruppen, 1-7 always,
+// 8 and 9 never. 0 when it passes, else the key's error code.
+int check_old_form_fifth_digit(const char* key, int personengruppe) noexcept {
+  const int digit = digit_at(key, 4);
+  if (digit == 0 && !may_have_fifth_digit_zero(personengruppe)) return -5;
+  if (digit >= 8) return -4;
+  return 0;
+}
+
+// The features and the period of a new-form key: 1 when it fits, -7 or -8.
+int new_form_result(const char* key, int first_date, int second_date, int abgabegrund) noexcept {
+  if (!has_new_form_features(key)) return -7;
+  if (is_no_date(first_date) && is_no_date(second_date)) return 1;
+  if (in_reason_group(abgabegrund)) return before_cutoff(first_date, kNewFormFrom) ? -8 : 1;
+  return before_cutoff(first_date, kNewFormFrom) && before_cutoff(second_date, kNewFormFrom) ? -8 : 1;
+}
+
+// The period of an old-form key: 0 when it fits, else -8. ("The second date
+// after 20111200" is the same as "not before 20111201".)
+int old_form_result(int first_date, int second_date, int abgabegrund) noexcept {
+  if (is_no_date(first_date) && is_no_date(second_date)) return 0;
+  if (in_reason_group(abgabegrund)) return before_cutoff(first_date, kNewFormFrom) ? 0 : -8;
+  return before_cutoff(first_date, kNewFormFrom) && before_cutoff(second_date, kNewFormFrom) ? 0 : -8;
+}
+
+}  // namespace
+
+// ---- contribution and person groups -----------------------------------------
+
+int check_beitragsgruppe(const char* beitragsgruppe4, int check_date) noexcept {
+  if (beitragsgruppe4 == nullptr) return -1;
+  if (std::string_view(beitragsgruppe4, 4) == "9999") return 0;
+  constexpr tables::BeitragsgruppePlace kPlaces[4] = {tables::kPlaceKv, tables::kPlaceRv, tables::kPlaceAv,
+                                                      tables::kPlacePv};
+  for (int i = 0; i < 4; ++i) {
+    if (!tables::digit_in_set(beitragsgruppe_digits(kPlaces[i], check_date), byte_at(beitragsgruppe4, i)))
+      return -1;
+  }
+  return 0;
+}
+
+int check_beitragsgruppe_for_personengruppe(const char* beitragsgruppe4, int personengruppe,
+                                            int check_date) noexcept {
+  const tables::BeitragsgruppeFit* row = beitragsgruppe_fit(personengruppe, check_date);
+  if (row == nullptr) return 0;
+  if (beitragsgruppe4 == nullptr) return -1;
+  const bool fits = tables::digit_in_set(row->kv, byte_at(beitragsgruppe4, 0)) &&
+                    tables::digit_in_set(row->rv, byte_at(beitragsgruppe4, 1)) &&
+                    tables::digit_in_set(row->av, byte_at(beitragsgruppe4, 2)) &&
+                    tables::digit_in_set(row->pv, byte_at(beitragsgruppe4, 3));
+  return fits ? 0 : -1;
+}
+
+int check_personengruppe(int personengruppe, int check_date) noexcept {
+  const auto it = std::ranges::lower_bound(tables::kPersonengruppen, personengruppe, {},
+                                           &tables::PersonengruppeEntry::personengruppe);
+  if (it == tables::kPersonengruppen.end() || it->personengruppe != personengruppe) return 1;
+  return tables::in_window(it->window, check_date) ? 0 : 1;
+}
+
+int is_valid_abgabegrund(int abgabegrund) noexcept {
+  return tables::in_index(tables::kAbgabegrundIndex, abgabegrund) ? 1 : 0;
+}
+
+// ---- occupation key -----------------------------------------------------------
+
+int check_taetigkeitsschluessel(const char* key9, int first_date, int second_date, int abgabegrund,
+                                int personengruppe) noexcept {
+  if (key9 == nullptr) return -6;
+  const bool features_are_digits = is_numeric(key9 + 5, 4) != 0;
+
+  if (is_numeric(key9, 5) == 0) {
+    // Only the new-form key of a few Personengruppen may leave digits 1-5
+    // blank, and only for a period that reaches the date from which that is
+    // allowed.
+    if (is_blank(key9, 5) == 0 || !may_leave_occupation_blank(personengruppe)) return -6;
+    if (!is_no_date(first_date) && before_cutoff(first_date, kBlankOccupationFrom) &&
+        before_cutoff(second_date, kBlankOccupationFrom))
+      return -6;
+    if (!features_are_digits) return -6;
+    return new_form_result(key9, first_date, second_date, abgabegrund);
+  }
+
+  if (features_are_digits) {
+    if (is_kldb_code(digits_value(key9, 5)) == 0) return -1;
+    return new_form_result(key9, first_date, second_date, abgabegrund);
+  }
+
+  // Old form: positions 6-9 are not tested here.
+  if (!is_old_occupation_code(digits_value(key9, 3))) return -1;
+  if (const int fifth = check_old_form_fifth_digit(key9, personengruppe); fifth != 0) return fifth;
+  return old_form_result(first_date, second_date, abgabegrund);
+}
+
+int check_taetigkeitsschluessel_old(const char* key9, int personengruppe) noexcept {
+  if (key9 == nullptr || is_numeric(key9, 5) == 0) return -1;
+  if (!is_old_occupation_code(digits_value(key9, 3))) return -1;
+  if (is_blank(key9 + 5, 4) == 0) return -2;
+  return check_old_form_fifth_digit(key9, personengruppe);
+}
+
+int check_taetigkeitsschluessel_new(const char* key9) noexcept {
+  if (key9 == nullptr || is_numeric(key9, 9) == 0) return -6;
+  if (is_kldb_code(digits_value(key9, 5)) == 0) return -1;
+  return has_new_form_features(key9) ? 0 : -7;
+}
+
+int is_kldb_code(int code) noexcept {
+  return code > 0 && std::ranges::binary_search(tables::kKldb2010Codes, code) ? 1 : 0;
+}
+
+// ---- office keys, nationality keys, value names -------------------------------
+
+int is_dienststellenschluessel(int key) noexcept {
+  return std::ranges::binary_search(tables::kDienststellenList1, key) ? 1 : 0;
+}
+
+int is_dienststellenschluessel_text(const char* key3) noexcept {
+  if (key3 == nullptr || is_numeric(key3, 3) == 0) return 0;
+  return std::ranges::binary_search(tables::kDienststellenList2, digits_value(key3, 3)) ? 1 : 0;
+}
+
+int is_former_staatsangehoerigkeit(int key, int /*unused*/) noexcept {
+  return std::ranges::binary_search(tables::kFormerStaatsangehoerigkeit, key) ? 1 : 0;
+}
+
+int is_eb_wert_name(const char* field15) noexcept {
+  if (field15 == nullptr) return 0;
+  const std::string_view name(field15, static_cast<std::size_t>(trimmed_length(field15, kEbWertNameWidth)));
+  return std::ranges::binary_search(tables::kEbWertNames, name) ? 1 : 0;
+}
+
+}  // namespace tvr
