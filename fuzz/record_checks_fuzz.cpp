@@ -9,6 +9,8 @@
 #include <iterator>
 #include <memory>
 
+#include "core/countries.h"
+#include "core/names.h"
 #include "core/record_view.h"
 #include "core/text.h"
 #include "tvrdtval.h"
@@ -120,6 +122,77 @@ void fuzz_text_rules(Input in) {
   text_rules_through_view<125>(in, offset_seed, p);
 }
 
+// The name, place and street checks on the fields of an address block read
+// through a blank-padded view, each field also as an exactly sized copy.
+void fuzz_name_checks(Input in) {
+  const std::uint8_t charset_byte = in.take();
+  const int charset = charset_byte % 2 == 0 ? 1 : 2;
+  const int date = kDates[in.take() % std::size(kDates)];
+  const int mode = in.take() % 3;
+  const int flag = in.take() % 2;
+  const int kind = static_cast<int>(in.take() % 16);
+  const PaddedView<256> block(in.rest(), in.rest_size());
+  // Offsets and widths as the name and address blocks lay them out.
+  auto at = [&](int offset, int width) { return exact_copy(block.at(offset), width); };
+  tvr::check_familienname(at(0, 30).get(), 30, charset, date, kind);
+  tvr::check_vorname(at(30, 30).get(), 30, flag, charset, date);
+  tvr::check_vorsatzwort(at(60, 20).get(), 20, charset);
+  tvr::check_namenszusatz(at(80, 20).get(), 20, charset);
+  tvr::check_namenstitel(at(100, 20).get(), 20, charset);
+  tvr::check_adrzu(at(120, 40).get(), 40, charset);
+  tvr::check_strasse(at(160, 33).get(), 33, mode, charset, date);
+  tvr::check_hausnummer(at(193, 9).get(), 9, charset);
+  tvr::check_ort(at(202, 34).get(), 34, mode, charset);
+  tvr::check_agort(at(202, 34).get(), 34, 0, charset);
+  tvr::check_geburtsort(at(202, 34).get(), 34, charset, flag, date);
+  // The whole input as one field of each check, at its own width.
+  const int size = in.rest_size();
+  auto whole = exact_copy(in.rest(), size);
+  const char* w = whole.get();
+  tvr::check_familienname(w, size, charset, date, kind);
+  tvr::check_vorname(w, size, flag, charset, date);
+  tvr::check_vorsatzwort(w, size, charset);
+  tvr::check_namenszusatz(w, size, charset);
+  tvr::check_namenstitel(w, size, charset);
+  tvr::check_adrzu(w, size, charset);
+  tvr::check_strasse(w, size, mode, charset, date);
+  tvr::check_hausnummer(w, size, charset);
+  tvr::check_ort(w, size, mode, charset);
+  tvr::check_agort(w, size, 0, charset);
+  tvr::check_geburtsort(w, size, charset, flag, date);
+}
+
+// Country code, state key and postcode of an address: the code field of 3
+// bytes, the postcode of 10, the key of 3, each exactly sized.
+void fuzz_country_checks(Input in) {
+  const int charset = in.take() % 2 == 0 ? 1 : 2;
+  const int date = kDates[in.take() % std::size(kDates)];
+  const int foreign = in.take() % 2;
+  const PaddedView<32> block(in.rest(), in.rest_size());
+  auto code = exact_copy(block.at(0), 3);
+  int length = 3;
+  int kind = 0;
+  tvr::check_laenderkennzeichen(code.get(), &length, &kind, date);
+  auto postcode = exact_copy(block.at(3), 10);
+  tvr::check_postleitzahl(postcode.get(), 10, code.get(), length, charset, date);
+  tvr::check_postleitzahl_flagged(postcode.get(), 10, foreign, charset, 0);
+  tvr::is_sepa_country_code(code.get(), kind);
+  auto key_text = exact_copy(block.at(13), 3);
+  int key = 0;
+  char out[3];
+  int out_length = 0;
+  tvr::staatsschluessel_to_kennzeichen(key_text.get(), &key, out, &out_length, 0);
+  tvr::check_staatsschluessel(key, date);
+  tvr::check_staatsschluessel(static_cast<std::int8_t>(block.byte(16)) * 1000 + key, date);
+  // The whole input as a country code and as a postcode of its own width.
+  const int size = in.rest_size();
+  auto whole = exact_copy(in.rest(), size);
+  length = size;
+  tvr::check_laenderkennzeichen(whole.get(), &length, &kind, date);
+  tvr::check_postleitzahl(whole.get(), size, whole.get(), size > 3 ? 3 : size, charset, date);
+  tvr::check_postleitzahl_flagged(whole.get(), size, foreign, charset, 0);
+}
+
 struct Target {
   const char* name;
   void (*run)(Input);
@@ -128,6 +201,8 @@ struct Target {
 constexpr Target kTargets[] = {
     {"tvr_dtval_charset_conv", fuzz_charset_conv},
     {"text rules", fuzz_text_rules},
+    {"name, place and street checks", fuzz_name_checks},
+    {"country, state key and postcode checks", fuzz_country_checks},
 };
 
 }  // namespace

@@ -281,32 +281,15 @@ int compare_prefix_nocase(const char* text, const char* literal, int n) noexcept
   return 0;
 }
 
-namespace {
-
-// Case folding of equal_nocase: printable ASCII to lower case, the three
-// capital umlauts of the charset to their small forms, every other byte kept.
-Byte fold(Byte c, bool latin1) noexcept {
-  if (c >= 0x20 && c <= 0x7E) return ascii_lower(c);
-  // Capital and small A, O, U umlaut: ISO 8859-1, then code page 850.
-  constexpr Byte kCapital[2][3] = {{0xC4, 0xD6, 0xDC}, {0x8E, 0x99, 0x9A}};
-  constexpr Byte kSmall[2][3] = {{0xE4, 0xF6, 0xFC}, {0x84, 0x94, 0x81}};
-  const int set = latin1 ? 0 : 1;
-  for (int i = 0; i < 3; ++i)
-    if (c == kCapital[set][i]) return kSmall[set][i];
-  return c;
-}
-
-}  // namespace
 
 int equal_nocase(int charset, const char* text, int length, const char* other, int other_length) noexcept {
   if (length < 0) length = 0;
   if (other_length < 0) other_length = 0;
   if (length != other_length) return 1;
-  const bool latin1 = charset == 1;
   const Byte* a = bytes(text);
   const Byte* b = bytes(other);
   for (int i = 0; i < length; ++i)
-    if (fold(a[i], latin1) != fold(b[i], latin1)) return 1;
+    if (fold_nocase(a[i], charset) != fold_nocase(b[i], charset)) return 1;
   return 0;
 }
 
