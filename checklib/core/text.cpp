@@ -281,7 +281,6 @@ int compare_prefix_nocase(const char* text, const char* literal, int n) noexcept
   return 0;
 }
 
-
 int equal_nocase(int charset, const char* text, int length, const char* other, int other_length) noexcept {
   if (length < 0) length = 0;
   if (other_length < 0) other_length = 0;
