@@ -84,8 +84,9 @@ class PaddedView {
 // at the end and remaining() is 0 or negative, so no read happens.
 class ChainCursor {
  public:
+  // Without data there are no bytes, whatever the size says.
   ChainCursor(const char* data, int size, int start) noexcept
-      : data_(data), size_(size < 0 ? 0 : size), pos_(start) {}
+      : data_(data), size_(data && size > 0 ? size : 0), pos_(start) {}
 
   int position() const noexcept { return pos_; }
   int remaining() const noexcept { return size_ - pos_; }

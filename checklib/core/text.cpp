@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/charset.h"
+
 namespace tvr {
 namespace {
 
@@ -104,16 +106,195 @@ int only_digits_dot_slash(const char* text, int length) noexcept {
   return all_of(text, length, [](Byte c) { return is_digit(c) || is_one_of(c, "./"); });
 }
 int only_digits_blank_hyphen_dot_slash_befmnxz(const char* text, int length) noexcept {
-  return all_of(text, length, [](Byte c) {
-    return is_digit(c) || is_one_of(c, " -./") || is_letter_of(c, "BEFMNXZ");
-  });
+  return all_of(text, length,
+                [](Byte c) { return is_digit(c) || is_one_of(c, " -./") || is_letter_of(c, "BEFMNXZ"); });
 }
 int only_letters_digits(const char* text, int length) noexcept {
   return all_of(text, length, [](Byte c) { return is_digit(c) || is_letter_in(c, 'A', 'Z'); });
 }
 
-char* copy_blank_padded(const char* source, int source_length, char* destination,
-                        int width) noexcept {
+// ---- text rules ---------------------------------------------------------------
+
+int has_three_equal_leading_letters(const char* text, int length) noexcept {
+  if (length < 3) return 0;
+  const Byte* p = bytes(text);
+  if (is_digit(p[0]) || is_digit(p[1]) || is_digit(p[2])) return 0;
+  const Byte first = ascii_lower(p[0]);
+  return ascii_lower(p[1]) == first && ascii_lower(p[2]) == first ? 1 : 0;
+}
+
+int has_doubled_special_char(const char* text, int length, int date) noexcept {
+  const Byte* p = bytes(text);
+  const bool quotes = date > 20100600;  // two double quotes in a row refused from June 2010
+  for (int i = 0; i + 1 < length; ++i) {
+    const Byte c = p[i];
+    if (p[i + 1] != c) continue;
+    if (is_one_of(c, " '(),-./") || c == 0xB4) return 1;
+    if (c == '"' && quotes) return 1;
+  }
+  return 0;
+}
+
+int has_split_digits(const char* text, int length) noexcept {
+  const Byte* p = bytes(text);
+  int first = -1;
+  for (int i = 0; i < length; ++i) {
+    if (!is_digit(p[i])) continue;
+    if (first < 0)
+      first = i;
+    else if (i > first + 1)
+      return 1;
+  }
+  return 0;
+}
+
+int has_digits_without_blank_before(const char* text, int length) noexcept {
+  const Byte* p = bytes(text);
+  for (int i = 0; i < length; ++i) {
+    if (!is_digit(p[i]) || (i > 0 && is_digit(p[i - 1]))) continue;  // not the start of a run
+    if (i == 0 || p[i - 1] != ' ') return 1;
+  }
+  return 0;
+}
+
+int has_bad_char_after_leading_digits(const char* text, int length, int mode, int charset,
+                                      int date) noexcept {
+  const Byte* p = bytes(text);
+  if (length <= 0 || !is_digit(p[0])) return 0;
+  int i = 1;
+  while (i < length && is_digit(p[i])) ++i;
+  if (i == length) return 1;  // digits only
+  const Byte c = p[i];
+  if (char_is_letter(c, charset) || is_one_of(c, " -.")) return 0;
+  if (mode == 1 && (c == ',' || (c == '/' && date > 20141200))) return 0;
+  return 1;
+}
+
+int has_bad_char_before_digits(const char* text, int length, int charset) noexcept {
+  const Byte* p = bytes(text);
+  int i = 0;
+  while (i < length && (is_digit(p[i]) || p[i] == ',' || p[i] == '-')) ++i;
+  bool first_run = true;
+  for (; i < length; ++i) {
+    // Here p[i - 1] exists: the leading run ends on a byte that is no digit.
+    if (!is_digit(p[i]) || is_digit(p[i - 1])) continue;
+    const Byte before = p[i - 1];
+    const bool allowed = char_is_letter(before, charset) || before == ' ' || before == '.' ||
+                         (!first_run && is_one_of(before, ",-/"));
+    if (!allowed) return 1;
+    first_run = false;
+  }
+  return 0;
+}
+
+int has_bad_dot(const char* text, int length) noexcept {
+  const Byte* p = bytes(text);
+  if (length <= 0) return 0;
+  if (length == 1) return p[0] == '.' ? 1 : 0;
+  if (length == 2) return p[1] == '.' && !is_digit(p[0]) ? 1 : 0;
+  // Three or more: a period stands after the abbreviation "St" (Sankt, Strasse),
+  // or as the last character after a digit (an ordinal).
+  const auto after_st = [p](int i) {
+    return i >= 2 && ascii_lower(p[i - 2]) == 's' && ascii_lower(p[i - 1]) == 't';
+  };
+  for (int i = 0; i < length; ++i) {
+    if (p[i] != '.') continue;
+    if (i == length - 1) {
+      if (!is_digit(p[i - 1]) && !after_st(i)) return 1;
+    } else if (!after_st(i)) {
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int has_dot_not_after_letter(const char* text, int length, int charset) noexcept {
+  const Byte* p = bytes(text);
+  for (int i = 0; i < length; ++i)
+    if (p[i] == '.' && (i == 0 || !char_is_letter(p[i - 1], charset))) return 1;
+  return 0;
+}
+
+int has_dot_not_after_letter_or_digit(const char* text, int length, int charset) noexcept {
+  const Byte* p = bytes(text);
+  for (int i = 0; i < length; ++i)
+    if (p[i] == '.' && (i == 0 || !(char_is_letter(p[i - 1], charset) || is_digit(p[i - 1])))) return 1;
+  return 0;
+}
+
+int has_blank_next_to_hyphen(const char* text, int length) noexcept {
+  const Byte* p = bytes(text);
+  for (int i = 0; i < length; ++i) {
+    if (p[i] != '-') continue;
+    if ((i > 0 && p[i - 1] == ' ') || (i + 1 < length && p[i + 1] == ' ')) return 1;
+  }
+  return 0;
+}
+
+// ---- field checks ---------------------------------------------------------------
+
+int check_reference_chars(const char* text, int width) noexcept {
+  const int length = trimmed_length(text, width);
+  return all_of(text, length,
+                [](Byte c) {
+                  return is_digit(c) || is_ascii_upper(c) || is_ascii_lower(c) || is_one_of(c, " -./");
+                })
+             ? 0
+             : -1;
+}
+
+int check_email(const char* text, int width, int charset) noexcept {
+  const int length = trimmed_length(text, width);
+  if (length == 0) return -1;
+  const Byte* p = bytes(text);
+  const bool latin1 = charset == 1;
+  // The paragraph sign stands for the at-sign (0x15 is its place in code page 850).
+  const Byte paragraph = latin1 ? 0xA7 : 0x15;
+  int at_signs = 0;
+  for (int i = 0; i < length; ++i) {
+    const Byte c = p[i];
+    if (c == 0) return 0;  // the text ends at a NUL byte
+    if (is_ascii_upper(c) || (c >= 0x21 && c <= 0x3F) || (c >= 0x5E && c <= 0x7A)) continue;
+    if (c == '@' || c == paragraph) {
+      if (i == 0 || i == length - 1) return -3;
+      ++at_signs;
+      continue;
+    }
+    if (latin1 ? is_one_of(c, "\304\326\334\344\366\374") : is_one_of(c, "\216\231\232\204\224\201"))
+      continue;
+    return -2;
+  }
+  return at_signs == 1 ? 0 : -3;
+}
+
+// ---- comparison -------------------------------------------------------------------
+
+int compare_prefix_nocase(const char* text, const char* literal, int n) noexcept {
+  const Byte* a = bytes(text);
+  const Byte* b = bytes(literal);
+  for (int i = 0; i < n; ++i) {
+    const Byte x = ascii_lower(a[i]);
+    const Byte y = ascii_lower(b[i]);
+    if (x != y) return y < x ? -1 : 1;
+    if (y == 0) break;  // the literal ended, and the text with it
+  }
+  return 0;
+}
+
+int equal_nocase(int charset, const char* text, int length, const char* other, int other_length) noexcept {
+  if (length < 0) length = 0;
+  if (other_length < 0) other_length = 0;
+  if (length != other_length) return 1;
+  const Byte* a = bytes(text);
+  const Byte* b = bytes(other);
+  for (int i = 0; i < length; ++i)
+    if (fold_nocase(a[i], charset) != fold_nocase(b[i], charset)) return 1;
+  return 0;
+}
+
+// ---- copy and measure ---------------------------------------------------------------
+
+char* copy_blank_padded(const char* source, int source_length, char* destination, int width) noexcept {
   if (width <= 0) return destination;
   int n = source_length < 0 ? 0 : (source_length < width ? source_length : width);
   if (!source) n = 0;

@@ -22,6 +22,15 @@ constexpr bool is_ascii_lower(unsigned char c) noexcept { return c >= 'a' && c <
 constexpr unsigned char ascii_lower(unsigned char c) noexcept {
   return is_ascii_upper(c) ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
 }
+// The case folding of equal_nocase: printable ASCII to lower case, the capital
+// umlauts of the charset to their small forms (CharsetId 1: 0xC4, 0xD6, 0xDC to
+// 0xE4, 0xF6, 0xFC; any other: 0x8E, 0x99, 0x9A to 0x84, 0x94, 0x81), every
+// other byte unchanged.
+constexpr unsigned char fold_nocase(unsigned char c, int charset) noexcept {
+  if (c >= 0x20 && c <= 0x7E) return ascii_lower(c);
+  if (charset == 1) return c == 0xC4 ? 0xE4 : c == 0xD6 ? 0xF6 : c == 0xDC ? 0xFC : c;
+  return c == 0x8E ? 0x84 : c == 0x99 ? 0x94 : c == 0x9A ? 0x81 : c;
+}
 
 // ---- whole-field predicates (length 0 gives 1) -----------------------------
 int is_blank(const char* text, int length) noexcept;

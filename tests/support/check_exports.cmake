@@ -20,7 +20,7 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 foreach(required tvr_dtval_get_version tvr_dtval_init tvr_dtval_clear tvr_dtval_cleanup
-                 tvr_dtval_get_error tvr_dtval_get_hint)
+                 tvr_dtval_get_error tvr_dtval_get_hint tvr_dtval_charset_conv)
   if(NOT required IN_LIST names)
     message(FATAL_ERROR "missing export: ${required}")
   endif()

@@ -124,6 +124,15 @@ TVR_API int tvr_dtval_get_error(CheckHandle *handle, unsigned index, char *out,
 TVR_API int tvr_dtval_get_hint(CheckHandle *handle, unsigned index, char *out,
                                int *first, int *second) TVR_NOEXCEPT;
 
+/* ---- character-set conversion ------------------------------------------ */
+
+/* Translates the first length bytes of buffer in place from CharsetId from to
+ * CharsetId to. Pairs: 3, 4, 5 and 6 (EBCDIC 037, 500, the variant, 273) to 1
+ * (ISO 8859-1), and 1 to 5. Returns 0 when done (also for a length of 0, even
+ * with a null buffer); 1 for any other pair, for a negative length and for a
+ * null buffer with a positive length, with nothing written. */
+TVR_API int tvr_dtval_charset_conv(int from, int to, unsigned char *buffer, int length) TVR_NOEXCEPT;
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,215 @@
+// libFuzzer harness of the library: the first input byte chooses a target from
+// kTargets, the rest of the input is the target's. Each target hands the bytes
+// to checks the way a record check would, so that any read or write outside
+// the given bytes, any undefined behaviour and any crash shows up under the
+// sanitizers. A new export is one more row of kTargets.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <memory>
+
+#include "core/countries.h"
+#include "core/names.h"
+#include "core/record_view.h"
+#include "core/text.h"
+#include "tvrdtval.h"
+
+namespace {
+
+using tvr::PaddedView;
+
+// The bytes a target works on, with a cursor for the parameters it takes from
+// the front. Reads past the end give 0.
+class Input {
+ public:
+  Input(const std::uint8_t* data, std::size_t size) noexcept : data_(data), size_(size) {}
+  std::uint8_t take() noexcept { return pos_ < size_ ? data_[pos_++] : 0; }
+  const char* rest() const noexcept { return reinterpret_cast<const char*>(data_ + pos_); }
+  int rest_size() const noexcept { return static_cast<int>(size_ - pos_); }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+// An exactly sized heap copy, so that the address sanitizer sees one byte too far.
+std::unique_ptr<char[]> exact_copy(const char* bytes, int size) {
+  std::unique_ptr<char[]> copy(new char[static_cast<std::size_t>(size > 0 ? size : 1)]);
+  if (size > 0) std::memcpy(copy.get(), bytes, static_cast<std::size_t>(size));
+  return copy;
+}
+
+// The processing dates at which the text rules switch, and values around them.
+constexpr int kDates[] = {0,        20100531, 20100600, 20100601, 20131201, 20140601,
+                          20141200, 20141201, 20150601, 20180701, 99991231, -1};
+
+// ---- targets ----------------------------------------------------------------
+
+void fuzz_charset_conv(Input in) {
+  const int from = static_cast<std::int8_t>(in.take());
+  const int to = static_cast<std::int8_t>(in.take());
+  const int cut = in.take();
+  const int size = in.rest_size();
+  auto buffer = exact_copy(in.rest(), size);
+  auto* bytes = reinterpret_cast<unsigned char*>(buffer.get());
+  // The whole buffer, a shorter length, and the edge values of the length.
+  tvr_dtval_charset_conv(from, to, bytes, size);
+  tvr_dtval_charset_conv(from, to, bytes, size > cut ? size - cut : 0);
+  tvr_dtval_charset_conv(from, to, nullptr, size);
+  tvr_dtval_charset_conv(from, to, bytes, -cut);
+}
+
+struct TextParams {
+  int charset;
+  int date;
+  int mode;
+};
+
+// Every text rule and field check on one field of the given width.
+void text_rules_on_field(const char* field, int width, const TextParams& p) {
+  const int length = tvr::trimmed_length(field, width);
+  tvr::has_three_equal_leading_letters(field, length);
+  tvr::has_doubled_special_char(field, length, p.date);
+  tvr::has_split_digits(field, length);
+  tvr::has_digits_without_blank_before(field, length);
+  tvr::has_bad_char_after_leading_digits(field, length, p.mode, p.charset, p.date);
+  tvr::has_bad_char_before_digits(field, length, p.charset);
+  tvr::has_bad_dot(field, length);
+  tvr::has_dot_not_after_letter(field, length, p.charset);
+  tvr::has_dot_not_after_letter_or_digit(field, length, p.charset);
+  tvr::has_blank_next_to_hyphen(field, length);
+  tvr::check_reference_chars(field, width);
+  tvr::check_email(field, width, p.charset);
+  tvr::equal_nocase(p.charset, field, length, field + width / 2, width - width / 2);
+  constexpr char kWord[] = "unbekannt";
+  const int n = width < 9 ? width : 9;
+  tvr::compare_prefix_nocase(field, kWord, n);
+  tvr::is_blank(field, width);
+  tvr::is_numeric(field, width);
+  tvr::is_telephone_number(field, length);
+  tvr::only_letters_digits(field, length);
+}
+
+// The fields of a record read through a blank-padded view of N bytes.
+template <int N>
+void text_rules_through_view(const Input& in, int offset_seed, const TextParams& p) {
+  const PaddedView<N> view(in.rest(), in.rest_size());
+  constexpr int kWidths[] = {1, 2, 3, 4, 9, 10, 20, 30, 33, 34, 40};
+  for (int width : kWidths) {
+    if (width > N) break;
+    const int offset = offset_seed % (N - width + 1);
+    auto field = exact_copy(view.at(offset), width);
+    text_rules_on_field(field.get(), width, p);
+  }
+}
+
+void fuzz_text_rules(Input in) {
+  const std::uint8_t charset_byte = in.take();
+  TextParams p{};
+  p.charset =
+      charset_byte % 3 == 0 ? 1 : (charset_byte % 3 == 1 ? 2 : static_cast<std::int8_t>(charset_byte));
+  p.date = kDates[in.take() % std::size(kDates)];
+  p.mode = static_cast<std::int8_t>(in.take()) % 4;
+  const int offset_seed = in.take();
+  // The raw bytes as one field, exactly sized.
+  const int size = in.rest_size();
+  auto whole = exact_copy(in.rest(), size);
+  text_rules_on_field(whole.get(), size, p);
+  text_rules_through_view<8>(in, offset_seed, p);
+  text_rules_through_view<40>(in, offset_seed, p);
+  text_rules_through_view<125>(in, offset_seed, p);
+}
+
+// The name, place and street checks on the fields of an address block read
+// through a blank-padded view, each field also as an exactly sized copy.
+void fuzz_name_checks(Input in) {
+  const std::uint8_t charset_byte = in.take();
+  const int charset = charset_byte % 2 == 0 ? 1 : 2;
+  const int date = kDates[in.take() % std::size(kDates)];
+  const int mode = in.take() % 3;
+  const int flag = in.take() % 2;
+  const int kind = static_cast<int>(in.take() % 16);
+  const PaddedView<256> block(in.rest(), in.rest_size());
+  // Offsets and widths as the name and address blocks lay them out.
+  auto at = [&](int offset, int width) { return exact_copy(block.at(offset), width); };
+  tvr::check_familienname(at(0, 30).get(), 30, charset, date, kind);
+  tvr::check_vorname(at(30, 30).get(), 30, flag, charset, date);
+  tvr::check_vorsatzwort(at(60, 20).get(), 20, charset);
+  tvr::check_namenszusatz(at(80, 20).get(), 20, charset);
+  tvr::check_namenstitel(at(100, 20).get(), 20, charset);
+  tvr::check_adrzu(at(120, 40).get(), 40, charset);
+  tvr::check_strasse(at(160, 33).get(), 33, mode, charset, date);
+  tvr::check_hausnummer(at(193, 9).get(), 9, charset);
+  tvr::check_ort(at(202, 34).get(), 34, mode, charset);
+  tvr::check_agort(at(202, 34).get(), 34, 0, charset);
+  tvr::check_geburtsort(at(202, 34).get(), 34, charset, flag, date);
+  // The whole input as one field of each check, at its own width.
+  const int size = in.rest_size();
+  auto whole = exact_copy(in.rest(), size);
+  const char* w = whole.get();
+  tvr::check_familienname(w, size, charset, date, kind);
+  tvr::check_vorname(w, size, flag, charset, date);
+  tvr::check_vorsatzwort(w, size, charset);
+  tvr::check_namenszusatz(w, size, charset);
+  tvr::check_namenstitel(w, size, charset);
+  tvr::check_adrzu(w, size, charset);
+  tvr::check_strasse(w, size, mode, charset, date);
+  tvr::check_hausnummer(w, size, charset);
+  tvr::check_ort(w, size, mode, charset);
+  tvr::check_agort(w, size, 0, charset);
+  tvr::check_geburtsort(w, size, charset, flag, date);
+}
+
+// Country code, state key and postcode of an address: the code field of 3
+// bytes, the postcode of 10, the key of 3, each exactly sized.
+void fuzz_country_checks(Input in) {
+  const int charset = in.take() % 2 == 0 ? 1 : 2;
+  const int date = kDates[in.take() % std::size(kDates)];
+  const int foreign = in.take() % 2;
+  const PaddedView<32> block(in.rest(), in.rest_size());
+  auto code = exact_copy(block.at(0), 3);
+  int length = 3;
+  int kind = 0;
+  tvr::check_laenderkennzeichen(code.get(), &length, &kind, date);
+  auto postcode = exact_copy(block.at(3), 10);
+  tvr::check_postleitzahl(postcode.get(), 10, code.get(), length, charset, date);
+  tvr::check_postleitzahl_flagged(postcode.get(), 10, foreign, charset, 0);
+  tvr::is_sepa_country_code(code.get(), kind);
+  auto key_text = exact_copy(block.at(13), 3);
+  int key = 0;
+  char out[3];
+  int out_length = 0;
+  tvr::staatsschluessel_to_kennzeichen(key_text.get(), &key, out, &out_length, 0);
+  tvr::check_staatsschluessel(key, date);
+  tvr::check_staatsschluessel(static_cast<std::int8_t>(block.byte(16)) * 1000 + key, date);
+  // The whole input as a country code and as a postcode of its own width.
+  const int size = in.rest_size();
+  auto whole = exact_copy(in.rest(), size);
+  length = size;
+  tvr::check_laenderkennzeichen(whole.get(), &length, &kind, date);
+  tvr::check_postleitzahl(whole.get(), size, whole.get(), size > 3 ? 3 : size, charset, date);
+  tvr::check_postleitzahl_flagged(whole.get(), size, foreign, charset, 0);
+}
+
+struct Target {
+  const char* name;
+  void (*run)(Input);
+};
+
+constexpr Target kTargets[] = {
+    {"tvr_dtval_charset_conv", fuzz_charset_conv},
+    {"text rules", fuzz_text_rules},
+    {"name, place and street checks", fuzz_name_checks},
+    {"country, state key and postcode checks", fuzz_country_checks},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const Target& target = kTargets[data[0] % std::size(kTargets)];
+  target.run(Input(data + 1, size - 1));
+  return 0;
+}

@@ -1,0 +1,11 @@
+cmake_minimum_required(VERSION 3.25)
+# Runs the fuzz harness for RUNS inputs with seed SEED over the seed corpus,
+# writing new inputs into an emptied WORK folder; fails on any finding.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${FUZZER} -runs=${RUNS} -seed=${SEED} -max_len=4096 -print_final_stats=1
+                        -artifact_prefix=${WORK}/ ${WORK} ${SEEDS}
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "fuzz harness failed (${rc}); the failing input is in ${WORK}")
+endif()
