@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "core/countries.h"
 #include "core/names.h"
@@ -193,6 +194,124 @@ void fuzz_country_checks(Input in) {
   tvr::check_postleitzahl_flagged(whole.get(), size, foreign, charset, 0);
 }
 
+// ---- DEUEV record checks ----------------------------------------------------
+
+using RecordCheckFn = int (*)(int, int, const char*, int*, char*, int, const char*, const char*);
+
+constexpr RecordCheckFn kDuaChecks[] = {tvr_dtval_dua_dsko, tvr_dtval_dua_dsme, tvr_dtval_dua_dsae,
+                                        tvr_dtval_dua_dsbd, tvr_dtval_dua_dskk, tvr_dtval_dua_dsqu,
+                                        tvr_dtval_dua_dsvv};
+
+constexpr const char* kTimestamps[] = {nullptr,          "20190615120000", "20150615120000", "20170615120000",
+                                       "20100615120000", "20110601000000", "2019061512000",  "20181301120000"};
+
+// What every record target varies: charset, flags, SenderKind, summary,
+// timestamp, and a length up to the bytes given.
+struct CallParams {
+  int charset;
+  int flags;
+  int sender_kind;
+  bool with_summary;
+  const char* timestamp;
+  int cut;
+};
+
+CallParams take_call_params(Input& in) {
+  CallParams p{};
+  const std::uint8_t c = in.take();
+  p.charset = c % 4 == 0 ? 2 : (c % 4 == 3 ? static_cast<std::int8_t>(c) : 1);
+  p.flags = in.take() & 0x7F;
+  p.sender_kind = in.take() % 82;
+  p.with_summary = in.take() % 2 == 0;
+  p.timestamp = kTimestamps[in.take() % std::size(kTimestamps)];
+  p.cut = in.take() % 8 == 0 ? in.take() : 0;
+  return p;
+}
+
+// Runs every DEUEV export on the bytes, each with an exactly sized copy.
+void run_dua_exports(const char* bytes, int size, const CallParams& p, const char* summary) {
+  const int given = size - (p.cut <= size ? p.cut : size);
+  auto record = exact_copy(bytes, size);
+  char errors[9 * TVR_DBFE_WIDTH];
+  for (RecordCheckFn check : kDuaChecks) {
+    int length = given;
+    check(p.charset, p.flags, record.get(), &length, errors, p.sender_kind, summary, p.timestamp);
+  }
+  int length = given;
+  int kind = 0;
+  char out_summary[TVR_VOSZ_SUMMARY_LEN];
+  tvr_dtval_dua_vosz(p.charset, p.flags, record.get(), &length, errors, &kind, out_summary, p.timestamp);
+  length = given;
+  tvr_dtval_dua_ncsz(p.charset, p.flags, record.get(), &length, errors, 0, summary, nullptr, p.sender_kind);
+  length = -given;
+  tvr_dtval_dua_dsme(p.charset, p.flags, record.get(), &length, nullptr, p.sender_kind, summary, p.timestamp);
+}
+
+// The raw bytes as a record of every DEUEV record type.
+void fuzz_dua_records(Input in) {
+  const CallParams p = take_call_params(in);
+  char summary[TVR_VOSZ_SUMMARY_LEN];
+  for (char& b : summary) b = static_cast<char>(in.take());
+  run_dua_exports(in.rest(), in.rest_size(), p, p.with_summary ? summary : nullptr);
+}
+
+// A valid DSME of version 04 with DBME, DBNA, DBGB and DBAN: the fuzzer's
+// bytes patch it, so that the checks deep in the fixed part and the chain run.
+std::string dsme_template() {
+  std::string r(559, ' ');
+  auto put = [&](std::string& s, std::size_t at, const char* text) {
+    const std::size_t n = std::strlen(text);
+    if (s.size() < at + n) s.resize(at + n, ' ');
+    s.replace(at, n, text);
+  };
+  put(r, 0, "DSMEDEUEV12345671");
+  put(r, 24, "47110002");
+  put(r, 39, "0420190601080000000000");
+  put(r, 61, "00");
+  put(r, 75, "0A12345671");
+  put(r, 112, "47110002");
+  put(r, 162, "10110000JJJJNNNNNN");
+  put(r, 183, "N");
+  put(r, 188, "N");
+  put(r, 190, "00000000000000000000");
+  put(r, 212, "PROD001MOD00001DSID0000000000000000000000000001");
+  put(r, 259, "12345671");
+  put(r, 359, "N");
+  std::string dbme(147, ' ');
+  put(dbme, 0, "DBMEN 201906010000000000000000001111431021111WN0N");
+  std::string dbna(125, ' ');
+  put(dbna, 0, "DBNAMustermann");
+  put(dbna, 34, "Max");
+  std::string dbgb(117, ' ');
+  put(dbgb, 0, "DBGBMustermann");
+  put(dbgb, 74, "19850715MBerlin");
+  std::string dban(133, ' ');
+  put(dban, 0, "DBAND  10115");
+  put(dban, 17, "Berlin");
+  put(dban, 51, "Hauptstrasse");
+  put(dban, 84, "1");
+  return r + dbme + dbna + dbgb + dban;
+}
+
+void fuzz_dsme_patched(Input in) {
+  const CallParams p = take_call_params(in);
+  static const std::string kTemplate = dsme_template();
+  std::string record = kTemplate;
+  // Pairs of (position, byte) patch the record; a position past its end
+  // appends instead, so the chain meets extra blocks and tails.
+  const int patches = in.take() % 16;
+  for (int i = 0; i < patches; ++i) {
+    const int at = (in.take() << 8 | in.take()) % (static_cast<int>(record.size()) + 80);
+    const char b = static_cast<char>(in.take());
+    if (at < static_cast<int>(record.size()))
+      record[static_cast<std::size_t>(at)] = b;
+    else
+      record.push_back(b);
+  }
+  record.append(in.rest(), static_cast<std::size_t>(in.rest_size()));
+  run_dua_exports(record.data(), static_cast<int>(record.size()), p, nullptr);
+}
+
 struct Target {
   const char* name;
   void (*run)(Input);
@@ -203,6 +322,8 @@ constexpr Target kTargets[] = {
     {"text rules", fuzz_text_rules},
     {"name, place and street checks", fuzz_name_checks},
     {"country, state key and postcode checks", fuzz_country_checks},
+    {"DEUEV record checks", fuzz_dua_records},
+    {"DEUEV DSME, patched", fuzz_dsme_patched},
 };
 
 }  // namespace

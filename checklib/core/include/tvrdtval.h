@@ -133,6 +133,39 @@ TVR_API int tvr_dtval_get_hint(CheckHandle *handle, unsigned index, char *out,
  * null buffer with a positive length, with nothing written. */
 TVR_API int tvr_dtval_charset_conv(int from, int to, unsigned char *buffer, int length) TVR_NOEXCEPT;
 
+/* ---- DEUEV ---------------------------------------------------------------- */
+
+/* Header: fills the SenderKind and the 49-byte VoszSummary (either may be null). */
+TVR_API int tvr_dtval_dua_vosz(int charset, int flags, const char *record, int *length,
+                               char *errors, int *sender_kind, char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_dua_dsko(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_dua_dsme(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_dua_dsae(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_dua_dsbd(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_dua_dskk(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* No charset test: any CharsetId but 1 is read as code page 850. */
+TVR_API int tvr_dtval_dua_dsqu(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_dua_dsvv(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Trailer: sender_kind and timestamp are ignored; record_count 0 is not compared. */
+TVR_API int tvr_dtval_dua_ncsz(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp, int record_count) TVR_NOEXCEPT;
+
 #ifdef __cplusplus
 }
 #endif

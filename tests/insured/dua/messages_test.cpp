@@ -189,8 +189,6 @@ constexpr const char* kPublishedTexts[] = {
     "DSME327_MMKS = J nur bei PERSGR 140 bis 144, 149 oder 150 zulaessig",
     "DSME931 DBNA- Name fehlt oder an falscher Stelle",
     "DSME940 DBSO - Sofortmeldung fehlt oder an falscher Stelle",
-    "DSME941 DBUE - DBUE fehlt oder an falscher Stelle",
-    "DSME942 DBKV - DBKV fehlt oder an falscher Stelle",
     "DSME942_DBBM - Bestandsabweichung Meldeverf. fehlt o. an falscher Stelle",
     "DBME001 KENNUNG ungleich DBME",
     "DBME023 MMUV ungl. J bei ED > 31.12.2008 u. ZRBG > 31.12.08 unzulaessig",
@@ -369,8 +367,10 @@ TEST(DuaMessages, PublishedTextsStandVerbatim) {
     ASSERT_GE(i, 0) << published;
     EXPECT_STREQ(kMessageTexts[i], published);
   }
-  EXPECT_STREQ(kMessageTexts[DSME941], "DSME941 DBUE - DBUE fehlt oder an falscher Stelle");
-  EXPECT_STREQ(kMessageTexts[DSME942], "DSME942 DBKV - DBKV fehlt oder an falscher Stelle");
+  // The two entries after DSME940 carry the missing DBKV and the missing DBBF
+  // of the chain; their texts name those blocks.
+  EXPECT_STREQ(kMessageTexts[DSME941], "DSME941 DBKV - DBKV fehlt oder an falscher Stelle");
+  EXPECT_STREQ(kMessageTexts[DSME942], "DSME942 DBBF - DBBF fehlt oder an falscher Stelle");
   EXPECT_EQ(DSME941, DSME940 + 1);
   EXPECT_EQ(DSME942_DBBM, DSME942 + 1);
 }

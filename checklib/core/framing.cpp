@@ -1,0 +1,266 @@
+#include "core/framing.h"
+
+#include <cstring>
+
+#include "core/betriebsnummer.h"
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "core/text.h"
+
+namespace tvr {
+namespace {
+
+bool same_bytes(const char* a, const char* b, int n) noexcept {
+  return std::memcmp(a, b, static_cast<std::size_t>(n)) == 0;
+}
+
+// The SenderKind of a VFMM by the procedure's marker list (0: unlisted).
+int sender_kind_of(const VoszProfile& profile, const char* vfmm, int date) noexcept {
+  for (int i = 0; i < profile.marker_count; ++i) {
+    const VfmmEntry& entry = profile.markers[i];
+    if (date >= entry.from && date <= entry.until && same_bytes(vfmm, entry.marker, 5))
+      return entry.sender_kind;
+  }
+  return 0;
+}
+
+// A two-digit field that must read "01".
+int check_version_01(CheckState& st, const char* field, int not_numeric, int wrong_value,
+                     bool not_numeric_records_both) noexcept {
+  if (!is_numeric(field, 2)) {
+    TVR_RECORD(st, not_numeric);
+    if (!not_numeric_records_both) return st.count;
+  }
+  if (!same_bytes(field, "01", 2)) TVR_RECORD(st, wrong_value);
+  return st.count;
+}
+
+}  // namespace
+
+bool check_record_length(CheckState& st, const RecordArg& arg, int full, int minimum,
+                         bool surplus_needs_flag_2, int code) noexcept {
+  const int given = arg.given;
+  if (given < 0) {
+    record_error(st, code);
+    return false;
+  }
+  if (given != full) arg.write_length(full);
+  if (given < full && !(st.has_flag(TVR_FLAG_SHORT) && given >= minimum && minimum < full)) {
+    record_error(st, code);
+    return false;
+  }
+  if (given > full && surplus_needs_flag_2 && !st.has_flag(TVR_FLAG_LONG)) {
+    record_error(st, code);
+    return false;
+  }
+  return true;
+}
+
+bool check_surplus(CheckState& st, const RecordArg& arg, int position, int code) noexcept {
+  const int remaining = arg.given - position;
+  if (remaining <= 0) return true;
+  if (st.has_flag(TVR_FLAG_LONG) && is_blank(arg.data + position, remaining)) return true;
+  record_error(st, code);
+  return false;
+}
+
+NumberField read_number_field(const char* field, int date) noexcept {
+  NumberField number{};
+  number.value = parse_sender_number(field, 8);
+  number.a_number = date >= kANumberDate && field[0] == 'A';
+  number.tail_blank = is_blank(field + 8, 7) != 0;
+  return number;
+}
+
+bool number_field_valid(const NumberField& number) noexcept {
+  if (!number.readable()) return false;
+  if (number.a_number) return check_a_number(number.value) == 0;
+  return check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) == 0;
+}
+
+// ---- VOSZ -----------------------------------------------------------------------------
+
+int check_vosz(CheckState& st, const VoszProfile& profile, const char* record, int* length,
+               int* sender_kind_out, char* summary_out, const char* timestamp) noexcept {
+  int date = 0, time = 0;
+  get_check_date(timestamp, &date, &time);
+  const RecordArg arg(record, length);
+  const VoszCodes& codes = profile.codes;
+  if (!check_record_length(st, arg, kVoszLength, kVoszLength, true, codes.length)) return st.count;
+  const PaddedView<kVoszLength> rec(arg.data, arg.given);
+
+  if (!rec.equals(0, "VOSZ")) TVR_RECORD(st, codes.kennung);
+
+  const int sender_kind = sender_kind_of(profile, rec.at(4), date);
+  const bool dasbv = profile.dasbv_mode && profile.dasbv_mode(sender_kind, rec.at(24));
+  if (sender_kind == 0) TVR_RECORD(st, dasbv && codes.vfmm_dasbv != kNoCode ? codes.vfmm_dasbv : codes.vfmm);
+
+  // The caller keeps these for the file's later checks, whatever KENNUNG and
+  // VFMM were.
+  if (sender_kind_out) *sender_kind_out = sender_kind;
+  if (summary_out) std::memcpy(summary_out, rec.at(4), kVoszSummaryLength);
+
+  const VoszContext ctx{rec, sender_kind, dasbv, date, time, st.flags};
+  TVR_STOP_AT_NINE(profile.check_sender(st, ctx));
+  TVR_STOP_AT_NINE(profile.check_receiver(st, ctx));
+
+  // DATUM-ERSTELLUNG: not after the processing date, not before six months back.
+  if (!rec.numeric(39, 8)) {
+    TVR_RECORD(st, codes.creation_not_numeric);
+  } else {
+    const int created = parse_date(rec.at(39), kDateYmd);
+    if (created < 0 || created > date || created < date_minus_6_months(date))
+      TVR_RECORD(st, codes.creation_date);
+  }
+  if (!rec.numeric(47, 6)) TVR_RECORD(st, codes.file_number);
+  TVR_STOP_AT_NINE(check_version_01(st, rec.at(103), codes.version_not_numeric, codes.version_value,
+                                    profile.version_not_numeric_records_both));
+  check_surplus(st, arg, kVoszLength, codes.length);
+  return st.count;
+}
+
+// ---- DBFE -------------------------------------------------------------------------------
+
+int check_dbfe(CheckState& st, const DbfeCodes& codes, const char* block, int remaining) noexcept {
+  if (remaining >= kDbfeBlockLength || (st.has_flag(TVR_FLAG_SHORT) && remaining >= 11)) {
+    if (!same_bytes(block, "DBFE", 4)) TVR_RECORD(st, codes.kennung);
+  } else {
+    TVR_RECORD(st, codes.length);
+  }
+  return st.count;
+}
+
+// ---- DSKO -------------------------------------------------------------------------------
+
+int check_dsko(CheckState& st, const DskoProfile& profile, const DbfeCodes& dbfe,
+               const char* record, int* length, int sender_kind, const char* summary,
+               const char* timestamp) noexcept {
+  int date = 0, time = 0;
+  get_check_date(timestamp, &date, &time);
+  const RecordArg arg(record, length);
+  const DskoCodes& codes = profile.codes;
+  if (!check_record_length(st, arg, kDskoLength, kDskoMinimum, true, codes.length)) return st.count;
+  const PaddedView<kDskoLength> rec(arg.data, arg.given);
+
+  if (!rec.equals(0, "DSKO")) TVR_RECORD(st, codes.kennung);
+  if (!profile.sender_kind_allowed(sender_kind, date)) TVR_RECORD(st, codes.sender_kind);
+
+  DskoContext ctx{rec, sender_kind, summary, date, time, st.flags, st.charset};
+  ctx.dasbv = profile.dasbv_mode && profile.dasbv_mode(sender_kind);
+
+  if (!same_bytes(rec.at(4), profile.verfahren, 5)) TVR_RECORD(st, codes.verfahren);
+  if (summary && !same_bytes(rec.at(9), summary + 5, 15)) TVR_RECORD(st, codes.sender);
+  TVR_STOP_AT_NINE(profile.check_receiver(st, ctx));
+  TVR_STOP_AT_NINE(profile.check_version(st, ctx));
+  // The older versions end at byte 411: a record shortened below that is refused.
+  if (profile.needs_old_minimum(ctx.version) && arg.given < kDskoOldMinimum) {
+    record_error(st, codes.length);
+    return st.count;
+  }
+  TVR_STOP_AT_NINE(profile.check_creation(st, ctx));
+  TVR_STOP_AT_NINE(profile.check_error_flags(st, ctx));
+  TVR_STOP_AT_NINE(profile.check_creator(st, ctx));
+
+  if (rec.blank(93, 30)) TVR_RECORD(st, codes.name);
+  if (rec.blank(183, 10)) TVR_RECORD(st, codes.postcode);
+  if (rec.blank(193, 34)) TVR_RECORD(st, codes.place);
+  if (rec.ch(269) != 'M' && rec.ch(269) != 'W') TVR_RECORD(st, codes.salutation);
+  if (rec.blank(270, 30)) TVR_RECORD(st, codes.contact_name);
+  if (rec.blank(300, 20)) TVR_RECORD(st, codes.telephone);
+  switch (check_email(rec.at(340), 70, st.charset)) {
+    case -1: TVR_RECORD(st, codes.email_blank); break;
+    case -2: TVR_RECORD(st, codes.email_chars); break;
+    case -3: TVR_RECORD(st, codes.email_at_sign); break;
+    default: break;
+  }
+  TVR_STOP_AT_NINE(profile.check_confirmation(st, ctx));
+  if (!rec.blank(412, 3)) TVR_RECORD(st, codes.reserve);
+
+  // DBFE blocks of a returned communication record follow its 415 bytes.
+  ChainCursor chain(arg.data, arg.given, kDskoLength);
+  if (ctx.fehler_kennz > 0) {
+    if (chain.remaining() <= 0) {
+      record_error(st, codes.length);
+      return st.count;
+    }
+    for (int i = 0; i < ctx.fehler_anzahl; ++i) {
+      if (!starts_with_block_id("DBFE", chain.here(), chain.remaining())) {
+        record_error(st, codes.length);
+        return st.count;
+      }
+      TVR_STOP_AT_NINE(check_dbfe(st, dbfe, chain.here(), chain.remaining()));
+      arg.add_length(kDbfeBlockLength);
+      chain.advance(kDbfeBlockLength);
+    }
+  }
+  check_surplus(st, arg, chain.position(), codes.length);
+  return st.count;
+}
+
+// ---- NCSZ -------------------------------------------------------------------------------
+
+int check_ncsz(CheckState& st, const NcszCodes& codes, const char* record, int* length,
+               const char* summary, int record_count) noexcept {
+  const RecordArg arg(record, length);
+  if (!check_record_length(st, arg, kNcszLength, kNcszLength, true, codes.length)) return st.count;
+  const PaddedView<kNcszLength> rec(arg.data, arg.given);
+
+  if (!rec.equals(0, "NCSZ")) TVR_RECORD(st, codes.kennung);
+  if (summary) {
+    if (!same_bytes(rec.at(4), summary, 5)) TVR_RECORD(st, codes.vfmm);
+    if (!same_bytes(rec.at(9), summary + 5, 15)) TVR_RECORD(st, codes.sender);
+    if (!same_bytes(rec.at(24), summary + 20, 15)) TVR_RECORD(st, codes.receiver);
+  }
+  if (!rec.numeric(39, 8))
+    TVR_RECORD(st, codes.creation_not_numeric);
+  else if (summary && !same_bytes(rec.at(39), summary + 35, 8))
+    TVR_RECORD(st, codes.creation);
+  if (!rec.numeric(47, 6))
+    TVR_RECORD(st, codes.file_number_not_numeric);
+  else if (summary && !same_bytes(rec.at(47), summary + 43, 6))
+    TVR_RECORD(st, codes.file_number);
+
+  // ANZAHL-SAETZE: a non-numeric field counts as -1 against the caller's count.
+  const int count = rec.numeric(53, 8) ? digits_to_int(rec.at(53), 8) : -1;
+  if (count < 0) TVR_RECORD(st, codes.count_not_numeric);
+  if (record_count != 0 && record_count != count) TVR_RECORD(st, codes.count);
+
+  TVR_STOP_AT_NINE(check_version_01(st, rec.at(61), codes.version_not_numeric, codes.version_value, false));
+  check_surplus(st, arg, kNcszLength, codes.length);
+  return st.count;
+}
+
+// ---- data blocks -------------------------------------------------------------------------
+
+bool check_block_length(CheckState& st, int remaining, int full, int minimum, int code) noexcept {
+  if (remaining >= full || (st.has_flag(TVR_FLAG_SHORT) && remaining >= minimum)) return true;
+  record_error(st, code);
+  return false;
+}
+
+// ---- data records ----------------------------------------------------------------------
+
+int check_dbfe_blocks_and_tail(CheckState& st, const RecordArg& arg, ChainCursor& chain,
+                               int fehler_kennz, int fehler_anzahl, const DbfeCodes& dbfe,
+                               int total_length_code) noexcept {
+  if (fehler_kennz <= 0) {
+    if (starts_with_block_id("DBFE", chain.here(), chain.remaining())) {
+      record_error(st, total_length_code);
+      return st.count;
+    }
+  } else {
+    for (int i = 0; i < fehler_anzahl; ++i) {
+      if (!starts_with_block_id("DBFE", chain.here(), chain.remaining())) {
+        record_error(st, total_length_code);
+        return st.count;
+      }
+      TVR_STOP_AT_NINE(check_dbfe(st, dbfe, chain.here(), chain.remaining()));
+      arg.add_length(kDbfeBlockLength);
+      chain.advance(kDbfeBlockLength);
+    }
+  }
+  check_surplus(st, arg, chain.position(), total_length_code);
+  return st.count;
+}
+
+}  // namespace tvr
