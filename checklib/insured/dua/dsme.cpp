@@ -562,7 +562,8 @@ int check_sasc(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
 
 // ---- step 29: the MM-flags -----------------------------------------------------------------------
 
-// A flag "J" (1) or "N" (0); anything else records its code and counts as 0.
+// A flag "J" (1) or "N" (0); anything else records its code and counts as
+// "N" for the rules that follow.
 int read_flag(CheckState& st, const Rec& rec, int offset, int code, int* flag) noexcept {
   const char ch = rec.ch(offset);
   *flag = ch == 'J' ? 1 : 0;
@@ -584,18 +585,18 @@ int check_mm_flags(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   const bool s = c.dasbv && c.match == 1;
 
   TVR_STOP_AT_NINE(read_flag(st, rec, 170, DSME260, &c.me));
-  if (from_8_or_9 && rec.ch(170) != 'N') TVR_RECORD(st, DSME264);
+  if (from_8_or_9 && c.me == 1) TVR_RECORD(st, DSME264);
 
   TVR_STOP_AT_NINE(read_flag(st, rec, 171, DSME270, &c.na));
-  if (from_8_or_9 && rec.ch(171) != 'J') TVR_RECORD(st, DSME274);
-  if (s && rec.ch(171) == 'N') TVR_RECORD(st, DSMEx90);
+  if (from_8_or_9 && c.na == 0) TVR_RECORD(st, DSME274);
+  if (s && c.na == 0) TVR_RECORD(st, DSMEx90);
 
   TVR_STOP_AT_NINE(read_flag(st, rec, 172, DSME280, &c.gb));
-  if (from_8_or_9 && rec.ch(172) != 'J') TVR_RECORD(st, DSME284);
-  if (s && rec.ch(172) == 'N') TVR_RECORD(st, DSMEx91);
+  if (from_8_or_9 && c.gb == 0) TVR_RECORD(st, DSME284);
+  if (s && c.gb == 0) TVR_RECORD(st, DSMEx91);
 
   TVR_STOP_AT_NINE(read_flag(st, rec, 173, DSME290, &c.an));
-  if (from_8_or_9 && rec.ch(173) != 'J') TVR_RECORD(st, DSME294);
+  if (from_8_or_9 && c.an == 0) TVR_RECORD(st, DSME294);
 
   TVR_STOP_AT_NINE(read_flag(st, rec, 174, DSME300, &c.eu));
   if (c.eu == 1) {
@@ -624,7 +625,7 @@ int check_mm_flags(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
 
   TVR_STOP_AT_NINE(read_flag(st, rec, 178, DSME340, &c.vr));
   if (c.vr == 1 && (kind == 3 || kind == 16)) TVR_RECORD(st, DSME342);
-  if (rec.ch(178) == 'N' && from_8_or_9) TVR_RECORD(st, DSME344);
+  if (c.vr == 0 && from_8_or_9) TVR_RECORD(st, DSME344);
 
   TVR_STOP_AT_NINE(read_flag(st, rec, 179, DSME350, &c.rg));
   if (c.rg == 1 && kind != 5 && kind != 38) TVR_RECORD(st, DSME352);
