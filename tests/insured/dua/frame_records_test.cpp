@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "insured/dua/dua.h"
 #include "support/record_kit.h"
 #include "tvrdtval.h"
 
@@ -327,6 +328,65 @@ TEST(DuaDsko, DasbvMode) {
   r = run_check(tvr_dtval_dua_dsko,
                 dsko("17625773").put(61, "11").append(Rec(76).put(0, "DBFEDSKO050")), o);
   EXPECT_EQ(r.codes, Codes({"DSKOx07", "DSKOx08"}));
+}
+
+TEST(DuaDsko, CreationDateRules) {
+  // Before 2009 a creation after May 2008 needs version 02 or later.
+  Rec old = dsko().put(39, "01").put(41, "20080601080000000000").put(410, "JK");
+  EXPECT_EQ(run_check(tvr_dtval_dua_dsko, old, at("20081215120000")).codes, Codes({"DSKO042", "DSKO058"}));
+  // DASBV: the communication record may not be older than its header.
+  const std::string summary = vosz("AGBVD", "12345671", "17625773", "20190602").at(4, 49);
+  Options o = at("20190615120000", 0, 55);
+  o.summary = summary.c_str();
+  EXPECT_EQ(run_check(tvr_dtval_dua_dsko, dsko("17625773"), o).count, 0);
+  const std::string earlier = vosz("AGBVD", "12345671", "17625773", "20190531").at(4, 49);
+  o.summary = earlier.c_str();
+  EXPECT_EQ(run_check(tvr_dtval_dua_dsko, dsko("17625773"), o).codes, Codes({"DSKOx10"}));
+}
+
+TEST(DuaDsko, ErrorReturnKindInDasbvMode) {
+  const std::string summary = vosz("BVAGD", "12345671", "17625773").at(4, 49);
+  Options o = at("20110615120000", 0, 59);
+  o.summary = summary.c_str();
+  const Rec v02 = dsko("17625773").put(39, "02").put(41, "20110601080000000000").put(410, "JJ");
+  // From June 2011 a DASBV file asks only for the kinds K and P.
+  EXPECT_EQ(run_check(tvr_dtval_dua_dsko, v02, o).codes, Codes({"DSKO630"}));
+  EXPECT_EQ(run_check(tvr_dtval_dua_dsko, Rec(v02).put(411, "P"), o).count, 0);
+  o.timestamp = "20110531120000";
+  EXPECT_EQ(run_check(tvr_dtval_dua_dsko, Rec(v02).put(41, "20110501080000000000"), o).count, 0);
+}
+
+TEST(DuaDsko, TestModeReceiver) {
+  EXPECT_EQ(run_check(tvr_dtval_dua_dsko, dsko("99300001"), at("20190615120000", TVR_FLAG_TEST)).count, 0);
+  EXPECT_EQ(run_check(tvr_dtval_dua_dsko, dsko("99300502"), at("20190615120000", TVR_FLAG_TEST)).codes,
+            Codes({"DSKOv20"}));
+  EXPECT_EQ(run_check(tvr_dtval_dua_dsko, dsko("99300502"), at("20190615120000", TVR_FLAG_TEST, 4)).count, 0);
+}
+
+TEST(DuaDbfe, IdentifierAndLength) {
+  const Rec good = Rec(76).put(0, "DBFEDSME050");
+  const Rec wrong = Rec(76).put(0, "DBFXDSME050");
+  const struct {
+    const Rec& block;
+    int remaining;
+    int flags;
+    Codes codes;
+  } cases[] = {
+      {good, 76, 0, {}},
+      {wrong, 76, 0, {"DBFE001"}},
+      {good, 75, 0, {"DBFE910"}},
+      {good, 11, TVR_FLAG_SHORT, {}},
+      {wrong, 11, TVR_FLAG_SHORT, {"DBFE001"}},
+      {good, 10, TVR_FLAG_SHORT, {"DBFE910"}},
+  };
+  for (const auto& c : cases) {
+    CheckState st{};
+    st.flags = c.flags;
+    dua::check_dua_dbfe(st, c.block.data(), c.remaining);
+    Codes codes;
+    for (int i = 0; i < st.count; ++i) codes.push_back(std::string(dua::kMessages.text(st.errors[i]), 7));
+    EXPECT_EQ(codes, c.codes) << c.remaining;
+  }
 }
 
 // ---- NCSZ ------------------------------------------------------------------------------
