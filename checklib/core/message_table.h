@@ -5,23 +5,13 @@
 //   MSG(VOSZv01, "VOSZv01 KENNUNG ungleich VOSZ")
 //   MSG(DSME327_MMKS, "DSME327_MMKS = J nur bei PERSGR 140 bis 144, 149 oder 150 zulaessig")
 //
-// and expands it twice in its messages.h, into an enum of error numbers (the
-// index of each text, named after its code) and the array of texts closed by a
-// null entry:
+// and expands it in its messages.h, inside the module's namespace, with
+// core/message_table.inc into an enum of error numbers (the index of each
+// text, named after its code) and the array of texts closed by a null entry:
 //
 //   namespace tvr::dua {
-//   enum Msg : int {
-//   #define MSG(code, text) code,
-//   #include "insured/dua/messages.def"
-//   #undef MSG
-//     kMsgCount
-//   };
-//   inline constexpr const char* kMessageTexts[] = {
-//   #define MSG(code, text) text,
-//   #include "insured/dua/messages.def"
-//   #undef MSG
-//       nullptr};
-//   inline constexpr MessageTable kMessages{kMessageTexts, kMsgCount};
+//   #define TVR_MESSAGES_DEF "insured/dua/messages.def"
+//   #include "core/message_table.inc"
 //   }
 //
 // Checks name errors only through the enum.

@@ -10,18 +10,8 @@
 
 namespace tvr::frame_test {
 
-enum Msg : int {
-#define MSG(code, text) code,
-#include "core/frame_messages.def"
-#undef MSG
-  kMsgCount
-};
-inline constexpr const char* kMessageTexts[] = {
-#define MSG(code, text) text,
-#include "core/frame_messages.def"
-#undef MSG
-    nullptr};
-inline constexpr MessageTable kMessages{kMessageTexts, kMsgCount};
+#define TVR_MESSAGES_DEF "core/frame_messages.def"
+#include "core/message_table.inc"
 
 static_assert(kMsgCount == 5);
 static_assert(std::char_traits<char>::length(kMessageTexts[TSTA004]) == 80);

@@ -9,20 +9,8 @@
 
 namespace tvr::dua {
 
-enum Msg : int {
-#define MSG(code, text) code,
-#include "insured/dua/messages.def"
-#undef MSG
-  kMsgCount
-};
-
-inline constexpr const char* kMessageTexts[] = {
-#define MSG(code, text) text,
-#include "insured/dua/messages.def"
-#undef MSG
-    nullptr};
-
-inline constexpr MessageTable kMessages{kMessageTexts, kMsgCount};
+#define TVR_MESSAGES_DEF "insured/dua/messages.def"
+#include "core/message_table.inc"
 
 // The table's size and the first error number of each record and block.
 static_assert(kMsgCount == 1443);
