@@ -1,0 +1,94 @@
+package talverin.jni;
+
+/**
+ * The record checks of the tvrdtval library for Java programs.
+ *
+ * <p>Each native method calls the exported library function of its own name with the same
+ * arguments and answers a new result object; it answers null when the library could not allocate
+ * its error buffer, and throws the OutOfMemoryError of the JVM when a copy, a String or the result
+ * object could not be made. The error texts come back without the leading "DBFE", one String per error
+ * (72 characters, 350 for the AAG checks); a record without errors gives a null array.
+ *
+ * <p>Header checks hand back the file's SenderKind ({@code m_iVFMM}) and the 49-byte VoszSummary
+ * ({@code m_bytearrayVoszData}); every later check of the same file takes both back as
+ * {@code senderKind} and {@code voszSummary}. A null or empty summary skips the comparisons with
+ * the header; a shorter one is padded with blanks. A null timestamp (14 digits YYYYMMDDhhmmss)
+ * lets the check take the local clock.
+ */
+public class DtVal {
+  static {
+    System.loadLibrary("tvrdtval");
+  }
+
+  /** The result of a record check or a trailer check. */
+  public static class Return_tvr_dtval_ds_ncsz {
+    /** The number of errors, 0 to 9 (1 for a refused character set). */
+    public int m_iErrorCount;
+    /** The length that the record should have, as the check wrote it back. */
+    public int m_iDataLength;
+    /** One text per error, or null when there is none. */
+    public String[] m_strarrayDbfe;
+
+    public Return_tvr_dtval_ds_ncsz() {}
+  }
+
+  /** The result of a check of a record that hands back its total. */
+  public static class Return_tvr_dtval_bnw {
+    public int m_iErrorCount;
+    public int m_iDataLength;
+    public String[] m_strarrayDbfe;
+    /** The record's total. */
+    public double m_dSum;
+
+    public Return_tvr_dtval_bnw() {}
+  }
+
+  /** The result of a header check. */
+  public static class Return_tvr_dtval_vosz {
+    public int m_iErrorCount;
+    public int m_iDataLength;
+    /** The SenderKind of the file. */
+    public int m_iVFMM;
+    public String[] m_strarrayDbfe;
+    /** The 49-byte VoszSummary of the file. */
+    public byte[] m_bytearrayVoszData;
+
+    public Return_tvr_dtval_vosz() {}
+  }
+
+  // ---- DEUEV ---------------------------------------------------------------------------------
+
+  public static native Return_tvr_dtval_vosz tvr_dtval_dua_vosz(
+      int charset, int flags, byte[] record, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_dua_dsko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_dua_dsme(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_dua_dsae(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_dua_dsbd(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_dua_dskk(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_dua_dsqu(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_dua_dsvv(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The trailer: recordCount 0 is not compared. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_dua_ncsz(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount);
+}

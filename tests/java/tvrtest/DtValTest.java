@@ -1,0 +1,426 @@
+package tvrtest;
+
+import java.lang.reflect.InvocationTargetException;
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
+import java.nio.charset.StandardCharsets;
+import java.time.LocalDate;
+import java.time.format.DateTimeFormatter;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.List;
+import talverin.jni.DtVal;
+import talverin.jni.DtVal.Return_tvr_dtval_ds_ncsz;
+import talverin.jni.DtVal.Return_tvr_dtval_vosz;
+
+/**
+ * The DEUEV record checks through talverin.jni.DtVal on the JVM: every entry point with valid and
+ * faulty records, its result object field by field as the C export answers, the refused character
+ * set, null arguments, and a sweep that calls every native method of the class.
+ */
+public final class DtValTest {
+  private static final String DATE = "20190615120000";
+  private static final int TEXT = 72; // a DbfeBlock of 76 bytes without "DBFE"
+  private static final Tally t = new Tally();
+
+  private DtValTest() {}
+
+  /** A fixed-width record under construction: blanks, fields put by offset. */
+  static final class Rec {
+    private byte[] bytes;
+
+    Rec(int length) {
+      bytes = new byte[length];
+      Arrays.fill(bytes, (byte) ' ');
+    }
+
+    Rec put(int offset, String text) {
+      byte[] field = text.getBytes(StandardCharsets.ISO_8859_1);
+      grow(offset + field.length);
+      System.arraycopy(field, 0, bytes, offset, field.length);
+      return this;
+    }
+
+    Rec append(Rec block) {
+      int end = bytes.length;
+      grow(end + block.bytes.length);
+      System.arraycopy(block.bytes, 0, bytes, end, block.bytes.length);
+      return this;
+    }
+
+    Rec resize(int length) {
+      int old = bytes.length;
+      bytes = Arrays.copyOf(bytes, length);
+      if (length > old) {
+        Arrays.fill(bytes, old, length, (byte) ' ');
+      }
+      return this;
+    }
+
+    byte[] bytes() {
+      return bytes.clone();
+    }
+
+    byte[] at(int offset, int count) {
+      return Arrays.copyOfRange(bytes, offset, offset + count);
+    }
+
+    int size() {
+      return bytes.length;
+    }
+
+    private void grow(int length) {
+      if (length > bytes.length) {
+        resize(length);
+      }
+    }
+  }
+
+  // ---- records -------------------------------------------------------------------------------
+
+  static Rec vosz(String vfmm, String sender, String receiver, String created) {
+    return new Rec(105).put(0, "VOSZ").put(4, vfmm).put(9, sender).put(24, receiver)
+        .put(39, created).put(47, "000001").put(103, "01");
+  }
+
+  static Rec vosz() {
+    return vosz("AGDEU", "12345671", "66667777", "20190601");
+  }
+
+  static Rec dsko(String receiver) {
+    return new Rec(415).put(0, "DSKO").put(4, "DEUEV").put(9, "12345671").put(24, receiver)
+        .put(39, "04").put(41, "20190601080000000000").put(61, "00").put(63, "12345671")
+        .put(93, "Musterfirma GmbH").put(183, "12345").put(193, "Musterstadt").put(269, "W")
+        .put(270, "Erika Muster").put(300, "0123 456789").put(340, "lohn@musterfirma.de");
+  }
+
+  static Rec ncsz(String count) {
+    return new Rec(63).put(0, "NCSZ").put(4, "AGDEU").put(9, "12345671").put(24, "66667777")
+        .put(39, "20190601").put(47, "000001").put(53, count).put(61, "01");
+  }
+
+  // An employer's registration without VSNR, version 04, with DBME, DBNA, DBGB and DBAN.
+  static Rec dsmeFixedV04() {
+    return new Rec(559).put(0, "DSME").put(4, "DEUEV").put(9, "12345671").put(24, "47110002")
+        .put(39, "04").put(41, "20190601080000000000").put(61, "00").put(75, "0A")
+        .put(77, "12345671").put(112, "47110002").put(162, "101").put(165, "10").put(167, "000")
+        .put(170, "JJJJNNNNNN").put(183, "N").put(188, "N").put(190, "00000000000000000000")
+        .put(212, "PROD001").put(219, "MOD00001").put(227, "DSID0000000000000000000000000001")
+        .put(259, "12345671").put(359, "N");
+  }
+
+  static Rec dsmeFixedV02() {
+    return new Rec(190).put(0, "DSME").put(4, "DEUEV").put(9, "12345671").put(24, "47110002")
+        .put(39, "02").put(41, "20150601080000000000").put(61, "00").put(75, "0A")
+        .put(77, "12345671").put(112, "47110002").put(162, "101").put(165, "10").put(167, "000")
+        .put(170, "JJJJNNNNNN").put(183, "N").put(188, "N");
+  }
+
+  static Rec dbmeV04() {
+    return new Rec(147).put(0, "DBME").put(4, "N").put(6, "20190601").put(14, "00000000")
+        .put(22, "00").put(25, "000000").put(31, "1111").put(35, "431021111").put(44, "W")
+        .put(45, "N").put(46, "0").put(47, "N");
+  }
+
+  static Rec dbmeV02() {
+    return new Rec(46).put(0, "DBME").put(4, "N").put(6, "20150601").put(14, "00000000")
+        .put(22, "00").put(25, "000000").put(31, "1111").put(35, "431021111").put(44, "W")
+        .put(45, "N");
+  }
+
+  static Rec persons(Rec fixedAndDbme) {
+    return fixedAndDbme
+        .append(new Rec(125).put(0, "DBNA").put(4, "Mustermann").put(34, "Max"))
+        .append(new Rec(117).put(0, "DBGB").put(4, "Mustermann").put(74, "19850715").put(82, "M")
+            .put(83, "Berlin"))
+        .append(new Rec(133).put(0, "DBAN").put(4, "D").put(7, "10115").put(17, "Berlin")
+            .put(51, "Hauptstrasse").put(84, "1"));
+  }
+
+  static Rec dsmeV04() {
+    return persons(dsmeFixedV04().append(dbmeV04()));
+  }
+
+  static Rec dsmeV02() {
+    return persons(dsmeFixedV02().append(dbmeV02()));
+  }
+
+  // ---- expectations --------------------------------------------------------------------------
+
+  /** The texts as the caller receives them: each the message blank-padded to 72 characters. */
+  static void expectTexts(String what, String[] actual, String... texts) {
+    if (texts.length == 0) {
+      t.check(actual == null, what + ": m_strarrayDbfe is null without errors");
+      return;
+    }
+    String[] expected = Arrays.stream(texts).map(x -> Tally.pad(x, TEXT)).toArray(String[]::new);
+    t.equal(expected, actual, what + ": m_strarrayDbfe");
+  }
+
+  static void expect(String what, Return_tvr_dtval_ds_ncsz r, int count, int length, String... texts) {
+    if (r == null) {
+      t.check(false, what + ": result object is null");
+      return;
+    }
+    t.equal(count, r.m_iErrorCount, what + ": m_iErrorCount");
+    t.equal(length, r.m_iDataLength, what + ": m_iDataLength");
+    expectTexts(what, r.m_strarrayDbfe, texts);
+  }
+
+  static void expectHeader(String what, Return_tvr_dtval_vosz r, int count, int length, int senderKind,
+      byte[] summary, String... texts) {
+    if (r == null) {
+      t.check(false, what + ": result object is null");
+      return;
+    }
+    t.equal(count, r.m_iErrorCount, what + ": m_iErrorCount");
+    t.equal(length, r.m_iDataLength, what + ": m_iDataLength");
+    t.equal(senderKind, r.m_iVFMM, what + ": m_iVFMM");
+    t.equal(summary, r.m_bytearrayVoszData, what + ": m_bytearrayVoszData");
+    expectTexts(what, r.m_strarrayDbfe, texts);
+  }
+
+  static String refusal(String id) {
+    return id + "P01 Zeichensatz ungueltig";
+  }
+
+  // ---- the header ----------------------------------------------------------------------------
+
+  static void header() {
+    Rec valid = vosz();
+    expectHeader("VOSZ valid", DtVal.tvr_dtval_dua_vosz(1, 0, valid.bytes(), DATE), 0, 105, 3,
+        valid.at(4, 49));
+    expectHeader("VOSZ code page 850", DtVal.tvr_dtval_dua_vosz(2, 0, valid.bytes(), DATE), 0, 105, 3,
+        valid.at(4, 49));
+
+    // RecordFlags 2 lets a blank byte follow the record; without it the length is refused
+    // before SenderKind and VoszSummary are written: 0 and zeros.
+    Rec longer = vosz().put(105, " ");
+    expectHeader("VOSZ longer, flag 2", DtVal.tvr_dtval_dua_vosz(1, 2, longer.bytes(), DATE), 0, 105, 3,
+        valid.at(4, 49));
+    expectHeader("VOSZ longer", DtVal.tvr_dtval_dua_vosz(1, 0, longer.bytes(), DATE), 1, 105, 0,
+        new byte[49], "VOSZv99 Laenge VOSZ falsch, Abbruch");
+
+    Rec vosx = vosz().put(0, "VOSX");
+    expectHeader("VOSZ identifier", DtVal.tvr_dtval_dua_vosz(1, 0, vosx.bytes(), DATE), 1, 105, 3,
+        vosx.at(4, 49), "VOSZv01 KENNUNG ungleich VOSZ");
+    Rec two = vosz("XXXXX", "1234567X", "66667777", "20190601");
+    expectHeader("VOSZ two errors", DtVal.tvr_dtval_dua_vosz(1, 0, two.bytes(), DATE), 2, 105, 0,
+        two.at(4, 49), "VOSZv10 VFMM (Verfahrensmerkmal) unbekannt",
+        "VOSZv20 ABSENDERNUMMER ungueltig oder fuer dieses VFMM unzulaessig");
+
+    // A refused charset: one entry, SenderKind 0, 49 zero bytes, the length as given.
+    expectHeader("VOSZ charset 3", DtVal.tvr_dtval_dua_vosz(3, 0, valid.bytes(), DATE), 1, 105, 0,
+        new byte[49], refusal("VOSZ"));
+
+    // No record: a record of no bytes.
+    expectHeader("VOSZ null record", DtVal.tvr_dtval_dua_vosz(1, 0, null, DATE), 1, 105, 0,
+        new byte[49], "VOSZv99 Laenge VOSZ falsch, Abbruch");
+    expectHeader("VOSZ empty record", DtVal.tvr_dtval_dua_vosz(1, 0, new byte[0], DATE), 1, 105, 0,
+        new byte[49], "VOSZv99 Laenge VOSZ falsch, Abbruch");
+
+    // The timestamp reaches the check; without one it takes the local clock.
+    String yesterday = LocalDate.now().minusDays(1).format(DateTimeFormatter.BASIC_ISO_DATE);
+    Rec recent = vosz("AGDEU", "12345671", "66667777", yesterday);
+    expectHeader("VOSZ local clock", DtVal.tvr_dtval_dua_vosz(1, 0, recent.bytes(), null), 0, 105, 3,
+        recent.at(4, 49));
+    expectHeader("VOSZ created after the timestamp",
+        DtVal.tvr_dtval_dua_vosz(1, 0, recent.bytes(), DATE), 1, 105, 3, recent.at(4, 49),
+        "VOSZv44 DATUM-ERSTELLUNG ungueltig, kuenftig oder aelter als 6 Monate");
+  }
+
+  // ---- communication record and trailer ------------------------------------------------------
+
+  static void communicationAndTrailer() {
+    byte[] summary = vosz().at(4, 49);
+    expect("DSKO valid", DtVal.tvr_dtval_dua_dsko(1, 0, dsko("66667777").bytes(), 3, summary, DATE), 0,
+        415);
+    expect("DSKO identifier",
+        DtVal.tvr_dtval_dua_dsko(1, 0, dsko("66667777").put(0, "DSKX").bytes(), 3, summary, DATE), 1, 415,
+        "DSKOv01 KENNUNG ungleich DSKO");
+    expect("DSKO charset 3", DtVal.tvr_dtval_dua_dsko(3, 0, dsko("66667777").bytes(), 3, summary, DATE),
+        1, 415, refusal("DSKO"));
+    expect("DSKO null record", DtVal.tvr_dtval_dua_dsko(1, 0, null, 3, summary, DATE), 1, 415,
+        "DSKO910 Laenge DSKO falsch, Abbruch");
+
+    // A DASBV file compares the receiver with the header's VoszSummary; without a summary
+    // (null or empty) nothing is compared, and a short one is padded with blanks.
+    byte[] dasbv = vosz("AGBVD", "12345671", "17625773", "20190601").at(4, 49);
+    byte[] other = dsko("66667777").bytes();
+    expect("DSKO DASBV", DtVal.tvr_dtval_dua_dsko(1, 0, dsko("17625773").bytes(), 55, dasbv, DATE), 0,
+        415);
+    expect("DSKO DASBV receiver", DtVal.tvr_dtval_dua_dsko(1, 0, other, 55, dasbv, DATE), 1, 415,
+        "DSKOx20 EMPFAENGERNUMMER ungleich EMPFAENGERNUMMER im VOSZ");
+    expect("DSKO DASBV without summary", DtVal.tvr_dtval_dua_dsko(1, 0, other, 55, null, DATE), 0, 415);
+    expect("DSKO DASBV empty summary", DtVal.tvr_dtval_dua_dsko(1, 0, other, 55, new byte[0], DATE), 0,
+        415);
+    expect("DSKO DASBV short summary",
+        DtVal.tvr_dtval_dua_dsko(1, 0, dsko("17625773").bytes(), 55, Arrays.copyOf(dasbv, 20), DATE), 1,
+        415, "DSKOx20 EMPFAENGERNUMMER ungleich EMPFAENGERNUMMER im VOSZ");
+
+    // The trailer ignores the timestamp; the record count 0 is not compared.
+    byte[] trailer = ncsz("00000003").bytes();
+    expect("NCSZ valid", DtVal.tvr_dtval_dua_ncsz(1, 0, trailer, 3, summary, null, 3), 0, 63);
+    expect("NCSZ count 0", DtVal.tvr_dtval_dua_ncsz(1, 0, trailer, 3, summary, null, 0), 0, 63);
+    expect("NCSZ count", DtVal.tvr_dtval_dua_ncsz(1, 0, trailer, 3, summary, null, 4), 1, 63,
+        "NCSZv60 ANZAHL-SAETZE ungleich Anzahl der uebermittelten Saetze");
+    byte[] kvdeu = ncsz("00000003").put(4, "KVDEU").bytes();
+    expect("NCSZ marker", DtVal.tvr_dtval_dua_ncsz(1, 0, kvdeu, 3, summary, DATE, 3), 1, 63,
+        "NCSZv10 VFMM ungleich VFMM im VOSZ");
+    expect("NCSZ marker without summary", DtVal.tvr_dtval_dua_ncsz(1, 0, kvdeu, 3, null, DATE, 3), 0, 63);
+    expect("NCSZ charset 3", DtVal.tvr_dtval_dua_ncsz(3, 0, trailer, 3, summary, null, 3), 1, 63,
+        refusal("NCSZ"));
+    expect("NCSZ null record", DtVal.tvr_dtval_dua_ncsz(1, 0, null, 3, summary, null, 3), 1, 63,
+        "NCSZv99 Laenge NCSZ falsch, Abbruch");
+  }
+
+  // ---- DSME ----------------------------------------------------------------------------------
+
+  static void dsme() {
+    int length = 559 + 147 + 125 + 117 + 133;
+    byte[] valid = dsmeV04().bytes();
+    expect("DSME valid", DtVal.tvr_dtval_dua_dsme(1, 0, valid, 3, null, DATE), 0, length);
+    expect("DSME SenderKind 2", DtVal.tvr_dtval_dua_dsme(1, 0, valid, 2, null, DATE), 3, length,
+        "DSME004 KENNUNG unzulaessig fuer diesen Absender (VFMM im VOSZ)",
+        "DSME080 VSNR fehlt oder ungueltig",
+        "DSME234 VSNR fehlt, bei diesem GD oder Absender erforderlich");
+    byte[] sender = persons(dsmeFixedV04().put(9, "1234567X").append(dbmeV04())).bytes();
+    expect("DSME sender", DtVal.tvr_dtval_dua_dsme(1, 0, sender, 3, null, DATE), 2, length,
+        "DSME020 ABSENDERNUMMER ungueltig", "DSMEv65 ABSNRV ungleich ABSENDERNUMMER");
+    expect("DSME short", DtVal.tvr_dtval_dua_dsme(1, 0, new Rec(0).put(0, "DSME0000000").bytes(), 3,
+        null, DATE), 1, 11,
+        "DSME910 Gesamtlaenge DSME einschliessl. der angeh. Datenbausteine falsch");
+
+    // Version 02 is accepted until 20160331.
+    Rec v02 = dsmeV02();
+    expect("DSME v02 20160331", DtVal.tvr_dtval_dua_dsme(1, 0, v02.bytes(), 3, null, "20160331120000"), 0,
+        v02.size());
+    expect("DSME v02 20160401", DtVal.tvr_dtval_dua_dsme(1, 0, v02.bytes(), 3, null, "20160401120000"), 1,
+        v02.size(), "DSME042 VERSIONS-NR zum Verarbeitungsdatum unzulaessig, Abbruch");
+
+    expect("DSME charset 3", DtVal.tvr_dtval_dua_dsme(3, 0, valid, 3, null, DATE), 1, length,
+        refusal("DSME"));
+    expect("DSME null record", DtVal.tvr_dtval_dua_dsme(1, 0, null, 3, null, DATE), 1, 0,
+        "DSME910 Gesamtlaenge DSME einschliessl. der angeh. Datenbausteine falsch");
+  }
+
+  // ---- the other data records ----------------------------------------------------------------
+
+  interface RecordCheck {
+    Return_tvr_dtval_ds_ncsz call(int charset, int flags, byte[] record, int senderKind, byte[] summary,
+        String timestamp);
+  }
+
+  static void otherRecords() {
+    final class Case {
+      final String id;
+      final RecordCheck check;
+      final int length;
+      final String identifierText;
+      final String lengthText;
+      final boolean charsetTest;
+
+      Case(String id, RecordCheck check, int length, String identifierText, String lengthText,
+          boolean charsetTest) {
+        this.id = id;
+        this.check = check;
+        this.length = length;
+        this.identifierText = identifierText;
+        this.lengthText = lengthText;
+        this.charsetTest = charsetTest;
+      }
+    }
+    String total = " einschliessl. der angeh. Datenbausteine falsch";
+    Case[] cases = {
+      new Case("DSAE", DtVal::tvr_dtval_dua_dsae, 190, "DSAEv01 KENNUNG ungleich DSAE",
+          "DSAE910 Gesamtlaenge DSAE" + total, true),
+      new Case("DSBD", DtVal::tvr_dtval_dua_dsbd, 541, "DSBDv01 KENNUNG ungleich DSBD",
+          "DSBD910 Gesamtlaenge DSBD" + total, true),
+      // Both DSKK texts are the code alone: the code and 65 blanks.
+      new Case("DSKK", DtVal::tvr_dtval_dua_dskk, 190, "DSKKv01", "DSKK910", true),
+      new Case("DSQU", DtVal::tvr_dtval_dua_dsqu, 190, "DSQUv01 KENNUNG ungleich DSQU",
+          "DSQUv55 Gesamtlaenge DSQU" + total, false),
+    };
+    for (Case c : cases) {
+      Rec valid = new Rec(c.length).put(0, c.id);
+      expect(c.id + " valid", c.check.call(1, 0, valid.bytes(), 3, null, DATE), 0, c.length);
+      expect(c.id + " identifier", c.check.call(1, 0, new Rec(c.length).put(0, "DSXX").bytes(), 3, null,
+          DATE), 1, c.length, c.identifierText);
+      expect(c.id + " short", c.check.call(1, 0, valid.at(0, 40), 3, null, DATE), 1, c.length,
+          c.lengthText);
+      expect(c.id + " null record", c.check.call(1, 0, null, 3, null, DATE), 1, c.length, c.lengthText);
+      if (c.charsetTest) {
+        expect(c.id + " charset 3", c.check.call(3, 0, valid.bytes(), 3, null, DATE), 1, c.length,
+            refusal(c.id));
+      } else {
+        // No charset test: any CharsetId is checked.
+        expect(c.id + " charset 7", c.check.call(7, 0, valid.bytes(), 3, null, DATE), 0, c.length);
+      }
+    }
+
+    // DSVV reads any record of at least 174 bytes and refuses a shorter one, its length as given.
+    Rec dsvv = new Rec(200).put(0, "DSVV");
+    String dsvv910 = "DSVV910 Gesamtlaenge DSVV" + total;
+    expect("DSVV valid", DtVal.tvr_dtval_dua_dsvv(1, 0, dsvv.bytes(), 3, null, DATE), 0, 200);
+    expect("DSVV 174", DtVal.tvr_dtval_dua_dsvv(1, 0, dsvv.at(0, 174), 3, null, DATE), 0, 200);
+    expect("DSVV 173", DtVal.tvr_dtval_dua_dsvv(1, 0, dsvv.at(0, 173), 3, null, DATE), 1, 173, dsvv910);
+    expect("DSVV identifier", DtVal.tvr_dtval_dua_dsvv(1, 0, new Rec(200).put(0, "DSVX").bytes(), 3, null,
+        DATE), 1, 200, "DSVV001 KENNUNG ungleich DSVV");
+    expect("DSVV charset 3", DtVal.tvr_dtval_dua_dsvv(3, 0, dsvv.bytes(), 3, null, DATE), 1, 200,
+        refusal("DSVV"));
+    expect("DSVV null record", DtVal.tvr_dtval_dua_dsvv(1, 0, null, 3, null, DATE), 1, 0, dsvv910);
+  }
+
+  // ---- every native method -------------------------------------------------------------------
+
+  /**
+   * Calls every native method of DtVal with a null record, a null summary and a null timestamp:
+   * each must be bound to an entry point of the library and answer a result object with the
+   * refusal of the empty record.
+   */
+  static void everyNativeMethod() {
+    List<String> names = new ArrayList<>();
+    for (Method m : DtVal.class.getDeclaredMethods()) {
+      if (!Modifier.isNative(m.getModifiers())) {
+        continue;
+      }
+      names.add(m.getName());
+      t.check(Modifier.isStatic(m.getModifiers()), m.getName() + " is static");
+      Class<?>[] types = m.getParameterTypes();
+      Object[] args = new Object[types.length];
+      for (int i = 0; i < types.length; ++i) {
+        if (types[i] == int.class) {
+          args[i] = i == 0 ? 1 : 0; // CharsetId 1, everything else 0
+        } else if (types[i] == double.class) {
+          args[i] = 0.0;
+        }
+      }
+      try {
+        Object result = m.invoke(null, args);
+        t.check(result != null, m.getName() + " answers a result object");
+        int count = result == null ? -1 : result.getClass().getField("m_iErrorCount").getInt(result);
+        t.check(count >= 1, m.getName() + " refuses a record of no bytes (count " + count + ")");
+      } catch (InvocationTargetException e) {
+        t.fail(m.getName(), e.getCause());
+      } catch (ReflectiveOperationException e) {
+        t.fail(m.getName(), e);
+      }
+    }
+    t.check(names.size() >= 9, "DtVal declares the DEUEV methods: " + names);
+  }
+
+  public static void main(String[] args) {
+    Runnable[] groups = {
+      DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
+      DtValTest::everyNativeMethod,
+    };
+    for (Runnable group : groups) {
+      try {
+        group.run();
+      } catch (Throwable e) {
+        t.fail("unexpected", e);
+      }
+    }
+    System.exit(t.finish());
+  }
+}
