@@ -1,0 +1,489 @@
+// The DSME rules one by one: each rule of the fixed part, of the GD and the
+// announced blocks, and of the checks between the blocks, with its code and
+// its place among the other codes, on the processing dates around each switch
+// and for the SenderKinds it names.
+//
+// A case is a valid record with one change (or the few changes a SenderKind
+// needs); the record carries exactly the blocks that its MM-flags announce, so
+// that a flag change changes the chain with it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "insured/dua/dsme_records.h"
+#include "tvrdtval.h"
+
+namespace tvr::testkit {
+namespace {
+
+// ---- numbers with a correct check digit ----------------------------------------------------
+
+constexpr const char* kVsnr = "65150785M012";          // ordinary VSNR, area 65
+constexpr const char* kANumber = "A1234564";           // sender number of an employer (A number)
+constexpr const char* kANumberBad = "A1234565";        // the same with a wrong check digit
+constexpr const char* kBbnr996 = "99612348";           // prefix 996
+constexpr const char* kBbnr985 = "98512345";
+constexpr const char* kBbnr980 = "98000017";           // the miners' insurer (980)
+constexpr const char* kBbnr098 = "09800007";           // the miners' insurer (098)
+constexpr const char* kBbnr099 = "09900008";
+constexpr const char* kBbnr990 = "99000019";
+constexpr const char* kBbnr101 = "10100002";           // prefix 101: not an ordinary prefix
+constexpr const char* kScheme1 = "66040483";           // pension scheme 1
+constexpr const char* kMnrScheme1 = "?0018";           // member number of scheme 1
+constexpr const char* kMnrScheme2 = "?0026";
+
+// ---- records ---------------------------------------------------------------------------
+
+const char* version_for(const std::string& date) {
+  if (date >= "20180101") return "04";
+  if (date >= "20160101") return "03";
+  if (date >= "20110601") return "02";
+  return "01";
+}
+
+// The employer's registration (SenderKind 3, GD 10, no VSNR, PERSGR 101) in
+// the version that the processing date accepts (04 from 2018, 03 from 2016, 02
+// from June 2011, 01 before), created at 08:00 of that day.
+Rec employer(const std::string& date = "20190615") {
+  const std::string version = version_for(date);
+  Rec r = (version == "04" || version == "03") ? dsme_fixed_v04() : dsme_fixed_v02();
+  r.put(39, version).put(41, date + "080000000000");
+  if (version == "03") r.put(210, "01").fill(259, 15, ' ');
+  if (date < "20111201") r.put(188, " ");  // before the DBKV flag: reserve
+  return r;
+}
+
+// The employer's registration in version 03 (accepted until 20180331).
+Rec employer_v03(const std::string& date) { return employer("20171231").put(41, date + "080000000000"); }
+
+// The same registration with a VSNR (and so without DBGB), as a health insurer
+// (SenderKind 4) sends it.
+Rec with_vsnr(const std::string& date = "20190615") { return employer(date).put(63, kVsnr).put(172, "N"); }
+
+// A report in DASBV mode from the employer to its pension scheme (SenderKind
+// 55): the receiver is the scheme, the member number matches it.
+Rec dasbv(const std::string& date = "20190615") {
+  return employer(date).put(24, kScheme1).put(112, kScheme1).put(127, kMnrScheme1).put(92, "AZ1");
+}
+
+bool long_form(const Rec& fixed) { return fixed.at(39, 2) == "03" || fixed.at(39, 2) == "04"; }
+int fixed_length(const Rec& fixed) { return long_form(fixed) ? 559 : 190; }
+
+// The fixed part with the blocks that its flags announce, each in a form that
+// passes its own check.
+Rec complete(const Rec& fixed, const std::string& date = "20190615") {
+  Rec rec = fixed;
+  const std::string& f = fixed.str();
+  const auto on = [&](int offset) { return offset < fixed.size() && f[static_cast<std::size_t>(offset)] == 'J'; };
+  const bool v34 = long_form(fixed);
+  if (on(170)) rec.append(v34 ? dbme_v04() : dbme_v02());
+  if (on(171)) rec.append(dbna());
+  if (on(172)) rec.append(dbgb());
+  if (on(173)) rec.append(dban());
+  if (on(174)) rec.append(Rec(27).put(0, "DBEU"));
+  if (on(175)) rec.append(fixed.at(39, 2) == "01" ? Rec(41 + 33).put(0, "DBUV").put(39, "01") : Rec(20 + 71).put(0, "DBUV1"));
+  if (on(176)) rec.append(Rec(220).put(0, "DBKS"));
+  if (on(177)) rec.append(Rec(5).put(0, "DBSV"));
+  if (on(178)) rec.append(Rec(20).put(0, "DBVR"));
+  if (on(179)) rec.append(Rec(208).put(0, "DBRG"));
+  if (on(183)) rec.append(Rec(13).put(0, "DBSON"));
+  if (date >= "20111201" && on(188)) rec.append(Rec(date >= "20150101" ? 150 : 82).put(0, "DBKVN"));
+  if (v34 && on(359)) rec.append(date < "20180101" ? Rec(20 + 72).put(0, "DBBF1") : Rec(611).put(0, "DBBM"));
+  const char kz = f[61];
+  const char anzahl = f[62];
+  if (kz >= '1' && kz <= '9' && anzahl >= '1' && anzahl <= '9')
+    for (int i = 0; i < anzahl - '0'; ++i) rec.append(Rec(76).put(0, "DBFEDSME050 DATUM-ERSTELLUNG nicht numerisch"));
+  return rec;
+}
+
+// Marks the DBME of a complete record (always its first block) as a cancellation.
+Rec cancelled(Rec rec) { return rec.put(fixed_length(rec) + 4, "J"); }
+
+CheckResult run(const Rec& rec, int kind, const std::string& date = "20190615", const char* summary = nullptr,
+                int flags = 0) {
+  const std::string timestamp = date + "120000";
+  Options o;
+  o.sender_kind = kind;
+  o.timestamp = timestamp.c_str();
+  o.summary = summary;
+  o.flags = flags;
+  return run_check(tvr_dtval_dua_dsme, rec, o);
+}
+
+// The codes of a complete record built from a fixed part.
+Codes codes_of(const Rec& fixed, int kind, const std::string& date = "20190615", const char* summary = nullptr) {
+  return run(complete(fixed, date), kind, date, summary).codes;
+}
+
+// The codes among `wanted`, in the order recorded.
+Codes only(const Codes& codes, std::initializer_list<const char*> wanted) {
+  Codes kept;
+  for (const std::string& c : codes)
+    if (std::find(wanted.begin(), wanted.end(), c) != wanted.end()) kept.push_back(c);
+  return kept;
+}
+
+bool has(const Codes& codes, const char* code) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+
+// A VoszSummary: VFMM, sender, receiver, creation date, file number.
+std::string summary(const std::string& vfmm, const std::string& sender, const std::string& receiver) {
+  Rec s(49);
+  s.put(0, vfmm).put(5, sender).put(20, receiver).put(35, "20190601").put(43, "000001");
+  return s.str();
+}
+
+struct Case {
+  const char* what;
+  Rec fixed;
+  int kind;
+  std::string date;
+  Codes codes;
+};
+
+// Runs each case and compares its codes (all of them, or those among `filter`).
+void expect_codes(const std::vector<Case>& cases, std::initializer_list<const char*> filter = {}) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Codes codes = codes_of(c.fixed, c.kind, c.date);
+    if (filter.size() == 0)
+      EXPECT_EQ(codes, c.codes);
+    else
+      EXPECT_EQ(only(codes, filter), c.codes) << "all codes: " << ::testing::PrintToString(codes);
+  }
+}
+
+// ---- the base records ---------------------------------------------------------------------
+
+TEST(DsmeRules, BaseRecordsPass) {
+  for (const char* date : {"20100615", "20110601", "20111201", "20150615", "20160615", "20171231", "20190615"}) {
+    SCOPED_TRACE(date);
+    EXPECT_EQ(codes_of(employer(date), 3, date), Codes());
+    EXPECT_EQ(codes_of(employer(date), 4, date), Codes());
+    EXPECT_EQ(codes_of(with_vsnr(date), 4, date), Codes());
+    EXPECT_EQ(codes_of(with_vsnr(date).put(24, "66667777"), 7, date), Codes());
+  }
+  EXPECT_EQ(codes_of(dasbv(), 55), Codes());
+}
+
+
+// ---- SenderKind, VERFAHREN, sender and receiver ------------------------------------------------
+
+TEST(DsmeRules, SenderKindsThatMaySendTheReport) {
+  for (int kind : {3, 4, 10, 20, 22, 24, 25, 36, 40, 46, 55, 59}) {
+    SCOPED_TRACE(kind);
+    EXPECT_FALSE(has(codes_of(employer(), kind), "DSME004"));
+  }
+  for (int kind : {0, 1, 2, 21, 23, 26, 35, 47, 54, 56, 73}) {
+    SCOPED_TRACE(kind);
+    const Codes codes = codes_of(employer(), kind);
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes[0], "DSME004");
+  }
+}
+
+TEST(DsmeRules, Verfahren) {
+  const Rec kvnr = with_vsnr().put(4, "KVNR ");
+  const Rec rvsnr = with_vsnr().put(4, "RVSNR");
+  expect_codes(
+      {
+          {"KVNR from a health insurer's pension desk", kvnr, 5, "20190615", {}},
+          {"KVNR from SenderKind 6", kvnr, 6, "20190615", {}},
+          {"KVNR from SenderKind 7", kvnr, 7, "20190615", {}},
+          {"KVNR from SenderKind 38", kvnr, 38, "20190615", {}},
+          {"KVNR from SenderKind 4", kvnr, 4, "20190615", {"DSME010"}},
+          {"KVNR from SenderKind 39", kvnr, 39, "20190615", {"DSME010"}},
+          {"RVSNR from SenderKind 7", rvsnr, 7, "20190615", {"DSMEv06"}},
+          {"RVSNR from SenderKind 9", rvsnr, 9, "20190615", {"DSMEv06"}},
+          {"RVSNR from SenderKind 14", rvsnr, 14, "20190615", {"DSMEv06"}},
+          {"RVSNR from SenderKind 8", rvsnr, 8, "20190615", {}},
+          {"RVSNR from SenderKind 15", rvsnr, 15, "20190615", {}},
+          {"blank", with_vsnr().put(4, "     "), 4, "20190615", {"DSMEv05"}},
+      },
+      {"DSMEv05", "DSME010", "DSMEv06"});
+  // A request for an insurance number ("KVNR ") needs GD 99.
+  EXPECT_EQ(codes_of(kvnr, 5), Codes({"DSME236"}));
+  EXPECT_EQ(codes_of(Rec(kvnr).put(165, "99").put(170, "NNNNNNNNJN"), 5), Codes());
+  EXPECT_EQ(codes_of(employer().put(4, "RVSNR"), 3), Codes());
+}
+
+TEST(DsmeRules, SenderANumbers) {
+  // Before 20180101 an A number is no establishment number at all.
+  EXPECT_EQ(codes_of(employer("20171231").put(9, kANumber), 3, "20171231"), Codes({"DSME020"}));
+  EXPECT_EQ(codes_of(employer_v03("20180101").put(9, kANumber), 3, "20180101"), Codes());
+  EXPECT_EQ(codes_of(employer_v03("20180101").put(9, kANumberBad), 3, "20180101"), Codes({"DSME024"}));
+  EXPECT_EQ(codes_of(employer_v03("20180101").put(9, kANumberBad), 4, "20180101"), Codes({"DSME024"}));
+
+  // An employer's A number must be the one of its file header (when given).
+  const Rec a_sender = employer().put(9, kANumber).put(259, kANumber);
+  const std::string same = summary("AGDEU", kANumber, "47110002");
+  const std::string other = summary("AGDEU", "12345671", "47110002");
+  EXPECT_EQ(run(complete(a_sender), 3, "20190615", same.c_str()).codes, Codes());
+  EXPECT_EQ(run(complete(a_sender), 3, "20190615", other.c_str()).codes, Codes({"DSMEv18"}));
+  EXPECT_EQ(run(complete(a_sender), 3).codes, Codes());
+  EXPECT_EQ(run(complete(a_sender), 4, "20190615", other.c_str()).codes, Codes());
+  EXPECT_EQ(only(run(complete(Rec(a_sender).put(24, "66667777")), 15, "20190615", other.c_str()).codes, {"DSMEv18"}),
+            Codes({"DSMEv18"}));
+  // The header's number is compared only for an A number.
+  EXPECT_EQ(run(complete(employer()), 3, "20190615", same.c_str()).codes, Codes());
+  // A wrong A number: its own code, and the comparison still made.
+  EXPECT_EQ(run(complete(employer().put(9, kANumberBad).put(259, kANumberBad)), 3, "20190615", other.c_str()).codes,
+            Codes({"DSME024", "DSMEv18", "DSME648"}));
+}
+
+TEST(DsmeRules, SenderNumberOfAnInsuranceBody) {
+  expect_codes(
+      {
+          {"employment agency", with_vsnr().put(9, "76641777"), 8, "20190615", {}},
+          {"employment agency, other number", with_vsnr(), 8, "20190615", {"DSME022"}},
+          {"SenderKind 10", with_vsnr().put(9, "32349289"), 10, "20190615", {}},
+          {"SenderKind 10, other number", with_vsnr(), 10, "20190615", {"DSME022"}},
+          {"SenderKind 11", with_vsnr().put(9, "38065304"), 11, "20190615", {}},
+          {"SenderKind 11, other number", with_vsnr(), 11, "20190615", {"DSME022"}},
+          {"SenderKind 12, a 996 number", with_vsnr().put(9, kBbnr996), 12, "20190615", {}},
+          {"SenderKind 12, other number", with_vsnr(), 12, "20190615", {"DSME022"}},
+          {"SenderKind 13", with_vsnr().put(9, "28180427"), 13, "20190615", {}},
+          {"SenderKind 13, other number", with_vsnr(), 13, "20190615", {"DSME022"}},
+          {"SenderKind 14", with_vsnr().put(9, "02998824"), 14, "20190615", {}},
+          {"SenderKind 14, other number", with_vsnr(), 14, "20190615", {"DSME022"}},
+          {"SenderKind 7 takes any number", with_vsnr(), 7, "20190615", {}},
+          {"a wrong number is not compared", with_vsnr().put(9, "76641778"), 8, "20190615", {"DSME020"}},
+      },
+      {"DSME020", "DSME022"});
+  // Ordinary prefixes only: 101 is refused in ABSENDERNUMMER.
+  EXPECT_EQ(codes_of(with_vsnr().put(9, kBbnr101), 4), Codes({"DSME020"}));
+}
+
+TEST(DsmeRules, ReceiverNumber) {
+  expect_codes(
+      {
+          {"A number from 2018", with_vsnr().put(24, kANumber), 4, "20190615", {}},
+          {"A number with a wrong check digit", with_vsnr().put(24, kANumberBad), 4, "20190615", {"DSME034"}},
+          // Nothing more is tested for an A number: neither the fixed receivers nor the bytes after it.
+          {"A number from SenderKind 6", with_vsnr().put(24, kANumber), 6, "20190615", {}},
+          {"A number, bytes 32-38 not blank", with_vsnr().put(24, kANumber).put(32, "X"), 4, "20190615", {}},
+          {"A number before 2018", with_vsnr("20171231").put(24, kANumber), 4, "20171231", {"DSME030"}},
+          {"wrong check digit", with_vsnr().put(24, "47110003"), 4, "20190615", {"DSME030"}},
+          {"prefix 101", with_vsnr().put(24, kBbnr101), 4, "20190615", {"DSME030"}},
+          {"bytes 32-38 not blank", with_vsnr().put(32, "X"), 4, "20190615", {"DSME030"}},
+      });
+  std::vector<Case> fixed_receivers;
+  for (int kind : {6, 7, 8, 9, 10, 11, 15, 24}) {
+    fixed_receivers.push_back({"66667777", with_vsnr().put(24, "66667777"), kind, "20190615", {}});
+    fixed_receivers.push_back({"other", with_vsnr(), kind, "20190615", {"DSME032"}});
+  }
+  fixed_receivers.push_back({"SenderKind 14", with_vsnr().put(24, "90209055"), 14, "20190615", {}});
+  fixed_receivers.push_back({"SenderKind 14, other", with_vsnr().put(24, "66667777"), 14, "20190615", {"DSME032"}});
+  fixed_receivers.push_back({"SenderKind 39", with_vsnr().put(24, "76641777"), 39, "20190615", {}});
+  fixed_receivers.push_back({"SenderKind 39, other", with_vsnr().put(24, "66667777"), 39, "20190615", {"DSME032"}});
+  fixed_receivers.push_back({"SenderKind 4 takes any", with_vsnr(), 4, "20190615", {}});
+  expect_codes(fixed_receivers, {"DSME030", "DSME032"});
+  // DASBV: the receiver must be a pension scheme.
+  EXPECT_EQ(only(codes_of(dasbv().put(24, "47110002").put(112, "47110002"), 55), {"DSMEx23"}), Codes({"DSMEx23"}));
+  EXPECT_EQ(only(codes_of(dasbv().put(24, "89124095").put(112, "89124095"), 55), {"DSMEx23"}), Codes());
+}
+
+
+// ---- version, length, creation date, error flags -----------------------------------------
+
+TEST(DsmeRules, VersionWindows) {
+  const struct {
+    const char* version;
+    const char* date;
+    bool accepted;
+  } cases[] = {
+      {"01", "20110731", true},  {"01", "20110801", false}, {"02", "20110531", false},
+      {"02", "20110601", true},  {"03", "20151231", false}, {"03", "20160101", true},
+      {"03", "20180331", true},  {"03", "20180401", false}, {"04", "20171231", false},
+      {"04", "20180101", true},  {"00", "20190615", false}, {"05", "20190615", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.version) + " on " + c.date);
+    // The record of the version itself, valid in its own window.
+    Rec fixed = std::string(c.version) <= "02" ? employer("20110701") : employer("20171231");
+    if (std::string(c.version) == "04" || std::string(c.version) == "05" || std::string(c.version) == "00")
+      fixed = employer("20190615");
+    fixed.put(39, c.version).put(41, std::string(c.date) + "080000000000");
+    if (std::string(c.version) == "04" && std::string(c.date) < "20190101") fixed.put(188, "N");
+    const CheckResult r = run(complete(fixed, c.date), 3, c.date);
+    if (c.accepted)
+      EXPECT_EQ(r.codes, Codes());
+    else
+      EXPECT_EQ(r.codes, Codes({"DSME042"}));
+  }
+}
+
+TEST(DsmeRules, ShortenedVersion02) {
+  // Versions 01/02 accept 184 bytes with RecordFlags 1; the length comes back as 190.
+  CheckResult r = run(employer("20150615").resize(184), 3, "20150615", nullptr, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DSME930"}));
+  EXPECT_EQ(r.length, 190);
+  r = run(employer("20150615").resize(183), 3, "20150615", nullptr, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DSME910"}));
+  EXPECT_EQ(r.length, 190);
+  r = run(employer("20150615").resize(189), 3, "20150615");
+  EXPECT_EQ(r.codes, Codes({"DSME910"}));
+  EXPECT_EQ(r.length, 190);
+}
+
+TEST(DsmeRules, CreatedLaterTheSameDay) {
+  // Created at 13:00, checked at 12:00 of the same day.
+  const auto later = [](Rec fixed, const std::string& date) { return fixed.put(41, date + "130000000000"); };
+  expect_codes(
+      {
+          {"employer", later(employer(), "20190615"), 3, "20190615", {}},
+          {"health insurer's pension desk", later(employer(), "20190615"), 5, "20190615", {}},
+          {"health insurer", later(employer(), "20190615"), 4, "20190615", {"DSME058"}},
+          {"SenderKind 7", later(with_vsnr().put(24, "66667777"), "20190615"), 7, "20190615", {"DSME058"}},
+          {"SenderKind 15 before 2012", later(employer("20111231").put(24, "66667777"), "20111231"), 15, "20111231",
+           {"DSME058"}},
+          {"SenderKind 15 from 2012", later(employer("20120101").put(24, "66667777"), "20120101"), 15, "20120101",
+           {}},
+          {"same time", employer().put(41, "20190615120000000000"), 4, "20190615", {}},
+          {"the day before", employer().put(41, "20190614130000000000"), 4, "20190615", {}},
+      },
+      {"DSME054", "DSME056", "DSME058"});
+}
+
+TEST(DsmeRules, ErrorFlagAndCount) {
+  // A returned record carries its DBFE blocks behind the data blocks.
+  const auto returned = [](const char* kz, const char* anzahl) { return with_vsnr().put(61, kz).put(62, anzahl); };
+  const auto to_pension = [&](const char* kz) { return returned(kz, "1").put(24, "66667777"); };
+  std::vector<Case> cases = {
+      {"2 from an employer", returned("2", "1"), 3, "20190615", {"DSMEv35", "DSMEv42"}},
+      {"2 from a health insurer", returned("2", "1"), 4, "20190615", {"DSMEv42"}},
+      {"2 from SenderKind 15", to_pension("2"), 15, "20190615", {"DSMEv42"}},
+      {"2 from SenderKind 37", returned("2", "1"), 37, "20190615", {"DSMEv42"}},
+      {"2 from SenderKind 5", returned("2", "1"), 5, "20190615", {}},
+      {"3 from an employer", returned("3", "1"), 3, "20190615", {"DSMEv35", "DSMEv40"}},
+      {"3 from SenderKind 4", returned("3", "1"), 4, "20190615", {}},
+      {"3 from SenderKind 5", returned("3", "1"), 5, "20190615", {}},
+      {"3 from SenderKind 6", to_pension("3"), 6, "20190615", {"DSMEv40"}},
+      {"4 from another sender", returned("4", "1"), 4, "20190615", {"DSMEv48"}},
+      {"4 from 90209055", returned("4", "1").put(9, "90209055"), 4, "20190615", {}},
+      {"1 from SenderKind 4", returned("1", "1"), 4, "20190615", {}},
+      {"1 from SenderKind 14", returned("1", "1"), 14, "20190615", {}},
+      {"1 from SenderKind 16", returned("1", "1"), 16, "20190615", {"DSMEv35"}},
+      {"1 from SenderKind 24", to_pension("1"), 24, "20190615", {"DSMEv35"}},
+      {"1 from DASBV", dasbv().put(61, "11"), 55, "20190615", {"DSMEx07", "DSMEx08"}},
+      {"1 without count from DASBV", dasbv().put(61, "10"), 55, "20190615", {"DSMEx07", "DSMEv50"}},
+      {"1 from SenderKind 59", dasbv().put(61, "11"), 59, "20190615", {}},
+  };
+  for (int kind = 7; kind <= 13; ++kind) cases.push_back({"1 from 7-13", to_pension("1"), kind, "20190615", {"DSMEv35"}});
+  expect_codes(cases, {"DSMEv35", "DSMEx07", "DSMEv40", "DSMEv42", "DSMEv48", "DSMEv50", "DSMEx08"});
+  // A count that is no digit is not tested against the flag; no DBFE block is then walked.
+  EXPECT_EQ(codes_of(returned("1", "X"), 4), Codes({"DSME070"}));
+  EXPECT_EQ(run(complete(returned("1", "X")).append(Rec(76).put(0, "DBFE")), 4).codes, Codes({"DSME070", "DSME910"}));
+  // An error flag that is no digit counts as 0: a count of 1 is then refused.
+  EXPECT_EQ(codes_of(returned("X", "1"), 4), Codes({"DSME060", "DSME072"}));
+}
+
+// ---- VSNR ------------------------------------------------------------------------------
+
+TEST(DsmeRules, BlankVsnr) {
+  const Rec gd_20 = employer().put(165, "20").put(24, "66667777").put(170, "NJJJNNNNNN").put(183, "J");
+  expect_codes(
+      {
+          // GD 00 and 01 pass the first test only.
+          {"GD 01 from an employer", employer().put(165, "01"), 3, "20190615", {"DSME232", "DSME234", "DSME246"}},
+          {"GD 01 from SenderKind 7", employer().put(165, "01").put(24, "66667777"), 7, "20190615",
+           {"DSME080", "DSME232", "DSME234", "DSME246"}},
+          {"GD 10 from SenderKind 4", employer(), 4, "20190615", {}},
+          {"GD 10 from SenderKind 5", employer(), 5, "20190615", {}},
+          {"GD 10 from SenderKind 16", employer(), 16, "20190615", {}},
+          {"GD 10 from SenderKind 7", employer().put(24, "66667777"), 7, "20190615", {"DSME080", "DSME234"}},
+          {"GD 13 from an employer", employer().put(165, "13"), 3, "20190615", {}},
+          {"GD 20 from SenderKind 15", gd_20, 15, "20190615", {}},
+          {"GD 20 from SenderKind 37", Rec(gd_20).put(24, "47110002").put(183, "N"), 37, "20190615",
+           {"DSME080", "DSME234"}},
+          {"GD 30", employer().put(165, "30").put(172, "N"), 4, "20190615", {"DSME080", "DSME234", "DSME246"}},
+          {"GD 99", employer().put(165, "99").put(170, "NJJJNNNNJN"), 4, "20190615", {"DSME080", "DSME234"}},
+      },
+      {"DSME080", "DSME232", "DSME234", "DSME246"});
+  // GD 58 (health insurer's change of insurer) without VSNR: only before 2017.
+  const auto gd_58 = [](const std::string& date) {
+    return employer(date).put(165, "58").put(170, "NJNNNNNNNN").put(188, "J");
+  };
+  EXPECT_EQ(codes_of(gd_58("20161231"), 3, "20161231"), Codes());
+  EXPECT_EQ(codes_of(gd_58("20170101"), 3, "20170101"), Codes({"DSME080", "DSME234", "DSME246"}));
+}
+
+TEST(DsmeRules, OrdinaryVsnr) {
+  const auto vsnr = [](const char* number) { return with_vsnr().put(63, number); };
+  expect_codes({
+      {"check digit", vsnr("65150785M013"), 4, "20190615", {"DSME088"}},
+      {"check digit from SenderKind 12", vsnr("65150785M013").put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996)
+           .put(165, "30").put(162, "207"), 12, "20190615", {}},
+      {"day 96", vsnr("65960785M012"), 4, "20190615", {"DSME086"}},
+      {"area 67", vsnr("67150785M012"), 4, "20190615", {"DSME084"}},
+      {"small letter", vsnr("65150785m012"), 4, "20190615", {"DSME082"}},
+      {"area 40 from SenderKind 4", vsnr("40150785M012"), 4, "20190615", {"DSME085"}},
+      // SenderKind 8 and 9 send interim numbers; area 40 is tested first.
+      {"area 65 from SenderKind 8", vsnr(kVsnr).put(9, "76641777").put(24, "66667777").put(165, "99")
+           .put(162, "000").put(170, "NJJJNNNNJN"), 8, "20190615", {"DSME092"}},
+      {"area 40 from SenderKind 8", vsnr("40150785M012").put(9, "76641777").put(24, "66667777").put(165, "99")
+           .put(162, "000").put(170, "NJJJNNNNJN"), 8, "20190615", {"DSME085"}},
+  });
+  // Area 40 is the pension scheme for artists: from SenderKind 14 and 45 it is an ordinary number.
+  EXPECT_EQ(only(codes_of(vsnr("40150785M012").put(24, "90209055"), 14), {"DSME084", "DSME085", "DSME088"}), Codes());
+  EXPECT_EQ(only(codes_of(vsnr("40150785M012"), 45), {"DSME084", "DSME085", "DSME088"}), Codes());
+  EXPECT_EQ(only(codes_of(vsnr("40150785M013"), 45), {"DSME084", "DSME085", "DSME088"}), Codes({"DSME088"}));
+  EXPECT_EQ(only(codes_of(vsnr(kVsnr).put(9, "76641777"), 9), {"DSME092"}), Codes({"DSME092"}));
+}
+
+TEST(DsmeRules, InterimVsnr) {
+  const auto itvsnr = [](const char* number) { return with_vsnr().put(63, number); };
+  expect_codes({
+      {"area 77 from a health insurer", itvsnr("77150785M016"), 4, "20190615", {}},
+      {"area 00", itvsnr("00150785M014"), 4, "20190615", {}},
+      {"check digit", itvsnr("77150785M017"), 4, "20190615", {"DSME088"}},
+      {"day 96", itvsnr("77960785M016"), 4, "20190615", {"DSME086"}},
+      {"small letter", itvsnr("77150785m016"), 4, "20190615", {"DSME082"}},
+      // A non-numeric area is read as an interim number of area 00.
+      {"area 4X", itvsnr("4X150785M012"), 4, "20190615", {"DSME082", "DSME082"}},
+      {"employer", itvsnr("77150785M017"), 3, "20190615", {"DSME090"}},
+  });
+  const auto sender_kind_area = [&](int kind, const char* number, Codes codes) {
+    return Case{"by SenderKind", itvsnr(number).put(24, "66667777").put(165, "99").put(170, "NJNJNNNNJN"), kind,
+                "20190615", std::move(codes)};
+  };
+  expect_codes(
+      {
+          {"SenderKind 15", itvsnr("77150785M016").put(24, "66667777").put(165, "20"), 15, "20190615", {"DSME090"}},
+          {"SenderKind 16", itvsnr("77150785M016"), 16, "20190615", {"DSME090"}},
+          sender_kind_area(14, "41150785M013", {}),
+          sender_kind_area(14, "77150785M016", {"DSME099"}),
+          sender_kind_area(45, "41150785M013", {}),
+          sender_kind_area(45, "00150785M014", {"DSME099"}),
+          sender_kind_area(4, "41150785M013", {"DSME101"}),
+          sender_kind_area(7, "41150785M013", {"DSME101", "DSME104"}),
+          sender_kind_area(13, "77150785M016", {}),
+          sender_kind_area(13, "83150785M014", {"DSME102"}),
+          sender_kind_area(7, "83150785M014", {}),
+          sender_kind_area(7, "87150785M018", {}),
+          sender_kind_area(7, "88150785M019", {"DSME104"}),
+          sender_kind_area(8, "88150785M019", {}),
+          sender_kind_area(9, "88150785M019", {}),
+          sender_kind_area(8, "77150785M016", {"DSME106"}),
+          sender_kind_area(10, "91150785M014", {}),
+          sender_kind_area(10, "92150785M015", {"DSME108"}),
+          sender_kind_area(11, "92150785M015", {}),
+          sender_kind_area(11, "91150785M014", {"DSME110"}),
+          sender_kind_area(12, "94150785M017", {}),
+          sender_kind_area(12, "91150785M014", {"DSME112"}),
+          sender_kind_area(12, "94150785M018", {}),  // SenderKind 12 passes a wrong check digit
+      },
+      {"DSME082", "DSME086", "DSME088", "DSME090", "DSME099", "DSME100", "DSME101", "DSME102", "DSME104", "DSME106",
+       "DSME108", "DSME110", "DSME112"});
+  // Three senders send interim numbers of area 00 only.
+  for (const char* sender : {"98000001", "98000006", "99086875"}) {
+    SCOPED_TRACE(sender);
+    EXPECT_EQ(codes_of(itvsnr("77150785M016").put(9, sender), 4), Codes({"DSME100"}));
+    EXPECT_EQ(codes_of(itvsnr("00150785M014").put(9, sender), 4), Codes());
+  }
+}
+
+}  // namespace
+}  // namespace tvr::testkit
