@@ -485,5 +485,189 @@ TEST(DsmeRules, InterimVsnr) {
   }
 }
 
+
+// ---- carrier, establishments, member number ------------------------------------------------
+
+TEST(DsmeRules, InsuranceCarrier) {
+  const auto vstr = [](const char* value) { return with_vsnr().put(75, value); };
+  const auto to_pension = [&](const char* value) { return vstr(value).put(24, "66667777"); };
+  expect_codes(
+      {
+          {"blank from an employer", vstr("  "), 3, "20190615", {}},
+          {"0G from an employer", vstr("0G"), 3, "20190615", {}},
+          {"AB from an employer", vstr("AB"), 3, "20190615", {"DSME122"}},
+          {"IL from an employer", vstr("IL"), 3, "20190615", {"DSME122"}},
+          {"BC from SenderKind 5", vstr("BC"), 5, "20190615", {"DSME122"}},
+          {"blank from SenderKind 5", vstr("  "), 5, "20190615", {}},
+          {"blank from SenderKind 7", to_pension("  "), 7, "20190615", {"DSME124"}},
+          {"BA from SenderKind 7", to_pension("BA"), 7, "20190615", {"DSME124"}},
+          {"0C from SenderKind 7", to_pension("0C"), 7, "20190615", {}},
+          {"PA from SenderKind 6", to_pension("PA"), 6, "20190615", {"DSME124"}},
+          {"BA from SenderKind 13", vstr("BA"), 13, "20190615", {}},
+          {"0A from SenderKind 19", vstr("0A"), 19, "20190615", {"DSME132"}},
+          {"blank from SenderKind 19", vstr("  "), 19, "20190615", {"DSME132"}},
+          {"BG from SenderKind 19", vstr("BG"), 19, "20190615", {}},
+      },
+      {"DSME120", "DSME122", "DSME124", "DSME132"});
+  expect_codes({
+      {"IL", vstr("IL"), 4, "20190615", {}},
+      {"PG", vstr("PG"), 4, "20190615", {}},
+      {"AA", vstr("AA"), 4, "20190615", {"DSME120"}},
+      {"IA", vstr("IA"), 4, "20190615", {"DSME120"}},
+      {"0D", vstr("0D"), 4, "20190615", {"DSME120"}},
+      {"blank and A", vstr(" A"), 4, "20190615", {"DSME120"}},
+      // A refused value is not tested against the SenderKind.
+      {"0X from SenderKind 7", to_pension("0X"), 7, "20190615", {"DSME120"}},
+  });
+}
+
+TEST(DsmeRules, ReportingEstablishment) {
+  // PERSGR 205 may come without BBNRVU, except in DASBV mode.
+  EXPECT_EQ(codes_of(with_vsnr().put(162, "205").put(77, "        "), 4), Codes());
+  EXPECT_EQ(codes_of(dasbv().put(162, "205").put(77, "        "), 55), Codes({"DSME140"}));
+  EXPECT_EQ(codes_of(with_vsnr().put(77, kBbnr101), 4), Codes({"DSME142"}));
+  for (const char* placeholder : {"66662226", "77773336", "80000008", "80000031", "99999993"}) {
+    SCOPED_TRACE(placeholder);
+    EXPECT_EQ(codes_of(with_vsnr().put(77, placeholder), 4), Codes({"DSME141"}));
+  }
+  // VSTR 0C and 0G (the miners' insurance) need the miners' establishment.
+  expect_codes(
+      {
+          {"0C from an employer", employer().put(75, "0C"), 3, "20190615", {"DSME143"}},
+          {"0G from an employer", employer().put(75, "0G"), 3, "20190615", {"DSME143"}},
+          {"0C from SenderKind 5", employer().put(75, "0C"), 5, "20190615", {"DSME143"}},
+          {"0C from DASBV", dasbv().put(75, "0C"), 55, "20190615", {"DSME143"}},
+          {"0C from SenderKind 4", employer().put(75, "0C"), 4, "20190615", {}},
+          {"0C with 980", employer().put(75, "0C").put(77, kBbnr980), 3, "20190615", {}},
+          {"0G with 098", employer().put(75, "0G").put(77, kBbnr098), 3, "20190615", {}},
+          {"0B with 098", employer().put(75, "0B").put(77, kBbnr098), 3, "20190615", {"DSME144"}},
+          {"0A with 980", employer().put(75, "0A").put(77, kBbnr980), 4, "20190615", {"DSME144"}},
+          {"a placeholder is not tested further", employer().put(75, "0C").put(77, "99999993"), 3, "20190615",
+           {"DSME141"}},
+      },
+      {"DSME141", "DSME143", "DSME144"});
+  EXPECT_EQ(codes_of(employer().put(75, "0C").put(77, kBbnr980), 3), Codes({"DSME328"}));
+  // The establishments of the insurance bodies that report for themselves.
+  const auto body = [](const char* bbnrvu) { return with_vsnr().put(77, bbnrvu).put(24, "66667777"); };
+  expect_codes(
+      {
+          {"SenderKind 10", body("32349289"), 10, "20190615", {}},
+          {"SenderKind 10, other", body("12345671"), 10, "20190615", {"DSME146"}},
+          {"SenderKind 11", body("38065304"), 11, "20190615", {}},
+          {"SenderKind 11, other", body("12345671"), 11, "20190615", {"DSME148"}},
+          {"SenderKind 12", body(kBbnr996), 12, "20190615", {}},
+          {"SenderKind 12, other", body("12345671"), 12, "20190615", {"DSME150"}},
+          {"SenderKind 13", body("01085914"), 13, "20190615", {}},
+          {"SenderKind 13, other", body("12345671"), 13, "20190615", {"DSME154"}},
+          {"SenderKind 16", body("28180427"), 16, "20190615", {}},
+          {"SenderKind 16, other", body("12345671"), 16, "20190615", {"DSME154"}},
+          {"SenderKind 14", body("02998824"), 14, "20190615", {}},
+          {"SenderKind 14, other", body("12345671"), 14, "20190615", {"DSME155"}},
+          {"SenderKind 45", body("90209055"), 45, "20190615", {}},
+          {"SenderKind 45, other", body("12345671"), 45, "20190615", {"DSME159"}},
+      },
+      {"DSME146", "DSME148", "DSME150", "DSME154", "DSME155", "DSME159"});
+}
+
+TEST(DsmeRules, FileReferenceOfTheEmploymentAgency) {
+  const auto agency = [](const char* azvu) {
+    return with_vsnr().put(9, "76641777").put(24, "66667777").put(165, "99").put(162, "000")
+        .put(170, "NJJJNNNNJN").put(92, azvu);
+  };
+  expect_codes(
+      {
+          {"8 digits, a capital, 3 digits", agency("12345678A123"), 8, "20190615", {}},
+          {"followed by more", agency("12345678A123XYZ"), 8, "20190615", {}},
+          {"blank", agency("            "), 8, "20190615", {}},
+          {"7 digits", agency("1234567A8123"), 8, "20190615", {"DSME160"}},
+          {"small letter", agency("12345678a123"), 8, "20190615", {"DSME160"}},
+          {"2 digits at the end", agency("12345678A12"), 8, "20190615", {"DSME160"}},
+          {"other senders", agency("1234567A8123"), 9, "20190615", {}},
+      },
+      {"DSME160"});
+}
+
+TEST(DsmeRules, HealthInsurer) {
+  expect_codes({
+      {"wrong check digit", with_vsnr().put(112, "47110003"), 4, "20190615", {"DSME170"}},
+      {"prefix 101", with_vsnr().put(112, kBbnr101), 4, "20190615", {"DSME170"}},
+      {"placeholder", with_vsnr().put(112, "80000031"), 4, "20190615", {"DSME171"}},
+      // A refused number is not tested further.
+      {"placeholder from an employer", employer().put(112, "15000002"), 3, "20190615", {"DSME171"}},
+      {"bytes 120-126", with_vsnr().put(120, "X"), 4, "20190615", {"DSME170"}},
+      // An employer reports to the health insurer itself, but not to its central offices.
+      {"central office", employer().put(112, "35382142").put(24, "35382142"), 3, "20190615", {"DSME174"}},
+      {"central office, other receiver", employer().put(112, "47056789"), 3, "20190615", {"DSME174", "DSME176"}},
+      {"health insurer's pension desk", with_vsnr().put(112, "29999996"), 5, "20190615", {}},
+  });
+  expect_codes(
+      {
+          {"SenderKind 14 names none", with_vsnr().put(24, "90209055"), 14, "20190615", {"DSME168"}},
+          {"SenderKind 14 without", with_vsnr().put(24, "90209055").put(112, "        "), 14, "20190615", {}},
+          {"SenderKind 12: the establishment", with_vsnr().put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996)
+               .put(112, kBbnr996), 12, "20190615", {}},
+          {"SenderKind 12: another", with_vsnr().put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996), 12,
+           "20190615", {"DSME172"}},
+          {"SenderKind 13: another", with_vsnr().put(9, "28180427").put(77, "28180427"), 13, "20190615",
+           {"DSME172"}},
+          {"DASBV: central office", dasbv().put(112, "15451439"), 55, "20190615", {"DSME174", "DSME176"}},
+          {"SenderKind 59 need not name the receiver", dasbv().put(112, "47110002"), 59, "20190615", {}},
+      },
+      {"DSME168", "DSME170", "DSME171", "DSME172", "DSME174", "DSME176"});
+  // Without a health insurer: only the pension bodies' person groups and the
+  // miners' interim numbers (area 88).
+  const auto without = [](const char* persgr) { return with_vsnr().put(112, "        ").put(162, persgr); };
+  expect_codes(
+      {
+          {"PERSGR 301", without("301"), 4, "20190615", {}},
+          {"PERSGR 302", without("302"), 4, "20190615", {}},
+          {"PERSGR 303", without("303"), 4, "20190615", {}},
+          {"PERSGR 305", without("305"), 4, "20190615", {}},
+          {"PERSGR 306", without("306"), 4, "20190615", {}},
+          {"PERSGR 304", without("304"), 4, "20190615", {"DSME169"}},
+          {"PERSGR 101", without("101"), 4, "20190615", {"DSME170"}},
+          {"area 88", without("101").put(63, "88150785M019"), 4, "20190615", {}},
+          {"GD 20", without("101").put(165, "20"), 4, "20190615", {}},
+          {"SenderKind 14", without("101").put(24, "90209055"), 14, "20190615", {}},
+      },
+      {"DSME169", "DSME170"});
+}
+
+TEST(DsmeRules, HealthInsurerAgainstTheFileHeaderInDasbvMode) {
+  // The header's receiver is the acceptance office; the record's insurer may not repeat it.
+  const std::string office = summary("AGBVD", "12345671", "17625773");
+  const std::string scheme = summary("AGBVD", "12345671", kScheme1);
+  EXPECT_EQ(run(complete(dasbv()), 55, "20190615", office.c_str()).codes, Codes());
+  EXPECT_EQ(run(complete(dasbv()), 55, "20190615", scheme.c_str()).codes, Codes({"DSME176"}));
+  EXPECT_EQ(only(run(complete(dasbv().put(112, "17625773")), 59, "20190615", office.c_str()).codes, {"DSME176"}),
+            Codes({"DSME176"}));
+  // Outside DASBV mode the header is not compared.
+  EXPECT_EQ(run(complete(employer()), 3, "20190615", summary("AGDEU", "12345671", "47110002").c_str()).codes,
+            Codes());
+}
+
+TEST(DsmeRules, MemberNumberOfThePensionScheme) {
+  expect_codes({
+      {"blank", dasbv().put(127, "     "), 55, "20190615", {"DSMEx81"}},
+      {"check digit", dasbv().put(127, "?0017"), 55, "20190615", {"DSMEx84"}},
+      {"too short", dasbv().put(127, "0018 "), 55, "20190615", {"DSMEx82"}},
+      {"another scheme", dasbv().put(127, kMnrScheme2), 55, "20190615", {"DSMEx22"}},
+      {"without file reference", dasbv().put(92, "   "), 55, "20190615", {"DSMEx65"}},
+      {"without file reference, no match", dasbv().put(92, "   ").put(127, kMnrScheme2), 55, "20190615",
+       {"DSMEx22"}},
+      {"employer: not tested", employer().put(127, "garbage"), 3, "20190615", {}},
+  });
+  // From the scheme (SenderKind 59) the scheme need not be the receiver.
+  EXPECT_EQ(only(codes_of(dasbv().put(127, kMnrScheme2), 59), {"DSMEx22", "DSMEx82", "DSMEx84"}), Codes());
+}
+
+TEST(DsmeRules, OtherEstablishment) {
+  EXPECT_EQ(codes_of(with_vsnr().put(147, "47110002"), 4), Codes());
+  EXPECT_EQ(codes_of(with_vsnr().put(147, "47110003"), 4), Codes({"DSME190"}));
+  EXPECT_EQ(codes_of(with_vsnr().put(147, kBbnr101), 4), Codes({"DSME190"}));
+  EXPECT_EQ(codes_of(with_vsnr().put(147, "80000008"), 4), Codes({"DSME195"}));
+  EXPECT_EQ(codes_of(with_vsnr().put(147, "47110002").put(155, "X"), 4), Codes({"DSME190"}));
+}
+
 }  // namespace
 }  // namespace tvr::testkit
