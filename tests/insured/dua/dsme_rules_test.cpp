@@ -669,5 +669,301 @@ TEST(DsmeRules, OtherEstablishment) {
   EXPECT_EQ(codes_of(with_vsnr().put(147, "47110002").put(155, "X"), 4), Codes({"DSME190"}));
 }
 
+
+// ---- PERSGR ---------------------------------------------------------------------------------
+
+TEST(DsmeRules, PersonGroup) {
+  const auto persgr = [](const char* value, const std::string& date = "20190615") {
+    return with_vsnr(date).put(162, value);
+  };
+  // An employer's person groups begin with 1 (versions 01/02: at the field itself).
+  EXPECT_EQ(codes_of(employer("20150615").put(162, "205"), 3, "20150615"), Codes({"DSME202"}));
+  EXPECT_EQ(codes_of(employer().put(162, "205"), 3), Codes({"DSME202"}));
+  expect_codes(
+      {
+          // 121-123 and 144 only from December 2011; before, PERSGR counts as 0.
+          {"121 before", persgr("121", "20111130"), 4, "20111130", {"DSME204", "DSME244"}},
+          {"121 from", persgr("121", "20111201"), 4, "20111201", {}},
+          {"144 before", persgr("144", "20111130").put(77, kBbnr099), 4, "20111130", {"DSME204", "DSME244"}},
+          {"144 from", persgr("144", "20111201"), 4, "20111201", {"DSME209"}},
+          {"150 before July 2017", persgr("150", "20170630"), 4, "20170630", {"DSME204"}},
+          {"150 from July 2017", persgr("150", "20170701"), 4, "20170701", {"DSME209", "DSME325"}},
+          {"150 with 099", persgr("150", "20170701").put(77, kBbnr099), 4, "20170701", {"DSME325"}},
+          {"140 with 990", persgr("140").put(77, kBbnr990), 4, "20190615", {"DSME325"}},
+          {"149", persgr("149"), 4, "20190615", {"DSME209", "DSME325"}},
+          // The employers of the federal and state railway and post (985, 987).
+          {"985 with 101", persgr("101").put(77, kBbnr985), 4, "20190615", {"DSME208", "DSME210"}},
+          {"985 with 102", persgr("102").put(77, kBbnr985), 4, "20190615", {"DSME210"}},
+          {"985 with 103", persgr("103").put(77, kBbnr985), 4, "20190615", {}},
+          {"987 with 111", persgr("111").put(77, "98712347"), 4, "20190615", {}},
+          {"985 with 0, version 04", persgr("000").put(77, kBbnr985).put(165, "60").put(170, "NJNJNNNNNN"), 4,
+           "20190615", {}},
+          {"985 with 0, version 02", persgr("000", "20150615").put(77, kBbnr985).put(165, "60")
+               .put(170, "NJNJNNNNNN"), 4, "20150615", {"DSME208"}},
+          // The artists' and seamen's insurers.
+          {"01085914 with 101", persgr("101").put(77, "01085914"), 4, "20190615", {"DSME212"}},
+          {"28180427 with 203", persgr("203").put(77, "28180427"), 4, "20190615", {}},
+          {"301 elsewhere", persgr("301"), 4, "20190615", {"DSME218"}},
+          {"301", persgr("301").put(77, "32349289"), 4, "20190615", {}},
+          {"305 elsewhere", persgr("305"), 4, "20190615", {"DSME218"}},
+          {"303 elsewhere", persgr("303"), 4, "20190615", {"DSME222"}},
+          {"304", persgr("304").put(77, "38065304"), 4, "20190615", {}},
+          {"304 elsewhere", persgr("304"), 4, "20190615", {"DSME222"}},
+          {"207 elsewhere", persgr("207"), 4, "20190615", {"DSME226"}},
+          {"208 with 996", persgr("208").put(77, kBbnr996), 4, "20190615", {}},
+          {"101 with 996", persgr("101").put(77, kBbnr996), 4, "20190615", {"DSME228"}},
+      },
+      {"DSME204", "DSME208", "DSME209", "DSME210", "DSME212", "DSME218", "DSME222", "DSME226", "DSME228",
+       "DSME244", "DSME325"});
+  // The employment agency reports without person group.
+  EXPECT_EQ(only(codes_of(persgr("101").put(9, "76641777").put(24, "66667777"), 8), {"DSME216"}),
+            Codes({"DSME216"}));
+  EXPECT_EQ(only(codes_of(persgr("000").put(9, "76641777").put(24, "66667777"), 8), {"DSME216"}), Codes());
+}
+
+TEST(DsmeRules, FileReferenceOfThePensionBodies) {
+  // PERSGR 301-306: AZ-VU of 6 or 8 digits, a letter, 5 digits (until June 2018).
+  const auto azvu = [](const char* value, const std::string& date = "20180630", const char* persgr = "301") {
+    return with_vsnr(date).put(162, persgr).put(77, "32349289").put(92, value);
+  };
+  expect_codes(
+      {
+          {"6 digits", azvu("123456A12345"), 4, "20180630", {}},
+          {"8 digits", azvu("12345678A12345"), 4, "20180630", {}},
+          {"blank", azvu("              "), 4, "20180630", {}},
+          {"7 digits", azvu("1234567A12345"), 4, "20180630", {"DSMEe60"}},
+          {"more after", azvu("123456A12345X"), 4, "20180630", {"DSMEe60"}},
+          {"digit for the letter", azvu("123456712345"), 4, "20180630", {"DSMEe60"}},
+          {"from July 2018", azvu("1234567A12345", "20180701"), 4, "20180701", {}},
+          {"PERSGR 302", azvu("1234567A12345", "20180630", "302"), 4, "20180630", {"DSMEe60"}},
+          {"PERSGR 306", azvu("1234567A12345", "20180630", "306").put(77, "12345671"), 4, "20180630",
+           {"DSMEe60"}},
+          {"PERSGR 304", azvu("1234567A12345", "20180630", "304").put(77, "38065304"), 4, "20180630", {}},
+          {"PERSGR 306 before December 2012", azvu("1234567A12345", "20121130", "306").put(77, "12345671"), 4,
+           "20121130", {}},
+      },
+      {"DSMEe60"});
+}
+
+// ---- GD -------------------------------------------------------------------------------------
+
+TEST(DsmeRules, ReasonForTheReport) {
+  const auto gd = [](const char* value, const std::string& date = "20190615") {
+    return with_vsnr(date).put(165, value);
+  };
+  expect_codes(
+      {
+          // GD 20 from the pension insurers' own employers (37) from 2019.
+          {"GD 20 from 37 in 2018", gd("20", "20181231").put(170, "NJNNNNNNNN"), 37, "20181231", {"DSME233"}},
+          {"GD 20 from 37 in 2019", gd("20", "20190101").put(170, "NJNNNNNNNN"), 37, "20190101", {}},
+          {"GD 20 from an employer", gd("20").put(170, "NJNNNNNNNN").put(183, "J"), 3, "20190615",
+           {"DSME233"}},
+          {"GD 10 from SenderKind 15", gd("10").put(24, "66667777"), 15, "20190615", {"DSME237"}},
+          // GD 58 and 91 only from December 2011; before, GD counts as 0.
+          {"GD 58 before", gd("58", "20111130").put(170, "NJNNNNNNNN"), 3, "20111130", {"DSME232"}},
+          {"GD 91 before", gd("91", "20111130"), 4, "20111130", {"DSME232"}},
+          {"GD 91 from, version 02", gd("91", "20111201"), 4, "20111201", {}},
+          {"GD 91, version 04", gd("91"), 4, "20190615", {"DSME232"}},
+          // GD 92 (accident-insurance annual report) from versions 03/04.
+          {"GD 92, version 02", gd("92", "20150615").put(162, "000").put(170, "JNNNNJNNNN"), 4, "20150615",
+           {"DSME232"}},
+          {"GD 92 with PERSGR", gd("92").put(170, "JNNNNJNNNN"), 4, "20190615", {"DSME205"}},
+          {"GD 92 from SenderKind 5", gd("92").put(162, "000").put(170, "JNNNNJNNNN"), 5, "20190615",
+           {"DSMEe55"}},
+          {"GD 92 from SenderKind 6", gd("92").put(162, "000").put(170, "JNNNNJNNNN").put(24, "66667777"), 6,
+           "20190615", {"DSMEe55"}},
+      },
+      {"DSME202", "DSME205", "DSME232", "DSME233", "DSME237", "DSMEe55"});
+  EXPECT_EQ(codes_of(gd("92").put(162, "000").put(170, "JNNNNJNNNN"), 4), Codes());
+  EXPECT_EQ(codes_of(gd("91", "20150615"), 4, "20150615"), Codes());
+  EXPECT_EQ(codes_of(gd("91"), 4), Codes({"DSME232"}));
+  // Versions 03/04: an employer's person group begins with 1 for every GD but 92.
+  EXPECT_EQ(only(codes_of(employer().put(162, "000").put(165, "92").put(170, "JNNNNJNNNN"), 3), {"DSME202"}),
+            Codes());
+}
+
+TEST(DsmeRules, ReasonBySenderCarrierAndPersonGroup) {
+  const auto gd = [](const char* value, const std::string& date = "20190615") {
+    return with_vsnr(date).put(165, value);
+  };
+  const auto ba = [&](const char* value, const std::string& date = "20190615") {  // federal pension insurer
+    return gd(value, date).put(9, "32349289").put(24, "66667777").put(77, "32349289").put(162, "301")
+        .put(167, "000").put(170, "JJNJNNNNNN");
+  };
+  expect_codes(
+      {
+          {"PERSGR 203, VSNR area 65", gd("10").put(162, "203"), 4, "20190615", {"DSME235"}},
+          {"PERSGR 203, area 60", gd("10").put(162, "203").put(63, "60150785M017"), 4, "20190615", {}},
+          {"PERSGR 203, area 61", gd("10").put(162, "203").put(63, "61150785M018"), 4, "20190615", {}},
+          {"PERSGR 203 without VSNR", employer().put(162, "203"), 4, "20190615", {"DSME235"}},
+          {"PERSGR 203 at the artists' insurer", gd("10").put(162, "203").put(77, "01085914"), 4, "20190615", {}},
+          // Requests for an insurance number: GD 99.
+          {"SenderKind 8 with GD 10", gd("10").put(9, "76641777").put(24, "66667777"), 8, "20190615",
+           {"DSME236"}},
+          {"SenderKind 9 with GD 10", gd("10").put(24, "66667777"), 9, "20190615", {"DSME236"}},
+          {"SenderKind 14 with GD 10", gd("10").put(9, "02998824").put(24, "90209055"), 14, "20190615",
+           {"DSME236"}},
+          {"KVNR from SenderKind 8", gd("10").put(4, "KVNR ").put(9, "76641777").put(24, "66667777"), 8,
+           "20190615", {"DSME236"}},
+          {"SenderKind 14 with GD 99", gd("99").put(9, "02998824").put(24, "90209055").put(170, "NJNJNNNNJN"), 14,
+           "20190615", {}},
+          // SenderKind 10 and 11: the reasons of the pension insurers.
+          {"SenderKind 10, GD 49, before", ba("49", "20111130"), 10, "20111130", {"DSME238"}},
+          {"SenderKind 10, GD 30, before", ba("30", "20111130"), 10, "20111130", {}},
+          {"SenderKind 10, GD 49, version 02", ba("49", "20111201"), 10, "20111201", {}},
+          {"SenderKind 10, GD 10, version 02", ba("10", "20111201"), 10, "20111201", {"DSME238"}},
+          {"SenderKind 10, GD 10, version 04", ba("10"), 10, "20190615", {}},
+          {"SenderKind 10, GD 57, version 04", ba("57"), 10, "20190615", {}},
+          {"SenderKind 10, GD 11, version 04", ba("11"), 10, "20190615", {"DSME238"}},
+          {"SenderKind 11, GD 50, version 04", ba("50").put(9, "38065304").put(77, "38065304").put(162, "303"), 11,
+           "20190615", {}},
+          {"SenderKind 11, GD 50, version 02", ba("50", "20150615").put(9, "38065304").put(77, "38065304")
+               .put(162, "303"), 11, "20150615", {"DSME238"}},
+          {"GD 59 from SenderKind 4", gd("59").put(170, "JNNNNNNNNN"), 4, "20190615", {"DSME239"}},
+          {"GD 59 from SenderKind 5", gd("59").put(170, "JNNNNNNNNN"), 5, "20190615", {}},
+          {"SenderKind 12, GD 10", gd("10").put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996)
+               .put(112, kBbnr996).put(162, "207"), 12, "20190615", {"DSME240"}},
+          {"SenderKind 12, GD 61", gd("61").put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996)
+               .put(112, kBbnr996).put(162, "207").put(170, "NNNJNNNNNN"), 12, "20190615", {}},
+      },
+      {"DSME235", "DSME236", "DSME238", "DSME239", "DSME240"});
+  expect_codes(
+      {
+          // GD 60, 61, 63, 80, 90, 99: carrier blank, 0A or 0C.
+          {"GD 60 with 0A", gd("60").put(170, "NJNJNNNNNN"), 4, "20190615", {}},
+          {"GD 60 with 0C", gd("60").put(170, "NJNJNNNNNN").put(75, "0C"), 4, "20190615", {}},
+          {"GD 60 with blank", gd("60").put(170, "NJNJNNNNNN").put(75, "  "), 4, "20190615", {}},
+          {"GD 60 with 0B", gd("60").put(170, "NJNJNNNNNN").put(75, "0B"), 4, "20190615", {"DSME241"}},
+          {"GD 99 with BA", gd("99").put(170, "NJNJNNNNJN").put(75, "BA"), 4, "20190615", {"DSME241"}},
+          {"GD 10 with 0B", gd("10").put(75, "0B"), 4, "20190615", {}},
+          // Interim numbers only with GD 99, except from the employers' side.
+          {"interim number from 7", gd("10").put(63, "83150785M014").put(24, "66667777"), 7, "20190615",
+           {"DSME242"}},
+          {"interim number from 7, GD 99", gd("99").put(63, "83150785M014").put(24, "66667777")
+               .put(170, "NJNJNNNNJN"), 7, "20190615", {}},
+          {"interim number from 37", gd("10").put(63, "83150785M014"), 37, "20190615", {}},
+          {"GD 56 with PERSGR 101", gd("56"), 4, "20190615", {"DSME243"}},
+          {"GD 56 with PERSGR 103", gd("56").put(162, "103"), 4, "20190615", {}},
+          {"GD 56 with PERSGR 142", gd("56").put(162, "142").put(77, kBbnr099), 4, "20190615", {}},
+          {"PERSGR 0 with GD 10", gd("10").put(162, "000"), 4, "20190615", {"DSME244"}},
+          {"PERSGR 0 with GD 61", gd("61").put(162, "000").put(170, "NNNJNNNNNN"), 4, "20190615", {}},
+          {"PERSGR 107 with GD 10", gd("10").put(162, "107"), 4, "20190615", {"DSME245"}},
+          {"PERSGR 204 with GD 10", gd("10").put(162, "204"), 4, "20190615", {"DSME245"}},
+          {"PERSGR 204 at 987", gd("10").put(162, "204").put(77, "98712347"), 4, "20190615", {}},
+          {"PERSGR 107 with GD 80", gd("80").put(162, "107").put(170, "NNNNNNNNNJ"), 5, "20190615", {}},
+          {"PERSGR 202 with GD 63 from 7", gd("63", "20150615").put(162, "202").put(24, "66667777")
+               .put(170, "NNNNNNNNNN"), 7, "20150615", {"DSME247"}},
+          {"PERSGR 202 with GD 90 from 4", gd("90", "20150615").put(162, "202").put(170, "NJNJNNJNNN"), 4,
+           "20150615", {}},
+          {"GD 94 from SenderKind 4", gd("94"), 4, "20190615", {"DSME249"}},
+          {"GD 95 from SenderKind 5", gd("95"), 5, "20190615", {}},
+      },
+      {"DSME241", "DSME242", "DSME243", "DSME244", "DSME245", "DSME246", "DSME247", "DSME249"});
+  // A blank VSNR only for GD 10-13, 20, 40, 99 (and 58 until 2016).
+  EXPECT_EQ(only(codes_of(employer().put(165, "30").put(172, "N"), 3), {"DSME246"}), Codes({"DSME246"}));
+  EXPECT_EQ(only(codes_of(employer().put(165, "99").put(170, "NJJJNNNNJN"), 4), {"DSME246"}), Codes());
+}
+
+TEST(DsmeRules, ReasonsOfPersonGroup190) {
+  const auto gd = [](const char* value, const std::string& date = "20190615") {
+    return with_vsnr(date).put(162, "190").put(165, value);
+  };
+  expect_codes(
+      {
+          {"GD 30", gd("30"), 4, "20190615", {}},
+          {"GD 56", gd("56").put(162, "190"), 4, "20190615", {"DSME251"}},
+          {"GD 54 before December 2011", gd("54", "20111130"), 4, "20111130", {}},
+          {"GD 54 from December 2011", gd("54", "20111201"), 4, "20111201", {"DSME251"}},
+          {"GD 20 before December 2010", gd("20", "20101130").put(170, "NJNNNNNNNN"), 4, "20101130", {"DSME251"}},
+          {"GD 20 from December 2010", gd("20", "20101201").put(170, "NJNNNNNNNN"), 4, "20101201", {}},
+          {"GD 91 from December 2011", gd("91", "20111201"), 4, "20111201", {}},
+          {"GD 92", gd("92").put(170, "JNNNNJNNNN"), 4, "20190615", {}},
+          {"GD 70", gd("70"), 4, "20190615", {"DSME251"}},
+          {"GD 80", gd("80").put(170, "NNNNNNNNNJ"), 5, "20190615", {"DSME251"}},
+      },
+      {"DSME251"});
+}
+
+TEST(DsmeRules, ChangeOfHealthInsurer) {
+  // GD 58 from December 2011: not for PERSGR 109, 110, 190; only from some senders.
+  const auto gd_58 = [](const std::string& date = "20190615") {
+    return with_vsnr(date).put(165, "58").put(170, "NNNNNNNNNN").put(188, "J");
+  };
+  expect_codes(
+      {
+          {"employer", gd_58(), 3, "20190615", {}},
+          {"SenderKind 5", gd_58(), 5, "20190615", {}},
+          {"SenderKind 16", gd_58(), 16, "20190615", {}},
+          {"SenderKind 4 before July 2018", gd_58("20180630"), 4, "20180630", {"DSME229"}},
+          {"SenderKind 4 from July 2018", gd_58("20180701"), 4, "20180701", {}},
+          {"SenderKind 7", gd_58().put(24, "66667777"), 7, "20190615", {"DSME229"}},
+          {"PERSGR 109", gd_58().put(162, "109"), 3, "20190615", {"DSME231"}},
+          {"PERSGR 190 from SenderKind 7", gd_58().put(162, "190").put(24, "66667777"), 7, "20190615",
+           {"DSME231"}},
+      },
+      {"DSME229", "DSME231"});
+  // DASBV: a matching member number only for registrations (GD 10-13, 40), from July 2017.
+  const auto scheme = [](const char* gd, const std::string& date) {
+    return dasbv(date).put(63, kVsnr).put(165, gd);
+  };
+  expect_codes(
+      {
+          {"GD 30 before July 2017", scheme("30", "20170630"), 55, "20170630", {}},
+          {"GD 30 from July 2017", scheme("30", "20170701"), 55, "20170701", {"DSMEx87"}},
+          {"GD 10", scheme("10", "20190615"), 55, "20190615", {}},
+          {"GD 40", scheme("40", "20190615"), 55, "20190615", {}},
+          {"GD 30 without match", scheme("30", "20190615").put(127, kMnrScheme2), 59, "20190615", {}},
+      },
+      {"DSMEx87"});
+}
+
+// ---- SASC ---------------------------------------------------------------------------------
+
+TEST(DsmeRules, Nationality) {
+  const auto sasc = [](const char* value, const char* gd = "99", const std::string& date = "20190615") {
+    return with_vsnr(date).put(167, value).put(165, gd).put(170, "NJNJNNNNJN");
+  };
+  expect_codes(
+      {
+          {"blank, GD 20 with VSNR", with_vsnr().put(167, "   ").put(165, "20").put(170, "NJNNNNNNNN"), 37, "20190615",
+           {}},
+          {"blank, GD 20 without VSNR", employer().put(167, "   ").put(165, "20").put(24, "66667777")
+               .put(170, "NJJJNNNNNN").put(183, "J"), 15, "20190615", {"DSME250"}},
+          {"blank, GD 60", sasc("   ", "60").put(170, "NJNJNNNNNN"), 4, "20190615", {}},
+          {"blank, GD 61", sasc("   ", "61").put(170, "NNNJNNNNNN"), 4, "20190615", {}},
+          {"blank at 996", sasc("   ", "10").put(170, "JJNJNNNNNN").put(77, kBbnr996).put(162, "207"), 4,
+           "20190615", {}},
+          {"blank at 996 with GD 99", sasc("   ").put(77, kBbnr996).put(162, "207"), 4, "20190615", {"DSME250"}},
+          {"blank, GD 99", sasc("   "), 4, "20190615", {"DSME250"}},
+          // Former states: GD 63 and 99 only, by the list of the date.
+          {"132, GD 99, 2017", sasc("132", "99", "20171231"), 4, "20171231", {"DSME253"}},
+          {"132, GD 10", sasc("132", "10", "20171231").put(170, "JJNJNNNNNN"), 4, "20171231", {}},
+          {"276 before December 2012", sasc("276", "63", "20121130").put(170, "NNNNNNNNNN"), 4, "20121130", {}},
+          {"276 from December 2012", sasc("276", "63", "20121201").put(170, "NNNNNNNNNN"), 4, "20121201",
+           {"DSME253"}},
+          {"527 before December 2013", sasc("527", "99", "20131130"), 4, "20131130", {}},
+          {"527 from December 2013", sasc("527", "99", "20131201"), 4, "20131201", {"DSME253"}},
+          {"465 before December 2013", sasc("465", "99", "20131130"), 4, "20131130", {}},
+          {"465 from December 2013", sasc("465", "99", "20131201"), 4, "20131201", {"DSME253"}},
+          {"465 in November 2014", sasc("465", "99", "20141130"), 4, "20141130", {"DSME253"}},
+          {"465 from December 2014", sasc("465", "99", "20141201"), 4, "20141201", {}},
+          {"199 before July 2018", sasc("199", "99", "20180630"), 4, "20180630", {"DSME253"}},
+          {"525 before July 2018", sasc("525", "99", "20180630"), 4, "20180630", {}},
+          {"195 from July 2018", sasc("195", "99", "20180701"), 4, "20180701", {"DSME252", "DSME253"}},
+          {"276 from July 2018", sasc("276", "99", "20180701"), 4, "20180701", {"DSME252", "DSME253"}},
+          {"599 from July 2018", sasc("599", "99", "20180701"), 4, "20180701", {"DSME252", "DSME253"}},
+          {"465 from July 2018", sasc("465", "99", "20180701"), 4, "20180701", {}},
+          {"not numeric", sasc("13X"), 4, "20190615", {"DSME252"}},
+      },
+      {"DSME250", "DSME252", "DSME253"});
+  // SenderKind 10 and 11: SASC 000.
+  const auto ba = [](const char* value) {
+    return with_vsnr().put(9, "32349289").put(24, "66667777").put(77, "32349289").put(162, "301").put(167, value);
+  };
+  EXPECT_EQ(only(codes_of(ba("000"), 10), {"DSME250", "DSME252", "DSME254"}), Codes());
+  EXPECT_EQ(only(codes_of(ba("124"), 10), {"DSME250", "DSME252", "DSME254"}), Codes({"DSME254"}));
+  EXPECT_EQ(only(codes_of(ba("   "), 11), {"DSME250", "DSME252", "DSME254"}), Codes({"DSME250", "DSME254"}));
+}
+
 }  // namespace
 }  // namespace tvr::testkit
