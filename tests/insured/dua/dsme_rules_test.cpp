@@ -965,5 +965,260 @@ TEST(DsmeRules, Nationality) {
   EXPECT_EQ(only(codes_of(ba("   "), 11), {"DSME250", "DSME252", "DSME254"}), Codes({"DSME250", "DSME254"}));
 }
 
+
+// ---- MM-flags -----------------------------------------------------------------------------
+
+TEST(DsmeRules, FlagThatIsNeitherJNorN) {
+  // Each flag has its own code and counts as "N" (its block is then not expected).
+  const struct {
+    int offset;
+    Codes codes;
+  } cases[] = {
+      {171, {"DSME270", "DSME248"}}, {172, {"DSME280"}}, {173, {"DSME290", "DSME248"}},
+      {174, {"DSME300"}},            {175, {"DSME316"}}, {176, {"DSME320"}},
+      {177, {"DSME330"}},            {178, {"DSME340"}}, {179, {"DSME350"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offset);
+    EXPECT_EQ(codes_of(with_vsnr().put(c.offset, "X"), 4), c.codes);
+  }
+}
+
+TEST(DsmeRules, FlagsBySender) {
+  // The employment agency's request: no DBME, but name, birth and address.
+  const auto agency = [](const char* flags) {
+    return with_vsnr().put(9, "76641777").put(24, "66667777").put(165, "99").put(162, "000").put(170, flags);
+  };
+  expect_codes(
+      {
+          {"agency", agency("NJJJNNNNJN"), 8, "20190615", {}},
+          {"agency with DBME", agency("JJJJNNNNJN"), 8, "20190615", {"DSME264"}},
+          {"agency without DBNA", agency("NNJJNNNNJN"), 8, "20190615", {"DSME274"}},
+          {"agency without DBGB", agency("NJNJNNNNJN"), 8, "20190615", {"DSME284"}},
+          {"agency without DBAN", agency("NJJNNNNNJN"), 8, "20190615", {"DSME294"}},
+          {"agency without DBVR", agency("NJJJNNNNNN"), 9, "20190615", {"DSME344"}},
+      },
+      {"DSME264", "DSME274", "DSME284", "DSME294", "DSME344"});
+  expect_codes(
+      {
+          // DBEU names a country of the EU: the nationality must be one.
+          {"EU, Croatia before December 2014", employer("20141130").put(167, "130").put(174, "J"), 3, "20141130",
+           {"DSME302"}},
+          {"EU, Croatia from December 2014", employer("20141201").put(167, "130").put(174, "J"), 3, "20141201",
+           {}},
+          {"EU, France", employer().put(167, "129").put(174, "J"), 3, "20190615", {}},
+          {"EU, blank nationality", employer().put(167, "   ").put(174, "J"), 3, "20190615", {"DSME302"}},
+          {"EU from SenderKind 10", employer().put(167, "129").put(174, "J").put(24, "66667777"), 10, "20190615",
+           {"DSME304"}},
+          // DBUV: not for some person groups in versions 01/02; not from some senders.
+          {"UV with PERSGR 108, version 02", with_vsnr("20150615").put(162, "108").put(175, "J"), 4, "20150615",
+           {"DSME317"}},
+          {"UV with PERSGR 306, version 02", with_vsnr("20150615").put(162, "306").put(175, "J")
+               .put(112, "        "), 4, "20150615", {"DSME317"}},
+          {"UV with PERSGR 101, version 02", with_vsnr("20150615").put(175, "J"), 4, "20150615", {}},
+          {"UV with PERSGR 108, version 04", with_vsnr().put(162, "108").put(175, "J"), 4, "20190615", {}},
+          {"UV from SenderKind 19", with_vsnr("20150615").put(175, "J").put(75, "BA"), 19, "20150615", {"DSME318"}},
+          {"UV from SenderKind 22", with_vsnr("20150615").put(175, "J"), 22, "20150615", {"DSME318"}},
+          {"UV from SenderKind 15", with_vsnr("20150615").put(175, "J").put(24, "66667777"), 15, "20150615", {}},
+          // DBKS: the miners' insurance.
+          {"KS from SenderKind 16", with_vsnr().put(176, "J"), 16, "20190615", {"DSME322"}},
+          {"KS from SenderKind 8", with_vsnr().put(176, "J").put(9, "76641777").put(24, "66667777"), 8,
+           "20190615", {"DSME322"}},
+          {"KS from an employer", with_vsnr().put(176, "J"), 3, "20190615", {"DSME324"}},
+          {"KS from an employer at 990", with_vsnr().put(176, "J").put(77, kBbnr990).put(162, "140"), 3,
+           "20190615", {}},
+          {"KS from an employer at 099", with_vsnr().put(176, "J").put(77, kBbnr099).put(162, "140"), 3,
+           "20190615", {}},
+          {"KS from an employer at 098", with_vsnr().put(176, "J").put(77, kBbnr098).put(75, "0C"), 3, "20190615",
+           {}},
+          {"KS from an employer at 985", with_vsnr().put(176, "J").put(77, kBbnr985).put(162, "102"), 3,
+           "20190615", {"DSME324"}},
+          {"KS from SenderKind 4", with_vsnr().put(176, "J"), 4, "20190615", {}},
+          // DBSV, DBVR, DBRG by sender.
+          {"SV from an employer", with_vsnr().put(177, "J"), 3, "20190615", {"DSME332"}},
+          {"SV from SenderKind 5", with_vsnr().put(177, "J"), 5, "20190615", {"DSME332"}},
+          {"SV from SenderKind 16", with_vsnr().put(177, "J"), 16, "20190615", {"DSME332"}},
+          {"SV from SenderKind 4", with_vsnr().put(177, "J"), 4, "20190615", {}},
+          {"VR from an employer", with_vsnr().put(178, "J"), 3, "20190615", {"DSME342"}},
+          {"VR from SenderKind 16", with_vsnr().put(178, "J"), 16, "20190615", {"DSME342"}},
+          {"VR from SenderKind 4", with_vsnr().put(178, "J"), 4, "20190615", {}},
+          {"RG from SenderKind 4", with_vsnr().put(179, "J"), 4, "20190615", {"DSME352"}},
+          {"RG from SenderKind 5", with_vsnr().put(179, "J"), 5, "20190615", {}},
+          {"RG from SenderKind 38", with_vsnr().put(179, "J"), 38, "20190615", {}},
+      },
+      {"DSME302", "DSME304", "DSME317", "DSME318", "DSME322", "DSME324", "DSME332", "DSME342", "DSME352"});
+}
+
+TEST(DsmeRules, FlagsInDasbvMode) {
+  expect_codes({
+      // With a matching member number the name and birth data belong to the report.
+      {"without DBNA", dasbv().put(171, "N"), 55, "20190615", {"DSMEx90", "DSME248"}},
+      {"without DBGB", dasbv().put(172, "N"), 55, "20190615", {"DSMEx91", "DSME248"}},
+      {"without DBNA, no match", dasbv().put(171, "N").put(127, kMnrScheme2), 59, "20190615",
+       {"DSME080", "DSME234", "DSME248"}},
+      // No data of the other insurances.
+      {"DBEU", dasbv().put(174, "J").put(167, "129"), 55, "20190615", {"DSMEx94"}},
+      {"DBUV", dasbv().put(175, "J"), 55, "20190615", {"DSMEx95", "DSME248"}},
+      {"DBKS", dasbv().put(176, "J").put(77, kBbnr990).put(162, "140"), 55, "20190615", {"DSMEx96"}},
+      {"DBKV", dasbv().put(188, "J"), 55, "20190615", {"DSMEx97", "DSME248"}},
+  });
+}
+
+// ---- marks of bytes 180-189 ----------------------------------------------------------------
+
+TEST(DsmeRules, TransitionMark) {
+  const auto mark = [](const char* value, const std::string& date = "20190615") {
+    return with_vsnr(date).put(180, value);
+  };
+  expect_codes(
+      {
+          {"A before June 2013", mark("A", "20130531"), 18, "20130531", {"DSME360"}},
+          {"A from June 2013", mark("A", "20130601"), 18, "20130601", {}},
+          {"A from an employer", mark("A"), 3, "20190615", {"DSME362"}},
+          {"1 from SenderKind 8", mark("1").put(9, "76641777").put(24, "66667777"), 8, "20190615", {}},
+          {"7 from SenderKind 39", mark("7").put(24, "76641777"), 39, "20190615", {}},
+          {"3 from SenderKind 19", mark("3").put(75, "BA"), 19, "20190615", {}},
+          {"3 from SenderKind 9", mark("3").put(24, "66667777"), 9, "20190615", {"DSME362"}},
+          {"8 from SenderKind 9", mark("8").put(24, "66667777"), 9, "20190615", {}},
+          {"8 from SenderKind 38", mark("8"), 38, "20190615", {}},
+          {"8 from SenderKind 39", mark("8").put(24, "76641777"), 39, "20190615", {"DSME365"}},
+          {"8 from SenderKind 10", mark("8").put(24, "66667777"), 10, "20190615", {"DSME361", "DSME365"}},
+          {"1 from SenderKind 14", mark("1").put(24, "90209055"), 14, "20190615", {"DSME361", "DSME362"}},
+          {"blank from SenderKind 12", mark(" ").put(24, "66667777"), 12, "20190615", {}},
+          {"9", mark("9"), 18, "20190615", {"DSME360"}},
+      },
+      {"DSME360", "DSME361", "DSME362", "DSME365"});
+}
+
+TEST(DsmeRules, TransmissionMark) {
+  const auto mark = [](const char* value, const std::string& date = "20190615") {
+    return with_vsnr(date).put(181, value);
+  };
+  const auto first_text = [](const Rec& fixed, int kind, const std::string& date) {
+    const CheckResult r = run(complete(fixed, date), kind, date);
+    return r.texts.empty() ? std::string() : r.texts[0];
+  };
+  expect_codes(
+      {
+          {"4 before June 2013", mark("4", "20130531"), 5, "20130531", {"DSME380"}},
+          {"4 from June 2013", mark("4", "20130601"), 5, "20130601", {}},
+          {"4 from SenderKind 6", mark("4").put(24, "66667777"), 6, "20190615", {}},
+          {"4 from SenderKind 38", mark("4"), 38, "20190615", {}},
+          {"4 from SenderKind 4", mark("4"), 4, "20190615", {"DSME382"}},
+          {"5 before December 2012", mark("5", "20121130"), 4, "20121130", {"DSME380"}},
+          {"5 from December 2012", mark("5", "20121201"), 4, "20121201", {}},
+          {"6, version 04", mark("6"), 4, "20190615", {}},
+          {"9", mark("9"), 4, "20190615", {}},
+          {"1 from SenderKind 8", mark("1").put(9, "76641777").put(24, "66667777").put(165, "99")
+               .put(162, "000").put(170, "NJJJNNNNJN"), 8, "20190615", {"DSME381"}},
+          {"1 from SenderKind 14", mark("1").put(24, "90209055"), 14, "20190615", {"DSME381"}},
+          {"1 from SenderKind 13", mark("1"), 13, "20190615", {}},
+      },
+      {"DSME380", "DSME381", "DSME382"});
+  // The three texts of DSME380.
+  EXPECT_EQ(first_text(mark("6", "20150615"), 4, "20150615").substr(0, 25), "DSME380 MM-UEBERMITTLUNG ");
+  EXPECT_NE(first_text(mark("6", "20150615"), 4, "20150615").find("5, 6 oder 9"), std::string::npos);
+  EXPECT_EQ(first_text(mark("3", "20130601"), 4, "20130601"),
+            "DSME380 MM-UEBERMITTLUNG ungleich Leerzeichen, 1, 2, 4, 5 oder 9");
+  EXPECT_EQ(first_text(mark("3", "20130531"), 4, "20130531"), "DSME380 MM-UEBERMITTLUNG unzulaessig");
+  EXPECT_EQ(first_text(mark("3"), 4, "20190615"),
+            "DSME380 MM-UEBERMITTLUNG ungleich Leerzeichen, 1, 2, 4, 5, 6 oder 9");
+}
+
+TEST(DsmeRules, CancellationOfARequestAndStatusMarks) {
+  const auto gd_99 = [](const std::string& date = "20190615") {
+    return with_vsnr(date).put(165, "99").put(170, "NJNJNNNNJN");
+  };
+  expect_codes(
+      {
+          {"D with GD 99", gd_99().put(182, "D"), 4, "20190615", {}},
+          {"D from SenderKind 14", gd_99().put(182, "D").put(24, "90209055"), 14, "20190615", {"DSME386"}},
+          {"D from SenderKind 10", gd_99().put(182, "D").put(24, "66667777").put(9, "32349289")
+               .put(77, "32349289").put(162, "301"), 10, "20190615", {"DSME386"}},
+          {"D with GD 10 from SenderKind 14", with_vsnr().put(182, "D").put(24, "90209055"), 14, "20190615",
+           {"DSME385"}},
+          // KENNZ-STATUS: not from the pension bodies before December 2012.
+          {"status from SenderKind 12 before", with_vsnr("20121130").put(184, "1").put(9, kBbnr996)
+               .put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996).put(162, "207").put(165, "30"), 12,
+           "20121130", {"DSME403", "DSME401"}},
+          {"status from SenderKind 12 from", with_vsnr("20121201").put(184, "1").put(9, kBbnr996)
+               .put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996).put(162, "207").put(165, "30"), 12,
+           "20121201", {"DSME401", "DSME402"}},
+          {"status 1 from SenderKind 4", with_vsnr().put(184, "1"), 4, "20190615", {}},
+          {"status 2 with PERSGR 205", with_vsnr().put(184, "2").put(162, "205"), 4, "20190615", {"DSME402"}},
+          {"status 2 with PERSGR 205 before December 2012", with_vsnr("20121130").put(184, "2").put(162, "205"),
+           4, "20121130", {}},
+          {"status 2 with PERSGR 0", with_vsnr().put(184, "2").put(162, "000").put(165, "40"), 4, "20190615", {}},
+      },
+      {"DSME383", "DSME385", "DSME386", "DSME400", "DSME401", "DSME402", "DSME403"});
+  // The status with a reason other than 10 and 40: version 02 at the field before
+  // December 2011; from then after DBME, for a report that is no cancellation.
+  const auto status = [](const std::string& date) { return with_vsnr(date).put(184, "1").put(165, "30"); };
+  expect_codes(
+      {
+          {"version 02 before", status("20111130"), 4, "20111130", {"DSME401"}},
+          {"version 02 from", status("20111201"), 4, "20111201", {"DSME401"}},
+          {"version 01", status("20110531"), 4, "20110531", {}},
+          {"version 04", status("20190615"), 4, "20190615", {"DSME401"}},
+          {"GD 40", with_vsnr().put(184, "1").put(165, "40"), 4, "20190615", {}},
+      },
+      {"DSME401"});
+  EXPECT_EQ(run(cancelled(complete(status("20190615"))), 4).codes, Codes());
+  EXPECT_EQ(run(cancelled(complete(status("20111130"), "20111130")), 4, "20111130").codes, Codes({"DSME401"}));
+}
+
+TEST(DsmeRules, ReserveBeforeTheDbkvFlag) {
+  // Before December 2011 bytes 188-189 are reserve.
+  EXPECT_EQ(codes_of(with_vsnr("20111130").put(188, "N"), 4, "20111130"), Codes({"DSME410"}));
+  EXPECT_EQ(codes_of(with_vsnr("20111130").put(189, "X"), 4, "20111130"), Codes({"DSME410"}));
+  EXPECT_EQ(codes_of(with_vsnr("20111201").put(188, " "), 4, "20111201"), Codes());
+  EXPECT_EQ(codes_of(with_vsnr("20111201").put(188, "N"), 4, "20111201"), Codes());
+}
+
+// ---- versions 03 and 04 ----------------------------------------------------------------
+
+TEST(DsmeRules, LongFormFields) {
+  expect_codes({
+      {"processing date not a date", with_vsnr().put(190, "20190631"), 4, "20190615", {"DSME620"}},
+      {"processing date earlier", with_vsnr().put(190, "20190614235959000000"), 4, "20190615", {"DSME622"}},
+      {"processing date later", with_vsnr().put(190, "20190616080000000000"), 4, "20190615", {}},
+      {"processing date, time only", with_vsnr().put(190, "00000000120000000000"), 4, "20190615", {}},
+      {"processing date, bad time only", with_vsnr().put(190, "00000000250000000000"), 4, "20190615",
+       {"DSME624"}},
+      // NEBENVERSIONS-NR of version 03: 01 or 02 until June 2016.
+      {"03 in June 2016", employer("20160630").put(210, "03"), 3, "20160630", {"DSME630"}},
+      {"blank in June 2016", employer("20160630").put(210, "  "), 3, "20160630", {"DSME630"}},
+      {"02 in June 2016", employer("20160630").put(210, "02"), 3, "20160630", {}},
+      {"03 from July 2016", employer("20160701").put(210, "03"), 3, "20160701", {}},
+      {"version 03: 259-358", employer("20170615").put(300, "X"), 3, "20170615", {"DSME650"}},
+      {"version 03: ABSNRV is reserve", employer("20170615").put(259, "12345671"), 3, "20170615", {"DSME650"}},
+  });
+  // ABSNRV of version 04.
+  expect_codes({
+      {"A number", with_vsnr().put(259, kANumber), 4, "20190615", {}},
+      {"A number with a wrong check digit", with_vsnr().put(259, kANumberBad), 4, "20190615", {"DSME648"}},
+      {"not readable", with_vsnr().put(259, "A12345X4"), 4, "20190615", {"DSME647"}},
+      // Any prefix is accepted here.
+      {"prefix 101", with_vsnr().put(259, kBbnr101), 4, "20190615", {}},
+      {"other number from an employer", employer().put(259, "47110002"), 3, "20190615", {"DSMEv65"}},
+      {"bytes 267-273", employer().put(267, "X"), 3, "20190615", {"DSMEv65", "DSME647"}},
+      {"A number from an employer", employer().put(259, kANumber), 3, "20190615", {"DSMEv65"}},
+      {"blank, PERSGR 205", with_vsnr().put(259, "        ").put(162, "205"), 4, "20190615", {}},
+      {"blank, GD 94", with_vsnr().put(259, "        ").put(165, "94"), 5, "20190615", {}},
+      {"blank, GD 95", with_vsnr().put(259, "        ").put(165, "95"), 5, "20190615", {}},
+      {"blank, GD 30", with_vsnr().put(259, "        ").put(165, "30"), 5, "20190615", {"DSME646"}},
+  });
+  // MM-BMDATEN "J": not from employers, nor from July 2019 in DASBV mode.
+  expect_codes(
+      {
+          {"from SenderKind 4", with_vsnr().put(359, "J"), 4, "20190615", {}},
+          {"from SenderKind 15", with_vsnr().put(359, "J").put(24, "66667777"), 15, "20190615", {"DSME657"}},
+          {"DASBV in June 2019", dasbv("20190630").put(359, "J"), 55, "20190630", {}},
+          {"DASBV from July 2019", dasbv("20190701").put(359, "J"), 55, "20190701", {"DSME657"}},
+          {"SenderKind 59 from July 2019", dasbv("20190701").put(359, "J"), 59, "20190701", {"DSME657"}},
+      },
+      {"DSME655", "DSME657"});
+}
+
 }  // namespace
 }  // namespace tvr::testkit
