@@ -1220,5 +1220,524 @@ TEST(DsmeRules, LongFormFields) {
       {"DSME655", "DSME657"});
 }
 
+
+// ---- the GD and the announced blocks (DSME248) -----------------------------------------------
+
+// A health insurer's report with a VSNR, GD and flags ME NA GB AN EU UV KS SV VR RG.
+Rec flags(const char* gd, const char* mm, const std::string& date = "20190615") {
+  return with_vsnr(date).put(165, gd).put(170, mm);
+}
+
+TEST(DsmeRules, BlocksOfEachReason) {
+  const auto gd_20 = [](const char* mm) {  // the employer's report towards the pension insurance
+    return employer().put(24, "66667777").put(165, "20").put(170, mm).put(183, "J");
+  };
+  const auto s_mode = [](const char* gd, const char* mm) { return dasbv().put(63, kVsnr).put(165, gd).put(170, mm); };
+  const Codes none;
+  const Codes once{"DSME248"};
+  expect_codes(
+      {
+          // GD 10-13 and 40: DBME, DBNA, DBAN; DBGB only without VSNR (or at the miners' insurer, or S).
+          {"10", flags("10", "JJNJNNNNNN"), 4, "20190615", none},
+          {"10 without DBME", flags("10", "NJNJNNNNNN"), 4, "20190615", once},
+          {"10 without DBNA", flags("10", "JNNJNNNNNN"), 4, "20190615", once},
+          {"10 without DBAN", flags("10", "JJNNNNNNNN"), 4, "20190615", once},
+          {"10 with DBGB", flags("10", "JJJJNNNNNN"), 4, "20190615", once},
+          {"10 with DBEU", flags("10", "JJNJJNNNNN").put(167, "129"), 4, "20190615", once},
+          {"10 with DBKS", flags("10", "JJNJNNJNNN"), 4, "20190615", none},
+          {"10 with DBSV", flags("10", "JJNJNNNJNN"), 4, "20190615", once},
+          {"10 with DBVR", flags("10", "JJNJNNNNJN"), 4, "20190615", once},
+          {"10 with DBRG", flags("10", "JJNJNNNNNJ"), 5, "20190615", once},
+          {"10 with DBSO", flags("10", "JJNJNNNNNN").put(183, "J"), 4, "20190615", once},
+          {"10 with DBKV", flags("10", "JJNJNNNNNN").put(188, "J"), 4, "20190615", once},
+          {"10 without VSNR, without DBGB", employer().put(172, "N"), 4, "20190615", once},
+          {"10 without VSNR, with DBEU", employer().put(174, "J").put(167, "129"), 4, "20190615", none},
+          {"10 at the miners' insurer with DBGB", flags("10", "JJJJNNNNNN").put(77, kBbnr980).put(75, "0C"), 4,
+           "20190615", none},
+          {"10 at the miners' insurer without DBGB", flags("10", "JJNJNNNNNN").put(77, kBbnr980).put(75, "0C"), 4,
+           "20190615", once},
+          {"10 in S mode with DBGB", s_mode("10", "JJJJNNNNNN"), 55, "20190615", none},
+          {"13 without DBME", flags("13", "NJNJNNNNNN"), 4, "20190615", once},
+          {"40", flags("40", "JJNJNNNNNN"), 4, "20190615", none},
+          {"40 with DBGB", flags("40", "JJJJNNNNNN"), 4, "20190615", once},
+          // GD 20: the employer's report without VSNR names the person fully and comes with DBSO.
+          {"20", gd_20("NJJJNNNNNN"), 15, "20190615", none},
+          {"20 with DBEU", gd_20("NJJJJNNNNN").put(167, "129"), 15, "20190615", none},
+          {"20 without DBNA", gd_20("NNJJNNNNNN"), 15, "20190615", once},
+          {"20 without DBGB", gd_20("NJNJNNNNNN"), 15, "20190615", once},
+          {"20 without DBAN", gd_20("NJJNNNNNNN"), 15, "20190615", once},
+          {"20 with DBME", gd_20("JJJJNNNNNN"), 15, "20190615", once},
+          {"20 with DBKS", gd_20("NJJJNNJNNN"), 15, "20190615", once},
+          {"20 with DBSV", gd_20("NJJJNNNJNN"), 15, "20190615", once},
+          {"20 with DBVR", gd_20("NJJJNNNNJN"), 15, "20190615", once},
+          {"20 with DBRG", gd_20("NJJJNNNNNJ"), 15, "20190615", once},
+          {"20 with DBKV", gd_20("NJJJNNNNNN").put(188, "J"), 15, "20190615", once},
+          {"20 without DBSO", gd_20("NJJJNNNNNN").put(183, "N"), 15, "20190615", once},
+          {"20 with VSNR", gd_20("NJNNNNNNNN").put(63, kVsnr), 15, "20190615", none},
+          {"20 with VSNR and DBAN", gd_20("NJNJNNNNNN").put(63, kVsnr), 15, "20190615", once},
+          {"20 with VSNR and DBGB", gd_20("NJJNNNNNNN").put(63, kVsnr), 15, "20190615", once},
+          {"20 with VSNR and DBEU", gd_20("NJNNJNNNNN").put(63, kVsnr).put(167, "129"), 15, "20190615", once},
+          {"20 from others: DBNA, DBSO free", flags("20", "NNNNNNNNNN"), 37, "20190615", none},
+          {"20 from others: DBVR before December 2013", flags("20", "NNNNNNNNJN", "20131130"), 4, "20131130",
+           once},
+          {"20 from others: DBVR from December 2013", flags("20", "NNNNNNNNJN", "20131201"), 4, "20131201", none},
+          // GD 30-36, 49-57, 70-72, 91, 94, 95: DBME, no DBGB.
+          {"30", flags("30", "JJNJNNNNNN"), 4, "20190615", none},
+          {"30, name and address free", flags("30", "JNNNNNNNNN"), 4, "20190615", none},
+          {"30 with DBKS", flags("30", "JNNNNNJNNN"), 4, "20190615", none},
+          {"30 without DBME", flags("30", "NJNJNNNNNN"), 4, "20190615", once},
+          {"30 with DBGB", flags("30", "JJJJNNNNNN"), 4, "20190615", once},
+          {"30 with DBEU", flags("30", "JJNJJNNNNN").put(167, "129"), 4, "20190615", once},
+          {"30 with DBSV", flags("30", "JJNJNNNJNN"), 4, "20190615", once},
+          {"30 with DBVR", flags("30", "JJNJNNNNJN"), 4, "20190615", once},
+          {"30 with DBRG", flags("30", "JJNJNNNNNJ"), 5, "20190615", once},
+          {"30 with DBSO", flags("30", "JJNJNNNNNN").put(183, "J"), 4, "20190615", once},
+          {"30 with DBKV", flags("30", "JJNJNNNNNN").put(188, "J"), 4, "20190615", once},
+          {"30 in S mode", s_mode("30", "JJJJNNNNNN"), 55, "20190615", {"DSMEx87"}},
+          {"30 in S mode without DBNA", s_mode("30", "JNJJNNNNNN"), 55, "20190615",
+           {"DSMEx87", "DSMEx90", "DSME248"}},
+          {"36 without DBME", flags("36", "NJNJNNNNNN"), 4, "20190615", once},
+          {"49 with DBGB", flags("49", "JJJJNNNNNN"), 4, "20190615", once},
+          {"57 without DBME", flags("57", "NNNNNNNNNN"), 4, "20190615", once},
+          {"70", flags("70", "JNNNNNNNNN"), 4, "20190615", none},
+          {"72 without DBME", flags("72", "NNNNNNNNNN"), 4, "20190615", once},
+          {"94 with DBGB", flags("94", "JJJJNNNNNN"), 5, "20190615", once},
+          {"91 in version 02 without DBME", flags("91", "NJNJNNNNNN", "20150615"), 4, "20150615", once},
+          // GD 59: DBME and at most DBUV.
+          {"59", flags("59", "JNNNNNNNNN"), 5, "20190615", none},
+          {"59 with DBUV, version 02", flags("59", "JNNNNJNNNN", "20150615"), 5, "20150615", none},
+          {"59 with DBNA", flags("59", "JJNNNNNNNN"), 5, "20190615", once},
+          {"59 with DBKS", flags("59", "JNNNNNJNNN"), 5, "20190615", once},
+          // GD 60: DBNA, no DBME; DBAN free.
+          {"60", flags("60", "NJNNNNNNNN"), 4, "20190615", none},
+          {"60 with DBME", flags("60", "JJNJNNNNNN"), 4, "20190615", once},
+          {"60 without DBNA", flags("60", "NNNJNNNNNN"), 4, "20190615", once},
+          {"60 with DBGB", flags("60", "NJJJNNNNNN"), 4, "20190615", once},
+          {"60 with DBKS", flags("60", "NJNJNNJNNN"), 4, "20190615", once},
+          {"60 with DBKV", flags("60", "NJNJNNNNNN").put(188, "J"), 4, "20190615", once},
+          {"60 in S mode with DBGB", s_mode("60", "NJJJNNNNNN"), 55, "20190615", {"DSMEx87"}},
+          {"60 in S mode without DBGB", s_mode("60", "NJNJNNNNNN"), 55, "20190615",
+           {"DSMEx87", "DSMEx91", "DSME248"}},
+          // GD 61: DBAN alone.
+          {"61", flags("61", "NNNJNNNNNN"), 4, "20190615", none},
+          {"61 without DBAN", flags("61", "NNNNNNNNNN"), 4, "20190615", once},
+          {"61 with DBNA", flags("61", "NJNJNNNNNN"), 4, "20190615", once},
+          {"61 with DBGB", flags("61", "NNJJNNNNNN"), 4, "20190615", once},
+          {"61 in S mode", s_mode("61", "NJJJNNNNNN"), 55, "20190615", {"DSMEx87"}},
+          // GD 62, 63: no blocks but DBUV; GD 80: DBRG.
+          {"62", flags("62", "NNNNNNNNNN"), 4, "20190615", none},
+          {"62 with DBAN", flags("62", "NNNJNNNNNN"), 4, "20190615", once},
+          {"63 with DBEU", flags("63", "NNNNJNNNNN").put(167, "129"), 4, "20190615", once},
+          {"63 in S mode", s_mode("63", "NJJNNNNNNN"), 55, "20190615", {"DSMEx87"}},
+          {"80", flags("80", "NNNNNNNNNJ"), 5, "20190615", none},
+          {"80 without DBRG", flags("80", "NNNNNNNNNN"), 5, "20190615", once},
+          {"80 with DBNA", flags("80", "NJNNNNNNNJ"), 5, "20190615", once},
+          // GD 90: DBSV with name and address.
+          {"90", flags("90", "NJNJNNNJNN"), 4, "20190615", none},
+          {"90 without DBSV", flags("90", "NJNJNNNNNN"), 4, "20190615", once},
+          {"90 with DBGB", flags("90", "NJJJNNNJNN"), 4, "20190615", once},
+          {"90 with DBME", flags("90", "JJNJNNNJNN"), 4, "20190615", once},
+          // GD 92: DBME and DBUV only.
+          {"92", flags("92", "JNNNNJNNNN").put(162, "000"), 4, "20190615", none},
+          {"92 without DBUV", flags("92", "JNNNNNNNNN").put(162, "000"), 4, "20190615", once},
+          {"92 with DBNA", flags("92", "JJNNNJNNNN").put(162, "000"), 4, "20190615", once},
+          // GD 99: DBVR; name, birth, address, EU free.
+          {"99", flags("99", "NNNNNNNNJN"), 4, "20190615", none},
+          {"99 with the person", flags("99", "NJJJJNNNJN").put(167, "129"), 4, "20190615", none},
+          {"99 without DBVR", flags("99", "NJJJNNNNNN"), 4, "20190615", once},
+          {"99 with DBME", flags("99", "JNNNNNNNJN"), 4, "20190615", once},
+          {"99 with DBKS", flags("99", "NNNNNNJNJN"), 4, "20190615", once},
+          // A GD without a rule.
+          {"37", flags("37", "NNNNNNNNNN"), 4, "20190615", none},
+          {"37 with all", flags("37", "JJJJNNJJJN"), 4, "20190615", none},
+      },
+      {"DSMEx87", "DSMEx90", "DSMEx91", "DSME248"});
+}
+
+TEST(DsmeRules, BlocksOfTheChangeOfHealthInsurer) {
+  // GD 58: DBKV and no DBME; before June 2015 without VSNR also DBGB and DBAN;
+  // DBNA until 2017.
+  const auto gd_58 = [](const char* mm, const std::string& date = "20190615") {
+    return employer(date).put(63, kVsnr).put(165, "58").put(170, mm).put(188, "J");
+  };
+  const auto no_vsnr = [](const char* mm, const std::string& date) {
+    return employer(date).put(165, "58").put(170, mm).put(188, "J");
+  };
+  const Codes once{"DSME248"};
+  expect_codes(
+      {
+          {"58", gd_58("NNNNNNNNNN"), 3, "20190615", {}},
+          {"58 with DBNA", gd_58("NJNNNNNNNN"), 3, "20190615", {}},
+          {"58 without DBKV", gd_58("NNNNNNNNNN").put(188, "N"), 3, "20190615", once},
+          {"58 with DBME", gd_58("JNNNNNNNNN"), 3, "20190615", once},
+          {"58 with DBGB", gd_58("NNJNNNNNNN"), 3, "20190615", once},
+          {"58 with DBAN", gd_58("NNNJNNNNNN"), 3, "20190615", once},
+          {"58 with DBEU", gd_58("NNNNJNNNNN").put(167, "129"), 3, "20190615", once},
+          {"58 with DBUV, version 02", gd_58("NJNNNJNNNN", "20150615"), 3, "20150615", once},
+          {"58 with DBKS", gd_58("NNNNNNJNNN").put(77, kBbnr990).put(162, "140"), 3, "20190615", once},
+          {"58 with DBSO", gd_58("NNNNNNNNNN").put(183, "J"), 3, "20190615", once},
+          {"58 without DBNA in 2017", gd_58("NNNNNNNNNN", "20171231"), 3, "20171231", once},
+          {"58 without DBNA in 2018", gd_58("NNNNNNNNNN", "20180101"), 3, "20180101", {}},
+          {"58 without VSNR before June 2015", no_vsnr("NJJJNNNNNN", "20150531"), 3, "20150531", {}},
+          {"58 without VSNR before June 2015, no DBGB", no_vsnr("NJNJNNNNNN", "20150531"), 3, "20150531", once},
+          {"58 without VSNR from June 2015", no_vsnr("NJNNNNNNNN", "20150601"), 3, "20150601", {}},
+          {"58 without VSNR from June 2015, with DBGB", no_vsnr("NJJJNNNNNN", "20150601"), 3, "20150601", once},
+      },
+      {"DSME248"});
+}
+
+TEST(DsmeRules, AccidentDataOnlyInTheAnnualReport) {
+  // Versions 03/04: DBUV only with GD 92, recorded even after the GD rule's DSME248.
+  EXPECT_EQ(only(codes_of(flags("60", "NJNNNJNNNN"), 4), {"DSME248"}), Codes({"DSME248"}));
+  EXPECT_EQ(only(codes_of(flags("60", "NJJNNJNNNN"), 4), {"DSME248"}), Codes({"DSME248", "DSME248"}));
+  EXPECT_EQ(only(codes_of(flags("60", "NJNNNJNNNN", "20150615"), 4, "20150615"), {"DSME248"}),
+            Codes({"DSME248"}));  // version 02: from the side value (no DBME)
+}
+
+TEST(DsmeRules, BlocksOfMinersBeforeJune2011) {
+  // Before June 2011, a report of the miners' person groups or of the miners'
+  // insurer without DBKS is refused for every GD but 20, 59-63, 80, 90, 99.
+  const auto miners = [](const char* persgr, const char* bbnrvu, const std::string& date = "20110531") {
+    return flags("10", "JJNJNNNNNN", date).put(162, persgr).put(77, bbnrvu);
+  };
+  const Codes once{"DSME248"};
+  expect_codes(
+      {
+          {"140", miners("140", kBbnr099), 4, "20110531", once},
+          {"140 on 20110601", miners("140", kBbnr099, "20110601"), 4, "20110601", {}},
+          {"140 with DBKS", miners("140", kBbnr099).put(176, "J"), 4, "20110531", {}},
+          {"140 with DBGB too: once", miners("140", kBbnr099).put(172, "J"), 4, "20110531", once},
+          {"143", miners("143", kBbnr099), 4, "20110531", once},
+          {"149", miners("149", kBbnr099), 4, "20110531", once},
+          {"101 at the miners' insurer", miners("101", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531",
+           once},
+          {"109 at the miners' insurer", miners("109", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531", {}},
+          {"110 at the miners' insurer", miners("110", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531", {}},
+          {"140 with GD 60", miners("140", kBbnr099).put(165, "60").put(170, "NJNJNNNNNN"), 4, "20110531", {}},
+          {"140 with GD 99", miners("140", kBbnr099).put(165, "99").put(170, "NJNJNNNNJN"), 4, "20110531", {}},
+          {"140 with GD 30", miners("140", kBbnr099).put(165, "30"), 4, "20110531", once},
+      },
+      {"DSME248"});
+}
+
+TEST(DsmeRules, SideValueWithoutDbme) {
+  // Versions 01/02: for the reasons whose side value is the DBUV flag, a report
+  // without DBME but with DBUV is refused, except in DASBV mode.
+  const Codes once{"DSME248"};
+  expect_codes(
+      {
+          {"60 with DBUV", flags("60", "NJNJNJNNNN", "20150615"), 4, "20150615", once},
+          {"60 without DBUV", flags("60", "NJNJNNNNNN", "20150615"), 4, "20150615", {}},
+          {"63 with DBUV", flags("63", "NNNNNJNNNN", "20150615"), 4, "20150615", once},
+          {"80 with DBUV", flags("80", "NNNNNJNNNJ", "20150615"), 5, "20150615", once},
+          {"90 with DBUV", flags("90", "NJNJNJNJNN", "20150615"), 4, "20150615", once},
+          {"99 with DBUV", flags("99", "NNNNNJNNJN", "20150615"), 4, "20150615", once},
+          {"20 with DBUV", employer("20150615").put(24, "66667777").put(165, "20").put(170, "NJJJNJNNNN")
+               .put(183, "J"), 15, "20150615", once},
+          {"version 01", flags("61", "NNNJNJNNNN", "20110531"), 4, "20110531", once},
+          {"DASBV", dasbv("20150615").put(63, kVsnr).put(165, "60").put(170, "NJJJNJNNNN"), 55, "20150615", {}},
+      },
+      {"DSME248"});
+}
+
+// ---- rules between the blocks ---------------------------------------------------------------
+
+TEST(DsmeRules, MinersFlagsAfterDbme) {
+  // DSME326: DBKS with PERSGR 109, 110, 190 (and 0 in versions 03/04), for a
+  // report that is no cancellation (version 02: from December 2012).
+  const auto ks = [](const char* persgr, const std::string& date, const char* gd = "10") {
+    return flags(gd, "JJNJNNJNNN", date).put(162, persgr);
+  };
+  const auto codes = [](const Rec& fixed, const std::string& date, bool cancel) {
+    const Rec rec = complete(fixed, date);
+    return only(run(cancel ? cancelled(rec) : rec, 4, date).codes, {"DSME326"});
+  };
+  const Codes dsme326{"DSME326"};
+  EXPECT_EQ(codes(ks("109", "20121130"), "20121130", true), dsme326);
+  EXPECT_EQ(codes(ks("109", "20121201"), "20121201", true), Codes());
+  EXPECT_EQ(codes(ks("109", "20121201"), "20121201", false), dsme326);
+  EXPECT_EQ(codes(ks("110", "20150615"), "20150615", false), dsme326);
+  EXPECT_EQ(codes(ks("000", "20150615", "30"), "20150615", false), Codes());
+  EXPECT_EQ(codes(ks("000", "20190615", "30"), "20190615", false), dsme326);
+  EXPECT_EQ(codes(ks("190", "20190615"), "20190615", false), dsme326);
+  EXPECT_EQ(codes(ks("190", "20190615"), "20190615", true), Codes());
+  EXPECT_EQ(codes(ks("101", "20190615"), "20190615", false), Codes());
+
+  // DSME325: the miners' person groups without DBKS (not in DASBV mode).
+  const auto group = [](const char* persgr, const std::string& date) {
+    return flags("10", "JJNJNNNNNN", date).put(162, persgr).put(77, kBbnr099);
+  };
+  const auto c325 = [&](const Rec& fixed, const std::string& date, bool cancel, int kind = 4) {
+    const Rec rec = complete(fixed, date);
+    return only(run(cancel ? cancelled(rec) : rec, kind, date).codes, {"DSME325"});
+  };
+  const Codes dsme325{"DSME325"};
+  EXPECT_EQ(c325(group("140", "20120531"), "20120531", false), Codes());
+  EXPECT_EQ(c325(group("140", "20120601"), "20120601", false), dsme325);
+  EXPECT_EQ(c325(group("140", "20120601"), "20120601", true), dsme325);
+  EXPECT_EQ(c325(group("140", "20121201"), "20121201", true), Codes());
+  EXPECT_EQ(c325(group("144", "20190615"), "20190615", false), dsme325);
+  EXPECT_EQ(c325(group("150", "20170630"), "20170630", false), Codes());
+  EXPECT_EQ(c325(group("150", "20170701"), "20170701", false), dsme325);
+  EXPECT_EQ(c325(group("140", "20190615").put(176, "J"), "20190615", false), Codes());
+  EXPECT_EQ(c325(dasbv().put(162, "140").put(77, kBbnr099), "20190615", false, 55), Codes());
+
+  // DSME328: the miners' insurer without DBKS (versions 03/04: PERSGR above 0).
+  const auto miners = [](const char* persgr, const std::string& date, const char* gd = "10",
+                         const char* mm = "JJJJNNNNNN") {
+    return flags(gd, mm, date).put(162, persgr).put(77, kBbnr980).put(75, "0C");
+  };
+  const auto c328 = [&](const Rec& fixed, const std::string& date, bool cancel, int kind = 4) {
+    const Rec rec = complete(fixed, date);
+    return only(run(cancel ? cancelled(rec) : rec, kind, date).codes, {"DSME328"});
+  };
+  const Codes dsme328{"DSME328"};
+  EXPECT_EQ(c328(miners("101", "20120531"), "20120531", false), Codes());
+  EXPECT_EQ(c328(miners("101", "20120601"), "20120601", false), dsme328);
+  EXPECT_EQ(c328(miners("101", "20121130"), "20121130", true), dsme328);
+  EXPECT_EQ(c328(miners("101", "20121201"), "20121201", true), Codes());
+  EXPECT_EQ(c328(miners("000", "20150615", "30", "JJNJNNNNNN"), "20150615", false), dsme328);
+  EXPECT_EQ(c328(miners("000", "20190615", "30", "JJNJNNNNNN"), "20190615", false), Codes());
+  EXPECT_EQ(c328(miners("109", "20190615"), "20190615", false), Codes());
+  EXPECT_EQ(c328(miners("101", "20190615").put(176, "J"), "20190615", false), Codes());
+  EXPECT_EQ(c328(miners("101", "20190615").put(77, kBbnr098).put(75, "0G"), "20190615", false), dsme328);
+  EXPECT_EQ(c328(dasbv().put(77, kBbnr980).put(75, "0C"), "20190615", false, 55), Codes());
+
+  // DSME327: DBKS at the miners' establishments only for the miners' person groups.
+  const auto at_990 = [](const char* persgr, const std::string& date) {
+    return flags("10", "JJNJNNJNNN", date).put(162, persgr).put(77, kBbnr990);
+  };
+  const auto texts327 = [&](const Rec& fixed, const std::string& date, bool cancel) {
+    const Rec rec = complete(fixed, date);
+    const CheckResult r = run(cancel ? cancelled(rec) : rec, 4, date);
+    std::vector<std::string> texts;
+    for (const std::string& t : r.texts)
+      if (t.rfind("DSME327", 0) == 0) texts.push_back(t);
+    return texts;
+  };
+  const std::vector<std::string> old_text{"DSME327 MMKS = J nur bei PERSGR 140,141,142,143,144 oder 149 zulaessig"};
+  const std::vector<std::string> new_text{"DSME327 MMKS = J nur bei PERSGR 140 bis 144, 149 oder 150 zulaessig"};
+  EXPECT_EQ(texts327(at_990("101", "20120531"), "20120531", false), std::vector<std::string>());
+  EXPECT_EQ(texts327(at_990("101", "20120601"), "20120601", false), old_text);
+  EXPECT_EQ(texts327(at_990("101", "20121130"), "20121130", true), old_text);
+  EXPECT_EQ(texts327(at_990("101", "20121201"), "20121201", true), std::vector<std::string>());
+  EXPECT_EQ(texts327(at_990("150", "20170630"), "20170630", false), old_text);
+  EXPECT_EQ(texts327(at_990("101", "20170701"), "20170701", false), new_text);
+  EXPECT_EQ(texts327(at_990("101", "20170701"), "20170701", true), std::vector<std::string>());
+  EXPECT_EQ(texts327(at_990("150", "20170701"), "20170701", false), std::vector<std::string>());
+  EXPECT_EQ(texts327(at_990("142", "20190615").put(77, kBbnr099), "20190615", false), std::vector<std::string>());
+}
+
+TEST(DsmeRules, ReferencesAfterDbme) {
+  // From June 2012, for a report that is no cancellation: AZ-VU with reference characters only.
+  const auto azvu = [](const std::string& date) { return with_vsnr(date).put(92, "AZ*1"); };
+  EXPECT_EQ(codes_of(azvu("20120531"), 4, "20120531"), Codes());
+  EXPECT_EQ(codes_of(azvu("20120601"), 4, "20120601"), Codes({"DSME161"}));
+  EXPECT_EQ(run(cancelled(complete(azvu("20120601"), "20120601")), 4, "20120601").codes, Codes());
+  EXPECT_EQ(codes_of(with_vsnr().put(92, "AZ-1/2.3 b"), 4), Codes());
+  // Versions 03/04: DATENSATZ-ID for everyone, the software identifiers for employers.
+  expect_codes({
+      {"version 03, DATENSATZ-ID", employer("20170615").put(227, "ID#"), 3, "20170615", {"DSME645"}},
+      {"version 03, product", employer("20170615").put(212, "       "), 3, "20170615", {"DSME635"}},
+      {"version 03, modification", employer("20170615").put(219, "        "), 3, "20170615", {"DSME640"}},
+      {"version 04, product from SenderKind 4", with_vsnr().put(212, "       "), 4, "20190615", {}},
+      {"version 04, DATENSATZ-ID from SenderKind 4", with_vsnr().put(227, "ID#"), 4, "20190615", {"DSME645"}},
+      {"version 04, both from SenderKind 15", employer().put(24, "66667777").put(212, "       ")
+           .put(219, "        ").put(165, "20").put(170, "NJJJNNNNNN").put(183, "J"), 15, "20190615",
+       {"DSME635", "DSME640"}},
+  });
+}
+
+TEST(DsmeRules, TransmissionAndStatusAfterDbme) {
+  const auto mm2 = [](const std::string& date) { return with_vsnr(date).put(181, "2"); };
+  EXPECT_EQ(codes_of(mm2("20121130"), 4, "20121130"), Codes());
+  EXPECT_EQ(codes_of(mm2("20121201"), 4, "20121201"), Codes({"DSME384"}));
+  EXPECT_EQ(run(cancelled(complete(mm2("20121201"), "20121201")), 4, "20121201").codes, Codes());
+  // Without DBME (and without DBSO and DBKV) the rule is not applied.
+  EXPECT_EQ(codes_of(mm2("20190615").put(165, "60").put(170, "NJNJNNNNNN"), 4), Codes());
+  // DSME210: the railway and post employers' registrations.
+  const auto post = [](const std::string& date, const char* gd = "10") {
+    return with_vsnr(date).put(77, kBbnr985).put(162, "102").put(165, gd);
+  };
+  EXPECT_EQ(codes_of(post("20141130"), 4, "20141130"), Codes());
+  EXPECT_EQ(codes_of(post("20141201"), 4, "20141201"), Codes({"DSME210"}));
+  EXPECT_EQ(codes_of(post("20190615", "40"), 4), Codes({"DSME210"}));
+  EXPECT_EQ(codes_of(post("20190615", "30"), 4), Codes());
+  EXPECT_EQ(codes_of(post("20190615").put(162, "107"), 4), Codes());
+  EXPECT_EQ(codes_of(post("20190615").put(162, "204"), 4), Codes());
+  EXPECT_EQ(run(cancelled(complete(post("20190615"))), 4).codes, Codes());
+}
+
+TEST(DsmeRules, PeriodBeginAfterTheBirthDate) {
+  // From 2019, for a registration that is no cancellation, ZEITRAUM-BEGINN may
+  // not lie before the birth date of DBGB (19850715).
+  const auto begin = [](const char* zrbg, const std::string& date = "20190615", const char* gd = "10") {
+    Rec rec = complete(employer(date).put(165, gd), date);
+    return rec.put(559 + 6, zrbg);
+  };
+  EXPECT_EQ(run(begin("19800101", "20181231"), 3, "20181231").codes, Codes());
+  const CheckResult r = run(begin("19800101"), 3);
+  EXPECT_EQ(r.codes, Codes({"DBME045"}));
+  ASSERT_EQ(r.texts.size(), 1u);
+  EXPECT_EQ(r.texts[0], "DBME045 ZEITRAUM-BEGINN muss groesser GBDT im DBGB sein");
+  EXPECT_EQ(run(begin("19850714"), 3).codes, Codes({"DBME045"}));
+  EXPECT_EQ(run(begin("19850715"), 3).codes, Codes());
+  EXPECT_EQ(only(run(begin("19800101", "20190615", "40"), 3).codes, {"DBME045"}), Codes({"DBME045"}));
+  EXPECT_EQ(run(begin("19800101", "20190615", "13"), 3).codes, Codes({"DBME045"}));
+  EXPECT_EQ(run(begin("19800101").put(559 + 4, "J"), 3).codes, Codes());
+  EXPECT_EQ(only(run(begin("19800101", "20190615", "30"), 3).codes, {"DBME045"}), Codes());
+  EXPECT_EQ(run(begin("19800231"), 3).codes, Codes());  // not a date: no comparison
+}
+
+TEST(DsmeRules, RulesAfterDbsoAndDbkv) {
+  // An employer's report with DBME and DBSO: the reference rules after each block.
+  const auto with_dbso = [](const std::string& date) {
+    return employer(date).put(183, "J").put(92, "AZ*1").put(181, "2").put(184, "1").put(165, "11");
+  };
+  EXPECT_EQ(codes_of(with_dbso("20190615"), 3),
+            Codes({"DSME388", "DSME248", "DSME161", "DSME384", "DSME401", "DSME161", "DSME384", "DSME401"}));
+  Rec cancelled_dbso = complete(with_dbso("20190615"));
+  cancelled_dbso.put(cancelled_dbso.size() - 13 + 4, "J");
+  EXPECT_EQ(run(cancelled_dbso, 3).codes, Codes({"DSME388", "DSME248", "DSME161", "DSME384", "DSME401"}));
+  // Before December 2012 only after DBME (from June 2012 its AZ-VU rule).
+  EXPECT_EQ(codes_of(with_dbso("20121130"), 3, "20121130"), Codes({"DSME388", "DSME248", "DSME161", "DSME401"}));
+
+  // A change of health insurer (GD 58) has DBKV and no DBME: the rules after
+  // DBKV, but not the status rule.
+  const auto with_dbkv = [](const std::string& date) {
+    return employer(date).put(63, kVsnr).put(165, "58").put(170, "NJNNNNNNNN").put(188, "J").put(92, "AZ*1")
+        .put(181, "2").put(184, "1");
+  };
+  EXPECT_EQ(codes_of(with_dbkv("20190615").put(212, "       "), 3), Codes({"DSME161", "DSME635", "DSME384"}));
+  Rec cancelled_dbkv = complete(with_dbkv("20190615").put(212, "       "));
+  cancelled_dbkv.put(cancelled_dbkv.size() - 150 + 4, "J");
+  EXPECT_EQ(run(cancelled_dbkv, 3).codes, Codes());
+  EXPECT_EQ(codes_of(with_dbkv("20121130"), 3, "20121130"), Codes());
+  EXPECT_EQ(codes_of(with_dbkv("20121201"), 3, "20121201"), Codes({"DSME161", "DSME384"}));
+}
+
+// ---- the chain, DBFE blocks and tail ---------------------------------------------------------
+
+TEST(DsmeRules, EachAnnouncedBlockMissing) {
+  const struct {
+    int offset;
+    const char* code;
+  } cases[] = {
+      {170, "DSME930"}, {171, "DSME931"}, {172, "DSME932"}, {173, "DSME933"}, {174, "DSME934"},
+      {175, "DSME935"}, {176, "DSME936"}, {177, "DSME937"}, {178, "DSME938"}, {179, "DSME939"},
+      {183, "DSME940"}, {188, "DSME941"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    // The flag says "J" but the block is not there: the error ends the check.
+    Rec fixed = flags("99", "NNNNNNNNNN").put(c.offset, "N");
+    Rec rec = complete(fixed);
+    rec.put(c.offset, "J");
+    const Codes codes = run(rec, 5).codes;
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.back(), c.code);
+    EXPECT_EQ(std::count_if(codes.begin(), codes.end(), [](const std::string& s) { return s.rfind("DSME9", 0) == 0; }),
+              1);
+  }
+  // DBBF (before 2018) and DBBM (from 2018): the two entries of DSME942.
+  Rec dbbf = complete(with_vsnr("20170615"), "20170615");
+  dbbf.put(359, "J");
+  CheckResult r = run(dbbf, 4, "20170615");
+  ASSERT_EQ(r.texts.size(), 1u);
+  EXPECT_EQ(r.texts[0], "DSME942 DBBF - DBBF fehlt oder an falscher Stelle");
+  Rec dbbm = complete(with_vsnr());
+  dbbm.put(359, "J");
+  r = run(dbbm, 4);
+  ASSERT_EQ(r.texts.size(), 1u);
+  EXPECT_EQ(r.texts[0], "DSME942 DBBM - Bestandsabweichung Meldeverf. fehlt o. an falscher Stelle");
+}
+
+TEST(DsmeRules, BlocksInTheWrongOrder) {
+  Rec rec = employer().append(dbme_v04()).append(dbna()).append(dban()).append(dbgb());
+  EXPECT_EQ(run(rec, 3).codes, Codes({"DSME932"}));
+}
+
+TEST(DsmeRules, ShortBlockBeforeTheEnd) {
+  // DBGB of 100 bytes where DBAN should follow: DBGB's own length error; the
+  // walk moves on by 117 and misses DBAN.
+  Rec rec = employer().append(dbme_v04()).append(dbna()).append(dbgb().resize(100));
+  CheckResult r = run(rec, 3);
+  EXPECT_EQ(r.codes, Codes({"DBGB910", "DSME933"}));
+  EXPECT_EQ(r.length, 559 + 147 + 125 + 117);
+  // With RecordFlags 1 the short DBGB passes, but the walk still moves on by 117.
+  r = run(rec, 3, "20190615", nullptr, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DSME933"}));
+  EXPECT_EQ(r.length, 559 + 147 + 125 + 117);
+}
+
+TEST(DsmeRules, LengthOfTheWholeChain) {
+  // Every block of a version-03 report from 2017 (DBBF with two entries).
+  Rec fixed = employer("20170615").put(63, kVsnr).put(165, "37").put(170, "JJJJJJJJJJ").put(167, "129")
+                  .put(183, "J").put(188, "J").put(359, "J");
+  Rec rec = complete(fixed, "20170615");
+  const int without_dbbf = rec.size() - (20 + 72);
+  rec.resize(without_dbbf).append(Rec(20 + 2 * 72).put(0, "DBBF2"));
+  const CheckResult r = run(rec, 5, "20170615");
+  EXPECT_EQ(only(r.codes, {"DSME910", "DSME930", "DSME931", "DSME932", "DSME933", "DSME934", "DSME935", "DSME936",
+                           "DSME937", "DSME938", "DSME939", "DSME940", "DSME941", "DSME942"}),
+            Codes());
+  EXPECT_EQ(r.length, 559 + 147 + 125 + 117 + 133 + 27 + 91 + 220 + 5 + 20 + 208 + 13 + 150 + 164);
+  EXPECT_EQ(r.length, rec.size());
+  // DBKV in December 2014: the long form when the block holds more than 82 bytes.
+  const auto dbkv = [](int length) {
+    return complete(with_vsnr("20141215"), "20141215").append(Rec(length).put(0, "DBKVN"));
+  };
+  Rec long_form = dbkv(150);
+  long_form.put(188, "J");
+  EXPECT_EQ(run(long_form, 4, "20141215").length, long_form.size());
+  EXPECT_EQ(only(run(long_form, 4, "20141215").codes, {"DBKV910", "DSME910", "DSME941"}), Codes());
+  Rec short_form = dbkv(82);
+  short_form.put(188, "J");
+  EXPECT_EQ(run(short_form, 4, "20141215").length, short_form.size());
+  EXPECT_EQ(only(run(short_form, 4, "20141215").codes, {"DBKV910", "DSME910", "DSME941"}), Codes());
+}
+
+TEST(DsmeRules, DbfeBlocks) {
+  const Rec dbfe = Rec(76).put(0, "DBFEDSME050 DATUM-ERSTELLUNG nicht numerisch");
+  const Rec base = complete(with_vsnr());
+  const auto returned = [&](const char* kz_anzahl) {
+    Rec rec = base;
+    return rec.put(61, kz_anzahl);
+  };
+  // Two announced, two there: each adds 76.
+  CheckResult r = run(Rec(returned("12")).append(dbfe).append(dbfe), 4);
+  EXPECT_EQ(r.codes, Codes());
+  EXPECT_EQ(r.length, base.size() + 152);
+  // Two announced, one there.
+  r = run(Rec(returned("12")).append(dbfe), 4);
+  EXPECT_EQ(r.codes, Codes({"DSME910"}));
+  EXPECT_EQ(r.length, base.size() + 76);
+  // The second one with another identifier.
+  r = run(Rec(returned("12")).append(dbfe).append(Rec(76).put(0, "DBFX")), 4);
+  EXPECT_EQ(r.codes, Codes({"DSME910"}));
+  // A DBFE block that is too short: its own length error, and the length names the full block.
+  r = run(Rec(returned("11")).append(Rec(dbfe).resize(50)), 4);
+  EXPECT_EQ(r.codes, Codes({"DBFE910"}));
+  EXPECT_EQ(r.length, base.size() + 76);
+  // With RecordFlags 1 a DBFE block of at least 11 bytes passes.
+  r = run(Rec(returned("11")).append(Rec(dbfe).resize(11)), 4, "20190615", nullptr, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes());
+  EXPECT_EQ(r.length, base.size() + 76);
+  r = run(Rec(returned("11")).append(Rec(dbfe).resize(10)), 4, "20190615", nullptr, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DBFE910"}));
+  // An error flag without count: no DBFE block is walked, so one that is there is surplus.
+  r = run(Rec(returned("10")).append(dbfe), 4);
+  EXPECT_EQ(r.codes, Codes({"DSMEv50", "DSME910"}));
+  EXPECT_EQ(r.length, base.size());
+  // Blanks after the DBFE blocks only with RecordFlags 2.
+  r = run(Rec(returned("11")).append(dbfe).append("    "), 4, "20190615", nullptr, TVR_FLAG_LONG);
+  EXPECT_EQ(r.codes, Codes());
+  EXPECT_EQ(r.length, base.size() + 76);
+  r = run(Rec(returned("11")).append(dbfe).append("    "), 4);
+  EXPECT_EQ(r.codes, Codes({"DSME910"}));
+  r = run(Rec(returned("11")).append(dbfe).append(dbfe), 4, "20190615", nullptr, TVR_FLAG_LONG);
+  EXPECT_EQ(r.codes, Codes({"DSME910"}));
+}
+
 }  // namespace
 }  // namespace tvr::testkit
