@@ -21,18 +21,18 @@ namespace {
 
 // ---- numbers with a correct check digit ----------------------------------------------------
 
-constexpr const char* kVsnr = "65150785M012";          // ordinary VSNR, area 65
-constexpr const char* kANumber = "A1234564";           // sender number of an employer (A number)
-constexpr const char* kANumberBad = "A1234565";        // the same with a wrong check digit
-constexpr const char* kBbnr996 = "99612348";           // prefix 996
+constexpr const char* kVsnr = "65150785M012";    // ordinary VSNR, area 65
+constexpr const char* kANumber = "A1234564";     // sender number of an employer (A number)
+constexpr const char* kANumberBad = "A1234565";  // the same with a wrong check digit
+constexpr const char* kBbnr996 = "99612348";     // prefix 996
 constexpr const char* kBbnr985 = "98512345";
-constexpr const char* kBbnr980 = "98000017";           // the miners' insurer (980)
-constexpr const char* kBbnr098 = "09800007";           // the miners' insurer (098)
+constexpr const char* kBbnr980 = "98000017";  // the miners' insurer (980)
+constexpr const char* kBbnr098 = "09800007";  // the miners' insurer (098)
 constexpr const char* kBbnr099 = "09900008";
 constexpr const char* kBbnr990 = "99000019";
-constexpr const char* kBbnr101 = "10100002";           // prefix 101: not an ordinary prefix
-constexpr const char* kScheme1 = "66040483";           // pension scheme 1
-constexpr const char* kMnrScheme1 = "?0018";           // member number of scheme 1
+constexpr const char* kBbnr101 = "10100002";  // prefix 101: not an ordinary prefix
+constexpr const char* kScheme1 = "66040483";  // pension scheme 1
+constexpr const char* kMnrScheme1 = "?0018";  // member number of scheme 1
 constexpr const char* kMnrScheme2 = "?0026";
 
 // ---- records ---------------------------------------------------------------------------
@@ -69,6 +69,9 @@ Rec dasbv(const std::string& date = "20190615") {
   return employer(date).put(24, kScheme1).put(112, kScheme1).put(127, kMnrScheme1).put(92, "AZ1");
 }
 
+// A health insurer's report of GD 62 (no data blocks at all).
+Rec flags_only_report() { return with_vsnr().put(165, "62").put(170, "NNNNNNNNNN"); }
+
 bool long_form(const Rec& fixed) { return fixed.at(39, 2) == "03" || fixed.at(39, 2) == "04"; }
 int fixed_length(const Rec& fixed) { return long_form(fixed) ? 559 : 190; }
 
@@ -77,14 +80,18 @@ int fixed_length(const Rec& fixed) { return long_form(fixed) ? 559 : 190; }
 Rec complete(const Rec& fixed, const std::string& date = "20190615") {
   Rec rec = fixed;
   const std::string& f = fixed.str();
-  const auto on = [&](int offset) { return offset < fixed.size() && f[static_cast<std::size_t>(offset)] == 'J'; };
+  const auto on = [&](int offset) {
+    return offset < fixed.size() && f[static_cast<std::size_t>(offset)] == 'J';
+  };
   const bool v34 = long_form(fixed);
   if (on(170)) rec.append(v34 ? dbme_v04() : dbme_v02());
   if (on(171)) rec.append(dbna());
   if (on(172)) rec.append(dbgb());
   if (on(173)) rec.append(dban());
   if (on(174)) rec.append(Rec(27).put(0, "DBEU"));
-  if (on(175)) rec.append(fixed.at(39, 2) == "01" ? Rec(41 + 33).put(0, "DBUV").put(39, "01") : Rec(20 + 71).put(0, "DBUV1"));
+  if (on(175))
+    rec.append(fixed.at(39, 2) == "01" ? Rec(41 + 33).put(0, "DBUV").put(39, "01")
+                                       : Rec(20 + 71).put(0, "DBUV1"));
   if (on(176)) rec.append(Rec(220).put(0, "DBKS"));
   if (on(177)) rec.append(Rec(5).put(0, "DBSV"));
   if (on(178)) rec.append(Rec(20).put(0, "DBVR"));
@@ -95,7 +102,8 @@ Rec complete(const Rec& fixed, const std::string& date = "20190615") {
   const char kz = f[61];
   const char anzahl = f[62];
   if (kz >= '1' && kz <= '9' && anzahl >= '1' && anzahl <= '9')
-    for (int i = 0; i < anzahl - '0'; ++i) rec.append(Rec(76).put(0, "DBFEDSME050 DATUM-ERSTELLUNG nicht numerisch"));
+    for (int i = 0; i < anzahl - '0'; ++i)
+      rec.append(Rec(76).put(0, "DBFEDSME050 DATUM-ERSTELLUNG nicht numerisch"));
   return rec;
 }
 
@@ -114,7 +122,8 @@ CheckResult run(const Rec& rec, int kind, const std::string& date = "20190615", 
 }
 
 // The codes of a complete record built from a fixed part.
-Codes codes_of(const Rec& fixed, int kind, const std::string& date = "20190615", const char* summary = nullptr) {
+Codes codes_of(const Rec& fixed, int kind, const std::string& date = "20190615",
+               const char* summary = nullptr) {
   return run(complete(fixed, date), kind, date, summary).codes;
 }
 
@@ -126,7 +135,9 @@ Codes only(const Codes& codes, std::initializer_list<const char*> wanted) {
   return kept;
 }
 
-bool has(const Codes& codes, const char* code) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+bool has(const Codes& codes, const char* code) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
 
 // A VoszSummary: VFMM, sender, receiver, creation date, file number.
 std::string summary(const std::string& vfmm, const std::string& sender, const std::string& receiver) {
@@ -158,7 +169,8 @@ void expect_codes(const std::vector<Case>& cases, std::initializer_list<const ch
 // ---- the base records ---------------------------------------------------------------------
 
 TEST(DsmeRules, BaseRecordsPass) {
-  for (const char* date : {"20100615", "20110601", "20111201", "20150615", "20160615", "20171231", "20190615"}) {
+  for (const char* date :
+       {"20100615", "20110601", "20111201", "20150615", "20160615", "20171231", "20190615"}) {
     SCOPED_TRACE(date);
     EXPECT_EQ(codes_of(employer(date), 3, date), Codes());
     EXPECT_EQ(codes_of(employer(date), 4, date), Codes());
@@ -167,7 +179,6 @@ TEST(DsmeRules, BaseRecordsPass) {
   }
   EXPECT_EQ(codes_of(dasbv(), 55), Codes());
 }
-
 
 // ---- SenderKind, VERFAHREN, sender and receiver ------------------------------------------------
 
@@ -224,13 +235,15 @@ TEST(DsmeRules, SenderANumbers) {
   EXPECT_EQ(run(complete(a_sender), 3, "20190615", other.c_str()).codes, Codes({"DSMEv18"}));
   EXPECT_EQ(run(complete(a_sender), 3).codes, Codes());
   EXPECT_EQ(run(complete(a_sender), 4, "20190615", other.c_str()).codes, Codes());
-  EXPECT_EQ(only(run(complete(Rec(a_sender).put(24, "66667777")), 15, "20190615", other.c_str()).codes, {"DSMEv18"}),
+  EXPECT_EQ(only(run(complete(Rec(a_sender).put(24, "66667777")), 15, "20190615", other.c_str()).codes,
+                 {"DSMEv18"}),
             Codes({"DSMEv18"}));
   // The header's number is compared only for an A number.
   EXPECT_EQ(run(complete(employer()), 3, "20190615", same.c_str()).codes, Codes());
   // A wrong A number: its own code, and the comparison still made.
-  EXPECT_EQ(run(complete(employer().put(9, kANumberBad).put(259, kANumberBad)), 3, "20190615", other.c_str()).codes,
-            Codes({"DSME024", "DSMEv18", "DSME648"}));
+  EXPECT_EQ(
+      run(complete(employer().put(9, kANumberBad).put(259, kANumberBad)), 3, "20190615", other.c_str()).codes,
+      Codes({"DSME024", "DSMEv18", "DSME648"}));
 }
 
 TEST(DsmeRules, SenderNumberOfAnInsuranceBody) {
@@ -257,34 +270,35 @@ TEST(DsmeRules, SenderNumberOfAnInsuranceBody) {
 }
 
 TEST(DsmeRules, ReceiverNumber) {
-  expect_codes(
-      {
-          {"A number from 2018", with_vsnr().put(24, kANumber), 4, "20190615", {}},
-          {"A number with a wrong check digit", with_vsnr().put(24, kANumberBad), 4, "20190615", {"DSME034"}},
-          // Nothing more is tested for an A number: neither the fixed receivers nor the bytes after it.
-          {"A number from SenderKind 6", with_vsnr().put(24, kANumber), 6, "20190615", {}},
-          {"A number, bytes 32-38 not blank", with_vsnr().put(24, kANumber).put(32, "X"), 4, "20190615", {}},
-          {"A number before 2018", with_vsnr("20171231").put(24, kANumber), 4, "20171231", {"DSME030"}},
-          {"wrong check digit", with_vsnr().put(24, "47110003"), 4, "20190615", {"DSME030"}},
-          {"prefix 101", with_vsnr().put(24, kBbnr101), 4, "20190615", {"DSME030"}},
-          {"bytes 32-38 not blank", with_vsnr().put(32, "X"), 4, "20190615", {"DSME030"}},
-      });
+  expect_codes({
+      {"A number from 2018", with_vsnr().put(24, kANumber), 4, "20190615", {}},
+      {"A number with a wrong check digit", with_vsnr().put(24, kANumberBad), 4, "20190615", {"DSME034"}},
+      // Nothing more is tested for an A number: neither the fixed receivers nor the bytes after it.
+      {"A number from SenderKind 6", with_vsnr().put(24, kANumber), 6, "20190615", {}},
+      {"A number, bytes 32-38 not blank", with_vsnr().put(24, kANumber).put(32, "X"), 4, "20190615", {}},
+      {"A number before 2018", with_vsnr("20171231").put(24, kANumber), 4, "20171231", {"DSME030"}},
+      {"wrong check digit", with_vsnr().put(24, "47110003"), 4, "20190615", {"DSME030"}},
+      {"prefix 101", with_vsnr().put(24, kBbnr101), 4, "20190615", {"DSME030"}},
+      {"bytes 32-38 not blank", with_vsnr().put(32, "X"), 4, "20190615", {"DSME030"}},
+  });
   std::vector<Case> fixed_receivers;
   for (int kind : {6, 7, 8, 9, 10, 11, 15, 24}) {
     fixed_receivers.push_back({"66667777", with_vsnr().put(24, "66667777"), kind, "20190615", {}});
     fixed_receivers.push_back({"other", with_vsnr(), kind, "20190615", {"DSME032"}});
   }
   fixed_receivers.push_back({"SenderKind 14", with_vsnr().put(24, "90209055"), 14, "20190615", {}});
-  fixed_receivers.push_back({"SenderKind 14, other", with_vsnr().put(24, "66667777"), 14, "20190615", {"DSME032"}});
+  fixed_receivers.push_back(
+      {"SenderKind 14, other", with_vsnr().put(24, "66667777"), 14, "20190615", {"DSME032"}});
   fixed_receivers.push_back({"SenderKind 39", with_vsnr().put(24, "76641777"), 39, "20190615", {}});
-  fixed_receivers.push_back({"SenderKind 39, other", with_vsnr().put(24, "66667777"), 39, "20190615", {"DSME032"}});
+  fixed_receivers.push_back(
+      {"SenderKind 39, other", with_vsnr().put(24, "66667777"), 39, "20190615", {"DSME032"}});
   fixed_receivers.push_back({"SenderKind 4 takes any", with_vsnr(), 4, "20190615", {}});
   expect_codes(fixed_receivers, {"DSME030", "DSME032"});
   // DASBV: the receiver must be a pension scheme.
-  EXPECT_EQ(only(codes_of(dasbv().put(24, "47110002").put(112, "47110002"), 55), {"DSMEx23"}), Codes({"DSMEx23"}));
+  EXPECT_EQ(only(codes_of(dasbv().put(24, "47110002").put(112, "47110002"), 55), {"DSMEx23"}),
+            Codes({"DSMEx23"}));
   EXPECT_EQ(only(codes_of(dasbv().put(24, "89124095").put(112, "89124095"), 55), {"DSMEx23"}), Codes());
 }
-
 
 // ---- version, length, creation date, error flags -----------------------------------------
 
@@ -294,10 +308,10 @@ TEST(DsmeRules, VersionWindows) {
     const char* date;
     bool accepted;
   } cases[] = {
-      {"01", "20110731", true},  {"01", "20110801", false}, {"02", "20110531", false},
-      {"02", "20110601", true},  {"03", "20151231", false}, {"03", "20160101", true},
-      {"03", "20180331", true},  {"03", "20180401", false}, {"04", "20171231", false},
-      {"04", "20180101", true},  {"00", "20190615", false}, {"05", "20190615", false},
+      {"01", "20110731", true}, {"01", "20110801", false}, {"02", "20110531", false},
+      {"02", "20110601", true}, {"03", "20151231", false}, {"03", "20160101", true},
+      {"03", "20180331", true}, {"03", "20180401", false}, {"04", "20171231", false},
+      {"04", "20180101", true}, {"00", "20190615", false}, {"05", "20190615", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.version) + " on " + c.date);
@@ -328,6 +342,20 @@ TEST(DsmeRules, ShortenedVersion02) {
   EXPECT_EQ(r.length, 190);
 }
 
+TEST(DsmeRules, ShortenedRecordWithoutBlocks) {
+  // A version-04 report without blocks (GD 62) of 360 bytes: its tail reads as
+  // blanks, and the walk ends inside the fixed part without a length error.
+  const Rec fixed = flags_only_report().resize(360);
+  CheckResult r = run(fixed, 4, "20190615", nullptr, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes());
+  EXPECT_EQ(r.length, 559);
+  // MM-BMDATEN is the last byte that the shortest record holds.
+  EXPECT_EQ(run(Rec(fixed).put(359, " "), 4, "20190615", nullptr, TVR_FLAG_SHORT).codes, Codes({"DSME655"}));
+  // An error flag needs its DBFE blocks behind the full fixed part.
+  r = run(Rec(fixed).put(61, "11"), 4, "20190615", nullptr, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DSME910"}));
+}
+
 TEST(DsmeRules, CreatedLaterTheSameDay) {
   // Created at 13:00, checked at 12:00 of the same day.
   const auto later = [](Rec fixed, const std::string& date) { return fixed.put(41, date + "130000000000"); };
@@ -337,9 +365,15 @@ TEST(DsmeRules, CreatedLaterTheSameDay) {
           {"health insurer's pension desk", later(employer(), "20190615"), 5, "20190615", {}},
           {"health insurer", later(employer(), "20190615"), 4, "20190615", {"DSME058"}},
           {"SenderKind 7", later(with_vsnr().put(24, "66667777"), "20190615"), 7, "20190615", {"DSME058"}},
-          {"SenderKind 15 before 2012", later(employer("20111231").put(24, "66667777"), "20111231"), 15, "20111231",
+          {"SenderKind 15 before 2012",
+           later(employer("20111231").put(24, "66667777"), "20111231"),
+           15,
+           "20111231",
            {"DSME058"}},
-          {"SenderKind 15 from 2012", later(employer("20120101").put(24, "66667777"), "20120101"), 15, "20120101",
+          {"SenderKind 15 from 2012",
+           later(employer("20120101").put(24, "66667777"), "20120101"),
+           15,
+           "20120101",
            {}},
           {"same time", employer().put(41, "20190615120000000000"), 4, "20190615", {}},
           {"the day before", employer().put(41, "20190614130000000000"), 4, "20190615", {}},
@@ -349,7 +383,9 @@ TEST(DsmeRules, CreatedLaterTheSameDay) {
 
 TEST(DsmeRules, ErrorFlagAndCount) {
   // A returned record carries its DBFE blocks behind the data blocks.
-  const auto returned = [](const char* kz, const char* anzahl) { return with_vsnr().put(61, kz).put(62, anzahl); };
+  const auto returned = [](const char* kz, const char* anzahl) {
+    return with_vsnr().put(61, kz).put(62, anzahl);
+  };
   const auto to_pension = [&](const char* kz) { return returned(kz, "1").put(24, "66667777"); };
   std::vector<Case> cases = {
       {"2 from an employer", returned("2", "1"), 3, "20190615", {"DSMEv35", "DSMEv42"}},
@@ -371,11 +407,13 @@ TEST(DsmeRules, ErrorFlagAndCount) {
       {"1 without count from DASBV", dasbv().put(61, "10"), 55, "20190615", {"DSMEx07", "DSMEv50"}},
       {"1 from SenderKind 59", dasbv().put(61, "11"), 59, "20190615", {}},
   };
-  for (int kind = 7; kind <= 13; ++kind) cases.push_back({"1 from 7-13", to_pension("1"), kind, "20190615", {"DSMEv35"}});
+  for (int kind = 7; kind <= 13; ++kind)
+    cases.push_back({"1 from 7-13", to_pension("1"), kind, "20190615", {"DSMEv35"}});
   expect_codes(cases, {"DSMEv35", "DSMEx07", "DSMEv40", "DSMEv42", "DSMEv48", "DSMEv50", "DSMEx08"});
   // A count that is no digit is not tested against the flag; no DBFE block is then walked.
   EXPECT_EQ(codes_of(returned("1", "X"), 4), Codes({"DSME070"}));
-  EXPECT_EQ(run(complete(returned("1", "X")).append(Rec(76).put(0, "DBFE")), 4).codes, Codes({"DSME070", "DSME910"}));
+  EXPECT_EQ(run(complete(returned("1", "X")).append(Rec(76).put(0, "DBFE")), 4).codes,
+            Codes({"DSME070", "DSME910"}));
   // An error flag that is no digit counts as 0: a count of 1 is then refused.
   EXPECT_EQ(codes_of(returned("X", "1"), 4), Codes({"DSME060", "DSME072"}));
 }
@@ -387,8 +425,15 @@ TEST(DsmeRules, BlankVsnr) {
   expect_codes(
       {
           // GD 00 and 01 pass the first test only.
-          {"GD 01 from an employer", employer().put(165, "01"), 3, "20190615", {"DSME232", "DSME234", "DSME246"}},
-          {"GD 01 from SenderKind 7", employer().put(165, "01").put(24, "66667777"), 7, "20190615",
+          {"GD 01 from an employer",
+           employer().put(165, "01"),
+           3,
+           "20190615",
+           {"DSME232", "DSME234", "DSME246"}},
+          {"GD 01 from SenderKind 7",
+           employer().put(165, "01").put(24, "66667777"),
+           7,
+           "20190615",
            {"DSME080", "DSME232", "DSME234", "DSME246"}},
           {"GD 10 from SenderKind 4", employer(), 4, "20190615", {}},
           {"GD 10 from SenderKind 5", employer(), 5, "20190615", {}},
@@ -396,9 +441,16 @@ TEST(DsmeRules, BlankVsnr) {
           {"GD 10 from SenderKind 7", employer().put(24, "66667777"), 7, "20190615", {"DSME080", "DSME234"}},
           {"GD 13 from an employer", employer().put(165, "13"), 3, "20190615", {}},
           {"GD 20 from SenderKind 15", gd_20, 15, "20190615", {}},
-          {"GD 20 from SenderKind 37", Rec(gd_20).put(24, "47110002").put(183, "N"), 37, "20190615",
+          {"GD 20 from SenderKind 37",
+           Rec(gd_20).put(24, "47110002").put(183, "N"),
+           37,
+           "20190615",
            {"DSME080", "DSME234"}},
-          {"GD 30", employer().put(165, "30").put(172, "N"), 4, "20190615", {"DSME080", "DSME234", "DSME246"}},
+          {"GD 30",
+           employer().put(165, "30").put(172, "N"),
+           4,
+           "20190615",
+           {"DSME080", "DSME234", "DSME246"}},
           {"GD 99", employer().put(165, "99").put(170, "NJJJNNNNJN"), 4, "20190615", {"DSME080", "DSME234"}},
       },
       {"DSME080", "DSME232", "DSME234", "DSME246"});
@@ -414,20 +466,46 @@ TEST(DsmeRules, OrdinaryVsnr) {
   const auto vsnr = [](const char* number) { return with_vsnr().put(63, number); };
   expect_codes({
       {"check digit", vsnr("65150785M013"), 4, "20190615", {"DSME088"}},
-      {"check digit from SenderKind 12", vsnr("65150785M013").put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996)
-           .put(165, "30").put(162, "207"), 12, "20190615", {}},
+      {"check digit from SenderKind 12",
+       vsnr("65150785M013")
+           .put(9, kBbnr996)
+           .put(24, "66667777")
+           .put(77, kBbnr996)
+           .put(112, kBbnr996)
+           .put(165, "30")
+           .put(162, "207"),
+       12,
+       "20190615",
+       {}},
       {"day 96", vsnr("65960785M012"), 4, "20190615", {"DSME086"}},
       {"area 67", vsnr("67150785M012"), 4, "20190615", {"DSME084"}},
       {"small letter", vsnr("65150785m012"), 4, "20190615", {"DSME082"}},
       {"area 40 from SenderKind 4", vsnr("40150785M012"), 4, "20190615", {"DSME085"}},
       // SenderKind 8 and 9 send interim numbers; area 40 is tested first.
-      {"area 65 from SenderKind 8", vsnr(kVsnr).put(9, "76641777").put(24, "66667777").put(165, "99")
-           .put(162, "000").put(170, "NJJJNNNNJN"), 8, "20190615", {"DSME092"}},
-      {"area 40 from SenderKind 8", vsnr("40150785M012").put(9, "76641777").put(24, "66667777").put(165, "99")
-           .put(162, "000").put(170, "NJJJNNNNJN"), 8, "20190615", {"DSME085"}},
+      {"area 65 from SenderKind 8",
+       vsnr(kVsnr)
+           .put(9, "76641777")
+           .put(24, "66667777")
+           .put(165, "99")
+           .put(162, "000")
+           .put(170, "NJJJNNNNJN"),
+       8,
+       "20190615",
+       {"DSME092"}},
+      {"area 40 from SenderKind 8",
+       vsnr("40150785M012")
+           .put(9, "76641777")
+           .put(24, "66667777")
+           .put(165, "99")
+           .put(162, "000")
+           .put(170, "NJJJNNNNJN"),
+       8,
+       "20190615",
+       {"DSME085"}},
   });
   // Area 40 is the pension scheme for artists: from SenderKind 14 and 45 it is an ordinary number.
-  EXPECT_EQ(only(codes_of(vsnr("40150785M012").put(24, "90209055"), 14), {"DSME084", "DSME085", "DSME088"}), Codes());
+  EXPECT_EQ(only(codes_of(vsnr("40150785M012").put(24, "90209055"), 14), {"DSME084", "DSME085", "DSME088"}),
+            Codes());
   EXPECT_EQ(only(codes_of(vsnr("40150785M012"), 45), {"DSME084", "DSME085", "DSME088"}), Codes());
   EXPECT_EQ(only(codes_of(vsnr("40150785M013"), 45), {"DSME084", "DSME085", "DSME088"}), Codes({"DSME088"}));
   EXPECT_EQ(only(codes_of(vsnr(kVsnr).put(9, "76641777"), 9), {"DSME092"}), Codes({"DSME092"}));
@@ -446,12 +524,16 @@ TEST(DsmeRules, InterimVsnr) {
       {"employer", itvsnr("77150785M017"), 3, "20190615", {"DSME090"}},
   });
   const auto sender_kind_area = [&](int kind, const char* number, Codes codes) {
-    return Case{"by SenderKind", itvsnr(number).put(24, "66667777").put(165, "99").put(170, "NJNJNNNNJN"), kind,
-                "20190615", std::move(codes)};
+    return Case{"by SenderKind", itvsnr(number).put(24, "66667777").put(165, "99").put(170, "NJNJNNNNJN"),
+                kind, "20190615", std::move(codes)};
   };
   expect_codes(
       {
-          {"SenderKind 15", itvsnr("77150785M016").put(24, "66667777").put(165, "20"), 15, "20190615", {"DSME090"}},
+          {"SenderKind 15",
+           itvsnr("77150785M016").put(24, "66667777").put(165, "20"),
+           15,
+           "20190615",
+           {"DSME090"}},
           {"SenderKind 16", itvsnr("77150785M016"), 16, "20190615", {"DSME090"}},
           sender_kind_area(14, "41150785M013", {}),
           sender_kind_area(14, "77150785M016", {"DSME099"}),
@@ -475,8 +557,8 @@ TEST(DsmeRules, InterimVsnr) {
           sender_kind_area(12, "91150785M014", {"DSME112"}),
           sender_kind_area(12, "94150785M018", {}),  // SenderKind 12 passes a wrong check digit
       },
-      {"DSME082", "DSME086", "DSME088", "DSME090", "DSME099", "DSME100", "DSME101", "DSME102", "DSME104", "DSME106",
-       "DSME108", "DSME110", "DSME112"});
+      {"DSME082", "DSME086", "DSME088", "DSME090", "DSME099", "DSME100", "DSME101", "DSME102", "DSME104",
+       "DSME106", "DSME108", "DSME110", "DSME112"});
   // Three senders send interim numbers of area 00 only.
   for (const char* sender : {"98000001", "98000006", "99086875"}) {
     SCOPED_TRACE(sender);
@@ -484,7 +566,6 @@ TEST(DsmeRules, InterimVsnr) {
     EXPECT_EQ(codes_of(itvsnr("00150785M014").put(9, sender), 4), Codes());
   }
 }
-
 
 // ---- carrier, establishments, member number ------------------------------------------------
 
@@ -542,7 +623,10 @@ TEST(DsmeRules, ReportingEstablishment) {
           {"0G with 098", employer().put(75, "0G").put(77, kBbnr098), 3, "20190615", {}},
           {"0B with 098", employer().put(75, "0B").put(77, kBbnr098), 3, "20190615", {"DSME144"}},
           {"0A with 980", employer().put(75, "0A").put(77, kBbnr980), 4, "20190615", {"DSME144"}},
-          {"a placeholder is not tested further", employer().put(75, "0C").put(77, "99999993"), 3, "20190615",
+          {"a placeholder is not tested further",
+           employer().put(75, "0C").put(77, "99999993"),
+           3,
+           "20190615",
            {"DSME141"}},
       },
       {"DSME141", "DSME143", "DSME144"});
@@ -571,8 +655,13 @@ TEST(DsmeRules, ReportingEstablishment) {
 
 TEST(DsmeRules, FileReferenceOfTheEmploymentAgency) {
   const auto agency = [](const char* azvu) {
-    return with_vsnr().put(9, "76641777").put(24, "66667777").put(165, "99").put(162, "000")
-        .put(170, "NJJJNNNNJN").put(92, azvu);
+    return with_vsnr()
+        .put(9, "76641777")
+        .put(24, "66667777")
+        .put(165, "99")
+        .put(162, "000")
+        .put(170, "NJJJNNNNJN")
+        .put(92, azvu);
   };
   expect_codes(
       {
@@ -597,18 +686,31 @@ TEST(DsmeRules, HealthInsurer) {
       {"bytes 120-126", with_vsnr().put(120, "X"), 4, "20190615", {"DSME170"}},
       // An employer reports to the health insurer itself, but not to its central offices.
       {"central office", employer().put(112, "35382142").put(24, "35382142"), 3, "20190615", {"DSME174"}},
-      {"central office, other receiver", employer().put(112, "47056789"), 3, "20190615", {"DSME174", "DSME176"}},
+      {"central office, other receiver",
+       employer().put(112, "47056789"),
+       3,
+       "20190615",
+       {"DSME174", "DSME176"}},
       {"health insurer's pension desk", with_vsnr().put(112, "29999996"), 5, "20190615", {}},
   });
   expect_codes(
       {
           {"SenderKind 14 names none", with_vsnr().put(24, "90209055"), 14, "20190615", {"DSME168"}},
           {"SenderKind 14 without", with_vsnr().put(24, "90209055").put(112, "        "), 14, "20190615", {}},
-          {"SenderKind 12: the establishment", with_vsnr().put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996)
-               .put(112, kBbnr996), 12, "20190615", {}},
-          {"SenderKind 12: another", with_vsnr().put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996), 12,
-           "20190615", {"DSME172"}},
-          {"SenderKind 13: another", with_vsnr().put(9, "28180427").put(77, "28180427"), 13, "20190615",
+          {"SenderKind 12: the establishment",
+           with_vsnr().put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996),
+           12,
+           "20190615",
+           {}},
+          {"SenderKind 12: another",
+           with_vsnr().put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996),
+           12,
+           "20190615",
+           {"DSME172"}},
+          {"SenderKind 13: another",
+           with_vsnr().put(9, "28180427").put(77, "28180427"),
+           13,
+           "20190615",
            {"DSME172"}},
           {"DASBV: central office", dasbv().put(112, "15451439"), 55, "20190615", {"DSME174", "DSME176"}},
           {"SenderKind 59 need not name the receiver", dasbv().put(112, "47110002"), 59, "20190615", {}},
@@ -639,8 +741,9 @@ TEST(DsmeRules, HealthInsurerAgainstTheFileHeaderInDasbvMode) {
   const std::string scheme = summary("AGBVD", "12345671", kScheme1);
   EXPECT_EQ(run(complete(dasbv()), 55, "20190615", office.c_str()).codes, Codes());
   EXPECT_EQ(run(complete(dasbv()), 55, "20190615", scheme.c_str()).codes, Codes({"DSME176"}));
-  EXPECT_EQ(only(run(complete(dasbv().put(112, "17625773")), 59, "20190615", office.c_str()).codes, {"DSME176"}),
-            Codes({"DSME176"}));
+  EXPECT_EQ(
+      only(run(complete(dasbv().put(112, "17625773")), 59, "20190615", office.c_str()).codes, {"DSME176"}),
+      Codes({"DSME176"}));
   // Outside DASBV mode the header is not compared.
   EXPECT_EQ(run(complete(employer()), 3, "20190615", summary("AGDEU", "12345671", "47110002").c_str()).codes,
             Codes());
@@ -653,7 +756,10 @@ TEST(DsmeRules, MemberNumberOfThePensionScheme) {
       {"too short", dasbv().put(127, "0018 "), 55, "20190615", {"DSMEx82"}},
       {"another scheme", dasbv().put(127, kMnrScheme2), 55, "20190615", {"DSMEx22"}},
       {"without file reference", dasbv().put(92, "   "), 55, "20190615", {"DSMEx65"}},
-      {"without file reference, no match", dasbv().put(92, "   ").put(127, kMnrScheme2), 55, "20190615",
+      {"without file reference, no match",
+       dasbv().put(92, "   ").put(127, kMnrScheme2),
+       55,
+       "20190615",
        {"DSMEx22"}},
       {"employer: not tested", employer().put(127, "garbage"), 3, "20190615", {}},
   });
@@ -668,7 +774,6 @@ TEST(DsmeRules, OtherEstablishment) {
   EXPECT_EQ(codes_of(with_vsnr().put(147, "80000008"), 4), Codes({"DSME195"}));
   EXPECT_EQ(codes_of(with_vsnr().put(147, "47110002").put(155, "X"), 4), Codes({"DSME190"}));
 }
-
 
 // ---- PERSGR ---------------------------------------------------------------------------------
 
@@ -696,10 +801,16 @@ TEST(DsmeRules, PersonGroup) {
           {"985 with 102", persgr("102").put(77, kBbnr985), 4, "20190615", {"DSME210"}},
           {"985 with 103", persgr("103").put(77, kBbnr985), 4, "20190615", {}},
           {"987 with 111", persgr("111").put(77, "98712347"), 4, "20190615", {}},
-          {"985 with 0, version 04", persgr("000").put(77, kBbnr985).put(165, "60").put(170, "NJNJNNNNNN"), 4,
-           "20190615", {}},
-          {"985 with 0, version 02", persgr("000", "20150615").put(77, kBbnr985).put(165, "60")
-               .put(170, "NJNJNNNNNN"), 4, "20150615", {"DSME208"}},
+          {"985 with 0, version 04",
+           persgr("000").put(77, kBbnr985).put(165, "60").put(170, "NJNJNNNNNN"),
+           4,
+           "20190615",
+           {}},
+          {"985 with 0, version 02",
+           persgr("000", "20150615").put(77, kBbnr985).put(165, "60").put(170, "NJNJNNNNNN"),
+           4,
+           "20150615",
+           {"DSME208"}},
           // The artists' and seamen's insurers.
           {"01085914 with 101", persgr("101").put(77, "01085914"), 4, "20190615", {"DSME212"}},
           {"28180427 with 203", persgr("203").put(77, "28180427"), 4, "20190615", {}},
@@ -736,11 +847,17 @@ TEST(DsmeRules, FileReferenceOfThePensionBodies) {
           {"digit for the letter", azvu("123456712345"), 4, "20180630", {"DSMEe60"}},
           {"from July 2018", azvu("1234567A12345", "20180701"), 4, "20180701", {}},
           {"PERSGR 302", azvu("1234567A12345", "20180630", "302"), 4, "20180630", {"DSMEe60"}},
-          {"PERSGR 306", azvu("1234567A12345", "20180630", "306").put(77, "12345671"), 4, "20180630",
+          {"PERSGR 306",
+           azvu("1234567A12345", "20180630", "306").put(77, "12345671"),
+           4,
+           "20180630",
            {"DSMEe60"}},
           {"PERSGR 304", azvu("1234567A12345", "20180630", "304").put(77, "38065304"), 4, "20180630", {}},
-          {"PERSGR 306 before December 2012", azvu("1234567A12345", "20121130", "306").put(77, "12345671"), 4,
-           "20121130", {}},
+          {"PERSGR 306 before December 2012",
+           azvu("1234567A12345", "20121130", "306").put(77, "12345671"),
+           4,
+           "20121130",
+           {}},
       },
       {"DSMEe60"});
 }
@@ -756,7 +873,10 @@ TEST(DsmeRules, ReasonForTheReport) {
           // GD 20 from the pension insurers' own employers (37) from 2019.
           {"GD 20 from 37 in 2018", gd("20", "20181231").put(170, "NJNNNNNNNN"), 37, "20181231", {"DSME233"}},
           {"GD 20 from 37 in 2019", gd("20", "20190101").put(170, "NJNNNNNNNN"), 37, "20190101", {}},
-          {"GD 20 from an employer", gd("20").put(170, "NJNNNNNNNN").put(183, "J"), 3, "20190615",
+          {"GD 20 from an employer",
+           gd("20").put(170, "NJNNNNNNNN").put(183, "J"),
+           3,
+           "20190615",
            {"DSME233"}},
           {"GD 10 from SenderKind 15", gd("10").put(24, "66667777"), 15, "20190615", {"DSME237"}},
           // GD 58 and 91 only from December 2011; before, GD counts as 0.
@@ -765,13 +885,22 @@ TEST(DsmeRules, ReasonForTheReport) {
           {"GD 91 from, version 02", gd("91", "20111201"), 4, "20111201", {}},
           {"GD 91, version 04", gd("91"), 4, "20190615", {"DSME232"}},
           // GD 92 (accident-insurance annual report) from versions 03/04.
-          {"GD 92, version 02", gd("92", "20150615").put(162, "000").put(170, "JNNNNJNNNN"), 4, "20150615",
+          {"GD 92, version 02",
+           gd("92", "20150615").put(162, "000").put(170, "JNNNNJNNNN"),
+           4,
+           "20150615",
            {"DSME232"}},
           {"GD 92 with PERSGR", gd("92").put(170, "JNNNNJNNNN"), 4, "20190615", {"DSME205"}},
-          {"GD 92 from SenderKind 5", gd("92").put(162, "000").put(170, "JNNNNJNNNN"), 5, "20190615",
+          {"GD 92 from SenderKind 5",
+           gd("92").put(162, "000").put(170, "JNNNNJNNNN"),
+           5,
+           "20190615",
            {"DSMEe55"}},
-          {"GD 92 from SenderKind 6", gd("92").put(162, "000").put(170, "JNNNNJNNNN").put(24, "66667777"), 6,
-           "20190615", {"DSMEe55"}},
+          {"GD 92 from SenderKind 6",
+           gd("92").put(162, "000").put(170, "JNNNNJNNNN").put(24, "66667777"),
+           6,
+           "20190615",
+           {"DSMEe55"}},
       },
       {"DSME202", "DSME205", "DSME232", "DSME233", "DSME237", "DSMEe55"});
   EXPECT_EQ(codes_of(gd("92").put(162, "000").put(170, "JNNNNJNNNN"), 4), Codes());
@@ -787,8 +916,13 @@ TEST(DsmeRules, ReasonBySenderCarrierAndPersonGroup) {
     return with_vsnr(date).put(165, value);
   };
   const auto ba = [&](const char* value, const std::string& date = "20190615") {  // federal pension insurer
-    return gd(value, date).put(9, "32349289").put(24, "66667777").put(77, "32349289").put(162, "301")
-        .put(167, "000").put(170, "JJNJNNNNNN");
+    return gd(value, date)
+        .put(9, "32349289")
+        .put(24, "66667777")
+        .put(77, "32349289")
+        .put(162, "301")
+        .put(167, "000")
+        .put(170, "JJNJNNNNNN");
   };
   expect_codes(
       {
@@ -796,17 +930,33 @@ TEST(DsmeRules, ReasonBySenderCarrierAndPersonGroup) {
           {"PERSGR 203, area 60", gd("10").put(162, "203").put(63, "60150785M017"), 4, "20190615", {}},
           {"PERSGR 203, area 61", gd("10").put(162, "203").put(63, "61150785M018"), 4, "20190615", {}},
           {"PERSGR 203 without VSNR", employer().put(162, "203"), 4, "20190615", {"DSME235"}},
-          {"PERSGR 203 at the artists' insurer", gd("10").put(162, "203").put(77, "01085914"), 4, "20190615", {}},
+          {"PERSGR 203 at the artists' insurer",
+           gd("10").put(162, "203").put(77, "01085914"),
+           4,
+           "20190615",
+           {}},
           // Requests for an insurance number: GD 99.
-          {"SenderKind 8 with GD 10", gd("10").put(9, "76641777").put(24, "66667777"), 8, "20190615",
+          {"SenderKind 8 with GD 10",
+           gd("10").put(9, "76641777").put(24, "66667777"),
+           8,
+           "20190615",
            {"DSME236"}},
           {"SenderKind 9 with GD 10", gd("10").put(24, "66667777"), 9, "20190615", {"DSME236"}},
-          {"SenderKind 14 with GD 10", gd("10").put(9, "02998824").put(24, "90209055"), 14, "20190615",
+          {"SenderKind 14 with GD 10",
+           gd("10").put(9, "02998824").put(24, "90209055"),
+           14,
+           "20190615",
            {"DSME236"}},
-          {"KVNR from SenderKind 8", gd("10").put(4, "KVNR ").put(9, "76641777").put(24, "66667777"), 8,
-           "20190615", {"DSME236"}},
-          {"SenderKind 14 with GD 99", gd("99").put(9, "02998824").put(24, "90209055").put(170, "NJNJNNNNJN"), 14,
-           "20190615", {}},
+          {"KVNR from SenderKind 8",
+           gd("10").put(4, "KVNR ").put(9, "76641777").put(24, "66667777"),
+           8,
+           "20190615",
+           {"DSME236"}},
+          {"SenderKind 14 with GD 99",
+           gd("99").put(9, "02998824").put(24, "90209055").put(170, "NJNJNNNNJN"),
+           14,
+           "20190615",
+           {}},
           // SenderKind 10 and 11: the reasons of the pension insurers.
           {"SenderKind 10, GD 49, before", ba("49", "20111130"), 10, "20111130", {"DSME238"}},
           {"SenderKind 10, GD 30, before", ba("30", "20111130"), 10, "20111130", {}},
@@ -815,16 +965,34 @@ TEST(DsmeRules, ReasonBySenderCarrierAndPersonGroup) {
           {"SenderKind 10, GD 10, version 04", ba("10"), 10, "20190615", {}},
           {"SenderKind 10, GD 57, version 04", ba("57"), 10, "20190615", {}},
           {"SenderKind 10, GD 11, version 04", ba("11"), 10, "20190615", {"DSME238"}},
-          {"SenderKind 11, GD 50, version 04", ba("50").put(9, "38065304").put(77, "38065304").put(162, "303"), 11,
-           "20190615", {}},
-          {"SenderKind 11, GD 50, version 02", ba("50", "20150615").put(9, "38065304").put(77, "38065304")
-               .put(162, "303"), 11, "20150615", {"DSME238"}},
+          {"SenderKind 11, GD 50, version 04",
+           ba("50").put(9, "38065304").put(77, "38065304").put(162, "303"),
+           11,
+           "20190615",
+           {}},
+          {"SenderKind 11, GD 50, version 02",
+           ba("50", "20150615").put(9, "38065304").put(77, "38065304").put(162, "303"),
+           11,
+           "20150615",
+           {"DSME238"}},
           {"GD 59 from SenderKind 4", gd("59").put(170, "JNNNNNNNNN"), 4, "20190615", {"DSME239"}},
           {"GD 59 from SenderKind 5", gd("59").put(170, "JNNNNNNNNN"), 5, "20190615", {}},
-          {"SenderKind 12, GD 10", gd("10").put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996)
-               .put(112, kBbnr996).put(162, "207"), 12, "20190615", {"DSME240"}},
-          {"SenderKind 12, GD 61", gd("61").put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996)
-               .put(112, kBbnr996).put(162, "207").put(170, "NNNJNNNNNN"), 12, "20190615", {}},
+          {"SenderKind 12, GD 10",
+           gd("10").put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996).put(162, "207"),
+           12,
+           "20190615",
+           {"DSME240"}},
+          {"SenderKind 12, GD 61",
+           gd("61")
+               .put(9, kBbnr996)
+               .put(24, "66667777")
+               .put(77, kBbnr996)
+               .put(112, kBbnr996)
+               .put(162, "207")
+               .put(170, "NNNJNNNNNN"),
+           12,
+           "20190615",
+           {}},
       },
       {"DSME235", "DSME236", "DSME238", "DSME239", "DSME240"});
   expect_codes(
@@ -837,10 +1005,16 @@ TEST(DsmeRules, ReasonBySenderCarrierAndPersonGroup) {
           {"GD 99 with BA", gd("99").put(170, "NJNJNNNNJN").put(75, "BA"), 4, "20190615", {"DSME241"}},
           {"GD 10 with 0B", gd("10").put(75, "0B"), 4, "20190615", {}},
           // Interim numbers only with GD 99, except from the employers' side.
-          {"interim number from 7", gd("10").put(63, "83150785M014").put(24, "66667777"), 7, "20190615",
+          {"interim number from 7",
+           gd("10").put(63, "83150785M014").put(24, "66667777"),
+           7,
+           "20190615",
            {"DSME242"}},
-          {"interim number from 7, GD 99", gd("99").put(63, "83150785M014").put(24, "66667777")
-               .put(170, "NJNJNNNNJN"), 7, "20190615", {}},
+          {"interim number from 7, GD 99",
+           gd("99").put(63, "83150785M014").put(24, "66667777").put(170, "NJNJNNNNJN"),
+           7,
+           "20190615",
+           {}},
           {"interim number from 37", gd("10").put(63, "83150785M014"), 37, "20190615", {}},
           {"GD 56 with PERSGR 101", gd("56"), 4, "20190615", {"DSME243"}},
           {"GD 56 with PERSGR 103", gd("56").put(162, "103"), 4, "20190615", {}},
@@ -851,10 +1025,16 @@ TEST(DsmeRules, ReasonBySenderCarrierAndPersonGroup) {
           {"PERSGR 204 with GD 10", gd("10").put(162, "204"), 4, "20190615", {"DSME245"}},
           {"PERSGR 204 at 987", gd("10").put(162, "204").put(77, "98712347"), 4, "20190615", {}},
           {"PERSGR 107 with GD 80", gd("80").put(162, "107").put(170, "NNNNNNNNNJ"), 5, "20190615", {}},
-          {"PERSGR 202 with GD 63 from 7", gd("63", "20150615").put(162, "202").put(24, "66667777")
-               .put(170, "NNNNNNNNNN"), 7, "20150615", {"DSME247"}},
-          {"PERSGR 202 with GD 90 from 4", gd("90", "20150615").put(162, "202").put(170, "NJNJNNJNNN"), 4,
-           "20150615", {}},
+          {"PERSGR 202 with GD 63 from 7",
+           gd("63", "20150615").put(162, "202").put(24, "66667777").put(170, "NNNNNNNNNN"),
+           7,
+           "20150615",
+           {"DSME247"}},
+          {"PERSGR 202 with GD 90 from 4",
+           gd("90", "20150615").put(162, "202").put(170, "NJNJNNJNNN"),
+           4,
+           "20150615",
+           {}},
           {"GD 94 from SenderKind 4", gd("94"), 4, "20190615", {"DSME249"}},
           {"GD 95 from SenderKind 5", gd("95"), 5, "20190615", {}},
       },
@@ -874,7 +1054,11 @@ TEST(DsmeRules, ReasonsOfPersonGroup190) {
           {"GD 56", gd("56").put(162, "190"), 4, "20190615", {"DSME251"}},
           {"GD 54 before December 2011", gd("54", "20111130"), 4, "20111130", {}},
           {"GD 54 from December 2011", gd("54", "20111201"), 4, "20111201", {"DSME251"}},
-          {"GD 20 before December 2010", gd("20", "20101130").put(170, "NJNNNNNNNN"), 4, "20101130", {"DSME251"}},
+          {"GD 20 before December 2010",
+           gd("20", "20101130").put(170, "NJNNNNNNNN"),
+           4,
+           "20101130",
+           {"DSME251"}},
           {"GD 20 from December 2010", gd("20", "20101201").put(170, "NJNNNNNNNN"), 4, "20101201", {}},
           {"GD 91 from December 2011", gd("91", "20111201"), 4, "20111201", {}},
           {"GD 92", gd("92").put(170, "JNNNNJNNNN"), 4, "20190615", {}},
@@ -898,7 +1082,10 @@ TEST(DsmeRules, ChangeOfHealthInsurer) {
           {"SenderKind 4 from July 2018", gd_58("20180701"), 4, "20180701", {}},
           {"SenderKind 7", gd_58().put(24, "66667777"), 7, "20190615", {"DSME229"}},
           {"PERSGR 109", gd_58().put(162, "109"), 3, "20190615", {"DSME231"}},
-          {"PERSGR 190 from SenderKind 7", gd_58().put(162, "190").put(24, "66667777"), 7, "20190615",
+          {"PERSGR 190 from SenderKind 7",
+           gd_58().put(162, "190").put(24, "66667777"),
+           7,
+           "20190615",
            {"DSME231"}},
       },
       {"DSME229", "DSME231"});
@@ -925,21 +1112,41 @@ TEST(DsmeRules, Nationality) {
   };
   expect_codes(
       {
-          {"blank, GD 20 with VSNR", with_vsnr().put(167, "   ").put(165, "20").put(170, "NJNNNNNNNN"), 37, "20190615",
+          {"blank, GD 20 with VSNR",
+           with_vsnr().put(167, "   ").put(165, "20").put(170, "NJNNNNNNNN"),
+           37,
+           "20190615",
            {}},
-          {"blank, GD 20 without VSNR", employer().put(167, "   ").put(165, "20").put(24, "66667777")
-               .put(170, "NJJJNNNNNN").put(183, "J"), 15, "20190615", {"DSME250"}},
+          {"blank, GD 20 without VSNR",
+           employer().put(167, "   ").put(165, "20").put(24, "66667777").put(170, "NJJJNNNNNN").put(183, "J"),
+           15,
+           "20190615",
+           {"DSME250"}},
           {"blank, GD 60", sasc("   ", "60").put(170, "NJNJNNNNNN"), 4, "20190615", {}},
           {"blank, GD 61", sasc("   ", "61").put(170, "NNNJNNNNNN"), 4, "20190615", {}},
-          {"blank at 996", sasc("   ", "10").put(170, "JJNJNNNNNN").put(77, kBbnr996).put(162, "207"), 4,
-           "20190615", {}},
-          {"blank at 996 with GD 99", sasc("   ").put(77, kBbnr996).put(162, "207"), 4, "20190615", {"DSME250"}},
+          {"blank at 996",
+           sasc("   ", "10").put(170, "JJNJNNNNNN").put(77, kBbnr996).put(162, "207"),
+           4,
+           "20190615",
+           {}},
+          {"blank at 996 with GD 99",
+           sasc("   ").put(77, kBbnr996).put(162, "207"),
+           4,
+           "20190615",
+           {"DSME250"}},
           {"blank, GD 99", sasc("   "), 4, "20190615", {"DSME250"}},
           // Former states: GD 63 and 99 only, by the list of the date.
           {"132, GD 99, 2017", sasc("132", "99", "20171231"), 4, "20171231", {"DSME253"}},
           {"132, GD 10", sasc("132", "10", "20171231").put(170, "JJNJNNNNNN"), 4, "20171231", {}},
-          {"276 before December 2012", sasc("276", "63", "20121130").put(170, "NNNNNNNNNN"), 4, "20121130", {}},
-          {"276 from December 2012", sasc("276", "63", "20121201").put(170, "NNNNNNNNNN"), 4, "20121201",
+          {"276 before December 2012",
+           sasc("276", "63", "20121130").put(170, "NNNNNNNNNN"),
+           4,
+           "20121130",
+           {}},
+          {"276 from December 2012",
+           sasc("276", "63", "20121201").put(170, "NNNNNNNNNN"),
+           4,
+           "20121201",
            {"DSME253"}},
           {"527 before December 2013", sasc("527", "99", "20131130"), 4, "20131130", {}},
           {"527 from December 2013", sasc("527", "99", "20131201"), 4, "20131201", {"DSME253"}},
@@ -958,13 +1165,17 @@ TEST(DsmeRules, Nationality) {
       {"DSME250", "DSME252", "DSME253"});
   // SenderKind 10 and 11: SASC 000.
   const auto ba = [](const char* value) {
-    return with_vsnr().put(9, "32349289").put(24, "66667777").put(77, "32349289").put(162, "301").put(167, value);
+    return with_vsnr()
+        .put(9, "32349289")
+        .put(24, "66667777")
+        .put(77, "32349289")
+        .put(162, "301")
+        .put(167, value);
   };
   EXPECT_EQ(only(codes_of(ba("000"), 10), {"DSME250", "DSME252", "DSME254"}), Codes());
   EXPECT_EQ(only(codes_of(ba("124"), 10), {"DSME250", "DSME252", "DSME254"}), Codes({"DSME254"}));
   EXPECT_EQ(only(codes_of(ba("   "), 11), {"DSME250", "DSME252", "DSME254"}), Codes({"DSME250", "DSME254"}));
 }
-
 
 // ---- MM-flags -----------------------------------------------------------------------------
 
@@ -974,9 +1185,15 @@ TEST(DsmeRules, FlagThatIsNeitherJNorN) {
     int offset;
     Codes codes;
   } cases[] = {
-      {171, {"DSME270", "DSME248"}}, {172, {"DSME280"}}, {173, {"DSME290", "DSME248"}},
-      {174, {"DSME300"}},            {175, {"DSME316"}}, {176, {"DSME320"}},
-      {177, {"DSME330"}},            {178, {"DSME340"}}, {179, {"DSME350"}},
+      {171, {"DSME270", "DSME248"}},
+      {172, {"DSME280"}},
+      {173, {"DSME290", "DSME248"}},
+      {174, {"DSME300"}},
+      {175, {"DSME316"}},
+      {176, {"DSME320"}},
+      {177, {"DSME330"}},
+      {178, {"DSME340"}},
+      {179, {"DSME350"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.offset);
@@ -1002,37 +1219,75 @@ TEST(DsmeRules, FlagsBySender) {
   expect_codes(
       {
           // DBEU names a country of the EU: the nationality must be one.
-          {"EU, Croatia before December 2014", employer("20141130").put(167, "130").put(174, "J"), 3, "20141130",
+          {"EU, Croatia before December 2014",
+           employer("20141130").put(167, "130").put(174, "J"),
+           3,
+           "20141130",
            {"DSME302"}},
-          {"EU, Croatia from December 2014", employer("20141201").put(167, "130").put(174, "J"), 3, "20141201",
+          {"EU, Croatia from December 2014",
+           employer("20141201").put(167, "130").put(174, "J"),
+           3,
+           "20141201",
            {}},
           {"EU, France", employer().put(167, "129").put(174, "J"), 3, "20190615", {}},
           {"EU, blank nationality", employer().put(167, "   ").put(174, "J"), 3, "20190615", {"DSME302"}},
-          {"EU from SenderKind 10", employer().put(167, "129").put(174, "J").put(24, "66667777"), 10, "20190615",
+          {"EU from SenderKind 10",
+           employer().put(167, "129").put(174, "J").put(24, "66667777"),
+           10,
+           "20190615",
            {"DSME304"}},
           // DBUV: not for some person groups in versions 01/02; not from some senders.
-          {"UV with PERSGR 108, version 02", with_vsnr("20150615").put(162, "108").put(175, "J"), 4, "20150615",
+          {"UV with PERSGR 108, version 02",
+           with_vsnr("20150615").put(162, "108").put(175, "J"),
+           4,
+           "20150615",
            {"DSME317"}},
-          {"UV with PERSGR 306, version 02", with_vsnr("20150615").put(162, "306").put(175, "J")
-               .put(112, "        "), 4, "20150615", {"DSME317"}},
+          {"UV with PERSGR 306, version 02",
+           with_vsnr("20150615").put(162, "306").put(175, "J").put(112, "        "),
+           4,
+           "20150615",
+           {"DSME317"}},
           {"UV with PERSGR 101, version 02", with_vsnr("20150615").put(175, "J"), 4, "20150615", {}},
           {"UV with PERSGR 108, version 04", with_vsnr().put(162, "108").put(175, "J"), 4, "20190615", {}},
-          {"UV from SenderKind 19", with_vsnr("20150615").put(175, "J").put(75, "BA"), 19, "20150615", {"DSME318"}},
+          {"UV from SenderKind 19",
+           with_vsnr("20150615").put(175, "J").put(75, "BA"),
+           19,
+           "20150615",
+           {"DSME318"}},
           {"UV from SenderKind 22", with_vsnr("20150615").put(175, "J"), 22, "20150615", {"DSME318"}},
-          {"UV from SenderKind 15", with_vsnr("20150615").put(175, "J").put(24, "66667777"), 15, "20150615", {}},
+          {"UV from SenderKind 15",
+           with_vsnr("20150615").put(175, "J").put(24, "66667777"),
+           15,
+           "20150615",
+           {}},
           // DBKS: the miners' insurance.
           {"KS from SenderKind 16", with_vsnr().put(176, "J"), 16, "20190615", {"DSME322"}},
-          {"KS from SenderKind 8", with_vsnr().put(176, "J").put(9, "76641777").put(24, "66667777"), 8,
-           "20190615", {"DSME322"}},
+          {"KS from SenderKind 8",
+           with_vsnr().put(176, "J").put(9, "76641777").put(24, "66667777"),
+           8,
+           "20190615",
+           {"DSME322"}},
           {"KS from an employer", with_vsnr().put(176, "J"), 3, "20190615", {"DSME324"}},
-          {"KS from an employer at 990", with_vsnr().put(176, "J").put(77, kBbnr990).put(162, "140"), 3,
-           "20190615", {}},
-          {"KS from an employer at 099", with_vsnr().put(176, "J").put(77, kBbnr099).put(162, "140"), 3,
-           "20190615", {}},
-          {"KS from an employer at 098", with_vsnr().put(176, "J").put(77, kBbnr098).put(75, "0C"), 3, "20190615",
+          {"KS from an employer at 990",
+           with_vsnr().put(176, "J").put(77, kBbnr990).put(162, "140"),
+           3,
+           "20190615",
            {}},
-          {"KS from an employer at 985", with_vsnr().put(176, "J").put(77, kBbnr985).put(162, "102"), 3,
-           "20190615", {"DSME324"}},
+          {"KS from an employer at 099",
+           with_vsnr().put(176, "J").put(77, kBbnr099).put(162, "140"),
+           3,
+           "20190615",
+           {}},
+          {"KS from an employer at 098",
+           with_vsnr().put(176, "J").put(77, kBbnr098).put(75, "0C"),
+           3,
+           "20190615",
+           {}},
+          {"KS from an employer at 985",
+           with_vsnr().put(176, "J").put(77, kBbnr985).put(162, "102"),
+           3,
+           "20190615",
+           {"DSME324"}},
           {"KS from SenderKind 4", with_vsnr().put(176, "J"), 4, "20190615", {}},
           // DBSV, DBVR, DBRG by sender.
           {"SV from an employer", with_vsnr().put(177, "J"), 3, "20190615", {"DSME332"}},
@@ -1054,7 +1309,10 @@ TEST(DsmeRules, FlagsInDasbvMode) {
       // With a matching member number the name and birth data belong to the report.
       {"without DBNA", dasbv().put(171, "N"), 55, "20190615", {"DSMEx90", "DSME248"}},
       {"without DBGB", dasbv().put(172, "N"), 55, "20190615", {"DSMEx91", "DSME248"}},
-      {"without DBNA, no match", dasbv().put(171, "N").put(127, kMnrScheme2), 59, "20190615",
+      {"without DBNA, no match",
+       dasbv().put(171, "N").put(127, kMnrScheme2),
+       59,
+       "20190615",
        {"DSME080", "DSME234", "DSME248"}},
       // No data of the other insurances.
       {"DBEU", dasbv().put(174, "J").put(167, "129"), 55, "20190615", {"DSMEx94"}},
@@ -1109,8 +1367,16 @@ TEST(DsmeRules, TransmissionMark) {
           {"5 from December 2012", mark("5", "20121201"), 4, "20121201", {}},
           {"6, version 04", mark("6"), 4, "20190615", {}},
           {"9", mark("9"), 4, "20190615", {}},
-          {"1 from SenderKind 8", mark("1").put(9, "76641777").put(24, "66667777").put(165, "99")
-               .put(162, "000").put(170, "NJJJNNNNJN"), 8, "20190615", {"DSME381"}},
+          {"1 from SenderKind 8",
+           mark("1")
+               .put(9, "76641777")
+               .put(24, "66667777")
+               .put(165, "99")
+               .put(162, "000")
+               .put(170, "NJJJNNNNJN"),
+           8,
+           "20190615",
+           {"DSME381"}},
           {"1 from SenderKind 14", mark("1").put(24, "90209055"), 14, "20190615", {"DSME381"}},
           {"1 from SenderKind 13", mark("1"), 13, "20190615", {}},
       },
@@ -1133,22 +1399,53 @@ TEST(DsmeRules, CancellationOfARequestAndStatusMarks) {
       {
           {"D with GD 99", gd_99().put(182, "D"), 4, "20190615", {}},
           {"D from SenderKind 14", gd_99().put(182, "D").put(24, "90209055"), 14, "20190615", {"DSME386"}},
-          {"D from SenderKind 10", gd_99().put(182, "D").put(24, "66667777").put(9, "32349289")
-               .put(77, "32349289").put(162, "301"), 10, "20190615", {"DSME386"}},
-          {"D with GD 10 from SenderKind 14", with_vsnr().put(182, "D").put(24, "90209055"), 14, "20190615",
+          {"D from SenderKind 10",
+           gd_99().put(182, "D").put(24, "66667777").put(9, "32349289").put(77, "32349289").put(162, "301"),
+           10,
+           "20190615",
+           {"DSME386"}},
+          {"D with GD 10 from SenderKind 14",
+           with_vsnr().put(182, "D").put(24, "90209055"),
+           14,
+           "20190615",
            {"DSME385"}},
           // KENNZ-STATUS: not from the pension bodies before December 2012.
-          {"status from SenderKind 12 before", with_vsnr("20121130").put(184, "1").put(9, kBbnr996)
-               .put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996).put(162, "207").put(165, "30"), 12,
-           "20121130", {"DSME403", "DSME401"}},
-          {"status from SenderKind 12 from", with_vsnr("20121201").put(184, "1").put(9, kBbnr996)
-               .put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996).put(162, "207").put(165, "30"), 12,
-           "20121201", {"DSME401", "DSME402"}},
+          {"status from SenderKind 12 before",
+           with_vsnr("20121130")
+               .put(184, "1")
+               .put(9, kBbnr996)
+               .put(24, "66667777")
+               .put(77, kBbnr996)
+               .put(112, kBbnr996)
+               .put(162, "207")
+               .put(165, "30"),
+           12,
+           "20121130",
+           {"DSME403", "DSME401"}},
+          {"status from SenderKind 12 from",
+           with_vsnr("20121201")
+               .put(184, "1")
+               .put(9, kBbnr996)
+               .put(24, "66667777")
+               .put(77, kBbnr996)
+               .put(112, kBbnr996)
+               .put(162, "207")
+               .put(165, "30"),
+           12,
+           "20121201",
+           {"DSME401", "DSME402"}},
           {"status 1 from SenderKind 4", with_vsnr().put(184, "1"), 4, "20190615", {}},
           {"status 2 with PERSGR 205", with_vsnr().put(184, "2").put(162, "205"), 4, "20190615", {"DSME402"}},
-          {"status 2 with PERSGR 205 before December 2012", with_vsnr("20121130").put(184, "2").put(162, "205"),
-           4, "20121130", {}},
-          {"status 2 with PERSGR 0", with_vsnr().put(184, "2").put(162, "000").put(165, "40"), 4, "20190615", {}},
+          {"status 2 with PERSGR 205 before December 2012",
+           with_vsnr("20121130").put(184, "2").put(162, "205"),
+           4,
+           "20121130",
+           {}},
+          {"status 2 with PERSGR 0",
+           with_vsnr().put(184, "2").put(162, "000").put(165, "40"),
+           4,
+           "20190615",
+           {}},
       },
       {"DSME383", "DSME385", "DSME386", "DSME400", "DSME401", "DSME402", "DSME403"});
   // The status with a reason other than 10 and 40: version 02 at the field before
@@ -1164,7 +1461,8 @@ TEST(DsmeRules, CancellationOfARequestAndStatusMarks) {
       },
       {"DSME401"});
   EXPECT_EQ(run(cancelled(complete(status("20190615"))), 4).codes, Codes());
-  EXPECT_EQ(run(cancelled(complete(status("20111130"), "20111130")), 4, "20111130").codes, Codes({"DSME401"}));
+  EXPECT_EQ(run(cancelled(complete(status("20111130"), "20111130")), 4, "20111130").codes,
+            Codes({"DSME401"}));
 }
 
 TEST(DsmeRules, ReserveBeforeTheDbkvFlag) {
@@ -1183,7 +1481,10 @@ TEST(DsmeRules, LongFormFields) {
       {"processing date earlier", with_vsnr().put(190, "20190614235959000000"), 4, "20190615", {"DSME622"}},
       {"processing date later", with_vsnr().put(190, "20190616080000000000"), 4, "20190615", {}},
       {"processing date, time only", with_vsnr().put(190, "00000000120000000000"), 4, "20190615", {}},
-      {"processing date, bad time only", with_vsnr().put(190, "00000000250000000000"), 4, "20190615",
+      {"processing date, bad time only",
+       with_vsnr().put(190, "00000000250000000000"),
+       4,
+       "20190615",
        {"DSME624"}},
       // NEBENVERSIONS-NR of version 03: 01 or 02 until June 2016.
       {"03 in June 2016", employer("20160630").put(210, "03"), 3, "20160630", {"DSME630"}},
@@ -1191,7 +1492,11 @@ TEST(DsmeRules, LongFormFields) {
       {"02 in June 2016", employer("20160630").put(210, "02"), 3, "20160630", {}},
       {"03 from July 2016", employer("20160701").put(210, "03"), 3, "20160701", {}},
       {"version 03: 259-358", employer("20170615").put(300, "X"), 3, "20170615", {"DSME650"}},
-      {"version 03: ABSNRV is reserve", employer("20170615").put(259, "12345671"), 3, "20170615", {"DSME650"}},
+      {"version 03: ABSNRV is reserve",
+       employer("20170615").put(259, "12345671"),
+       3,
+       "20170615",
+       {"DSME650"}},
   });
   // ABSNRV of version 04.
   expect_codes({
@@ -1220,7 +1525,6 @@ TEST(DsmeRules, LongFormFields) {
       {"DSME655", "DSME657"});
 }
 
-
 // ---- the GD and the announced blocks (DSME248) -----------------------------------------------
 
 // A health insurer's report with a VSNR, GD and flags ME NA GB AN EU UV KS SV VR RG.
@@ -1232,7 +1536,9 @@ TEST(DsmeRules, BlocksOfEachReason) {
   const auto gd_20 = [](const char* mm) {  // the employer's report towards the pension insurance
     return employer().put(24, "66667777").put(165, "20").put(170, mm).put(183, "J");
   };
-  const auto s_mode = [](const char* gd, const char* mm) { return dasbv().put(63, kVsnr).put(165, gd).put(170, mm); };
+  const auto s_mode = [](const char* gd, const char* mm) {
+    return dasbv().put(63, kVsnr).put(165, gd).put(170, mm);
+  };
   const Codes none;
   const Codes once{"DSME248"};
   expect_codes(
@@ -1252,10 +1558,10 @@ TEST(DsmeRules, BlocksOfEachReason) {
           {"10 with DBKV", flags("10", "JJNJNNNNNN").put(188, "J"), 4, "20190615", once},
           {"10 without VSNR, without DBGB", employer().put(172, "N"), 4, "20190615", once},
           {"10 without VSNR, with DBEU", employer().put(174, "J").put(167, "129"), 4, "20190615", none},
-          {"10 at the miners' insurer with DBGB", flags("10", "JJJJNNNNNN").put(77, kBbnr980).put(75, "0C"), 4,
-           "20190615", none},
-          {"10 at the miners' insurer without DBGB", flags("10", "JJNJNNNNNN").put(77, kBbnr980).put(75, "0C"), 4,
-           "20190615", once},
+          {"10 at the miners' insurer with DBGB", flags("10", "JJJJNNNNNN").put(77, kBbnr980).put(75, "0C"),
+           4, "20190615", none},
+          {"10 at the miners' insurer without DBGB",
+           flags("10", "JJNJNNNNNN").put(77, kBbnr980).put(75, "0C"), 4, "20190615", once},
           {"10 in S mode with DBGB", s_mode("10", "JJJJNNNNNN"), 55, "20190615", none},
           {"13 without DBME", flags("13", "NJNJNNNNNN"), 4, "20190615", once},
           {"40", flags("40", "JJNJNNNNNN"), 4, "20190615", none},
@@ -1280,7 +1586,8 @@ TEST(DsmeRules, BlocksOfEachReason) {
           {"20 from others: DBNA, DBSO free", flags("20", "NNNNNNNNNN"), 37, "20190615", none},
           {"20 from others: DBVR before December 2013", flags("20", "NNNNNNNNJN", "20131130"), 4, "20131130",
            once},
-          {"20 from others: DBVR from December 2013", flags("20", "NNNNNNNNJN", "20131201"), 4, "20131201", none},
+          {"20 from others: DBVR from December 2013", flags("20", "NNNNNNNNJN", "20131201"), 4, "20131201",
+           none},
           // GD 30-36, 49-57, 70-72, 91, 94, 95: DBME, no DBGB.
           {"30", flags("30", "JJNJNNNNNN"), 4, "20190615", none},
           {"30, name and address free", flags("30", "JNNNNNNNNN"), 4, "20190615", none},
@@ -1294,7 +1601,10 @@ TEST(DsmeRules, BlocksOfEachReason) {
           {"30 with DBSO", flags("30", "JJNJNNNNNN").put(183, "J"), 4, "20190615", once},
           {"30 with DBKV", flags("30", "JJNJNNNNNN").put(188, "J"), 4, "20190615", once},
           {"30 in S mode", s_mode("30", "JJJJNNNNNN"), 55, "20190615", {"DSMEx87"}},
-          {"30 in S mode without DBNA", s_mode("30", "JNJJNNNNNN"), 55, "20190615",
+          {"30 in S mode without DBNA",
+           s_mode("30", "JNJJNNNNNN"),
+           55,
+           "20190615",
            {"DSMEx87", "DSMEx90", "DSME248"}},
           {"36 without DBME", flags("36", "NJNJNNNNNN"), 4, "20190615", once},
           {"49 with DBGB", flags("49", "JJJJNNNNNN"), 4, "20190615", once},
@@ -1316,7 +1626,10 @@ TEST(DsmeRules, BlocksOfEachReason) {
           {"60 with DBKS", flags("60", "NJNJNNJNNN"), 4, "20190615", once},
           {"60 with DBKV", flags("60", "NJNJNNNNNN").put(188, "J"), 4, "20190615", once},
           {"60 in S mode with DBGB", s_mode("60", "NJJJNNNNNN"), 55, "20190615", {"DSMEx87"}},
-          {"60 in S mode without DBGB", s_mode("60", "NJNJNNNNNN"), 55, "20190615",
+          {"60 in S mode without DBGB",
+           s_mode("60", "NJNJNNNNNN"),
+           55,
+           "20190615",
            {"DSMEx87", "DSMEx91", "DSME248"}},
           // GD 61: DBAN alone.
           {"61", flags("61", "NNNJNNNNNN"), 4, "20190615", none},
@@ -1379,9 +1692,11 @@ TEST(DsmeRules, BlocksOfTheChangeOfHealthInsurer) {
           {"58 without DBNA in 2017", gd_58("NNNNNNNNNN", "20171231"), 3, "20171231", once},
           {"58 without DBNA in 2018", gd_58("NNNNNNNNNN", "20180101"), 3, "20180101", {}},
           {"58 without VSNR before June 2015", no_vsnr("NJJJNNNNNN", "20150531"), 3, "20150531", {}},
-          {"58 without VSNR before June 2015, no DBGB", no_vsnr("NJNJNNNNNN", "20150531"), 3, "20150531", once},
+          {"58 without VSNR before June 2015, no DBGB", no_vsnr("NJNJNNNNNN", "20150531"), 3, "20150531",
+           once},
           {"58 without VSNR from June 2015", no_vsnr("NJNNNNNNNN", "20150601"), 3, "20150601", {}},
-          {"58 without VSNR from June 2015, with DBGB", no_vsnr("NJJJNNNNNN", "20150601"), 3, "20150601", once},
+          {"58 without VSNR from June 2015, with DBGB", no_vsnr("NJJJNNNNNN", "20150601"), 3, "20150601",
+           once},
       },
       {"DSME248"});
 }
@@ -1411,10 +1726,26 @@ TEST(DsmeRules, BlocksOfMinersBeforeJune2011) {
           {"149", miners("149", kBbnr099), 4, "20110531", once},
           {"101 at the miners' insurer", miners("101", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531",
            once},
-          {"109 at the miners' insurer", miners("109", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531", {}},
-          {"110 at the miners' insurer", miners("110", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531", {}},
-          {"140 with GD 60", miners("140", kBbnr099).put(165, "60").put(170, "NJNJNNNNNN"), 4, "20110531", {}},
-          {"140 with GD 99", miners("140", kBbnr099).put(165, "99").put(170, "NJNJNNNNJN"), 4, "20110531", {}},
+          {"109 at the miners' insurer",
+           miners("109", kBbnr980).put(75, "0C").put(172, "J"),
+           4,
+           "20110531",
+           {}},
+          {"110 at the miners' insurer",
+           miners("110", kBbnr980).put(75, "0C").put(172, "J"),
+           4,
+           "20110531",
+           {}},
+          {"140 with GD 60",
+           miners("140", kBbnr099).put(165, "60").put(170, "NJNJNNNNNN"),
+           4,
+           "20110531",
+           {}},
+          {"140 with GD 99",
+           miners("140", kBbnr099).put(165, "99").put(170, "NJNJNNNNJN"),
+           4,
+           "20110531",
+           {}},
           {"140 with GD 30", miners("140", kBbnr099).put(165, "30"), 4, "20110531", once},
       },
       {"DSME248"});
@@ -1432,10 +1763,15 @@ TEST(DsmeRules, SideValueWithoutDbme) {
           {"80 with DBUV", flags("80", "NNNNNJNNNJ", "20150615"), 5, "20150615", once},
           {"90 with DBUV", flags("90", "NJNJNJNJNN", "20150615"), 4, "20150615", once},
           {"99 with DBUV", flags("99", "NNNNNJNNJN", "20150615"), 4, "20150615", once},
-          {"20 with DBUV", employer("20150615").put(24, "66667777").put(165, "20").put(170, "NJJJNJNNNN")
-               .put(183, "J"), 15, "20150615", once},
+          {"20 with DBUV",
+           employer("20150615").put(24, "66667777").put(165, "20").put(170, "NJJJNJNNNN").put(183, "J"), 15,
+           "20150615", once},
           {"version 01", flags("61", "NNNJNJNNNN", "20110531"), 4, "20110531", once},
-          {"DASBV", dasbv("20150615").put(63, kVsnr).put(165, "60").put(170, "NJJJNJNNNN"), 55, "20150615", {}},
+          {"DASBV",
+           dasbv("20150615").put(63, kVsnr).put(165, "60").put(170, "NJJJNJNNNN"),
+           55,
+           "20150615",
+           {}},
       },
       {"DSME248"});
 }
@@ -1515,8 +1851,10 @@ TEST(DsmeRules, MinersFlagsAfterDbme) {
       if (t.rfind("DSME327", 0) == 0) texts.push_back(t);
     return texts;
   };
-  const std::vector<std::string> old_text{"DSME327 MMKS = J nur bei PERSGR 140,141,142,143,144 oder 149 zulaessig"};
-  const std::vector<std::string> new_text{"DSME327 MMKS = J nur bei PERSGR 140 bis 144, 149 oder 150 zulaessig"};
+  const std::vector<std::string> old_text{
+      "DSME327 MMKS = J nur bei PERSGR 140,141,142,143,144 oder 149 zulaessig"};
+  const std::vector<std::string> new_text{
+      "DSME327 MMKS = J nur bei PERSGR 140 bis 144, 149 oder 150 zulaessig"};
   EXPECT_EQ(texts327(at_990("101", "20120531"), "20120531", false), std::vector<std::string>());
   EXPECT_EQ(texts327(at_990("101", "20120601"), "20120601", false), old_text);
   EXPECT_EQ(texts327(at_990("101", "20121130"), "20121130", true), old_text);
@@ -1525,7 +1863,8 @@ TEST(DsmeRules, MinersFlagsAfterDbme) {
   EXPECT_EQ(texts327(at_990("101", "20170701"), "20170701", false), new_text);
   EXPECT_EQ(texts327(at_990("101", "20170701"), "20170701", true), std::vector<std::string>());
   EXPECT_EQ(texts327(at_990("150", "20170701"), "20170701", false), std::vector<std::string>());
-  EXPECT_EQ(texts327(at_990("142", "20190615").put(77, kBbnr099), "20190615", false), std::vector<std::string>());
+  EXPECT_EQ(texts327(at_990("142", "20190615").put(77, kBbnr099), "20190615", false),
+            std::vector<std::string>());
 }
 
 TEST(DsmeRules, ReferencesAfterDbme) {
@@ -1542,8 +1881,16 @@ TEST(DsmeRules, ReferencesAfterDbme) {
       {"version 03, modification", employer("20170615").put(219, "        "), 3, "20170615", {"DSME640"}},
       {"version 04, product from SenderKind 4", with_vsnr().put(212, "       "), 4, "20190615", {}},
       {"version 04, DATENSATZ-ID from SenderKind 4", with_vsnr().put(227, "ID#"), 4, "20190615", {"DSME645"}},
-      {"version 04, both from SenderKind 15", employer().put(24, "66667777").put(212, "       ")
-           .put(219, "        ").put(165, "20").put(170, "NJJJNNNNNN").put(183, "J"), 15, "20190615",
+      {"version 04, both from SenderKind 15",
+       employer()
+           .put(24, "66667777")
+           .put(212, "       ")
+           .put(219, "        ")
+           .put(165, "20")
+           .put(170, "NJJJNNNNNN")
+           .put(183, "J"),
+       15,
+       "20190615",
        {"DSME635", "DSME640"}},
   });
 }
@@ -1600,13 +1947,20 @@ TEST(DsmeRules, RulesAfterDbsoAndDbkv) {
   cancelled_dbso.put(cancelled_dbso.size() - 13 + 4, "J");
   EXPECT_EQ(run(cancelled_dbso, 3).codes, Codes({"DSME388", "DSME248", "DSME161", "DSME384", "DSME401"}));
   // Before December 2012 only after DBME (from June 2012 its AZ-VU rule).
-  EXPECT_EQ(codes_of(with_dbso("20121130"), 3, "20121130"), Codes({"DSME388", "DSME248", "DSME161", "DSME401"}));
+  EXPECT_EQ(codes_of(with_dbso("20121130"), 3, "20121130"),
+            Codes({"DSME388", "DSME248", "DSME161", "DSME401"}));
 
   // A change of health insurer (GD 58) has DBKV and no DBME: the rules after
   // DBKV, but not the status rule.
   const auto with_dbkv = [](const std::string& date) {
-    return employer(date).put(63, kVsnr).put(165, "58").put(170, "NJNNNNNNNN").put(188, "J").put(92, "AZ*1")
-        .put(181, "2").put(184, "1");
+    return employer(date)
+        .put(63, kVsnr)
+        .put(165, "58")
+        .put(170, "NJNNNNNNNN")
+        .put(188, "J")
+        .put(92, "AZ*1")
+        .put(181, "2")
+        .put(184, "1");
   };
   EXPECT_EQ(codes_of(with_dbkv("20190615").put(212, "       "), 3), Codes({"DSME161", "DSME635", "DSME384"}));
   Rec cancelled_dbkv = complete(with_dbkv("20190615").put(212, "       "));
@@ -1623,9 +1977,9 @@ TEST(DsmeRules, EachAnnouncedBlockMissing) {
     int offset;
     const char* code;
   } cases[] = {
-      {170, "DSME930"}, {171, "DSME931"}, {172, "DSME932"}, {173, "DSME933"}, {174, "DSME934"},
-      {175, "DSME935"}, {176, "DSME936"}, {177, "DSME937"}, {178, "DSME938"}, {179, "DSME939"},
-      {183, "DSME940"}, {188, "DSME941"},
+      {170, "DSME930"}, {171, "DSME931"}, {172, "DSME932"}, {173, "DSME933"},
+      {174, "DSME934"}, {175, "DSME935"}, {176, "DSME936"}, {177, "DSME937"},
+      {178, "DSME938"}, {179, "DSME939"}, {183, "DSME940"}, {188, "DSME941"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
@@ -1636,7 +1990,8 @@ TEST(DsmeRules, EachAnnouncedBlockMissing) {
     const Codes codes = run(rec, 5).codes;
     ASSERT_FALSE(codes.empty());
     EXPECT_EQ(codes.back(), c.code);
-    EXPECT_EQ(std::count_if(codes.begin(), codes.end(), [](const std::string& s) { return s.rfind("DSME9", 0) == 0; }),
+    EXPECT_EQ(std::count_if(codes.begin(), codes.end(),
+                            [](const std::string& s) { return s.rfind("DSME9", 0) == 0; }),
               1);
   }
   // DBBF (before 2018) and DBBM (from 2018): the two entries of DSME942.
@@ -1672,14 +2027,20 @@ TEST(DsmeRules, ShortBlockBeforeTheEnd) {
 
 TEST(DsmeRules, LengthOfTheWholeChain) {
   // Every block of a version-03 report from 2017 (DBBF with two entries).
-  Rec fixed = employer("20170615").put(63, kVsnr).put(165, "37").put(170, "JJJJJJJJJJ").put(167, "129")
-                  .put(183, "J").put(188, "J").put(359, "J");
+  Rec fixed = employer("20170615")
+                  .put(63, kVsnr)
+                  .put(165, "37")
+                  .put(170, "JJJJJJJJJJ")
+                  .put(167, "129")
+                  .put(183, "J")
+                  .put(188, "J")
+                  .put(359, "J");
   Rec rec = complete(fixed, "20170615");
   const int without_dbbf = rec.size() - (20 + 72);
   rec.resize(without_dbbf).append(Rec(20 + 2 * 72).put(0, "DBBF2"));
   const CheckResult r = run(rec, 5, "20170615");
-  EXPECT_EQ(only(r.codes, {"DSME910", "DSME930", "DSME931", "DSME932", "DSME933", "DSME934", "DSME935", "DSME936",
-                           "DSME937", "DSME938", "DSME939", "DSME940", "DSME941", "DSME942"}),
+  EXPECT_EQ(only(r.codes, {"DSME910", "DSME930", "DSME931", "DSME932", "DSME933", "DSME934", "DSME935",
+                           "DSME936", "DSME937", "DSME938", "DSME939", "DSME940", "DSME941", "DSME942"}),
             Codes());
   EXPECT_EQ(r.length, 559 + 147 + 125 + 117 + 133 + 27 + 91 + 220 + 5 + 20 + 208 + 13 + 150 + 164);
   EXPECT_EQ(r.length, rec.size());
@@ -1737,6 +2098,82 @@ TEST(DsmeRules, DbfeBlocks) {
   EXPECT_EQ(r.codes, Codes({"DSME910"}));
   r = run(Rec(returned("11")).append(dbfe).append(dbfe), 4, "20190615", nullptr, TVR_FLAG_LONG);
   EXPECT_EQ(r.codes, Codes({"DSME910"}));
+}
+
+TEST(DsmeRules, SenderRulesOfAMarkSeeItsOwnValue) {
+  // The sender rules of the one-character marks (and of SASC) are applied to
+  // the value as it stands, also when the value itself was refused; VSTR, the
+  // establishment numbers and the flags are not tested further.
+  expect_codes({
+      {"KENNZ-UEBERGANG 9 from SenderKind 10",
+       with_vsnr().put(180, "9").put(9, "32349289").put(24, "66667777").put(77, "32349289").put(162, "301"),
+       10,
+       "20190615",
+       {"DSME360", "DSME361"}},
+      {"KENNZ-UEBERGANG A before June 2013 from an employer",
+       employer("20130531").put(180, "A"),
+       3,
+       "20130531",
+       {"DSME360", "DSME362"}},
+      {"MM-UEBERMITTLUNG 3 from SenderKind 10",
+       with_vsnr().put(181, "3").put(9, "32349289").put(24, "66667777").put(77, "32349289").put(162, "301"),
+       10,
+       "20190615",
+       {"DSME380", "DSME381"}},
+      {"KENNZ-STATUS X from SenderKind 12 before December 2012",
+       with_vsnr("20121130")
+           .put(184, "X")
+           .put(9, kBbnr996)
+           .put(24, "66667777")
+           .put(77, kBbnr996)
+           .put(112, kBbnr996)
+           .put(162, "207")
+           .put(165, "30"),
+       12,
+       "20121130",
+       {"DSME400", "DSME403"}},
+      {"SASC 9X9 from SenderKind 10",
+       with_vsnr().put(167, "9X9").put(9, "32349289").put(24, "66667777").put(77, "32349289").put(162, "301"),
+       10,
+       "20190615",
+       {"DSME252", "DSME254"}},
+      {"VSTR XX from SenderKind 7",
+       with_vsnr().put(75, "XX").put(24, "66667777"),
+       7,
+       "20190615",
+       {"DSME120"}},
+  });
+}
+
+TEST(DsmeRules, CancellationMarkThatIsNeitherJNorN) {
+  // An invalid KENNZ-STORNO of DBME counts as neither: the rules for reports
+  // that are no cancellation are not applied.
+  Rec rec = complete(with_vsnr().put(92, "AZ*1"));
+  rec.put(559 + 4, "X");
+  EXPECT_EQ(only(run(rec, 4).codes, {"DSME161"}), Codes());
+  rec = complete(with_vsnr("20121130").put(92, "AZ*1"), "20121130");
+  rec.put(190 + 4, "X");
+  EXPECT_EQ(only(run(rec, 4, "20121130").codes, {"DSME161"}), Codes());
+}
+
+TEST(DsmeRules, NinthErrorInsideABlockEndsTheRecord) {
+  // Eight errors in the fixed part, then DBNA's: the ninth ends the check
+  // before DBGB is looked for.
+  Rec fixed = employer()
+                  .put(61, "X")
+                  .put(62, "X")
+                  .put(75, "0X")
+                  .put(77, "1234567X")
+                  .put(147, "1234567X")
+                  .put(167, "001")
+                  .put(180, "9")
+                  .put(182, "X");
+  Rec rec = fixed;
+  rec.append(dbme_v04()).append(dbna().put(4, "Mu--ller").put(34, "Ma--x")).append(Rec(10));
+  const CheckResult r = run(rec, 3);
+  EXPECT_EQ(r.count, 9);
+  EXPECT_EQ(r.codes, Codes({"DSME060", "DSME070", "DSME120", "DSME142", "DSME190", "DSME252", "DSME360",
+                            "DSME383", "DBNA010"}));
 }
 
 }  // namespace

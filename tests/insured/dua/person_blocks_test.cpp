@@ -59,11 +59,14 @@ BlockResult run_dbna(const Rec& block, const Dbna& a = {}, int* plus_out = nullp
   return read(st, rc);
 }
 
-Rec name(const char* family, const char* first) { return dbna().put(4, std::string(30, ' ')).put(4, family).put(34, std::string(30, ' ')).put(34, first); }
+Rec name(const char* family, const char* first) {
+  return dbna().put(4, std::string(30, ' ')).put(4, family).put(34, std::string(30, ' ')).put(34, first);
+}
 
 TEST(DuaDbna, ValidBlock) {
   EXPECT_EQ(run_dbna(dbna()).codes, Codes());
-  EXPECT_EQ(run_dbna(dbna().put(64, "van der").put(84, "Graf").put(104, "Prof. Dr.").put(124, "A")).codes, Codes());
+  EXPECT_EQ(run_dbna(dbna().put(64, "van der").put(84, "Graf").put(104, "Prof. Dr.").put(124, "A")).codes,
+            Codes());
 }
 
 TEST(DuaDbna, LengthAndIdentifier) {
@@ -188,12 +191,12 @@ TEST(DuaDbna, PrefixSuffixAndTitle) {
     const char* value;
     const char* code;
   } cases[] = {
-      {64, "van  der", "DBNA040"}, {64, "van1", "DBNA044"},   {64, ".van", "DBNA046"},
-      {64, "v .d", "DBNA048"},     {64, "vanx", "DBNA050"},   {64, "Van Der", ""},
-      {84, "Graf  x", "DBNA060"},  {84, "Graf1", "DBNA064"},  {84, ".Graf", "DBNA066"},
-      {84, "Gr .f", "DBNA068"},    {84, "Grafx", "DBNA070"},  {84, "Freiherr", ""},
-      {104, "Dr..", "DBNA080"},    {104, "Ddd", "DBNA081"},   {104, "Dr -Ing", "DBNA082"},
-      {104, "Dr1", "DBNA084"},     {104, "(Dr)", "DBNA086"},  {104, "Dr-.Ing", "DBNA088"},
+      {64, "van  der", "DBNA040"}, {64, "van1", "DBNA044"},  {64, ".van", "DBNA046"},
+      {64, "v .d", "DBNA048"},     {64, "vanx", "DBNA050"},  {64, "Van Der", ""},
+      {84, "Graf  x", "DBNA060"},  {84, "Graf1", "DBNA064"}, {84, ".Graf", "DBNA066"},
+      {84, "Gr .f", "DBNA068"},    {84, "Grafx", "DBNA070"}, {84, "Freiherr", ""},
+      {104, "Dr..", "DBNA080"},    {104, "Ddd", "DBNA081"},  {104, "Dr -Ing", "DBNA082"},
+      {104, "Dr1", "DBNA084"},     {104, "(Dr)", "DBNA086"}, {104, "Dr-.Ing", "DBNA088"},
       {104, "Dr-", "DBNA089"},     {104, "Dr. (USA)", ""},
   };
   for (const auto& c : cases) {
@@ -238,8 +241,8 @@ BlockResult run_dbgb(const Rec& block, const Dbgb& a = {}, DbgbOut* out = nullpt
   CheckState st = state(a.flags);
   DbgbOut o;
   const int rc = dua::check_dua_dbgb(st, block.data(), size_or(block, a.remaining), a.kind, a.date, a.vsnr,
-                                     &o.birth_date, &o.place_given, a.itvsnr, 0, a.sasc, a.match, a.gd, a.plus,
-                                     a.version, a.pass);
+                                     &o.birth_date, &o.place_given, a.itvsnr, 0, a.sasc, a.match, a.gd,
+                                     a.plus, a.version, a.pass);
   if (out) *out = o;
   return read(st, rc);
 }
@@ -307,9 +310,10 @@ TEST(DuaDbgb, PrefixAndSuffix) {
     const char* value;
     const char* code;
   } cases[] = {
-      {34, "van  der", "DBGB040"}, {34, "van1", "DBGB044"},  {34, ".van", "DBGB046"}, {34, "v .d", "DBGB048"},
-      {34, "vanx", "DBGB050"},     {34, "von und zu", ""},    {54, "Graf  x", "DBGB060"}, {54, "Graf1", "DBGB064"},
-      {54, ".Graf", "DBGB066"},    {54, "Gr .f", "DBGB068"},  {54, "Grafx", "DBGB070"}, {54, "Baron", ""},
+      {34, "van  der", "DBGB040"}, {34, "van1", "DBGB044"},  {34, ".van", "DBGB046"},
+      {34, "v .d", "DBGB048"},     {34, "vanx", "DBGB050"},  {34, "von und zu", ""},
+      {54, "Graf  x", "DBGB060"},  {54, "Graf1", "DBGB064"}, {54, ".Graf", "DBGB066"},
+      {54, "Gr .f", "DBGB068"},    {54, "Grafx", "DBGB070"}, {54, "Baron", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -382,9 +386,12 @@ TEST(DuaDbgb, Sex) {
   EXPECT_EQ(run_dbgb(x, {.kind = 55}).codes, Codes());
   EXPECT_EQ(run_dbgb(x, {.kind = 5, .gd = 10}).codes, Codes({"DBGB126"}));
   EXPECT_EQ(run_dbgb(Rec(x).put(74, "20131101"), {.kind = 5, .gd = 99, .version = 3}).codes, Codes());
-  EXPECT_EQ(run_dbgb(Rec(x).put(74, "20131031"), {.kind = 5, .gd = 99, .version = 3}).codes, Codes({"DBGB126"}));
-  EXPECT_EQ(run_dbgb(Rec(x).put(74, "20131101"), {.kind = 5, .gd = 10, .version = 3}).codes, Codes({"DBGB126"}));
-  EXPECT_EQ(run_dbgb(Rec(x).put(74, "20131100"), {.kind = 5, .sasc = 129, .gd = 99}).codes, Codes({"DBGB126"}));
+  EXPECT_EQ(run_dbgb(Rec(x).put(74, "20131031"), {.kind = 5, .gd = 99, .version = 3}).codes,
+            Codes({"DBGB126"}));
+  EXPECT_EQ(run_dbgb(Rec(x).put(74, "20131101"), {.kind = 5, .gd = 10, .version = 3}).codes,
+            Codes({"DBGB126"}));
+  EXPECT_EQ(run_dbgb(Rec(x).put(74, "20131100"), {.kind = 5, .sasc = 129, .gd = 99}).codes,
+            Codes({"DBGB126"}));
 }
 
 TEST(DuaDbgb, PlaceOfBirth) {
@@ -405,18 +412,20 @@ TEST(DuaDbgb, PlaceOfBirth) {
     int date;
     const char* code;
   } cases[] = {
-      {"Ber--lin", 0, 20190615, "DBGB130"},   {"Bbbx", 0, 20190615, "DBGB131"},
-      {"1Berlin", 0, 20190615, "DBGB136"},    {"B", 0, 20190615, "DBGB138"},
-      {"Ber*lin", 0, 20190615, "DBGB134"},    {"Berlin-", 0, 20190615, "DBGB142"},
-      {"Berlin 2", 0, 20180630, "DBGB142"},   {"Berlin 2", 0, 20180701, ""},
+      {"Ber--lin", 0, 20190615, "DBGB130"},    {"Bbbx", 0, 20190615, "DBGB131"},
+      {"1Berlin", 0, 20190615, "DBGB136"},     {"B", 0, 20190615, "DBGB138"},
+      {"Ber*lin", 0, 20190615, "DBGB134"},     {"Berlin-", 0, 20190615, "DBGB142"},
+      {"Berlin 2", 0, 20180630, "DBGB142"},    {"Berlin 2", 0, 20180701, ""},
       {"ohne Angabe", 0, 20190615, "DBGB140"}, {"Deutschland", 0, 20190615, "DBGB140"},
       {"Deutschland", 129, 20190615, ""},      {"Sankt Peter-Ording", 0, 20190615, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.place);
     const Codes expected = c.code[0] ? Codes({c.code}) : Codes();
-    EXPECT_EQ(run_dbgb(dbgb().put(83, std::string(34, ' ')).put(83, c.place), {.date = c.date, .sasc = c.sasc}).codes,
-              expected);
+    EXPECT_EQ(
+        run_dbgb(dbgb().put(83, std::string(34, ' ')).put(83, c.place), {.date = c.date, .sasc = c.sasc})
+            .codes,
+        expected);
   }
 }
 
@@ -479,8 +488,10 @@ TEST(DuaDban, Country) {
       {"OFW", 72, 20141201, {"DBAN014"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.country) + " from " + std::to_string(c.kind) + " on " + std::to_string(c.date));
-    EXPECT_EQ(run_dban(address(c.country, "75001", "Paris"), {.kind = c.kind, .date = c.date}).codes, c.codes);
+    SCOPED_TRACE(std::string(c.country) + " from " + std::to_string(c.kind) + " on " +
+                 std::to_string(c.date));
+    EXPECT_EQ(run_dban(address(c.country, "75001", "Paris"), {.kind = c.kind, .date = c.date}).codes,
+              c.codes);
   }
   // Without fixed abode postcode, place and street may stay blank.
   EXPECT_EQ(run_dban(address("OFW", "", "", ""), {.kind = 5}).codes, Codes());
@@ -492,10 +503,11 @@ TEST(DuaDban, Postcode) {
     const char* plz;
     const char* code;
   } cases[] = {
-      {"D", "", "DBAN018"},        {" ", "", "DBAN018"},      {"D", "1011", "DBAN020"},
-      {"D", "00115", "DBAN020"},   {"F", "75*01", "DBAN022"}, {"PL", "00--950", "DBAN024"},
-      {"F", "7500", "DBAN026"},    {"NL", "1234AB", "DBAN026"}, {"NL", "1234 AB", ""},
-      {"F", "", ""},
+      {"D", "", "DBAN018"},      {" ", "", "DBAN018"},
+      {"D", "1011", "DBAN020"},  {"D", "00115", "DBAN020"},
+      {"F", "75*01", "DBAN022"}, {"PL", "00--950", "DBAN024"},
+      {"F", "7500", "DBAN026"},  {"NL", "1234AB", "DBAN026"},
+      {"NL", "1234 AB", ""},     {"F", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + "/" + c.plz);
@@ -510,10 +522,10 @@ TEST(DuaDban, Place) {
     const char* ort;
     const char* code;
   } cases[] = {
-      {"D", "Ber--lin", "DBAN120"}, {"D", "Bbbx", "DBAN121"},   {"D", "1Berlin", "DBAN124"},
-      {"D", "B", "DBAN130"},        {"D", "Ber1in", "DBAN126"}, {"F", "Par*is", "DBAN140"},
+      {"D", "Ber--lin", "DBAN120"}, {"D", "Bbbx", "DBAN121"},    {"D", "1Berlin", "DBAN124"},
+      {"D", "B", "DBAN130"},        {"D", "Ber1in", "DBAN126"},  {"F", "Par*is", "DBAN140"},
       {"D", "Ber .lin", "DBAN128"}, {"D", "Berlin1", "DBAN132"}, {"F", "Paris-", "DBAN144"},
-      {"D", "", "DBAN118"},         {"F", "Paris 15", ""},      {"D", "Halle (Saale)", ""},
+      {"D", "", "DBAN118"},         {"F", "Paris 15", ""},       {"D", "Halle (Saale)", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.country) + "/" + c.ort);
@@ -587,11 +599,20 @@ CheckResult dsme(const Rec& rec, int kind = 3, const char* timestamp = kDsmeDate
 
 TEST(DuaPersonBlocks, FirstNamePlusReachesDbgb) {
   const Rec plus_name = dbna().put(34, "+  ");
-  EXPECT_EQ(dsme(dsme_fixed_v04().append(dbme_v04()).append(plus_name).append(dbgb().put(4, "+         ")).append(dban()))
+  EXPECT_EQ(dsme(dsme_fixed_v04()
+                     .append(dbme_v04())
+                     .append(plus_name)
+                     .append(dbgb().put(4, "+         "))
+                     .append(dban()))
                 .codes,
             Codes({"DBGB024"}));
-  EXPECT_EQ(dsme(dsme_fixed_v04().append(dbme_v04()).append(plus_name).append(dbgb()).append(dban())).codes, Codes());
-  EXPECT_EQ(dsme(dsme_fixed_v04().append(dbme_v04()).append(dbna()).append(dbgb().put(4, "+         ")).append(dban()))
+  EXPECT_EQ(dsme(dsme_fixed_v04().append(dbme_v04()).append(plus_name).append(dbgb()).append(dban())).codes,
+            Codes());
+  EXPECT_EQ(dsme(dsme_fixed_v04()
+                     .append(dbme_v04())
+                     .append(dbna())
+                     .append(dbgb().put(4, "+         "))
+                     .append(dban()))
                 .codes,
             Codes());
 }
@@ -601,13 +622,20 @@ TEST(DuaPersonBlocks, DbgbSeesTheReport) {
   const Rec fixed = dsme_fixed_v04().put(63, "77150785M016").put(165, "99").put(170, "NJJJNNNNJN");
   const Rec dbvr = Rec(20).put(0, "DBVR");
   EXPECT_EQ(dsme(Rec(fixed).append(dbna()).append(dbgb()).append(dban()).append(dbvr), 4).codes, Codes());
-  EXPECT_EQ(dsme(Rec(fixed).append(dbna()).append(dbgb().put(74, "19850716")).append(dban()).append(dbvr), 4).codes,
-            Codes({"DBGB110"}));
+  EXPECT_EQ(
+      dsme(Rec(fixed).append(dbna()).append(dbgb().put(74, "19850716")).append(dban()).append(dbvr), 4).codes,
+      Codes({"DBGB110"}));
   EXPECT_EQ(dsme(Rec(fixed).append(dbna()).append(dbgb().put(82, "W")).append(dban()).append(dbvr), 4).codes,
             Codes({"DBGB124"}));
   // An ordinary VSNR is not compared with the birth data.
-  EXPECT_EQ(dsme(Rec(fixed).put(63, "65150785M012").append(dbna()).append(dbgb().put(74, "19850716")).append(dban())
-                     .append(dbvr), 4).codes,
+  EXPECT_EQ(dsme(Rec(fixed)
+                     .put(63, "65150785M012")
+                     .append(dbna())
+                     .append(dbgb().put(74, "19850716"))
+                     .append(dban())
+                     .append(dbvr),
+                 4)
+                .codes,
             Codes());
   // The nationality: German (000) refuses a birth month 00; a foreign one passes it.
   EXPECT_EQ(dsme(dsme_v04().put(559 + 147 + 125 + 74, "19850700")).codes, Codes({"DBGB102"}));
@@ -618,7 +646,10 @@ TEST(DuaPersonBlocks, DbgbSeesTheReport) {
   EXPECT_EQ(dsme(v02, 3, "20150615120000").codes, Codes({"DBGB120"}));
   // A blank birthplace with GD 99; the DSME passes no blank birthplace otherwise.
   Rec gd_99 = dsme_fixed_v04().put(63, "65150785M012").put(165, "99").put(170, "NJJJNNNNJN");
-  gd_99.append(dbna()).append(dbgb().put(83, std::string(34, ' '))).append(dban()).append(Rec(20).put(0, "DBVR"));
+  gd_99.append(dbna())
+      .append(dbgb().put(83, std::string(34, ' ')))
+      .append(dban())
+      .append(Rec(20).put(0, "DBVR"));
   EXPECT_EQ(dsme(gd_99, 4).codes, Codes());
   EXPECT_EQ(dsme(dsme_v04().put(559 + 147 + 125 + 83, std::string(34, ' '))).codes, Codes({"DBGB128"}));
 }
@@ -627,7 +658,39 @@ TEST(DuaPersonBlocks, DbanSeesTheSenderKind) {
   const Rec ofw = Rec(133).put(0, "DBANOFW");
   EXPECT_EQ(dsme(dsme_fixed_v04().append(dbme_v04()).append(dbna()).append(dbgb()).append(ofw)).codes,
             Codes({"DBAN014"}));
-  EXPECT_EQ(dsme(dsme_fixed_v04().append(dbme_v04()).append(dbna()).append(dbgb()).append(ofw), 5).codes, Codes());
+  EXPECT_EQ(dsme(dsme_fixed_v04().append(dbme_v04()).append(dbna()).append(dbgb()).append(ofw), 5).codes,
+            Codes());
+}
+
+TEST(DuaPersonBlocks, BlankBirthplaceWithAMatchingMemberNumber) {
+  // In DASBV mode a member number of the receiving scheme lets the birthplace stay blank.
+  Rec fixed = dsme_fixed_v04().put(24, "66040483").put(112, "66040483").put(127, "?0018").put(92, "AZ1");
+  const Rec blank_place = dbgb().put(83, std::string(34, ' '));
+  EXPECT_EQ(dsme(Rec(fixed).append(dbme_v04()).append(dbna()).append(blank_place).append(dban()), 55).codes,
+            Codes());
+  // Another scheme's member number: no match.
+  fixed.put(127, "?0026");
+  EXPECT_EQ(dsme(Rec(fixed).append(dbme_v04()).append(dbna()).append(blank_place).append(dban()), 55).codes,
+            Codes({"DSMEx22", "DBGB128"}));
+}
+
+TEST(DuaPersonBlocks, DbnaSeesTheSenderKind) {
+  // A one-letter first name from the pension insurance's health insurer (SenderKind 7).
+  const Rec fixed = dsme_fixed_v04().put(24, "66667777").put(63, "65150785M012").put(172, "N");
+  EXPECT_EQ(dsme(Rec(fixed).append(dbme_v04()).append(dbna().put(34, "M  ")).append(dban()), 7).codes,
+            Codes({"DBNA029"}));
+  EXPECT_EQ(dsme(Rec(fixed).append(dbme_v04()).append(dbna().put(34, "M  ")).append(dban()), 4).codes,
+            Codes());
+}
+
+TEST(DuaPersonBlocks, NinthErrorEndsTheBlockCheck) {
+  // With eight errors recorded, the address block's first error is the ninth.
+  CheckState st = state();
+  for (int i = 0; i < 8; ++i) record_error(st, dua::DSME004);
+  const Rec block = address("D", "1011", "B");
+  EXPECT_EQ(dua::check_dua_dban(st, block.data(), block.size(), 3, 20190615), 9);
+  EXPECT_EQ(st.count, 9);
+  EXPECT_EQ(st.errors[8], dua::DBAN020);
 }
 
 }  // namespace
