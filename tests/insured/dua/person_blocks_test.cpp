@@ -128,6 +128,9 @@ TEST(DuaDbna, ShortNamesFromTheInsuranceBodies) {
   EXPECT_EQ(run_dbna(name("Meier", "M"), {.kind = 15}).codes, Codes({"DBNA029"}));
   EXPECT_EQ(run_dbna(name("Meier", "M"), {.kind = 3}).codes, Codes());
   EXPECT_EQ(run_dbna(name("M", "M"), {.kind = 7, .date = 20140531}).codes, Codes({"DBNA007", "DBNA029"}));
+  // A blank name is refused and counts as shorter than two characters as well.
+  EXPECT_EQ(run_dbna(name("", "Max"), {.kind = 7, .date = 20140531}).codes, Codes({"DBNA005", "DBNA007"}));
+  EXPECT_EQ(run_dbna(name("Meier", ""), {.kind = 7}).codes, Codes({"DBNA028", "DBNA029"}));
 }
 
 TEST(DuaDbna, FirstName) {
