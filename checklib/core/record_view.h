@@ -21,6 +21,9 @@
 #ifndef TVR_CORE_RECORD_VIEW_H
 #define TVR_CORE_RECORD_VIEW_H
 
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include "core/text.h"
@@ -54,6 +57,60 @@ class RecordArg {
   int* length_;
 };
 
+// One field of a record or block layout: its offset and width in bytes.
+struct Field {
+  int offset;
+  int width;
+  constexpr int end() const noexcept { return offset + width; }
+};
+
+// A record's or block's layout is a struct of Fields in field order, written
+// like the record's description, top to bottom:
+//
+//   struct DbmeLayout {
+//     Field kennung{0, 4};
+//     Field storno{4, 1};
+//     ...
+//   };
+//   inline constexpr DbmeLayout kDbme{};
+//   static_assert(fields_chain(kDbme, 147));
+//
+// fields_chain proves that every field starts where the one before it ends,
+// starting at 0, that no field is empty, and that the fields add up to the
+// length, so that a field one byte off cannot compile.
+template <class Layout>
+constexpr bool fields_chain(const Layout& layout, int length) noexcept {
+  constexpr std::size_t n = sizeof(Layout) / sizeof(Field);
+  static_assert(n > 0 && sizeof(Layout) == n * sizeof(Field), "a layout holds Fields only");
+  const auto fields = std::bit_cast<std::array<Field, n>>(layout);
+  int position = 0;
+  for (const Field& f : fields) {
+    if (f.offset != position || f.width <= 0) return false;
+    position += f.width;
+  }
+  return position == length;
+}
+
+// A field's bytes as read through a view: a pointer into the view's copy and
+// the field's width. Converts to the pointer, so the field checks of core,
+// which read a field by its start, take it as it is.
+struct FieldBytes {
+  const char* data;
+  int width;
+
+  operator const char*() const noexcept { return data; }  // NOLINT: a field is read where it starts
+  char ch(int i = 0) const noexcept { return data[i]; }
+  unsigned char byte(int i = 0) const noexcept { return static_cast<unsigned char>(data[i]); }
+  bool blank() const noexcept { return is_blank(data, width) != 0; }
+  bool numeric() const noexcept { return is_numeric(data, width) != 0; }
+  // The field equals the literal, compared over the literal's length.
+  template <int L>
+  bool equals(const char (&literal)[L]) const noexcept {
+    static_assert(L >= 1);
+    return L - 1 <= width && std::memcmp(data, literal, L - 1) == 0;
+  }
+};
+
 // A blank-padded copy of N bytes: the first min(available, N) bytes of the
 // source, blanks after them.
 template <int N>
@@ -65,6 +122,8 @@ class PaddedView {
 
   static constexpr int size() noexcept { return N; }
   const char* at(int offset) const noexcept { return buf_ + offset; }
+  // The field of a layout entry; the layout must fit the view.
+  FieldBytes field(Field f) const noexcept { return {buf_ + f.offset, f.width}; }
   unsigned char byte(int offset) const noexcept { return static_cast<unsigned char>(buf_[offset]); }
   char ch(int offset) const noexcept { return buf_[offset]; }
   // The field at offset equals the literal (compared over the literal's length).

@@ -19,6 +19,32 @@ TEST(RecordView, PaddedViewReadsBlanksPastTheCallersBytes) {
   EXPECT_EQ(std::string(PaddedView<3>(nullptr, 3).at(0), 3), "   ");
 }
 
+struct SampleLayout {
+  Field kennung{0, 4};
+  Field number{4, 3};
+  Field reserve{7, 1};
+};
+inline constexpr SampleLayout kSample{};
+static_assert(fields_chain(kSample, 8));
+static_assert(!fields_chain(kSample, 9));  // the fields must add up to the length
+
+struct GapLayout {
+  Field a{0, 4};
+  Field b{5, 3};  // one byte off
+};
+static_assert(!fields_chain(GapLayout{}, 8));
+
+TEST(RecordView, FieldsAreReadByLayoutEntry) {
+  const char record[] = {'D', 'S', 'M', 'E', '1', '2'};
+  PaddedView<8> view(record, 6);
+  EXPECT_TRUE(view.field(kSample.kennung).equals("DSME"));
+  EXPECT_FALSE(view.field(kSample.number).numeric());  // "12 ": the missing byte reads as a blank
+  EXPECT_TRUE(view.field(kSample.reserve).blank());
+  EXPECT_EQ(view.field(kSample.number).width, 3);
+  EXPECT_EQ(view.field(kSample.number).ch(1), '2');
+  EXPECT_FALSE(view.field(kSample.reserve).equals("AB"));  // longer than the field
+}
+
 TEST(RecordView, RecordArgTreatsNullPointersAsNoBytes) {
   int length = 7;
   RecordArg none(nullptr, &length);
