@@ -50,6 +50,17 @@ constexpr bool is_leap_year(int year) noexcept {
 int days_in_month(int date) noexcept;
 
 // Parts of a date integer.
+// The processing dates in which a rule is in force: from `from` (inclusive)
+// and before `before` (exclusive). Cut-offs are named constants of the module
+// that states them, for example
+//   inline constexpr DateWindow kDbmeKldb2010{20111201};
+//   if (kDbmeKldb2010.holds(c.date)) ...
+struct DateWindow {
+  int from = 0;
+  int before = 100000000;
+  constexpr bool holds(int date) const noexcept { return date >= from && date < before; }
+};
+
 constexpr int year_of(int date) noexcept { return date / 10000; }
 constexpr int month_of(int date) noexcept { return date / 100 % 100; }
 constexpr int day_of(int date) noexcept { return date % 100; }

@@ -152,3 +152,17 @@ TEST(DateWindows, ReadLikeTheRules) {
 
 }  // namespace
 }  // namespace tvr
+
+namespace tvr {
+namespace {
+
+TEST(DateWindow, HoldsFromItsFirstDayUntilBeforeItsEnd) {
+  constexpr DateWindow open_ended{20111201};
+  constexpr DateWindow closed{20120101, 20141201};
+  static_assert(!open_ended.holds(20111130) && open_ended.holds(20111201) && open_ended.holds(99991231));
+  static_assert(!closed.holds(20111231) && closed.holds(20120101) && closed.holds(20141130));
+  EXPECT_FALSE(closed.holds(20141201));
+}
+
+}  // namespace
+}  // namespace tvr
