@@ -43,12 +43,14 @@ class RecordArg {
   const char* data;  // null when there are no bytes
   int given;         // the caller's byte count (may be negative)
 
-  // Writes the length the record should have back to the caller.
-  void write_length(int full_length) const noexcept {
+  // Writes the length the record should have back to the caller (through the
+  // caller's length pointer: not const, so a function that may write takes
+  // RecordArg& and says so in its signature).
+  void write_length(int full_length) noexcept {
     if (length_) *length_ = full_length;
   }
   // Raises the written-back length (a walked block or DBFE block).
-  void add_length(int block_length) const noexcept {
+  void add_length(int block_length) noexcept {
     if (length_) *length_ += block_length;
   }
   int written_length() const noexcept { return length_ ? *length_ : 0; }
@@ -103,6 +105,15 @@ struct FieldBytes {
   unsigned char byte(int i = 0) const noexcept { return static_cast<unsigned char>(data[i]); }
   bool blank() const noexcept { return is_blank(data, width) != 0; }
   bool numeric() const noexcept { return is_numeric(data, width) != 0; }
+  // The field equals the first `width` characters of text (a profile's
+  // identifier or procedure word, at least as long as the field).
+  bool equals_bytes(const char* text) const noexcept { return std::memcmp(data, text, static_cast<std::size_t>(width)) == 0; }
+  // The field's digits as a number (the caller tested numeric() first).
+  int digits() const noexcept {
+    int value = 0;
+    for (int i = 0; i < width; ++i) value = value * 10 + (data[i] - '0');
+    return value;
+  }
   // The field equals the literal, compared over the literal's length.
   template <int L>
   bool equals(const char (&literal)[L]) const noexcept {

@@ -1107,7 +1107,7 @@ int check_dua_dsme(CheckState& st, const char* record, int* length, int sender_k
   c.dasbv = sender_kind == kAgbvd || sender_kind == kBvagd;
   c.employer = is_employer(sender_kind);
 
-  const RecordArg arg(record, length);
+  RecordArg arg(record, length);
   if (arg.given < 41) {
     record_error(st, DSME910);
     return st.count;

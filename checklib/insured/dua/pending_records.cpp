@@ -9,7 +9,7 @@ namespace {
 
 int check_length_and_id(CheckState& st, const char* record, int* length, int full, int minimum,
                         int length_code, const char (&id)[5], int id_code) noexcept {
-  const RecordArg arg(record, length);
+  RecordArg arg(record, length);
   if (!check_record_length(st, arg, full, minimum, false, length_code)) return st.count;
   const PaddedView<4> head(arg.data, arg.given);
   if (!head.equals(0, id)) TVR_RECORD(st, id_code);
@@ -42,7 +42,7 @@ int check_dua_dsvv(CheckState& st, const char* record, int* length, int, const c
                    const char*) noexcept {
   // Any length of at least 174 is read (the missing tail as blanks); a shorter
   // record is refused whatever the flags, and the length is left as given.
-  const RecordArg arg(record, length);
+  RecordArg arg(record, length);
   if (arg.given < 174) {
     record_error(st, DSVV910);
     return st.count;
