@@ -9,8 +9,7 @@ namespace {
 
 using tvr::testkit::Rec;
 
-void run(benchmark::State& state, const Rec& rec,
-         int (*check)(int, int, const char*, int*, char*, int, const char*, const char*)) {
+void run(benchmark::State& state, const Rec& rec, RecordCheckFn check) {
   char errors[9 * TVR_DBFE_WIDTH];
   for (auto _ : state) {
     int length = rec.size();

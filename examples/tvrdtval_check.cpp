@@ -20,10 +20,6 @@
 
 namespace {
 
-using RecordCheckFn = int (*)(int, int, const char*, int*, char*, int, const char*, const char*);
-using HeaderCheckFn = int (*)(int, int, const char*, int*, char*, int*, char*, const char*);
-using TrailerCheckFn = int (*)(int, int, const char*, int*, char*, int, const char*, const char*, int);
-
 struct RecordEntry {
   const char* id;
   RecordCheckFn check;
@@ -38,20 +34,23 @@ struct Procedure {
   std::vector<RecordEntry> records;
 };
 
+// A procedure's table, expanded from its export list.
+Procedure dua_procedure() {
+  Procedure p{"dua", 0, nullptr, nullptr, {}};
+#define HEADER_EXPORT(name, id, test, width, check) \
+  p.header = name;                                  \
+  p.entry_width = width;
+#define RECORD_EXPORT(name, id, test, width, check) p.records.push_back({id, name});
+#define TRAILER_EXPORT(name, id, test, width, check) p.trailer = name;
+#include "insured/dua/exports.def"
+#undef HEADER_EXPORT
+#undef RECORD_EXPORT
+#undef TRAILER_EXPORT
+  return p;
+}
+
 const std::vector<Procedure>& procedures() {
-  static const std::vector<Procedure> list = {
-      {"dua",
-       TVR_DBFE_WIDTH,
-       tvr_dtval_dua_vosz,
-       tvr_dtval_dua_ncsz,
-       {{"DSKO", tvr_dtval_dua_dsko},
-        {"DSME", tvr_dtval_dua_dsme},
-        {"DSAE", tvr_dtval_dua_dsae},
-        {"DSBD", tvr_dtval_dua_dsbd},
-        {"DSKK", tvr_dtval_dua_dskk},
-        {"DSQU", tvr_dtval_dua_dsqu},
-        {"DSVV", tvr_dtval_dua_dsvv}}},
-  };
+  static const std::vector<Procedure> list = {dua_procedure()};
   return list;
 }
 

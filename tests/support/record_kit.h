@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tvrdtval.h"
+
 namespace tvr::testkit {
 
 // A record under construction: blanks of a given length, fields put by offset.
@@ -64,9 +66,10 @@ struct Options {
   bool null_buffer = false;       // pass a null error buffer
 };
 
-using RecordCheckFn = int (*)(int, int, const char*, int*, char*, int, const char*, const char*);
-using HeaderCheckFn = int (*)(int, int, const char*, int*, char*, int*, char*, const char*);
-using TrailerCheckFn = int (*)(int, int, const char*, int*, char*, int, const char*, const char*, int);
+// The export shapes of the public header.
+using RecordCheckFn = ::RecordCheckFn;
+using HeaderCheckFn = ::HeaderCheckFn;
+using TrailerCheckFn = ::TrailerCheckFn;
 
 CheckResult run_check(RecordCheckFn fn, const Rec& record, const Options& options = {});
 CheckResult run_header(HeaderCheckFn fn, const Rec& record, const Options& options = {});

@@ -85,6 +85,24 @@ enum {
   TVR_INIT_MESSAGE_LEN = 33   /* message buffer of tvr_dtval_init: at least 33 bytes */
 };
 
+/* The shapes of the record checks (see the top of this header). Every export
+ * of a record check has one of them. */
+typedef int (*RecordCheckFn)(int charset, int flags, const char *record, int *length, char *errors,
+                             int sender_kind, const char *summary, const char *timestamp);
+typedef int (*HeaderCheckFn)(int charset, int flags, const char *record, int *length, char *errors,
+                             int *sender_kind, char *summary, const char *timestamp);
+typedef int (*TrailerCheckFn)(int charset, int flags, const char *record, int *length, char *errors,
+                              int sender_kind, const char *summary, const char *timestamp,
+                              int record_count);
+/* Trailers that also compare a control sum, and records that hand back their total. */
+typedef int (*TrailerCheckWithSumFn)(int charset, int flags, const char *record, int *length,
+                                     char *errors, int sender_kind, const char *summary,
+                                     const char *timestamp, int record_count,
+                                     const double *control_sum);
+typedef int (*SumRecordCheckFn)(int charset, int flags, const char *record, int *length, char *errors,
+                                int sender_kind, const char *summary, const char *timestamp,
+                                double *total);
+
 /* CheckHandle: created by tvr_dtval_init, reset per file by tvr_dtval_clear,
  * freed by tvr_dtval_cleanup. Used by one caller at a time. */
 typedef struct CheckHandle CheckHandle;
