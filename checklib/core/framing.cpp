@@ -192,10 +192,10 @@ int check_dsko(CheckState& st, const DskoProfile& profile, const DbfeCodes& dbfe
   if (rec.field(kDsko.telefon_ansprechpartner).blank()) TVR_RECORD(st, codes.telephone);
   const FieldBytes email = rec.field(kDsko.email_empfaenger_protokolle);
   switch (check_email(email, email.width, st.charset)) {
-    case -1: TVR_RECORD(st, codes.email_blank); break;
-    case -2: TVR_RECORD(st, codes.email_chars); break;
-    case -3: TVR_RECORD(st, codes.email_at_sign); break;
-    default: break;
+    case EmailResult::blank: TVR_RECORD(st, codes.email_blank); break;
+    case EmailResult::bad_char: TVR_RECORD(st, codes.email_chars); break;
+    case EmailResult::at_sign: TVR_RECORD(st, codes.email_at_sign); break;
+    case EmailResult::valid: break;
   }
   TVR_STOP_AT_NINE(profile.check_confirmation(st, ctx));
   if (!rec.field(kDsko.reserve).blank()) TVR_RECORD(st, codes.reserve);

@@ -125,8 +125,15 @@ struct FrameRecordShape {
   constexpr bool fits_view() const noexcept { return minimum <= length && length <= kFrameViewWidth; }
 };
 
-// An error number that a procedure does not have.
+// An error number that a procedure does not have, or that a field's result
+// maps to no error.
 inline constexpr int kNoCode = -1;
+
+// Records the error number a field's result maps to (nothing for kNoCode);
+// answers the count, 9 at the ninth error.
+inline int record_mapped(CheckState& st, int code) noexcept {
+  return code == kNoCode ? st.count : record_error(st, code);
+}
 
 // ---- length rules ---------------------------------------------------------------
 

@@ -122,6 +122,20 @@ struct FieldBytes {
   }
 };
 
+// The field of a layout entry inside bytes that hold the whole layout (a
+// view's copy, a VSNR of 12 bytes).
+inline FieldBytes field_at(const char* base, Field f) noexcept { return {base + f.offset, f.width}; }
+
+// A date field JJJJMMTT.
+struct DateYmdLayout {
+  Field century{0, 2};
+  Field year{2, 2};  // the year within the century
+  Field month{4, 2};
+  Field day{6, 2};
+};
+inline constexpr DateYmdLayout kDateYmdField{};
+static_assert(fields_chain(kDateYmdField, 8));
+
 // A blank-padded copy of N bytes: the first min(available, N) bytes of the
 // source, blanks after them.
 template <int N>

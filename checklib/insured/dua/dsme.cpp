@@ -179,16 +179,15 @@ int check_blank_vsnr(CheckState& st, const DsmeContext& c, int gd, int persgr, b
 }
 
 // The VSNR check's codes for a number (ordinary or interim).
-int record_vsnr_result(CheckState& st, int rc, int sender_kind) noexcept {
-  switch (rc) {
-    case 0: break;
-    case -4:
-      if (sender_kind != 12) TVR_RECORD(st, DSME088);
+int record_vsnr_result(CheckState& st, VsnrResult result, int sender_kind) noexcept {
+  switch (result) {
+    case VsnrResult::valid: break;
+    case VsnrResult::check_digit:
+      if (sender_kind != kPvtrv) TVR_RECORD(st, DSME088);
       break;
-    case -3: TVR_RECORD(st, DSME086); break;
-    case -2: TVR_RECORD(st, DSME084); break;
-    case -1: TVR_RECORD(st, DSME082); break;
-    default: TVR_RECORD(st, DSME080); break;
+    case VsnrResult::date_part: TVR_RECORD(st, DSME086); break;
+    case VsnrResult::area: TVR_RECORD(st, DSME084); break;
+    case VsnrResult::format: TVR_RECORD(st, DSME082); break;
   }
   return st.count;
 }
@@ -998,18 +997,46 @@ int walk_dbme(CheckState& st, const char* b, int r, DsmeContext& c, int* len) no
   *len = c.version <= 2 ? 46 : 147;
   return check_dua_dbme(st, b, r, c);
 }
+// The person blocks read the record's values through their own context; DBNA
+// and DBGB hand theirs back.
+PersonContext person_context(const DsmeContext& c) noexcept {
+  PersonContext p;
+  p.sender_kind = c.sender_kind;
+  p.date = c.date;
+  p.version = c.version;
+  p.vsnr = c.vsnr;
+  p.itvsnr = c.itvsnr;
+  p.sasc = c.sasc;
+  p.match = c.match;
+  p.gd = c.gd;
+  p.first_name_plus = c.first_name_plus;
+  p.birth_date = c.dbgb_birth_date;
+  p.birth_place_given = c.dbgb_place_given;
+  return p;
+}
+void take_back(DsmeContext& c, const PersonContext& p) noexcept {
+  c.first_name_plus = p.first_name_plus;
+  c.dbgb_birth_date = p.birth_date;
+  c.dbgb_place_given = p.birth_place_given;
+}
+
 int walk_dbna(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = 125;
-  return check_dua_dbna(st, b, r, c.sender_kind, c.date, &c.first_name_plus);
+  *len = kDbnaLength;
+  PersonContext p = person_context(c);
+  const int rc = check_dua_dbna(st, b, r, p);
+  take_back(c, p);
+  return rc;
 }
 int walk_dbgb(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = 117;
-  return check_dua_dbgb(st, b, r, c.sender_kind, c.date, c.vsnr, &c.dbgb_birth_date, &c.dbgb_place_given,
-                        c.itvsnr ? 1 : 0, c.cancel, c.sasc, c.match, c.gd, c.first_name_plus, c.version, 0);
+  *len = kDbgbLength;
+  PersonContext p = person_context(c);
+  const int rc = check_dua_dbgb(st, b, r, p);
+  take_back(c, p);
+  return rc;
 }
 int walk_dban(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = 133;
-  return check_dua_dban(st, b, r, c.sender_kind, c.date);
+  *len = kDbanLength;
+  return check_dua_dban(st, b, r, person_context(c));
 }
 int walk_dbeu(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
   *len = 27;

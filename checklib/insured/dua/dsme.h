@@ -4,6 +4,7 @@
 #define TVR_INSURED_DUA_DSME_H
 
 #include "core/frame.h"
+#include "insured/dua/person_blocks.h"
 
 namespace tvr::dua {
 
@@ -74,13 +75,6 @@ bool is_r_bbnrvu(int bbnrvu) noexcept;  // the miners' insurer: 9800000-9899999,
 // Each answers the error count, 9 at the ninth error.
 
 int check_dua_dbme(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
-int check_dua_dbna(CheckState& st, const char* block, int remaining, int sender_kind, int date,
-                   int* first_name_plus) noexcept;
-int check_dua_dbgb(CheckState& st, const char* block, int remaining, int sender_kind, int date,
-                   const char* vsnr, int* birth_date, int* birth_place_given, int itvsnr, int cancel,
-                   int sasc, int match, int gd, int first_name_plus, int version,
-                   int blank_place_passes) noexcept;
-int check_dua_dban(CheckState& st, const char* block, int remaining, int sender_kind, int date) noexcept;
 int check_dua_dbeu(CheckState& st, const char* block, int remaining, int date) noexcept;
 int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, int* count, int sender_kind,
                        int created, int cancel) noexcept;

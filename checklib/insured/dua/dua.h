@@ -8,16 +8,56 @@
 
 namespace tvr::dua {
 
-// SenderKinds of the DEUEV header (the VFMM markers).
+// SenderKinds of the DEUEV header, named after their VFMM markers (the
+// numbering is the library's; a marker's letters read "sender T receiver").
 enum SenderKind : int {
   kAgdeu = 3,   // employer
-  kKvdeu = 4,
+  kKvdeu = 4,   // health insurer
+  kWltkv = 5,
+  kKvtwl = 6,
+  kKvtrv = 7,   // health insurer towards the pension insurance
+  kBatrv = 8,   // employment agency
+  kKttrv = 9,
+  kBwtrv = 10,
+  kBztrv = 11,
+  kPvtrv = 12,
+  kKstrv = 13,
+  kZftrv = 14,
   kAgtrv = 15,  // employer towards the pension insurance
+  kKstkv = 16,
+  kKvtks = 17,
+  kBftds = 18,
+  kDstbf = 19,
+  kSotbf = 20,
+  kBftso = 21,
+  kUetbf = 22,
+  kBftue = 23,
+  kWltrv = 24,
+  kBdtkv = 25,
+  kKvtbd = 36,
+  kRvtag = 37,
+  kRvtkv = 38,
+  kRvtba = 39,
+  kRvtkt = 40,
+  kRvtbw = 41,
+  kRvtbz = 42,
+  kRvtks = 44,
+  kRvtzf = 45,
+  kRvtwl = 46,
+  kRvtbv = 47,
   kAgbvb = 54,
   kAgbvd = 55,  // DASBV: employer towards a professional pension scheme
   kBvagd = 59,  // DASBV: professional pension scheme towards the employer
   kZstrv = 73,
+  kRvtzs = 74,
 };
+
+// SenderKinds that no header check gives (the rules name them all the same).
+inline constexpr int kUnnamedKindFirst = 68;
+inline constexpr int kUnnamedKindLast = 71;
+
+// The kind lies in first..last of the numbering.
+constexpr bool kind_in(int kind, int first, int last) noexcept { return kind >= first && kind <= last; }
 
 inline constexpr bool is_employer(int sender_kind) noexcept {
   return sender_kind == kAgdeu || sender_kind == kAgtrv;
