@@ -114,6 +114,8 @@ struct FieldBytes {
     for (int i = 0; i < width; ++i) value = value * 10 + (data[i] - '0');
     return value;
   }
+  // A part of the field, by an entry of the field's own layout.
+  FieldBytes part(Field sub) const noexcept { return {data + sub.offset, sub.width}; }
   // The field equals the literal, compared over the literal's length.
   template <int L>
   bool equals(const char (&literal)[L]) const noexcept {
@@ -125,6 +127,23 @@ struct FieldBytes {
 // The field of a layout entry inside bytes that hold the whole layout (a
 // view's copy, a VSNR of 12 bytes).
 inline FieldBytes field_at(const char* base, Field f) noexcept { return {base + f.offset, f.width}; }
+
+// A sender or receiver number field: 8 characters and 7 blanks.
+struct NumberFieldLayout {
+  Field number{0, 8};
+  Field tail{8, 7};
+};
+inline constexpr NumberFieldLayout kNumberField{};
+static_assert(fields_chain(kNumberField, 15));
+
+// A creation or processing stamp: date JJJJMMTT, time HHMMSS, six further digits.
+struct StampLayout {
+  Field date{0, 8};
+  Field time{8, 6};
+  Field rest{14, 6};
+};
+inline constexpr StampLayout kStamp{};
+static_assert(fields_chain(kStamp, 20));
 
 // A date field JJJJMMTT.
 struct DateYmdLayout {

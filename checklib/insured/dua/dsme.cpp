@@ -27,13 +27,15 @@ constexpr bool one_of(int value, T... candidates) noexcept {
   return ((value == candidates) || ...);
 }
 
-int two_digits(const char* p) noexcept { return (p[0] - '0') * 10 + (p[1] - '0'); }
-int three_digits(const char* p) noexcept { return (p[0] - '0') * 100 + two_digits(p + 1); }
-int eight_digits(const char* p) noexcept {
-  int value = 0;
-  for (int i = 0; i < 8; ++i) value = value * 10 + (p[i] - '0');
-  return value;
-}
+// The file reference of the employment agency (AZ-VU of SenderKind 8).
+struct AzvuBaLayout {
+  Field digits{0, 8};
+  Field letter{8, 1};
+  Field serial{9, 3};
+  Field rest{12, 8};
+};
+inline constexpr AzvuBaLayout kAzvuBa{};
+static_assert(fields_chain(kAzvuBa, kDsme.az_vu.width));
 
 // Establishment numbers that no report may name.
 constexpr bool is_placeholder_bbnr(int number) noexcept {
@@ -49,16 +51,16 @@ bool sender_kind_accepted(int kind) noexcept {
 
 int check_head(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
-  if (!rec.equals(0, "DSME")) TVR_RECORD(st, DSMEv01);
+  if (!rec.field(kDsme.kennung).equals("DSME")) TVR_RECORD(st, DSMEv01);
   if (!sender_kind_accepted(kind)) TVR_RECORD(st, DSME004);
 
   // VERFAHREN: DEUEV, "KVNR " for the health insurers' requests, "RVSNR".
-  if (rec.equals(4, "DEUEV")) {
+  if (rec.field(kDsme.verfahren).equals("DEUEV")) {
     c.verfahren = 0;
-  } else if (rec.equals(4, "KVNR ")) {
+  } else if (rec.field(kDsme.verfahren).equals("KVNR ")) {
     c.verfahren = 1;
     if (!one_of(kind, 5, 6, 7, 38)) TVR_RECORD(st, DSME010);
-  } else if (rec.equals(4, "RVSNR")) {
+  } else if (rec.field(kDsme.verfahren).equals("RVSNR")) {
     c.verfahren = 2;
     if (kind == 7 || in(kind, 9, 14)) TVR_RECORD(st, DSMEv06);
   } else {
@@ -67,13 +69,13 @@ int check_head(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   }
 
   // ABSENDERNUMMER.
-  const NumberField sender = read_number_field(rec.at(9), c.date);
+  const NumberField sender = read_number_field(rec.field(kDsme.absendernummer), c.date);
   c.sender = sender.value;
   if (!sender.readable()) {
     TVR_RECORD(st, DSME020);
   } else if (sender.a_number) {
     if (check_a_number(sender.value) != 0) TVR_RECORD(st, DSME024);
-    if (c.employer && c.summary && std::memcmp(rec.at(9), c.summary + 5, 8) != 0) TVR_RECORD(st, DSMEv18);
+    if (c.employer && c.summary && std::memcmp(rec.field(kDsme.absendernummer), c.summary + kSummary.absendernummer.offset, 8) != 0) TVR_RECORD(st, DSMEv18);
   } else if (check_betriebsnummer(sender.value, kBbnrOrdinaryPrefix, 0) != 0) {
     TVR_RECORD(st, DSME020);
   } else {
@@ -86,7 +88,7 @@ int check_head(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   if (!sender.tail_blank) TVR_RECORD(st, DSME020);
 
   // EMPFAENGERNUMMER.
-  const NumberField receiver = read_number_field(rec.at(24), c.date);
+  const NumberField receiver = read_number_field(rec.field(kDsme.empfaengernummer), c.date);
   c.receiver = receiver.value;
   if (!receiver.readable()) {
     TVR_RECORD(st, DSME030);
@@ -109,16 +111,16 @@ int check_head(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
 
 int check_creation_and_error_flags(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
-  if (!rec.numeric(41, 20)) {
+  if (!rec.field(kDsme.datum_erstellung).numeric()) {
     TVR_RECORD(st, DSME050);
   } else {
-    c.created = parse_date(rec.at(41), kDateYmd);
+    c.created = parse_date(rec.field(kDsme.datum_erstellung), kDateYmd);
     if (c.created < 0) {
       TVR_RECORD(st, DSME052);
     } else if (c.created > c.date) {
       TVR_RECORD(st, DSME054);
     }
-    const int created_time = parse_time(rec.at(49));
+    const int created_time = parse_time(rec.field(kDsme.datum_erstellung).part(kStamp.time));
     if (created_time < 0) {
       TVR_RECORD(st, DSME056);
     } else if (c.created == c.date && created_time > c.time) {
@@ -129,7 +131,7 @@ int check_creation_and_error_flags(CheckState& st, const Rec& rec, DsmeContext& 
   }
 
   // FEHLER-KZ 0-4: 0 none, 1 and 2 returned records, 3 and 4 special returns.
-  const unsigned char kz = rec.byte(61);
+  const unsigned char kz = rec.field(kDsme.fehler_kz).byte();
   c.fehler_kz = 0;
   if (!is_digit(kz)) {
     TVR_RECORD(st, DSME060);
@@ -145,7 +147,7 @@ int check_creation_and_error_flags(CheckState& st, const Rec& rec, DsmeContext& 
   if (c.fehler_kz == 3 && kind != 4 && kind != 5) TVR_RECORD(st, DSMEv40);
   if (c.fehler_kz == 4 && c.sender != 90209055) TVR_RECORD(st, DSMEv48);
 
-  const unsigned char anzahl = rec.byte(62);
+  const unsigned char anzahl = rec.field(kDsme.fehler_anzahl).byte();
   c.fehler_anzahl = 0;
   if (!is_digit(anzahl)) {
     TVR_RECORD(st, DSME070);
@@ -198,18 +200,18 @@ constexpr bool is_interim_area(int area) noexcept {
 
 int check_vsnr_field(CheckState& st, const Rec& rec, DsmeContext& c, int raw_gd, int raw_persgr) noexcept {
   const int kind = c.sender_kind;
-  c.vsnr = rec.at(63);
-  c.vsnr_given = !rec.blank(63, 12);
+  c.vsnr = rec.field(kDsme.vsnr);
+  c.vsnr_given = !rec.field(kDsme.vsnr).blank();
   if (!c.vsnr_given) return check_blank_vsnr(st, c, raw_gd, raw_persgr, true, DSME080);
   if (is_blocked_vsnr(c.vsnr)) {
     TVR_RECORD(st, DSME089);
     return st.count;
   }
-  if (!rec.numeric(63, 2)) {
+  if (!rec.field(kDsme.vsnr).part(kVsnr.area).numeric()) {
     TVR_RECORD(st, DSME082);
     c.vsnr_area = 0;
   } else {
-    c.vsnr_area = two_digits(rec.at(63));
+    c.vsnr_area = rec.field(kDsme.vsnr).part(kVsnr.area).digits();
   }
   c.itvsnr = is_interim_area(c.vsnr_area);
   if (!c.itvsnr) {
@@ -278,11 +280,11 @@ int check_vstr(CheckState& st, DsmeContext& c) noexcept {
 
 int check_bbnrvu(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
-  const bool digits = rec.numeric(77, 8);
-  c.bbnrvu = digits ? eight_digits(rec.at(77)) : 0;
+  const bool digits = rec.field(kDsme.bbnrvu).part(kNumberField.number).numeric();
+  c.bbnrvu = digits ? rec.field(kDsme.bbnrvu).part(kNumberField.number).digits() : 0;
   c.bbnrvu_prefix = c.bbnrvu / 100000;
   if (!digits || check_betriebsnummer(c.bbnrvu, kBbnrOrdinaryPrefix, 0) != 0) {
-    if (!rec.blank(77, 15)) {
+    if (!rec.field(kDsme.bbnrvu).blank()) {
       TVR_RECORD(st, DSME142);
     } else if (!(c.persgr == 205 && !c.dasbv)) {
       TVR_RECORD(st, DSME140);
@@ -304,7 +306,7 @@ int check_bbnrvu(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
     }
     if (miners && (vstr_is(c, "0A") || vstr_is(c, "0B"))) TVR_RECORD(st, DSME144);
   }
-  if (!rec.blank(85, 7)) TVR_RECORD(st, DSME140);
+  if (!rec.field(kDsme.bbnrvu).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME140);
   return st.count;
 }
 
@@ -312,16 +314,18 @@ int check_bbnrvu(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
 int check_azvu_kk_mnr_as(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
   // AZ-VU of the employment agency: 8 digits, a capital, 3 digits.
-  c.azvu = rec.at(92);
-  if (kind == 8 && !rec.blank(92, 20)) {
-    const bool ok = rec.numeric(92, 8) && is_ascii_upper(rec.byte(100)) && rec.numeric(101, 3);
+  const FieldBytes azvu_ba = rec.field(kDsme.az_vu);
+  c.azvu = azvu_ba;
+  if (kind == kBatrv && !azvu_ba.blank()) {
+    const bool ok = azvu_ba.part(kAzvuBa.digits).numeric() && is_ascii_upper(azvu_ba.part(kAzvuBa.letter).byte()) &&
+                    azvu_ba.part(kAzvuBa.serial).numeric();
     if (!ok) TVR_RECORD(st, DSME160);
   }
 
   // BBNR-KK: the health insurer.
-  if (!rec.blank(112, 15)) {
-    const bool digits = rec.numeric(112, 8);
-    c.bbnr_kk = digits ? eight_digits(rec.at(112)) : 0;
+  if (!rec.field(kDsme.bbnr_kk).blank()) {
+    const bool digits = rec.field(kDsme.bbnr_kk).part(kNumberField.number).numeric();
+    c.bbnr_kk = digits ? rec.field(kDsme.bbnr_kk).part(kNumberField.number).digits() : 0;
     if (!digits) {
       TVR_RECORD(st, DSME170);
     } else if (kind == 14) {
@@ -336,7 +340,7 @@ int check_azvu_kk_mnr_as(CheckState& st, const Rec& rec, DsmeContext& c) noexcep
         if (one_of(c.bbnr_kk, 35382142, 15451439, 32023311, 37912580, 47056789)) TVR_RECORD(st, DSME174);
         if (c.bbnr_kk != c.receiver) TVR_RECORD(st, DSME176);
       }
-      if (c.dasbv && c.summary && std::memcmp(rec.at(112), c.summary + 20, 15) == 0) TVR_RECORD(st, DSME176);
+      if (c.dasbv && c.summary && same_as_summary(rec.field(kDsme.bbnr_kk), c.summary, kSummary.empfaengernummer)) TVR_RECORD(st, DSME176);
     }
   } else if (c.gd != 20 && kind != 14) {
     if (c.persgr == 304) {
@@ -345,12 +349,12 @@ int check_azvu_kk_mnr_as(CheckState& st, const Rec& rec, DsmeContext& c) noexcep
       TVR_RECORD(st, DSME170);
     }
   }
-  if (!rec.blank(120, 7)) TVR_RECORD(st, DSME170);
+  if (!rec.field(kDsme.bbnr_kk).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME170);
 
   // MITGLIEDSNUMMER with a professional pension scheme (DASBV mode only).
   if (c.dasbv) {
-    const char* mnr = rec.at(127);
-    if (rec.blank(127, 20)) {
+    const char* mnr = rec.field(kDsme.mitgliedsnummer);
+    if (rec.field(kDsme.mitgliedsnummer).blank()) {
       TVR_RECORD(st, DSMEx81);
     } else {
       int scheme = -1;
@@ -360,21 +364,21 @@ int check_azvu_kk_mnr_as(CheckState& st, const Rec& rec, DsmeContext& c) noexcep
       if (rc == 0 && kind == kAgbvd && bv_betriebsnummer_of_scheme(scheme) != c.receiver) TVR_RECORD(st, DSMEx22);
     }
     c.match = bv_mnr_matches_betriebsnummer(c.receiver, mnr);
-    if (c.match == 1 && rec.blank(92, 20)) TVR_RECORD(st, DSMEx65);
+    if (c.match == 1 && rec.field(kDsme.az_vu).blank()) TVR_RECORD(st, DSMEx65);
   } else {
     c.match = -1;
   }
 
   // BBNR-AS.
-  if (!rec.blank(147, 15)) {
-    const bool digits = rec.numeric(147, 8);
-    const int n = digits ? eight_digits(rec.at(147)) : 0;
+  if (!rec.field(kDsme.bbnr_as).blank()) {
+    const bool digits = rec.field(kDsme.bbnr_as).part(kNumberField.number).numeric();
+    const int n = digits ? rec.field(kDsme.bbnr_as).part(kNumberField.number).digits() : 0;
     if (!digits || check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) != 0) {
       TVR_RECORD(st, DSME190);
     } else if (is_placeholder_bbnr(n)) {
       TVR_RECORD(st, DSME195);
     }
-    if (!rec.blank(155, 7)) TVR_RECORD(st, DSME190);
+    if (!rec.field(kDsme.bbnr_as).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME190);
   }
   return st.count;
 }
@@ -392,15 +396,15 @@ bool azvu_pension_form(const char* a, int charset) noexcept {
 
 int check_persgr(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
-  if (!rec.numeric(162, 3)) {
+  if (!rec.field(kDsme.persgr).numeric()) {
     c.persgr = 0;
     TVR_RECORD(st, DSME200);
     return st.count;
   }
-  c.persgr = three_digits(rec.at(162));
+  c.persgr = rec.field(kDsme.persgr).digits();
   int& p = c.persgr;
   const bool old_version = c.version <= 2;
-  if (old_version && kind == 3 && rec.ch(162) != '1') TVR_RECORD(st, DSME202);
+  if (old_version && kind == 3 && rec.field(kDsme.persgr).ch() != '1') TVR_RECORD(st, DSME202);
   if (p != 0 && check_personengruppe(p, c.date) != 0) TVR_RECORD(st, DSME204);
   if ((in(p, 121, 123) || p == 144) && c.date < 20111201) {
     TVR_RECORD(st, DSME204);
@@ -418,7 +422,7 @@ int check_persgr(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   if ((p == 207 || p == 208) && prefix != 996) TVR_RECORD(st, DSME226);
   if (p > 0 && p != 207 && p != 208 && prefix == 996) TVR_RECORD(st, DSME228);
   const bool pension_group = one_of(p, 301, 302, 303, 305) || (p == 306 && c.date >= 20121201);
-  if (pension_group && c.date < 20180701 && !rec.blank(92, 20) && !azvu_pension_form(rec.at(92), c.charset))
+  if (pension_group && c.date < 20180701 && !rec.field(kDsme.az_vu).blank() && !azvu_pension_form(rec.field(kDsme.az_vu), c.charset))
     TVR_RECORD(st, DSMEe60);
   return st.count;
 }
@@ -434,11 +438,11 @@ int check_gd(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
   const bool old_version = c.version <= 2;
   int& gd = c.gd;
-  if (!rec.numeric(165, 2)) {
+  if (!rec.field(kDsme.gd).numeric()) {
     gd = 0;
     TVR_RECORD(st, DSME230);
   } else {
-    gd = two_digits(rec.at(165));
+    gd = rec.field(kDsme.gd).digits();
     if (!gd_listed(gd)) TVR_RECORD(st, DSME232);
     if (gd == 20 && !(kind == 15 || (kind == 37 && c.date >= 20190101))) TVR_RECORD(st, DSME233);
     if (gd != 20 && kind == 15) TVR_RECORD(st, DSME237);
@@ -538,24 +542,24 @@ bool former_state_key(int key, int date) noexcept {
 
 int check_sasc(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   const int gd = c.gd;
-  if (rec.blank(167, 3)) {
+  if (rec.field(kDsme.sasc).blank()) {
     c.sasc = -1;
     const bool ok = (gd == 20 && c.vsnr_given) || gd == 60 || gd == 61 || gd == 92 ||
                     (c.bbnrvu_prefix == 996 && gd != 99);
     if (!ok) TVR_RECORD(st, DSME250);
   } else {
-    if (!rec.numeric(167, 3)) {
+    if (!rec.field(kDsme.sasc).numeric()) {
       c.sasc = 0;
       TVR_RECORD(st, DSME252);
     } else {
-      c.sasc = three_digits(rec.at(167));
+      c.sasc = rec.field(kDsme.sasc).digits();
       if (check_staatsschluessel(c.sasc, c.date) != 0) {
         TVR_RECORD(st, DSME252);
       }
     }
     if ((gd == 63 || gd == 99) && former_state_key(c.sasc, c.date)) TVR_RECORD(st, DSME253);
   }
-  if ((c.sender_kind == 10 || c.sender_kind == 11) && !rec.equals(167, "000")) TVR_RECORD(st, DSME254);
+  if ((c.sender_kind == 10 || c.sender_kind == 11) && !rec.field(kDsme.sasc).equals("000")) TVR_RECORD(st, DSME254);
   return st.count;
 }
 
@@ -563,8 +567,8 @@ int check_sasc(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
 
 // A flag "J" (1) or "N" (0); anything else records its code and counts as
 // "N" for the rules that follow.
-int read_flag(CheckState& st, const Rec& rec, int offset, int code, int* flag) noexcept {
-  const char ch = rec.ch(offset);
+int read_flag(CheckState& st, FieldBytes field, int code, int* flag) noexcept {
+  const char ch = field.ch();
   *flag = ch == 'J' ? 1 : 0;
   if (ch != 'J' && ch != 'N') TVR_RECORD(st, code);
   return st.count;
@@ -583,28 +587,28 @@ int check_mm_flags(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   const bool from_8_or_9 = kind == 8 || kind == 9;
   const bool s = c.dasbv && c.match == 1;
 
-  TVR_STOP_AT_NINE(read_flag(st, rec, 170, DSME260, &c.me));
+  TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmme), DSME260, &c.me));
   if (from_8_or_9 && c.me == 1) TVR_RECORD(st, DSME264);
 
-  TVR_STOP_AT_NINE(read_flag(st, rec, 171, DSME270, &c.na));
+  TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmna), DSME270, &c.na));
   if (from_8_or_9 && c.na == 0) TVR_RECORD(st, DSME274);
   if (s && c.na == 0) TVR_RECORD(st, DSMEx90);
 
-  TVR_STOP_AT_NINE(read_flag(st, rec, 172, DSME280, &c.gb));
+  TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmgb), DSME280, &c.gb));
   if (from_8_or_9 && c.gb == 0) TVR_RECORD(st, DSME284);
   if (s && c.gb == 0) TVR_RECORD(st, DSMEx91);
 
-  TVR_STOP_AT_NINE(read_flag(st, rec, 173, DSME290, &c.an));
+  TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mman), DSME290, &c.an));
   if (from_8_or_9 && c.an == 0) TVR_RECORD(st, DSME294);
 
-  TVR_STOP_AT_NINE(read_flag(st, rec, 174, DSME300, &c.eu));
+  TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmeu), DSME300, &c.eu));
   if (c.eu == 1) {
     if (!eu_key(c.sasc, c.date)) TVR_RECORD(st, DSME302);
     if (kind == 10 || kind == 11) TVR_RECORD(st, DSME304);
     if (c.dasbv) TVR_RECORD(st, DSMEx94);
   }
 
-  TVR_STOP_AT_NINE(read_flag(st, rec, 175, DSME316, &c.uv));
+  TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmuv), DSME316, &c.uv));
   if (c.uv == 1) {
     if (c.version <= 2 && one_of(c.persgr, 108, 143, 203, 204, 205, 207, 208, 209, 210, 301, 304, 305, 306))
       TVR_RECORD(st, DSME317);
@@ -612,21 +616,21 @@ int check_mm_flags(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
     if (c.dasbv) TVR_RECORD(st, DSMEx95);
   }
 
-  TVR_STOP_AT_NINE(read_flag(st, rec, 176, DSME320, &c.ks));
+  TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmks), DSME320, &c.ks));
   if (c.ks == 1) {
     if (in(kind, 8, 13) || kind == 16) TVR_RECORD(st, DSME322);
     if (kind == 3 && !one_of(c.bbnrvu_prefix, 98, 99, 980, 990, 991, 992)) TVR_RECORD(st, DSME324);
     if (c.dasbv) TVR_RECORD(st, DSMEx96);
   }
 
-  TVR_STOP_AT_NINE(read_flag(st, rec, 177, DSME330, &c.sv));
+  TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmsv), DSME330, &c.sv));
   if (c.sv == 1 && (kind == 3 || kind == 5 || in(kind, 8, 13) || kind == 16)) TVR_RECORD(st, DSME332);
 
-  TVR_STOP_AT_NINE(read_flag(st, rec, 178, DSME340, &c.vr));
+  TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmvr), DSME340, &c.vr));
   if (c.vr == 1 && (kind == 3 || kind == 16)) TVR_RECORD(st, DSME342);
   if (c.vr == 0 && from_8_or_9) TVR_RECORD(st, DSME344);
 
-  TVR_STOP_AT_NINE(read_flag(st, rec, 179, DSME350, &c.rg));
+  TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmrg), DSME350, &c.rg));
   if (c.rg == 1 && kind != 5 && kind != 38) TVR_RECORD(st, DSME352);
   return st.count;
 }
@@ -638,7 +642,7 @@ int check_marks(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   const bool old_version = c.version <= 2;
 
   // KENNZ-UEBERGANG.
-  const char ue = rec.ch(180);
+  const char ue = rec.field(kDsme.kennz_uebergang).ch();
   const bool ue_listed = ue == ' ' || (ue >= '1' && ue <= '8') || (ue == 'A' && c.date >= 20130601);
   if (!ue_listed) TVR_RECORD(st, DSME360);
   if (one_of(kind, 10, 11, 12, 14) && ue != ' ') TVR_RECORD(st, DSME361);
@@ -646,7 +650,7 @@ int check_marks(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   if (ue == '8' && !one_of(kind, 9, 18, 19, 38)) TVR_RECORD(st, DSME365);
 
   // MM-UEBERMITTLUNG.
-  const char mu = rec.ch(181);
+  const char mu = rec.field(kDsme.mm_uebermittlung).ch();
   c.mm_uebermittlung = static_cast<unsigned char>(mu);
   switch (mu) {
     case ' ': case '1': case '2': case '9':
@@ -676,7 +680,7 @@ int check_marks(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   if ((in(kind, 8, 12) || kind == 14) && mu != ' ') TVR_RECORD(st, DSME381);
 
   // KENNZUP: "D" for a cancellation of a request, with GD 99 only.
-  const char up = rec.ch(182);
+  const char up = rec.field(kDsme.kennzup).ch();
   if (up == 'D') {
     if (c.gd != 99)
       TVR_RECORD(st, DSME385);
@@ -687,13 +691,13 @@ int check_marks(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   }
 
   // MMSO: the immediate report block.
-  const char so = rec.ch(183);
+  const char so = rec.field(kDsme.mmso).ch();
   c.so = so == 'J' ? 1 : 0;
   if (so != 'J' && so != 'N') TVR_RECORD(st, DSME387);
   if (so == 'J' && kind != 15) TVR_RECORD(st, DSME388);
 
   // KENNZ-STATUS.
-  const char sta = rec.ch(184);
+  const char sta = rec.field(kDsme.kennzsta).ch();
   c.kennzsta = static_cast<unsigned char>(sta);
   const bool sta_set = sta == '1' || sta == '2';
   if (sta != ' ' && !sta_set) TVR_RECORD(st, DSME400);
@@ -701,22 +705,22 @@ int check_marks(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   if (c.date < 20121201 && one_of(kind, 10, 11, 12) && sta != ' ') TVR_RECORD(st, DSME403);
 
   // MMUE.
-  const char mmue = rec.ch(185);
+  const char mmue = rec.field(kDsme.mmue).ch();
   if (mmue == 'J' && kind != 19) TVR_RECORD(st, DSME542);
   if (mmue != ' ' && mmue != 'N' && mmue != 'J') TVR_RECORD(st, DSME500);
 
   // VERNRKP.
-  if (!rec.blank(186, 2)) {
-    if (!rec.numeric(186, 2)) TVR_RECORD(st, DSME550);
+  if (!rec.field(kDsme.vernrkp).blank()) {
+    if (!rec.field(kDsme.vernrkp).numeric()) TVR_RECORD(st, DSME550);
     if (kind < 7 || kind > 15) TVR_RECORD(st, DSME555);
   }
 
   // MMKV (from 20111201) and byte 189.
   if (c.date < 20111201) {
     c.kv = 0;
-    if (!rec.blank(188, 2)) TVR_RECORD(st, DSME410);
+    if (!(rec.field(kDsme.mmkv).blank() && rec.field(kDsme.reserve_189).blank())) TVR_RECORD(st, DSME410);
   } else {
-    const char kv = rec.ch(188);
+    const char kv = rec.field(kDsme.mmkv).ch();
     c.kv = kv == 'J' ? 1 : 0;
     c.mmkv_blank = kv == ' ';
     if (kv == 'J') {
@@ -724,7 +728,7 @@ int check_marks(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
     } else if (kv != 'N' && kv != ' ') {
       TVR_RECORD(st, DSME560);
     }
-    if (rec.ch(189) != ' ') TVR_RECORD(st, DSME610);
+    if (rec.field(kDsme.reserve_189).ch() != ' ') TVR_RECORD(st, DSME610);
   }
   return st.count;
 }
@@ -733,35 +737,35 @@ int check_marks(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
 
 int check_long_form(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   // DATUM-VERARBEITUNG: zeros, or a date and time not before the creation.
-  if (!rec.numeric(190, 20)) {
+  if (!rec.field(kDsmeV04.datum_verarbeitung).numeric()) {
     TVR_RECORD(st, DSME620);
   } else {
-    const int processed = parse_date_or_zero(rec.at(190), kDateYmd);
+    const int processed = parse_date_or_zero(rec.field(kDsmeV04.datum_verarbeitung), kDateYmd);
     if (processed < 0) {
       TVR_RECORD(st, DSME620);
     } else if (processed > 0 && c.created > 0 && processed < c.created) {
       TVR_RECORD(st, DSME622);
     }
-    if (parse_time(rec.at(198)) < 0) TVR_RECORD(st, DSME624);
+    if (parse_time(rec.field(kDsmeV04.datum_verarbeitung).part(kStamp.time)) < 0) TVR_RECORD(st, DSME624);
   }
 
   // NEBENVERSIONS-NR (version 03) or RESERVE (version 04).
   if (c.version == 3) {
-    if (c.date < 20160701 && !(rec.equals(210, "01") || rec.equals(210, "02"))) TVR_RECORD(st, DSME630);
-  } else if (!rec.blank(210, 2)) {
+    if (c.date < 20160701 && !(rec.field(kDsmeV03.nebenversions_nr).equals("01") || rec.field(kDsmeV03.nebenversions_nr).equals("02"))) TVR_RECORD(st, DSME630);
+  } else if (!rec.field(kDsmeV04.reserve_210).blank()) {
     TVR_RECORD(st, DSME630_RESERVE);
   }
 
-  c.produkt_blank = rec.blank(212, 7);
-  c.modifikation_blank = rec.blank(219, 8);
-  c.datensatz_id_refused = check_reference_chars(rec.at(227), 32) != 0;
+  c.produkt_blank = rec.field(kDsmeV04.produkt_identifier).blank();
+  c.modifikation_blank = rec.field(kDsmeV04.modifikations_identifier).blank();
+  c.datensatz_id_refused = check_reference_chars(rec.field(kDsmeV04.datensatz_id), 32) != 0;
 
   if (c.version == 3) {
-    if (!rec.blank(259, 100)) TVR_RECORD(st, DSME650);
+    if (!rec.field(kDsmeV03.reserve_259).blank()) TVR_RECORD(st, DSME650);
   } else {
     // ABSNRV: the sender number towards the pension insurance.
-    if (!rec.blank(259, 15)) {
-      const char* absnrv = rec.at(259);
+    if (!rec.field(kDsmeV04.absnrv).blank()) {
+      const char* absnrv = rec.field(kDsmeV04.absnrv);
       const int value = parse_sender_number(absnrv, 8);
       if (value < 0) {
         TVR_RECORD(st, DSME647);
@@ -770,22 +774,22 @@ int check_long_form(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
       } else if (check_betriebsnummer(value, kBbnrAnyPrefix, 0) != 0) {
         TVR_RECORD(st, DSME647);
       }
-      if (c.employer && std::memcmp(absnrv, rec.at(9), 15) != 0) TVR_RECORD(st, DSMEv65);
-      if (!rec.blank(267, 7)) TVR_RECORD(st, DSME647);
+      if (c.employer && std::memcmp(absnrv, rec.field(kDsme.absendernummer), 15) != 0) TVR_RECORD(st, DSMEv65);
+      if (!rec.field(kDsmeV04.absnrv).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME647);
     } else if (in(c.persgr, 100, 199) && c.gd != 94 && c.gd != 95) {
       TVR_RECORD(st, DSME646);
     }
-    if (!rec.blank(274, 85)) TVR_RECORD(st, DSME650);
+    if (!rec.field(kDsmeV04.reserve_274).blank()) TVR_RECORD(st, DSME650);
   }
 
   // MM-BMDATEN: DBBF (before 2018) or DBBM follows.
-  const char bm = rec.ch(359);
+  const char bm = rec.field(kDsmeV04.mm_bmdaten).ch();
   c.bm_daten = bm == 'J';
   if (bm != 'J' && bm != 'N') TVR_RECORD(st, DSME655);
   if (bm == 'J' && (c.employer || (c.dasbv && c.date >= 20190701))) TVR_RECORD(st, DSME657);
 
-  if (!rec.blank(360, 99)) TVR_RECORD(st, DSME660);
-  if (!rec.blank(459, 100)) TVR_RECORD(st, DSME670);
+  if (!rec.field(kDsmeV04.tail.reserve_360).blank()) TVR_RECORD(st, DSME660);
+  if (!rec.field(kDsmeV04.tail.reserve_459).blank()) TVR_RECORD(st, DSME670);
   return st.count;
 }
 
@@ -1143,11 +1147,11 @@ int check_dua_dsme(CheckState& st, const char* record, int* length, int sender_k
   TVR_STOP_AT_NINE(check_head(st, rec, c));
 
   // VERSIONS-NR: each version in its window of processing dates.
-  if (!rec.numeric(39, 2)) {
+  if (!rec.field(kDsme.versions_nr).numeric()) {
     record_error(st, DSME040);
     return st.count;
   }
-  c.version = two_digits(rec.at(39));
+  c.version = rec.field(kDsme.versions_nr).digits();
   const bool accepted = (c.version == 1 && c.date < 20110801) || (c.version == 2 && in(c.date, 20110601, 20160331)) ||
                         (c.version == 3 && in(c.date, 20160101, 20180331)) || (c.version == 4 && c.date >= 20180101);
   if (!accepted) {
@@ -1160,10 +1164,10 @@ int check_dua_dsme(CheckState& st, const char* record, int* length, int sender_k
 
   TVR_STOP_AT_NINE(check_creation_and_error_flags(st, rec, c));
   // PERSGR and GD, read ahead for the VSNR rules.
-  c.persgr = rec.numeric(162, 3) ? three_digits(rec.at(162)) : 0;
-  c.gd = rec.numeric(165, 2) ? two_digits(rec.at(165)) : 0;
+  c.persgr = rec.field(kDsme.persgr).numeric() ? rec.field(kDsme.persgr).digits() : 0;
+  c.gd = rec.field(kDsme.gd).numeric() ? rec.field(kDsme.gd).digits() : 0;
   TVR_STOP_AT_NINE(check_vsnr_field(st, rec, c, c.gd, c.persgr));
-  c.vstr = rec.at(75);
+  c.vstr = rec.field(kDsme.vstr);
   TVR_STOP_AT_NINE(check_vstr(st, c));
   TVR_STOP_AT_NINE(check_bbnrvu(st, rec, c));
   TVR_STOP_AT_NINE(check_azvu_kk_mnr_as(st, rec, c));

@@ -187,7 +187,7 @@ int dsko_creation(CheckState& st, DskoContext& c) noexcept {
       if (header_date > 0 && header_date < created) TVR_RECORD(st, DSKOx10);
     }
   }
-  const int created_time = parse_time(creation + 8);  // HHMMSS after the date
+  const int created_time = parse_time(creation.part(kStamp.time));
   if (created_time < 0) {
     TVR_RECORD(st, DSKO056);
   } else if (created == c.date && created_time > c.time) {
