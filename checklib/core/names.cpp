@@ -105,7 +105,7 @@ constexpr int compare_folded(const char* a, int a_length, const char* b, int b_l
 }
 
 template <std::size_t N>
-constexpr std::array<std::uint8_t, N> sorted_order(const Word (&words)[N], int charset) noexcept {
+constexpr std::array<std::uint8_t, N> sorted_order(const Word* words, int charset) noexcept {
   static_assert(N <= 256);
   std::array<std::uint8_t, N> order{};
   for (std::size_t i = 0; i < N; ++i) order[i] = static_cast<std::uint8_t>(i);
@@ -123,7 +123,7 @@ constexpr std::array<std::uint8_t, N> sorted_order(const Word (&words)[N], int c
 
 template <std::size_t N>
 struct WordList {
-  const Word (&words)[N];
+  const Word* words;
   std::array<std::uint8_t, N> order;
   int charset;
 
@@ -145,7 +145,11 @@ struct WordList {
 
 template <std::size_t N>
 constexpr WordList<N> make_list(const Word (&words)[N], int charset) noexcept {
-  return WordList<N>{words, sorted_order(words, charset), charset};
+  return WordList<N>{words, sorted_order<N>(words, charset), charset};
+}
+template <std::size_t N>
+constexpr WordList<N> make_list(const std::array<Word, N>& words, int charset) noexcept {
+  return WordList<N>{words.data(), sorted_order<N>(words.data(), charset), charset};
 }
 
 constexpr auto kPrefixesLatin1 = make_list(tables::kPrefixWordsLatin1, 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -87,7 +88,7 @@ std::string to_cp850(const char* latin1) {
 }
 
 template <std::size_t N>
-void expect_same_list_in_both_charsets(const tables::Word (&latin1)[N], const tables::Word (&cp850)[N]) {
+void expect_same_list_in_both_charsets(const tables::Word (&latin1)[N], const std::array<tables::Word, N>& cp850) {
   for (std::size_t i = 0; i < N; ++i) {
     EXPECT_EQ(latin1[i].length, static_cast<int>(std::strlen(latin1[i].text))) << latin1[i].text;
     EXPECT_EQ(cp850[i].length, static_cast<int>(std::strlen(cp850[i].text))) << cp850[i].text;
