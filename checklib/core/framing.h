@@ -69,6 +69,21 @@ inline bool same_as_summary(const FieldBytes& field, const char* summary, Field 
   return std::memcmp(field, summary + in_summary.offset, static_cast<std::size_t>(in_summary.width)) == 0;
 }
 
+// The head of the DSKO record and of the data records of the DEUEV family.
+struct RecordHeadLayout {
+  Field kennung{0, 4};
+  Field verfahren{4, 5};
+  Field absendernummer{9, 15};
+  Field empfaengernummer{24, 15};
+  Field versions_nr{39, 2};
+  Field datum_erstellung{41, 20};
+  Field fehler_kennz{61, 1};
+  Field fehler_anzahl{62, 1};
+};
+inline constexpr RecordHeadLayout kRecordHead{};
+inline constexpr int kRecordHeadLength = 63;
+static_assert(fields_chain(kRecordHead, kRecordHeadLength));
+
 // The DSKO communication record (it starts with the head of the data records).
 struct DskoLayout {
   Field kennung{0, 4};

@@ -1082,20 +1082,18 @@ int walk_dbso(CheckState& st, const char* b, int r, DsmeContext& c, int* len) no
 }
 int walk_dbkv(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
   c.dbkv_long_form = 0;
-  const int rc = check_dua_dbkv(st, b, r, &c.cancel, c.persgr, c.bbnrvu, c.date, c.created, c.vsnr_given ? 1 : 0,
-                                &c.dbkv_long_form, c.version);
-  *len = (c.date >= 20150101 || c.dbkv_long_form) ? 150 : 82;
+  const int rc = check_dua_dbkv(st, b, r, c);
+  *len = c.dbkv_long_form ? kDbkvLongLength : kDbkvShortLength;
   return rc;
 }
 int walk_dbbf(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  int count = 0;
-  const int rc = check_dua_dbbf(st, b, r, c.sender_kind, c.date, &count);
-  *len = 20 + 72 * count;
+  const int rc = check_dua_dbbf(st, b, r, c);
+  *len = dbbf_length(c.dbbf_count);
   return rc;
 }
 int walk_dbbm(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = 611;
-  return check_dua_dbbm(st, b, r, c.persgr, c.gd, c.me, c.kv, c.sender_kind, c.date);
+  *len = kDbbmLength;
+  return check_dua_dbbm(st, b, r, c);
 }
 
 bool has_dbbf(const DsmeContext& c) noexcept { return c.version >= 3 && c.bm_daten && c.date < 20180101; }

@@ -5,6 +5,7 @@
 
 #include "core/frame.h"
 #include "core/record_view.h"
+#include "insured/dua/kv_blocks.h"
 #include "insured/dua/person_blocks.h"
 
 namespace tvr::dua {
@@ -144,7 +145,11 @@ struct DsmeContext {
   int dbgb_birth_date = 0;   // DBGB: GBDT (0 not numeric, -1 invalid)
   int dbgb_place_given = -1; // DBGB: GB-ORT given (1), blank (0), no DBGB (-1)
   int dbkv_long_form = 0;
+  int dbbf_count = 0;        // DBBF: its entries
 };
+
+// A cancellation mark (KENNZ-STORNO and its like): "J" 1, "N" 0, anything else -1.
+constexpr int read_cancel_mark(char mark) noexcept { return mark == 'J' ? 1 : (mark == 'N' ? 0 : -1); }
 
 bool is_r_bbnrvu(int bbnrvu) noexcept;  // the miners' insurer: 9800000-9899999, 98000000-98099999
 
@@ -166,13 +171,12 @@ int check_dua_dbvr(CheckState& st, const char* block, int remaining, int sender_
                    int gd) noexcept;
 int check_dua_dbrg(CheckState& st, const char* block, int remaining) noexcept;
 int check_dua_dbso(CheckState& st, const char* block, int remaining, int* cancel, int date) noexcept;
-int check_dua_dbkv(CheckState& st, const char* block, int remaining, int* cancel, int persgr,
-                   int bbnrvu, int date, int created, int vsnr_given, int* long_form,
-                   int version) noexcept;
-int check_dua_dbbf(CheckState& st, const char* block, int remaining, int sender_kind, int date,
-                   int* count) noexcept;
-int check_dua_dbbm(CheckState& st, const char* block, int remaining, int persgr, int gd, int me,
-                   int kv, int sender_kind, int date) noexcept;
+// DBKV: hands back its form and cancellation mark. DBBF: its entry count.
+int check_dua_dbkv(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+int check_dua_dbbf(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+int check_dua_dbbm(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+// Whether DBKV has its long form on the processing date with that many bytes.
+bool dbkv_long_form(int date, int remaining) noexcept;
 
 }  // namespace tvr::dua
 
