@@ -26,6 +26,14 @@ struct AzvuBaLayout {
 inline constexpr AzvuBaLayout kAzvuBa{};
 static_assert(fields_chain(kAzvuBa, kDsme.az_vu.width));
 
+// The senders whose interim numbers carry the area number 00.
+constexpr bool interim_area_00_sender(int number) noexcept { return one_of(number, 98000001, 98000006, 99086875); }
+
+// Health insurers that an employer may not name as BBNR-KK.
+constexpr bool not_for_employers(int bbnr_kk) noexcept {
+  return one_of(bbnr_kk, 35382142, 15451439, 32023311, 37912580, 47056789);
+}
+
 // Establishment numbers that no report may name.
 constexpr bool is_placeholder_bbnr(int number) noexcept {
   return one_of(number, 15000002, 33333330, 80000008, 80000031, 99999993);
@@ -34,7 +42,7 @@ constexpr bool is_placeholder_bbnr(int number) noexcept {
 // ---- who sends: SenderKind, VERFAHREN, sender and receiver --------------------------------
 
 bool sender_kind_accepted(int kind) noexcept {
-  return in(kind, 3, 20) || kind == 22 || kind == 24 || kind == 25 || in(kind, 36, 46) ||
+  return kind_in(kind, kAgdeu, kSotbf) || kind == kUetbf || kind == kWltrv || kind == kBdtkv || kind_in(kind, kKvtbd, kRvtwl) ||
          kind == kAgbvd || kind == kBvagd;
 }
 
@@ -48,10 +56,10 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     c.verfahren = 0;
   } else if (rec.field(kDsme.verfahren).equals("KVNR ")) {
     c.verfahren = 1;
-    if (!one_of(kind, 5, 6, 7, 38)) TVR_RECORD(st, DSME010);
+    if (!one_of(kind, kWltkv, kKvtwl, kKvtrv, kRvtkv)) TVR_RECORD(st, DSME010);
   } else if (rec.field(kDsme.verfahren).equals("RVSNR")) {
     c.verfahren = 2;
-    if (kind == 7 || in(kind, 9, 14)) TVR_RECORD(st, DSMEv06);
+    if (kind == kKvtrv || kind_in(kind, kKttrv, kZftrv)) TVR_RECORD(st, DSMEv06);
   } else {
     c.verfahren = 0;
     TVR_RECORD(st, DSMEv05);
@@ -69,9 +77,9 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     TVR_RECORD(st, DSME020);
   } else {
     const int n = sender.value;
-    const bool ok = (kind != 8 || n == 76641777) && (kind != 10 || n == 32349289) &&
-                    (kind != 11 || n == 38065304) && (kind != 12 || n / 100000 == 996) &&
-                    (kind != 13 || n == 28180427) && (kind != 14 || n == 2998824);
+    const bool ok = (kind != kBatrv || n == kBatrvNumber) && (kind != kBwtrv || n == kBwtrvNumber) &&
+                    (kind != kBztrv || n == kBztrvNumber) && (kind != kPvtrv || n / 100000 == kPvtrvPrefix) &&
+                    (kind != kKstrv || n == kKstrvNumber) && (kind != kZftrv || n == kZftrvNumber);
     if (!ok) TVR_RECORD(st, DSME022);
   }
   if (!sender.tail_blank) TVR_RECORD(st, DSME020);
@@ -87,8 +95,8 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     TVR_RECORD(st, DSME030);
   } else {
     const int n = receiver.value;
-    if ((one_of(kind, 6, 7, 8, 9, 10, 11, 15, 24) && n != 66667777) || (kind == 14 && n != 90209055) ||
-        (kind == 39 && n != 76641777))
+    if ((one_of(kind, kKvtwl, kKvtrv, kBatrv, kKttrv, kBwtrv, kBztrv, kAgtrv, kWltrv) && n != kRvReceiver) || (kind == kZftrv && n != kZfReceiver) ||
+        (kind == kRvtba && n != kBatrvNumber))
       TVR_RECORD(st, DSME032);
     if (kind == kAgbvd && bv_scheme_of_betriebsnummer(n) < 0) TVR_RECORD(st, DSMEx23);
   }
@@ -114,7 +122,7 @@ int check_creation_and_error_flags(CheckState& st, const DsmeView& rec, DsmeCont
       TVR_RECORD(st, DSME056);
     } else if (c.created == c.date && created_time > c.time) {
       // Employers' programs may stamp the record later the same day.
-      const bool exempt = kind == 5 || kind == 3 || (kind == 15 && c.date >= 20120101);
+      const bool exempt = kind == kWltkv || kind == kAgdeu || (kind == kAgtrv && c.date >= 20120101);
       if (!exempt) TVR_RECORD(st, DSME058);
     }
   }
@@ -129,12 +137,12 @@ int check_creation_and_error_flags(CheckState& st, const DsmeView& rec, DsmeCont
     if (c.fehler_kz > 4) TVR_RECORD(st, DSME062);
   }
   if (c.fehler_kz != 0) {
-    if (kind == 3 || in(kind, 7, 13) || kind == 16 || kind == 24) TVR_RECORD(st, DSMEv35);
+    if (kind == kAgdeu || kind_in(kind, kKvtrv, kKstrv) || kind == kKstkv || kind == kWltrv) TVR_RECORD(st, DSMEv35);
     if (kind == kAgbvd) TVR_RECORD(st, DSMEx07);
   }
-  if (c.fehler_kz == 2 && one_of(kind, 3, 4, 15, 37)) TVR_RECORD(st, DSMEv42);
-  if (c.fehler_kz == 3 && kind != 4 && kind != 5) TVR_RECORD(st, DSMEv40);
-  if (c.fehler_kz == 4 && c.sender != 90209055) TVR_RECORD(st, DSMEv48);
+  if (c.fehler_kz == 2 && one_of(kind, kAgdeu, kKvdeu, kAgtrv, kRvtag)) TVR_RECORD(st, DSMEv42);
+  if (c.fehler_kz == 3 && kind != kKvdeu && kind != kWltkv) TVR_RECORD(st, DSMEv40);
+  if (c.fehler_kz == 4 && c.sender != kZfReceiver) TVR_RECORD(st, DSMEv48);
 
   const unsigned char anzahl = rec.field(kDsme.fehler_anzahl).byte();
   c.fehler_anzahl = 0;
@@ -156,15 +164,15 @@ int check_creation_and_error_flags(CheckState& st, const DsmeView& rec, DsmeCont
 int check_blank_vsnr(CheckState& st, const DsmeContext& c, int gd, int persgr, bool gd_00_01,
                      int code) noexcept {
   const int kind = c.sender_kind;
-  const bool registering_kind = one_of(kind, 3, 4, 5, 16, kAgbvd);
+  const bool registering_kind = one_of(kind, kAgdeu, kKvdeu, kWltkv, kKstkv, kAgbvd);
   if (gd == 40) {
     if (!(persgr == 110 || persgr == 210)) TVR_RECORD(st, code);
-    if (!one_of(kind, 3, 4, 5, kAgbvd)) TVR_RECORD(st, code);
+    if (!one_of(kind, kAgdeu, kKvdeu, kWltkv, kAgbvd)) TVR_RECORD(st, code);
     return st.count;
   }
   const bool allowed = (registering_kind && ((gd_00_01 && (gd == 0 || gd == 1)) || in(gd, 10, 13))) ||
                        (registering_kind && gd == 58 && c.date < 20170101) ||
-                       (gd == 20 && kind == 15);
+                       (gd == 20 && kind == kAgtrv);
   if (!allowed) TVR_RECORD(st, code);
   return st.count;
 }
@@ -204,9 +212,9 @@ int check_vsnr_field(CheckState& st, const DsmeView& rec, DsmeContext& c, int ra
   }
   c.itvsnr = is_interim_area(c.vsnr_area);
   if (!c.itvsnr) {
-    if (c.vsnr_area == 40 && kind != 14 && kind != 45) {
+    if (c.vsnr_area == 40 && kind != kZftrv && kind != kRvtzf) {
       TVR_RECORD(st, DSME085);
-    } else if (kind == 8 || kind == 9) {
+    } else if (kind == kBatrv || kind == kKttrv) {
       TVR_RECORD(st, DSME092);
     } else {
       int birth = 0;
@@ -224,24 +232,24 @@ int check_vsnr_field(CheckState& st, const DsmeView& rec, DsmeContext& c, int ra
   }
 
   // Interim number (ITVSNR) of an insurance body.
-  if (c.employer || kind == 16) {
+  if (c.employer || kind == kKstkv) {
     TVR_RECORD(st, DSME090);
     return st.count;
   }
   TVR_STOP_AT_NINE(record_vsnr_result(st, check_vsnr_no_area(c.vsnr), kind));
   const int area = c.vsnr_area;
-  if (one_of(c.sender, 98000001, 98000006, 99086875) && area != 0) TVR_RECORD(st, DSME100);
-  if (kind == 14 || kind == 45) {
+  if (interim_area_00_sender(c.sender) && area != 0) TVR_RECORD(st, DSME100);
+  if (kind == kZftrv || kind == kRvtzf) {
     if (area != 41) TVR_RECORD(st, DSME099);
   } else if (area == 41) {
     TVR_RECORD(st, DSME101);
   }
-  if (kind == 13 && area != 77) TVR_RECORD(st, DSME102);
-  if (kind == 7 && !in(area, 83, 87)) TVR_RECORD(st, DSME104);
-  if ((kind == 8 || kind == 9) && area != 88) TVR_RECORD(st, DSME106);
-  if (kind == 10 && area != 91) TVR_RECORD(st, DSME108);
-  if (kind == 11 && area != 92) TVR_RECORD(st, DSME110);
-  if (kind == 12 && area != 94) TVR_RECORD(st, DSME112);
+  if (kind == kKstrv && area != 77) TVR_RECORD(st, DSME102);
+  if (kind == kKvtrv && !in(area, 83, 87)) TVR_RECORD(st, DSME104);
+  if ((kind == kBatrv || kind == kKttrv) && area != 88) TVR_RECORD(st, DSME106);
+  if (kind == kBwtrv && area != 91) TVR_RECORD(st, DSME108);
+  if (kind == kBztrv && area != 92) TVR_RECORD(st, DSME110);
+  if (kind == kPvtrv && area != 94) TVR_RECORD(st, DSME112);
   return st.count;
 }
 
@@ -261,9 +269,9 @@ int check_vstr(CheckState& st, DsmeContext& c) noexcept {
   }
   const bool zero_row = a == '0';  // 0A, 0B, 0C, 0G
   const int kind = c.sender_kind;
-  if ((kind == 3 || kind == 5) && !(blank || zero_row)) TVR_RECORD(st, DSME122);
-  if (in(kind, 6, 12) && !zero_row) TVR_RECORD(st, DSME124);
-  if (kind == 19 && a != 'B') TVR_RECORD(st, DSME132);
+  if ((kind == kAgdeu || kind == kWltkv) && !(blank || zero_row)) TVR_RECORD(st, DSME122);
+  if (kind_in(kind, kKvtwl, kPvtrv) && !zero_row) TVR_RECORD(st, DSME124);
+  if (kind == kDstbf && a != 'B') TVR_RECORD(st, DSME132);
   return st.count;
 }
 
@@ -284,14 +292,14 @@ int check_bbnrvu(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     if (one_of(n, 15000002, 33333330, 66662226, 77773336, 80000008, 80000031, 99999993)) {
       TVR_RECORD(st, DSME141);
     } else {
-      if (one_of(kind, 3, 5, kAgbvd) && (vstr_is(c, "0C") || vstr_is(c, "0G")) && !miners)
+      if (one_of(kind, kAgdeu, kWltkv, kAgbvd) && (vstr_is(c, "0C") || vstr_is(c, "0G")) && !miners)
         TVR_RECORD(st, DSME143);
-      if (kind == 10 && n != 32349289) TVR_RECORD(st, DSME146);
-      if (kind == 11 && n != 38065304) TVR_RECORD(st, DSME148);
-      if (kind == 12 && c.bbnrvu_prefix != 996) TVR_RECORD(st, DSME150);
-      if ((kind == 13 || kind == 16) && n != 1085914 && n != 28180427) TVR_RECORD(st, DSME154);
-      if (kind == 14 && n != 2998824) TVR_RECORD(st, DSME155);
-      if (kind == 45 && n != 90209055) TVR_RECORD(st, DSME159);
+      if (kind == kBwtrv && n != kBwtrvNumber) TVR_RECORD(st, DSME146);
+      if (kind == kBztrv && n != kBztrvNumber) TVR_RECORD(st, DSME148);
+      if (kind == kPvtrv && c.bbnrvu_prefix != 996) TVR_RECORD(st, DSME150);
+      if ((kind == kKstrv || kind == kKstkv) && n != kKstrvNumberOld && n != kKstrvNumber) TVR_RECORD(st, DSME154);
+      if (kind == kZftrv && n != kZftrvNumber) TVR_RECORD(st, DSME155);
+      if (kind == kRvtzf && n != kZfReceiver) TVR_RECORD(st, DSME159);
     }
     if (miners && (vstr_is(c, "0A") || vstr_is(c, "0B"))) TVR_RECORD(st, DSME144);
   }
@@ -317,21 +325,21 @@ int check_azvu_kk_mnr_as(CheckState& st, const DsmeView& rec, DsmeContext& c) no
     c.bbnr_kk = digits ? rec.field(kDsme.bbnr_kk).part(kNumberField.number).digits() : 0;
     if (!digits) {
       TVR_RECORD(st, DSME170);
-    } else if (kind == 14) {
+    } else if (kind == kZftrv) {
       TVR_RECORD(st, DSME168);
     } else if (check_betriebsnummer(c.bbnr_kk, kBbnrOrdinaryPrefix, 0) != 0) {
       TVR_RECORD(st, DSME170);
     } else if (is_placeholder_bbnr(c.bbnr_kk)) {
       TVR_RECORD(st, DSME171);
     } else {
-      if ((kind == 12 || kind == 13) && c.bbnr_kk != c.bbnrvu) TVR_RECORD(st, DSME172);
-      if (kind == 3 || kind == kAgbvd) {
-        if (one_of(c.bbnr_kk, 35382142, 15451439, 32023311, 37912580, 47056789)) TVR_RECORD(st, DSME174);
+      if ((kind == kPvtrv || kind == kKstrv) && c.bbnr_kk != c.bbnrvu) TVR_RECORD(st, DSME172);
+      if (kind == kAgdeu || kind == kAgbvd) {
+        if (not_for_employers(c.bbnr_kk)) TVR_RECORD(st, DSME174);
         if (c.bbnr_kk != c.receiver) TVR_RECORD(st, DSME176);
       }
       if (c.dasbv && c.summary && same_as_summary(rec.field(kDsme.bbnr_kk), c.summary, kSummary.empfaengernummer)) TVR_RECORD(st, DSME176);
     }
-  } else if (c.gd != 20 && kind != 14) {
+  } else if (c.gd != 20 && kind != kZftrv) {
     if (c.persgr == 304) {
       TVR_RECORD(st, DSME169);
     } else if (!one_of(c.persgr, 301, 302, 303, 305, 306) && c.vsnr_area != 88) {
@@ -393,7 +401,7 @@ int check_persgr(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   c.persgr = rec.field(kDsme.persgr).digits();
   int& p = c.persgr;
   const bool old_version = c.version <= 2;
-  if (old_version && kind == 3 && rec.field(kDsme.persgr).ch() != '1') TVR_RECORD(st, DSME202);
+  if (old_version && kind == kAgdeu && rec.field(kDsme.persgr).ch() != '1') TVR_RECORD(st, DSME202);
   if (p != 0 && check_personengruppe(p, c.date) != 0) TVR_RECORD(st, DSME204);
   if ((in(p, 121, 123) || p == 144) && c.date < 20111201) {
     TVR_RECORD(st, DSME204);
@@ -404,10 +412,10 @@ int check_persgr(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     TVR_RECORD(st, DSME208);
   const bool mining_group = in(p, 140, 144) || p == 149 || (p == 150 && c.date >= 20170701);
   if (mining_group && !(prefix == 99 || in(prefix, 990, 992))) TVR_RECORD(st, DSME209);
-  if ((c.bbnrvu == 1085914 || c.bbnrvu == 28180427) && p != 0 && p != 203) TVR_RECORD(st, DSME212);
-  if ((kind == 8 || kind == 9) && p != 0) TVR_RECORD(st, DSME216);
-  if (one_of(p, 301, 302, 305) && c.bbnrvu != 32349289) TVR_RECORD(st, DSME218);
-  if ((p == 303 || p == 304) && c.bbnrvu != 38065304) TVR_RECORD(st, DSME222);
+  if ((c.bbnrvu == kKstrvNumberOld || c.bbnrvu == kKstrvNumber) && p != 0 && p != 203) TVR_RECORD(st, DSME212);
+  if ((kind == kBatrv || kind == kKttrv) && p != 0) TVR_RECORD(st, DSME216);
+  if (one_of(p, 301, 302, 305) && c.bbnrvu != kBwtrvNumber) TVR_RECORD(st, DSME218);
+  if ((p == 303 || p == 304) && c.bbnrvu != kBztrvNumber) TVR_RECORD(st, DSME222);
   if ((p == 207 || p == 208) && prefix != 996) TVR_RECORD(st, DSME226);
   if (p > 0 && p != 207 && p != 208 && prefix == 996) TVR_RECORD(st, DSME228);
   const bool pension_group = one_of(p, 301, 302, 303, 305) || (p == 306 && c.date >= 20121201);
@@ -433,8 +441,8 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   } else {
     gd = rec.field(kDsme.gd).digits();
     if (!gd_listed(gd)) TVR_RECORD(st, DSME232);
-    if (gd == 20 && !(kind == 15 || (kind == 37 && c.date >= 20190101))) TVR_RECORD(st, DSME233);
-    if (gd != 20 && kind == 15) TVR_RECORD(st, DSME237);
+    if (gd == 20 && !(kind == kAgtrv || (kind == kRvtag && c.date >= 20190101))) TVR_RECORD(st, DSME233);
+    if (gd != 20 && kind == kAgtrv) TVR_RECORD(st, DSME237);
     if ((gd == 58 || gd == 91) && c.date < 20111201) {
       TVR_RECORD(st, DSME232);
       gd = 0;
@@ -445,12 +453,12 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
         gd = 0;
       } else {
         if (c.persgr != 0) TVR_RECORD(st, DSME205);
-        if (kind == 5 || kind == 6) TVR_RECORD(st, DSMEe55);
+        if (kind == kWltkv || kind == kKvtwl) TVR_RECORD(st, DSMEe55);
       }
     }
   }
   if (gd != 92) {
-    if (!old_version && kind == 3 && !in(c.persgr, 100, 199)) TVR_RECORD(st, DSME202);
+    if (!old_version && kind == kAgdeu && !in(c.persgr, 100, 199)) TVR_RECORD(st, DSME202);
     if (gd == 91 && !old_version) {
       TVR_RECORD(st, DSME232);
       gd = 0;
@@ -461,14 +469,14 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   if (!c.vsnr_given) TVR_STOP_AT_NINE(check_blank_vsnr(st, c, gd, c.persgr, false, DSME234));
 
   // Person group 203 (agricultural pension) needs a fitting area or insurer.
-  if (c.persgr == 203 && !one_of(c.vsnr_area, 60, 61, 90, 99) && c.bbnrvu != 1085914 && c.bbnrvu != 28180427)
+  if (c.persgr == 203 && !one_of(c.vsnr_area, 60, 61, 90, 99) && c.bbnrvu != kKstrvNumberOld && c.bbnrvu != kKstrvNumber)
     TVR_RECORD(st, DSME235);
 
   // Requests for an insurance number.
-  if ((c.verfahren == 1 || one_of(kind, 8, 9, 14)) && gd != 99) TVR_RECORD(st, DSME236);
+  if ((c.verfahren == 1 || one_of(kind, kBatrv, kKttrv, kZftrv)) && gd != 99) TVR_RECORD(st, DSME236);
 
   // Reasons by sender, carrier and person group.
-  if (kind == 10 || kind == 11) {
+  if (kind == kBwtrv || kind == kBztrv) {
     bool ok;
     if (c.date < 20111201)
       ok = gd == 30 || gd == 99;
@@ -478,11 +486,11 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
       ok = one_of(gd, 30, 49, 99);
     if (!ok) TVR_RECORD(st, DSME238);
   }
-  if (gd == 59 && !one_of(kind, 5, 6, 7, 18, 19)) TVR_RECORD(st, DSME239);
-  if (kind == 12 && !one_of(gd, 30, 50, 57, 60, 61, 99)) TVR_RECORD(st, DSME240);
+  if (gd == 59 && !one_of(kind, kWltkv, kKvtwl, kKvtrv, kBftds, kDstbf)) TVR_RECORD(st, DSME239);
+  if (kind == kPvtrv && !one_of(gd, 30, 50, 57, 60, 61, 99)) TVR_RECORD(st, DSME240);
   if (one_of(gd, 60, 61, 63, 80, 90, 99) && !(vstr_is(c, "  ") || vstr_is(c, "0A") || vstr_is(c, "0C")))
     TVR_RECORD(st, DSME241);
-  if (c.itvsnr && gd != 99 && !one_of(kind, 3, 4, 15, 37)) TVR_RECORD(st, DSME242);
+  if (c.itvsnr && gd != 99 && !one_of(kind, kAgdeu, kKvdeu, kAgtrv, kRvtag)) TVR_RECORD(st, DSME242);
   if (gd == 56 && c.persgr != 103 && c.persgr != 142) TVR_RECORD(st, DSME243);
   if (c.persgr == 0 && !(one_of(gd, 20, 60, 61, 90, 99) || (gd == 92 && !old_version))) TVR_RECORD(st, DSME244);
   if ((c.persgr == 107 || c.persgr == 204) && !one_of(gd, 60, 61, 80, 90, 99) && c.bbnrvu_prefix != 985 &&
@@ -490,8 +498,8 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     TVR_RECORD(st, DSME245);
   if (!c.vsnr_given && !(in(gd, 10, 13) || gd == 20 || gd == 40 || gd == 99 || (gd == 58 && c.date <= 20170100)))
     TVR_RECORD(st, DSME246);
-  if (c.persgr == 202 && (gd == 63 || gd == 90) && !one_of(kind, 3, 4, 15, 37)) TVR_RECORD(st, DSME247);
-  if ((gd == 94 || gd == 95) && !one_of(kind, 5, 6, 7, 18, 19)) TVR_RECORD(st, DSME249);
+  if (c.persgr == 202 && (gd == 63 || gd == 90) && !one_of(kind, kAgdeu, kKvdeu, kAgtrv, kRvtag)) TVR_RECORD(st, DSME247);
+  if ((gd == 94 || gd == 95) && !one_of(kind, kWltkv, kKvtwl, kKvtrv, kBftds, kDstbf)) TVR_RECORD(st, DSME249);
 
   // The reasons of person group 190.
   if (c.persgr == 190) {
@@ -508,7 +516,7 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   if (gd == 58 && c.date >= 20111201) {
     if (one_of(c.persgr, 109, 110, 190)) {
       TVR_RECORD(st, DSME231);
-    } else if (!(one_of(kind, 3, 5, 16) || (kind == 4 && c.date >= 20180701))) {
+    } else if (!(one_of(kind, kAgdeu, kWltkv, kKstkv) || (kind == kKvdeu && c.date >= 20180701))) {
       TVR_RECORD(st, DSME229);
     }
   }
@@ -548,7 +556,7 @@ int check_sasc(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     }
     if ((gd == 63 || gd == 99) && former_state_key(c.sasc, c.date)) TVR_RECORD(st, DSME253);
   }
-  if ((c.sender_kind == 10 || c.sender_kind == 11) && !rec.field(kDsme.sasc).equals("000")) TVR_RECORD(st, DSME254);
+  if ((c.sender_kind == kBwtrv || c.sender_kind == kBztrv) && !rec.field(kDsme.sasc).equals("000")) TVR_RECORD(st, DSME254);
   return st.count;
 }
 
@@ -573,7 +581,7 @@ bool eu_key(int key, int date) noexcept {
 
 int check_mm_flags(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
-  const bool from_8_or_9 = kind == 8 || kind == 9;
+  const bool from_8_or_9 = kind == kBatrv || kind == kKttrv;
   const bool s = c.dasbv && c.match == 1;
 
   TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmme), DSME260, &c.me));
@@ -593,7 +601,7 @@ int check_mm_flags(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept
   TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmeu), DSME300, &c.eu));
   if (c.eu == 1) {
     if (!eu_key(c.sasc, c.date)) TVR_RECORD(st, DSME302);
-    if (kind == 10 || kind == 11) TVR_RECORD(st, DSME304);
+    if (kind == kBwtrv || kind == kBztrv) TVR_RECORD(st, DSME304);
     if (c.dasbv) TVR_RECORD(st, DSMEx94);
   }
 
@@ -601,26 +609,26 @@ int check_mm_flags(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept
   if (c.uv == 1) {
     if (c.version <= 2 && one_of(c.persgr, 108, 143, 203, 204, 205, 207, 208, 209, 210, 301, 304, 305, 306))
       TVR_RECORD(st, DSME317);
-    if (in(kind, 10, 14) || kind == 19 || kind == 20 || kind == 22) TVR_RECORD(st, DSME318);
+    if (kind_in(kind, kBwtrv, kZftrv) || kind == kDstbf || kind == kSotbf || kind == kUetbf) TVR_RECORD(st, DSME318);
     if (c.dasbv) TVR_RECORD(st, DSMEx95);
   }
 
   TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmks), DSME320, &c.ks));
   if (c.ks == 1) {
-    if (in(kind, 8, 13) || kind == 16) TVR_RECORD(st, DSME322);
-    if (kind == 3 && !one_of(c.bbnrvu_prefix, 98, 99, 980, 990, 991, 992)) TVR_RECORD(st, DSME324);
+    if (kind_in(kind, kBatrv, kKstrv) || kind == kKstkv) TVR_RECORD(st, DSME322);
+    if (kind == kAgdeu && !one_of(c.bbnrvu_prefix, 98, 99, 980, 990, 991, 992)) TVR_RECORD(st, DSME324);
     if (c.dasbv) TVR_RECORD(st, DSMEx96);
   }
 
   TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmsv), DSME330, &c.sv));
-  if (c.sv == 1 && (kind == 3 || kind == 5 || in(kind, 8, 13) || kind == 16)) TVR_RECORD(st, DSME332);
+  if (c.sv == 1 && (kind == kAgdeu || kind == kWltkv || kind_in(kind, kBatrv, kKstrv) || kind == kKstkv)) TVR_RECORD(st, DSME332);
 
   TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmvr), DSME340, &c.vr));
-  if (c.vr == 1 && (kind == 3 || kind == 16)) TVR_RECORD(st, DSME342);
+  if (c.vr == 1 && (kind == kAgdeu || kind == kKstkv)) TVR_RECORD(st, DSME342);
   if (c.vr == 0 && from_8_or_9) TVR_RECORD(st, DSME344);
 
   TVR_STOP_AT_NINE(read_flag(st, rec.field(kDsme.mmrg), DSME350, &c.rg));
-  if (c.rg == 1 && kind != 5 && kind != 38) TVR_RECORD(st, DSME352);
+  if (c.rg == 1 && kind != kWltkv && kind != kRvtkv) TVR_RECORD(st, DSME352);
   return st.count;
 }
 
@@ -634,9 +642,9 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const char ue = rec.field(kDsme.kennz_uebergang).ch();
   const bool ue_listed = ue == ' ' || (ue >= '1' && ue <= '8') || (ue == 'A' && c.date >= 20130601);
   if (!ue_listed) TVR_RECORD(st, DSME360);
-  if (one_of(kind, 10, 11, 12, 14) && ue != ' ') TVR_RECORD(st, DSME361);
-  if (((ue >= '1' && ue <= '7') || ue == 'A') && !one_of(kind, 8, 18, 19, 39)) TVR_RECORD(st, DSME362);
-  if (ue == '8' && !one_of(kind, 9, 18, 19, 38)) TVR_RECORD(st, DSME365);
+  if (one_of(kind, kBwtrv, kBztrv, kPvtrv, kZftrv) && ue != ' ') TVR_RECORD(st, DSME361);
+  if (((ue >= '1' && ue <= '7') || ue == 'A') && !one_of(kind, kBatrv, kBftds, kDstbf, kRvtba)) TVR_RECORD(st, DSME362);
+  if (ue == '8' && !one_of(kind, kKttrv, kBftds, kDstbf, kRvtkv)) TVR_RECORD(st, DSME365);
 
   // MM-UEBERMITTLUNG.
   const char mu = rec.field(kDsme.mm_uebermittlung).ch();
@@ -647,7 +655,7 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     case '4':
       if (c.date < 20130601) {
         TVR_RECORD(st, DSME380);
-      } else if (!(one_of(kind, 5, 6, 7, 38) || (kind == 19 && c.date >= 20131201))) {
+      } else if (!(one_of(kind, kWltkv, kKvtwl, kKvtrv, kRvtkv) || (kind == kDstbf && c.date >= 20131201))) {
         TVR_RECORD(st, DSME382);
       }
       break;
@@ -666,14 +674,14 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
         TVR_RECORD(st, DSME380);
       break;
   }
-  if ((in(kind, 8, 12) || kind == 14) && mu != ' ') TVR_RECORD(st, DSME381);
+  if ((kind_in(kind, kBatrv, kPvtrv) || kind == kZftrv) && mu != ' ') TVR_RECORD(st, DSME381);
 
   // KENNZUP: "D" for a cancellation of a request, with GD 99 only.
   const char up = rec.field(kDsme.kennzup).ch();
   if (up == 'D') {
     if (c.gd != 99)
       TVR_RECORD(st, DSME385);
-    else if (in(kind, 8, 12) || kind == 14)
+    else if (kind_in(kind, kBatrv, kPvtrv) || kind == kZftrv)
       TVR_RECORD(st, DSME386);
   } else if (up != ' ') {
     TVR_RECORD(st, DSME383);
@@ -683,7 +691,7 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const char so = rec.field(kDsme.mmso).ch();
   c.so = so == 'J' ? 1 : 0;
   if (so != 'J' && so != 'N') TVR_RECORD(st, DSME387);
-  if (so == 'J' && kind != 15) TVR_RECORD(st, DSME388);
+  if (so == 'J' && kind != kAgtrv) TVR_RECORD(st, DSME388);
 
   // KENNZ-STATUS.
   const char sta = rec.field(kDsme.kennzsta).ch();
@@ -691,17 +699,17 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const bool sta_set = sta == '1' || sta == '2';
   if (sta != ' ' && !sta_set) TVR_RECORD(st, DSME400);
   if (c.version == 2 && c.date < 20111201 && sta_set && c.gd != 10 && c.gd != 40) TVR_RECORD(st, DSME401);
-  if (c.date < 20121201 && one_of(kind, 10, 11, 12) && sta != ' ') TVR_RECORD(st, DSME403);
+  if (c.date < 20121201 && one_of(kind, kBwtrv, kBztrv, kPvtrv) && sta != ' ') TVR_RECORD(st, DSME403);
 
   // MMUE.
   const char mmue = rec.field(kDsme.mmue).ch();
-  if (mmue == 'J' && kind != 19) TVR_RECORD(st, DSME542);
+  if (mmue == 'J' && kind != kDstbf) TVR_RECORD(st, DSME542);
   if (mmue != ' ' && mmue != 'N' && mmue != 'J') TVR_RECORD(st, DSME500);
 
   // VERNRKP.
   if (!rec.field(kDsme.vernrkp).blank()) {
     if (!rec.field(kDsme.vernrkp).numeric()) TVR_RECORD(st, DSME550);
-    if (kind < 7 || kind > 15) TVR_RECORD(st, DSME555);
+    if (kind < kKvtrv || kind > kAgtrv) TVR_RECORD(st, DSME555);
   }
 
   // MMKV (from 20111201) and byte 189.

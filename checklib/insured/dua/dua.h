@@ -52,7 +52,22 @@ enum SenderKind : int {
   kRvtzs = 74,
 };
 
+// The establishment numbers of the receiving offices and of the senders with
+// a fixed number, named after the markers that use them.
+inline constexpr int kRvReceiver = 66667777;     // pension insurance: receives KVTRV, BATRV ...; sends DSTBF, RVT...
+inline constexpr int kZfReceiver = 90209055;     // receives ZFTRV; BBNRVU of RVTZF; sends BFTDS and FEHLER-KZ 4
+inline constexpr int kBatrvNumber = 76641777;    // sends BATRV, receives RVTBA
+inline constexpr int kBwtrvNumber = 32349289;    // sends BWTRV (until 2015); BBNRVU of BWTRV
+inline constexpr int kBwtrvNumber2016 = 2370320; // sends BWTRV in header files from 2016
+inline constexpr int kBztrvNumber = 38065304;    // sends BZTRV; BBNRVU of BZTRV
+inline constexpr int kKstrvNumber = 28180427;    // sends KSTRV; BBNRVU of KSTRV and KSTKV
+inline constexpr int kKstrvNumberOld = 1085914;  // the other BBNRVU of KSTRV and KSTKV
+inline constexpr int kZftrvNumber = 2998824;     // sends ZFTRV; BBNRVU of ZFTRV
+inline constexpr int kUetbfNumber = 98503184;    // sends UETBF
+inline constexpr int kPvtrvPrefix = 996;         // the establishment-number prefix of PVTRV
+
 // SenderKinds that no header check gives (the rules name them all the same).
+inline constexpr int kUnnamedKind43 = 43;
 inline constexpr int kUnnamedKindFirst = 68;
 inline constexpr int kUnnamedKindLast = 71;
 

@@ -47,15 +47,15 @@ bool vosz_dasbv_mode(int sender_kind, const char* receiver) noexcept {
 // The sender number that a SenderKind must use outside test mode (0: any).
 bool fixed_sender_ok(int sender_kind, int number, int date) noexcept {
   switch (sender_kind) {
-    case 8: return number == 76641777;
-    case 10: return number == (date < 20160101 ? 32349289 : 2370320);
-    case 11: return number == 38065304;
-    case 14: return number == 2998824;
-    case 18: return number == 90209055;
-    case 19: return number == 66667777;
-    case 22: return number == 98503184;
+    case kBatrv: return number == kBatrvNumber;
+    case kBwtrv: return number == (date < 20160101 ? kBwtrvNumber : kBwtrvNumber2016);
+    case kBztrv: return number == kBztrvNumber;
+    case kZftrv: return number == kZftrvNumber;
+    case kBftds: return number == kZfReceiver;
+    case kDstbf: return number == kRvReceiver;
+    case kUetbf: return number == kUetbfNumber;
     default:
-      if (sender_kind >= 37 && sender_kind <= 47) return number == 66667777 || number == 90209055;
+      if (kind_in(sender_kind, kRvtag, kRvtbv)) return number == kRvReceiver || number == kZfReceiver;
       return true;
   }
 }
@@ -116,13 +116,13 @@ constexpr VoszProfile kVoszProfile{
 // end of 2015, some not in 2016, and the DASBV senders.
 bool dsko_sender_kind_allowed(int kind, int date) noexcept {
   switch (kind) {
-    case 3: case 4: case 5: case 6: case 7: case 10: case 15: case 37: case 38: case 41: case 73:
-    case 74:
+    case kAgdeu: case kKvdeu: case kWltkv: case kKvtwl: case kKvtrv: case kBwtrv: case kAgtrv: case kRvtag: case kRvtkv: case kRvtbw: case kZstrv:
+    case kRvtzs:
       return true;
-    case 8: case 11: case 13: case 14: case 16: case 18: case 19: case 20: case 22: case 23:
-    case 39: case 44: case 45:
+    case kBatrv: case kBztrv: case kKstrv: case kZftrv: case kKstkv: case kBftds: case kDstbf: case kSotbf: case kUetbf: case kBftue:
+    case kRvtba: case kRvtks: case kRvtzf:
       return date < 20160101;
-    case 9: case 12: case 40: case 43:
+    case kKttrv: case kPvtrv: case kRvtkt: case kUnnamedKind43:
       return !(date >= 20160101 && date <= 20170100);
     case kAgbvd: case kBvagd:
       return true;
