@@ -29,39 +29,39 @@ int after_dbme(CheckState& st, DsmeContext& c) noexcept {
   const int prefix = c.bbnrvu_prefix;
   const bool active = c.cancel == 0;
   if (c.ks == 1) {
-    if (c.version == 2 && one_of(p, 109, 110, 190) && (c.date < 20121201 || active)) TVR_RECORD(st, DSME326);
+    if (c.version == 2 && one_of(p, 109, 110, 190) && (before(c.date, kDec2012) || active)) TVR_RECORD(st, DSME326);
     if (c.version >= 3 && one_of(p, 109, 110, 190, 0) && active) TVR_RECORD(st, DSME326);
   }
-  if (c.date >= 20120601 && active) TVR_STOP_AT_NINE(check_reference_rules(st, c, true));
-  if (c.date >= 20120601 && c.ks == 0 && !one_of(p, 109, 110, 190) && !c.dasbv) {
-    const bool cancel_ok = c.date < 20121201 || active;
+  if (from(c.date, kJun2012) && active) TVR_STOP_AT_NINE(check_reference_rules(st, c, true));
+  if (from(c.date, kJun2012) && c.ks == 0 && !one_of(p, 109, 110, 190) && !c.dasbv) {
+    const bool cancel_ok = before(c.date, kDec2012) || active;
     if (in(p, 140, 144) || p == 149 || p == 150) {
-      if (cancel_ok && (p != 150 || c.date >= 20170701)) TVR_RECORD(st, DSME325);
+      if (cancel_ok && (p != 150 || from(c.date, kJul2017))) TVR_RECORD(st, DSME325);
     } else if ((c.version <= 2 || p != 0) && (prefix == 98 || prefix == 980) && cancel_ok) {
       TVR_RECORD(st, DSME328);
     }
   }
-  if (c.date >= 20120601 && c.ks == 1 && (prefix == 99 || in(prefix, 990, 992))) {
-    if (c.date < 20170701) {
-      if (!(in(p, 140, 144) || p == 149) && (c.date < 20121201 || active)) TVR_RECORD(st, DSME327);
+  if (from(c.date, kJun2012) && c.ks == 1 && (prefix == 99 || in(prefix, 990, 992))) {
+    if (before(c.date, kJul2017)) {
+      if (!(in(p, 140, 144) || p == 149) && (before(c.date, kDec2012) || active)) TVR_RECORD(st, DSME327);
     } else if (!(in(p, 140, 144) || p == 149 || p == 150) && active) {
       TVR_RECORD(st, DSME327_MMKS);
     }
   }
-  if (c.date >= 20111201 && active) {
-    if (c.date >= 20121201 && c.mm_uebermittlung == '2') TVR_RECORD(st, DSME384);
+  if (from(c.date, kDec2011) && active) {
+    if (from(c.date, kDec2012) && c.mm_uebermittlung == '2') TVR_RECORD(st, DSME384);
     const bool sta_set = c.kennzsta == '1' || c.kennzsta == '2';
     if (sta_set && c.gd != 10 && c.gd != 40) TVR_RECORD(st, DSME401);
-    if (c.date >= 20121201 && sta_set && p > 0 && !in(p, 100, 199)) TVR_RECORD(st, DSME402);
+    if (from(c.date, kDec2012) && sta_set && p > 0 && !in(p, 100, 199)) TVR_RECORD(st, DSME402);
   }
-  if (c.date >= 20141201 && active && (prefix == 985 || prefix == 987) && (in(c.gd, 10, 13) || c.gd == 40) &&
+  if (from(c.date, kDec2014) && active && (prefix == 985 || prefix == 987) && (in(c.gd, 10, 13) || c.gd == 40) &&
       !one_of(p, 103, 107, 111, 204))
     TVR_RECORD(st, DSME210);
   return st.count;
 }
 
 int after_dbgb(CheckState& st, DsmeContext& c) noexcept {
-  if (c.date >= 20190101 && c.cancel == 0 && (in(c.gd, 10, 13) || c.gd == 20 || c.gd == 40) && c.me == 1 &&
+  if (from(c.date, kJan2019) && c.cancel == 0 && (in(c.gd, 10, 13) || c.gd == 20 || c.gd == 40) && c.me == 1 &&
       c.zrbg >= 0 && c.zrbg < c.dbgb_birth_date)
     TVR_RECORD(st, DBME045_ZEITRAUM_BEGINN);
   return st.count;
@@ -70,7 +70,7 @@ int after_dbgb(CheckState& st, DsmeContext& c) noexcept {
 // After DBSO and DBKV the reference rules run again with the cancellation mark
 // that block gave.
 int after_cancellable_block(CheckState& st, DsmeContext& c, bool with_status) noexcept {
-  if (c.date < 20121201 || c.cancel != 0) return st.count;
+  if (before(c.date, kDec2012) || c.cancel != 0) return st.count;
   TVR_STOP_AT_NINE(check_reference_rules(st, c, true));
   if (c.mm_uebermittlung == '2') TVR_RECORD(st, DSME384);
   if (with_status && (c.kennzsta == '1' || c.kennzsta == '2') && c.gd != 10 && c.gd != 40) TVR_RECORD(st, DSME401);
@@ -180,8 +180,8 @@ int walk_dbbm(CheckState& st, const char* b, int r, DsmeContext& c, int* len) no
   return check_dua_dbbm(st, b, r, c);
 }
 
-bool has_dbbf(const DsmeContext& c) noexcept { return c.version >= 3 && c.bm_daten && c.date < 20180101; }
-bool has_dbbm(const DsmeContext& c) noexcept { return c.version >= 3 && c.bm_daten && c.date >= 20180101; }
+bool has_dbbf(const DsmeContext& c) noexcept { return c.version >= 3 && c.bm_daten && before(c.date, kJan2018); }
+bool has_dbbm(const DsmeContext& c) noexcept { return c.version >= 3 && c.bm_daten && from(c.date, kJan2018); }
 
 // The chain of DSME in its order: identifier, condition, missing-block code,
 // block check, rule after the block.
@@ -234,8 +234,8 @@ int check_dua_dsme(CheckState& st, const char* record, int* length, int sender_k
     return st.count;
   }
   c.version = rec.field(kDsme.versions_nr).digits();
-  const bool accepted = (c.version == 1 && c.date < 20110801) || (c.version == 2 && in(c.date, 20110601, 20160331)) ||
-                        (c.version == 3 && in(c.date, 20160101, 20180331)) || (c.version == 4 && c.date >= 20180101);
+  const bool accepted = (c.version == 1 && before(c.date, kAug2011)) || (c.version == 2 && within(c.date, kJun2011, kMar2016End)) ||
+                        (c.version == 3 && within(c.date, kJan2016, kMar2018End)) || (c.version == 4 && from(c.date, kJan2018));
   if (!accepted) {
     record_error(st, DSME042);
     return st.count;

@@ -122,7 +122,7 @@ int check_creation_and_error_flags(CheckState& st, const DsmeView& rec, DsmeCont
       TVR_RECORD(st, DSME056);
     } else if (c.created == c.date && created_time > c.time) {
       // Employers' programs may stamp the record later the same day.
-      const bool exempt = kind == kWltkv || kind == kAgdeu || (kind == kAgtrv && c.date >= 20120101);
+      const bool exempt = kind == kWltkv || kind == kAgdeu || (kind == kAgtrv && from(c.date, kJan2012));
       if (!exempt) TVR_RECORD(st, DSME058);
     }
   }
@@ -171,7 +171,7 @@ int check_blank_vsnr(CheckState& st, const DsmeContext& c, int gd, int persgr, b
     return st.count;
   }
   const bool allowed = (registering_kind && ((gd_00_01 && (gd == 0 || gd == 1)) || in(gd, 10, 13))) ||
-                       (registering_kind && gd == 58 && c.date < 20170101) ||
+                       (registering_kind && gd == 58 && before(c.date, kJan2017)) ||
                        (gd == 20 && kind == kAgtrv);
   if (!allowed) TVR_RECORD(st, code);
   return st.count;
@@ -403,14 +403,14 @@ int check_persgr(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const bool old_version = c.version <= 2;
   if (old_version && kind == kAgdeu && rec.field(kDsme.persgr).ch() != '1') TVR_RECORD(st, DSME202);
   if (p != 0 && check_personengruppe(p, c.date) != 0) TVR_RECORD(st, DSME204);
-  if ((in(p, 121, 123) || p == 144) && c.date < 20111201) {
+  if ((in(p, 121, 123) || p == 144) && before(c.date, kDec2011)) {
     TVR_RECORD(st, DSME204);
     p = 0;
   }
   const int prefix = c.bbnrvu_prefix;
   if ((prefix == 985 || prefix == 987) && !one_of(p, 102, 103, 107, 111, 121, 122, 204) && (old_version || p > 0))
     TVR_RECORD(st, DSME208);
-  const bool mining_group = in(p, 140, 144) || p == 149 || (p == 150 && c.date >= 20170701);
+  const bool mining_group = in(p, 140, 144) || p == 149 || (p == 150 && from(c.date, kJul2017));
   if (mining_group && !(prefix == 99 || in(prefix, 990, 992))) TVR_RECORD(st, DSME209);
   if ((c.bbnrvu == kKstrvNumberOld || c.bbnrvu == kKstrvNumber) && p != 0 && p != 203) TVR_RECORD(st, DSME212);
   if ((kind == kBatrv || kind == kKttrv) && p != 0) TVR_RECORD(st, DSME216);
@@ -418,8 +418,8 @@ int check_persgr(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   if ((p == 303 || p == 304) && c.bbnrvu != kBztrvNumber) TVR_RECORD(st, DSME222);
   if ((p == 207 || p == 208) && prefix != 996) TVR_RECORD(st, DSME226);
   if (p > 0 && p != 207 && p != 208 && prefix == 996) TVR_RECORD(st, DSME228);
-  const bool pension_group = one_of(p, 301, 302, 303, 305) || (p == 306 && c.date >= 20121201);
-  if (pension_group && c.date < 20180701 && !rec.field(kDsme.az_vu).blank() && !azvu_pension_form(rec.field(kDsme.az_vu), c.charset))
+  const bool pension_group = one_of(p, 301, 302, 303, 305) || (p == 306 && from(c.date, kDec2012));
+  if (pension_group && before(c.date, kJul2018) && !rec.field(kDsme.az_vu).blank() && !azvu_pension_form(rec.field(kDsme.az_vu), c.charset))
     TVR_RECORD(st, DSMEe60);
   return st.count;
 }
@@ -441,9 +441,9 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   } else {
     gd = rec.field(kDsme.gd).digits();
     if (!gd_listed(gd)) TVR_RECORD(st, DSME232);
-    if (gd == 20 && !(kind == kAgtrv || (kind == kRvtag && c.date >= 20190101))) TVR_RECORD(st, DSME233);
+    if (gd == 20 && !(kind == kAgtrv || (kind == kRvtag && from(c.date, kJan2019)))) TVR_RECORD(st, DSME233);
     if (gd != 20 && kind == kAgtrv) TVR_RECORD(st, DSME237);
-    if ((gd == 58 || gd == 91) && c.date < 20111201) {
+    if ((gd == 58 || gd == 91) && before(c.date, kDec2011)) {
       TVR_RECORD(st, DSME232);
       gd = 0;
     }
@@ -478,7 +478,7 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   // Reasons by sender, carrier and person group.
   if (kind == kBwtrv || kind == kBztrv) {
     bool ok;
-    if (c.date < 20111201)
+    if (before(c.date, kDec2011))
       ok = gd == 30 || gd == 99;
     else if (!old_version)
       ok = one_of(gd, 10, 30, 49, 50, 57, 99);
@@ -496,7 +496,7 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   if ((c.persgr == 107 || c.persgr == 204) && !one_of(gd, 60, 61, 80, 90, 99) && c.bbnrvu_prefix != 985 &&
       c.bbnrvu_prefix != 987)
     TVR_RECORD(st, DSME245);
-  if (!c.vsnr_given && !(in(gd, 10, 13) || gd == 20 || gd == 40 || gd == 99 || (gd == 58 && c.date <= 20170100)))
+  if (!c.vsnr_given && !(in(gd, 10, 13) || gd == 20 || gd == 40 || gd == 99 || (gd == 58 && before(c.date, kJan2017))))
     TVR_RECORD(st, DSME246);
   if (c.persgr == 202 && (gd == 63 || gd == 90) && !one_of(kind, kAgdeu, kKvdeu, kAgtrv, kRvtag)) TVR_RECORD(st, DSME247);
   if ((gd == 94 || gd == 95) && !one_of(kind, kWltkv, kKvtwl, kKvtrv, kBftds, kDstbf)) TVR_RECORD(st, DSME249);
@@ -504,8 +504,8 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   // The reasons of person group 190.
   if (c.persgr == 190) {
     bool ok = in(gd, 10, 13) || in(gd, 30, 55) || in(gd, 60, 63) || gd == 71 || gd == 94 || gd == 95 || gd == 99 ||
-              (gd == 20 && c.date >= 20101201);
-    if (c.date >= 20111201) {
+              (gd == 20 && from(c.date, kDec2010));
+    if (from(c.date, kDec2011)) {
       if (gd == 91 || gd == 92) ok = true;
       if (gd == 54) ok = false;
     }
@@ -513,14 +513,14 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   }
 
   // GD 58 (one-time payment) by person group and sender; the DASBV reasons of a matched member number.
-  if (gd == 58 && c.date >= 20111201) {
+  if (gd == 58 && from(c.date, kDec2011)) {
     if (one_of(c.persgr, 109, 110, 190)) {
       TVR_RECORD(st, DSME231);
-    } else if (!(one_of(kind, kAgdeu, kWltkv, kKstkv) || (kind == kKvdeu && c.date >= 20180701))) {
+    } else if (!(one_of(kind, kAgdeu, kWltkv, kKstkv) || (kind == kKvdeu && from(c.date, kJul2018)))) {
       TVR_RECORD(st, DSME229);
     }
   }
-  if (c.dasbv && c.date >= 20170701 && c.match == 1 && !(in(gd, 10, 13) || gd == 40)) TVR_RECORD(st, DSMEx87);
+  if (c.dasbv && from(c.date, kJul2017) && c.match == 1 && !(in(gd, 10, 13) || gd == 40)) TVR_RECORD(st, DSMEx87);
   return st.count;
 }
 
@@ -529,11 +529,11 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
 // Nationality keys of states that no longer exist, refused for reports of
 // GD 63 and 99 (the list grew with the processing date).
 bool former_state_key(int key, int date) noexcept {
-  if (date >= 20180701) return is_former_staatsangehoerigkeit(key, 0) != 0;
+  if (from(date, kJul2018)) return is_former_staatsangehoerigkeit(key, 0) != 0;
   if (one_of(key, 132, 133, 138, 195, 199, 295, 299, 395, 399, 495, 499, 595, 599)) return true;
-  if (key == 276) return date >= 20121201;
-  if (key == 527 || key == 533) return date >= 20131201;
-  if (key == 465) return date >= 20131201 && date <= 20141200;
+  if (key == 276) return from(date, kDec2012);
+  if (key == 527 || key == 533) return from(date, kDec2013);
+  if (key == 465) return from(date, kDec2013) && before(date, kDec2014);
   return false;
 }
 
@@ -576,7 +576,7 @@ int read_flag(CheckState& st, FieldBytes field, int code, int* flag) noexcept {
 bool eu_key(int key, int date) noexcept {
   return in(key, 124, 129) || key == 131 || in(key, 134, 137) || key == 139 || in(key, 141, 143) ||
          key == 145 || key == 148 || key == 149 || in(key, 151, 155) || key == 157 || key == 161 ||
-         key == 164 || key == 165 || key == 168 || key == 181 || (key == 130 && date >= 20141201);
+         key == 164 || key == 165 || key == 168 || key == 181 || (key == 130 && from(date, kDec2014));
 }
 
 int check_mm_flags(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
@@ -640,7 +640,7 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
 
   // KENNZ-UEBERGANG.
   const char ue = rec.field(kDsme.kennz_uebergang).ch();
-  const bool ue_listed = ue == ' ' || (ue >= '1' && ue <= '8') || (ue == 'A' && c.date >= 20130601);
+  const bool ue_listed = ue == ' ' || (ue >= '1' && ue <= '8') || (ue == 'A' && from(c.date, kJun2013));
   if (!ue_listed) TVR_RECORD(st, DSME360);
   if (one_of(kind, kBwtrv, kBztrv, kPvtrv, kZftrv) && ue != ' ') TVR_RECORD(st, DSME361);
   if (((ue >= '1' && ue <= '7') || ue == 'A') && !one_of(kind, kBatrv, kBftds, kDstbf, kRvtba)) TVR_RECORD(st, DSME362);
@@ -653,14 +653,14 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     case ' ': case '1': case '2': case '9':
       break;
     case '4':
-      if (c.date < 20130601) {
+      if (before(c.date, kJun2013)) {
         TVR_RECORD(st, DSME380);
-      } else if (!(one_of(kind, kWltkv, kKvtwl, kKvtrv, kRvtkv) || (kind == kDstbf && c.date >= 20131201))) {
+      } else if (!(one_of(kind, kWltkv, kKvtwl, kKvtrv, kRvtkv) || (kind == kDstbf && from(c.date, kDec2013)))) {
         TVR_RECORD(st, DSME382);
       }
       break;
     case '5':
-      if (c.date < 20121201) TVR_RECORD(st, DSME380);
+      if (before(c.date, kDec2012)) TVR_RECORD(st, DSME380);
       break;
     case '6':
       if (old_version) TVR_RECORD(st, DSME380_dot_MM_UEBERMITTLUNG);
@@ -668,7 +668,7 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     default:
       if (!old_version)
         TVR_RECORD(st, DSME380_dot_MM_UEBERMITTLUNG);
-      else if (c.date >= 20130601)
+      else if (from(c.date, kJun2013))
         TVR_RECORD(st, DSME380_MM_UEBERMITTLUNG);
       else
         TVR_RECORD(st, DSME380);
@@ -698,8 +698,8 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   c.kennzsta = static_cast<unsigned char>(sta);
   const bool sta_set = sta == '1' || sta == '2';
   if (sta != ' ' && !sta_set) TVR_RECORD(st, DSME400);
-  if (c.version == 2 && c.date < 20111201 && sta_set && c.gd != 10 && c.gd != 40) TVR_RECORD(st, DSME401);
-  if (c.date < 20121201 && one_of(kind, kBwtrv, kBztrv, kPvtrv) && sta != ' ') TVR_RECORD(st, DSME403);
+  if (c.version == 2 && before(c.date, kDec2011) && sta_set && c.gd != 10 && c.gd != 40) TVR_RECORD(st, DSME401);
+  if (before(c.date, kDec2012) && one_of(kind, kBwtrv, kBztrv, kPvtrv) && sta != ' ') TVR_RECORD(st, DSME403);
 
   // MMUE.
   const char mmue = rec.field(kDsme.mmue).ch();
@@ -713,7 +713,7 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   }
 
   // MMKV (from 20111201) and byte 189.
-  if (c.date < 20111201) {
+  if (before(c.date, kDec2011)) {
     c.kv = 0;
     if (!(rec.field(kDsme.mmkv).blank() && rec.field(kDsme.reserve_189).blank())) TVR_RECORD(st, DSME410);
   } else {
@@ -748,7 +748,7 @@ int check_long_form(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcep
 
   // NEBENVERSIONS-NR (version 03) or RESERVE (version 04).
   if (c.version == 3) {
-    if (c.date < 20160701 && !(rec.field(kDsmeV03.nebenversions_nr).equals("01") || rec.field(kDsmeV03.nebenversions_nr).equals("02"))) TVR_RECORD(st, DSME630);
+    if (before(c.date, kJul2016) && !(rec.field(kDsmeV03.nebenversions_nr).equals("01") || rec.field(kDsmeV03.nebenversions_nr).equals("02"))) TVR_RECORD(st, DSME630);
   } else if (!rec.field(kDsmeV04.reserve_210).blank()) {
     TVR_RECORD(st, DSME630_RESERVE);
   }
@@ -783,7 +783,7 @@ int check_long_form(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcep
   const char bm = rec.field(kDsmeV04.mm_bmdaten).ch();
   c.bm_daten = bm == 'J';
   if (bm != 'J' && bm != 'N') TVR_RECORD(st, DSME655);
-  if (bm == 'J' && (c.employer || (c.dasbv && c.date >= 20190701))) TVR_RECORD(st, DSME657);
+  if (bm == 'J' && (c.employer || (c.dasbv && from(c.date, kJul2019)))) TVR_RECORD(st, DSME657);
 
   if (!rec.field(kDsmeV04.tail.reserve_360).blank()) TVR_RECORD(st, DSME660);
   if (!rec.field(kDsmeV04.tail.reserve_459).blank()) TVR_RECORD(st, DSME670);

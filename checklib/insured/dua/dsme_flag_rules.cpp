@@ -49,7 +49,7 @@ bool gd_flag_rule(const DsmeContext& c, FlagRule& r) noexcept {
     if (c.employer) {
       r.na = r.so = 1;
       r.vr = 0;
-    } else if (c.date < 20131201) {
+    } else if (before(c.date, kDec2013)) {
       r.vr = 0;
     }
   } else if (in(gd, 30, 36) || in(gd, 49, 57) || in(gd, 70, 72) || gd == 91 || gd == 94 || gd == 95) {
@@ -58,16 +58,16 @@ bool gd_flag_rule(const DsmeContext& c, FlagRule& r) noexcept {
     if (s) r.na = r.gb = 1;
     r.eu = r.sv = r.vr = r.rg = r.so = r.kv = 0;
   } else if (gd == 58) {
-    if (c.date < 20111201) return false;
+    if (before(c.date, kDec2011)) return false;
     r.me = 0;
     r.kv = 1;
     r.uv = r.ks = r.sv = r.vr = r.rg = r.so = 0;
-    if (v || c.date >= 20150601) {
+    if (v || from(c.date, kJun2015)) {
       r.gb = r.an = r.eu = 0;
     } else {
       r.gb = r.an = 1;
     }
-    if (c.date < 20180101) r.na = 1;
+    if (before(c.date, kJan2018)) r.na = 1;
   } else if (gd == 59) {
     all_but_uv();
     r.me = 1;
@@ -111,7 +111,7 @@ int side_value_of(const DsmeContext& c) noexcept {
   if (in(gd, 30, 36) || in(gd, 49, 55) || gd == 57 || gd == 71 || gd == 40) {
     if (one_of(c.persgr, 108, 111, 143, 203, 204, 205, 207, 208, 209, 210, 301, 302, 303, 304, 305)) return 0;
     if (c.uv == 1) return 0;
-    return c.date < 20110601 ? 1 : 0;
+    return before(c.date, kJun2011) ? 1 : 0;
   }
   return 0;
 }
@@ -121,7 +121,7 @@ int side_value_of(const DsmeContext& c) noexcept {
 int check_gd_and_blocks(CheckState& st, DsmeContext& c) noexcept {
   const bool old_version = c.version <= 2;
   bool step1 = false;
-  if (c.date < 20110601) {
+  if (before(c.date, kJun2011)) {
     const bool group = in(c.persgr, 140, 143) || c.persgr == 149 ||
                        (is_r_bbnrvu(c.bbnrvu) && c.persgr != 109 && c.persgr != 110);
     const bool free_gd = c.gd == 20 || in(c.gd, 59, 63) || c.gd == 80 || c.gd == 90 || c.gd == 99;

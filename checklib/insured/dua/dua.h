@@ -2,11 +2,39 @@
 #ifndef TVR_INSURED_DUA_DUA_H
 #define TVR_INSURED_DUA_DUA_H
 
+#include "core/dates.h"
 #include "core/frame.h"
 #include "core/framing.h"
 #include "insured/dua/messages.h"
 
 namespace tvr::dua {
+
+// The processing dates at which DEUEV rules change (the procedure's release
+// dates). A rule states its window with them: from(c.date, kDec2011),
+// before(c.date, kJun2011), or a DateWindow.
+inline constexpr int kMay2008End = 20080531;
+inline constexpr int kJan2009 = 20090101;
+inline constexpr int kDec2010 = 20101201;
+inline constexpr int kJun2011 = 20110601;
+inline constexpr int kAug2011 = 20110801;
+inline constexpr int kDec2011 = 20111201;
+inline constexpr int kJan2012 = 20120101;
+inline constexpr int kJun2012 = 20120601;
+inline constexpr int kDec2012 = 20121201;
+inline constexpr int kJun2013 = 20130601;
+inline constexpr int kDec2013 = 20131201;
+inline constexpr int kDec2014 = 20141201;
+inline constexpr int kJun2015 = 20150601;
+inline constexpr int kJan2016 = 20160101;
+inline constexpr int kMar2016End = 20160331;
+inline constexpr int kJul2016 = 20160701;
+inline constexpr int kJan2017 = 20170101;
+inline constexpr int kJul2017 = 20170701;
+inline constexpr int kJan2018 = 20180101;
+inline constexpr int kMar2018End = 20180331;
+inline constexpr int kJul2018 = 20180701;
+inline constexpr int kJan2019 = 20190101;
+inline constexpr int kJul2019 = 20190701;
 
 // SenderKinds of the DEUEV header, named after their VFMM markers (the
 // numbering is the library's; a marker's letters read "sender T receiver").

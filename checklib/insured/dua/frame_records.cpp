@@ -48,7 +48,7 @@ bool vosz_dasbv_mode(int sender_kind, const char* receiver) noexcept {
 bool fixed_sender_ok(int sender_kind, int number, int date) noexcept {
   switch (sender_kind) {
     case kBatrv: return number == kBatrvNumber;
-    case kBwtrv: return number == (date < 20160101 ? kBwtrvNumber : kBwtrvNumber2016);
+    case kBwtrv: return number == (before(date, kJan2016) ? kBwtrvNumber : kBwtrvNumber2016);
     case kBztrv: return number == kBztrvNumber;
     case kZftrv: return number == kZftrvNumber;
     case kBftds: return number == kZfReceiver;
@@ -121,9 +121,9 @@ bool dsko_sender_kind_allowed(int kind, int date) noexcept {
       return true;
     case kBatrv: case kBztrv: case kKstrv: case kZftrv: case kKstkv: case kBftds: case kDstbf: case kSotbf: case kUetbf: case kBftue:
     case kRvtba: case kRvtks: case kRvtzf:
-      return date < 20160101;
+      return before(date, kJan2016);
     case kKttrv: case kPvtrv: case kRvtkt: case kUnnamedKind43:
-      return !(date >= 20160101 && date <= 20170100);
+      return !(from(date, kJan2016) && before(date, kJan2017));
     case kAgbvd: case kBvagd:
       return true;
     default:
@@ -163,7 +163,7 @@ int dsko_version(CheckState& st, DskoContext& c) noexcept {
     return st.count;
   }
   c.version = version.digits();
-  const bool ok = (c.version == 2 && c.date <= 20160331) || (c.version == 4 && c.date >= 20160101);
+  const bool ok = (c.version == 2 && until(c.date, kMar2016End)) || (c.version == 4 && from(c.date, kJan2016));
   if (!ok) TVR_RECORD(st, DSKO042);
   return st.count;
 }
@@ -180,7 +180,7 @@ int dsko_creation(CheckState& st, DskoContext& c) noexcept {
   if (created < 0) {
     TVR_RECORD(st, DSKO052);
   } else {
-    if (c.date < 20090101 && created > 20080531 && c.version >= 0 && c.version < 2) TVR_RECORD(st, DSKO058);
+    if (before(c.date, kJan2009) && after(created, kMay2008End) && c.version >= 0 && c.version < 2) TVR_RECORD(st, DSKO058);
     if (created > c.date) TVR_RECORD(st, DSKO054);
     const char* header_created = c.summary ? c.summary + kSummary.datum_erstellung.offset : nullptr;
     if (c.dasbv && header_created && is_numeric(header_created, kSummary.datum_erstellung.width)) {
@@ -251,8 +251,8 @@ int dsko_confirmation(CheckState& st, DskoContext& c) noexcept {
   const unsigned char kind = c.rec.field(kDsko.kennz_fehlrueck).byte();
   bool ok = false;
   if (kind == 'K' || kind == 'P') ok = true;
-  if (kind == 'J') ok = !(c.dasbv && c.date >= 20110601);
-  if (kind == 'N') ok = c.date < 20110601;
+  if (kind == 'J') ok = !(c.dasbv && from(c.date, kJun2011));
+  if (kind == 'N') ok = before(c.date, kJun2011);
   if (!ok) TVR_RECORD(st, DSKO630);
   return st.count;
 }
