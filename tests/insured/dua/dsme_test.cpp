@@ -319,5 +319,15 @@ TEST(DuaDsme, NinthErrorEndsTheCheck) {
                             "DSME383", "DSME387"}));
 }
 
+// The benchmark's faulty record: nine errors, one per rule it breaks, spread
+// over the fixed part and the person blocks.
+TEST(DuaDsme, BenchmarkFaultyRecordCarriesNineErrors) {
+  const Rec rec = dsme_v04_nine_errors();
+  const CheckResult r = check(rec);
+  EXPECT_EQ(r.count, 9);
+  EXPECT_EQ(r.codes, Codes({"DSME120", "DSME142", "DSME252", "DSME360", "DBNA010", "DBNA028", "DBGB104",
+                            "DBGB120", "DBAN020"}));
+}
+
 }  // namespace
 }  // namespace tvr::testkit
