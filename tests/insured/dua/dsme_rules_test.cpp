@@ -127,14 +127,6 @@ Codes codes_of(const Rec& fixed, int kind, const std::string& date = "20190615",
   return run(complete(fixed, date), kind, date, summary).codes;
 }
 
-// The codes among `wanted`, in the order recorded.
-Codes only(const Codes& codes, std::initializer_list<const char*> wanted) {
-  Codes kept;
-  for (const std::string& c : codes)
-    if (std::find(wanted.begin(), wanted.end(), c) != wanted.end()) kept.push_back(c);
-  return kept;
-}
-
 bool has(const Codes& codes, const char* code) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
@@ -146,24 +138,10 @@ std::string summary(const std::string& vfmm, const std::string& sender, const st
   return s.str();
 }
 
-struct Case {
-  const char* what;
-  Rec fixed;
-  int kind;
-  std::string date;
-  Codes codes;
-};
-
-// Runs each case and compares its codes (all of them, or those among `filter`).
+// Runs each case (its fixed part completed to a whole record) and compares its
+// codes: all of them, or those among `filter`.
 void expect_codes(const std::vector<Case>& cases, std::initializer_list<const char*> filter = {}) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Codes codes = codes_of(c.fixed, c.kind, c.date);
-    if (filter.size() == 0)
-      EXPECT_EQ(codes, c.codes);
-    else
-      EXPECT_EQ(only(codes, filter), c.codes) << "all codes: " << ::testing::PrintToString(codes);
-  }
+  testkit::expect_codes(cases, [](const Case& c) { return codes_of(c.fixed, c.kind, c.date); }, filter);
 }
 
 // ---- the base records ---------------------------------------------------------------------

@@ -717,5 +717,16 @@ TEST(DuaPersonBlocks, NinthErrorEndsTheBlockCheck) {
   EXPECT_EQ(st.errors[8], dua::DBAN020);
 }
 
+// The kit's block runner gives the same codes as the export would.
+TEST(DuaPersonBlocks, BlockRunnerOfTheKit) {
+  dua::PersonContext ctx;
+  ctx.sender_kind = 3;
+  ctx.date = 20190615;
+  EXPECT_EQ(run_block(dua::check_dua_dbna, dbna().put(4, "Mu  ster"), ctx, dua::kMessages).codes,
+            Codes({"DBNA010"}));
+  EXPECT_EQ(run_block(dua::check_dua_dbna, dbna(), ctx, dua::kMessages, {.remaining = 33}).codes,
+            Codes({"DBNA910"}));
+}
+
 }  // namespace
 }  // namespace tvr::testkit
