@@ -176,22 +176,32 @@ TEST(DsmeRules, SenderKindsThatMaySendTheReport) {
 TEST(DsmeRules, Verfahren) {
   const Rec kvnr = with_vsnr().put(4, "KVNR ");
   const Rec rvsnr = with_vsnr().put(4, "RVSNR");
-  expect_codes(
-      {
-          {"KVNR from a health insurer's pension desk", kvnr, 5, "20190615", {}},
-          {"KVNR from SenderKind 6", kvnr, 6, "20190615", {}},
-          {"KVNR from SenderKind 7", kvnr, 7, "20190615", {}},
-          {"KVNR from SenderKind 38", kvnr, 38, "20190615", {}},
-          {"KVNR from SenderKind 4", kvnr, 4, "20190615", {"DSME010"}},
-          {"KVNR from SenderKind 39", kvnr, 39, "20190615", {"DSME010"}},
-          {"RVSNR from SenderKind 7", rvsnr, 7, "20190615", {"DSMEv06"}},
-          {"RVSNR from SenderKind 9", rvsnr, 9, "20190615", {"DSMEv06"}},
-          {"RVSNR from SenderKind 14", rvsnr, 14, "20190615", {"DSMEv06"}},
-          {"RVSNR from SenderKind 8", rvsnr, 8, "20190615", {}},
-          {"RVSNR from SenderKind 15", rvsnr, 15, "20190615", {}},
-          {"blank", with_vsnr().put(4, "     "), 4, "20190615", {"DSMEv05"}},
-      },
-      {"DSMEv05", "DSME010", "DSMEv06"});
+  expect_codes({
+      {"KVNR from a health insurer's pension desk", kvnr, 5, "20190615", {"DSME236"}},
+      {"KVNR from SenderKind 6", kvnr, 6, "20190615", {"DSME032", "DSME236"}},
+      {"KVNR from SenderKind 7", kvnr, 7, "20190615", {"DSME032", "DSME236"}},
+      {"KVNR from SenderKind 38", kvnr, 38, "20190615", {"DSME236"}},
+      {"KVNR from SenderKind 4", kvnr, 4, "20190615", {"DSME010", "DSME236"}},
+      {"KVNR from SenderKind 39", kvnr, 39, "20190615", {"DSME010", "DSME032", "DSME236"}},
+      {"RVSNR from SenderKind 7", rvsnr, 7, "20190615", {"DSMEv06", "DSME032"}},
+      {"RVSNR from SenderKind 9",
+       rvsnr,
+       9,
+       "20190615",
+       {"DSMEv06", "DSME032", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"RVSNR from SenderKind 14",
+       rvsnr,
+       14,
+       "20190615",
+       {"DSMEv06", "DSME022", "DSME032", "DSME155", "DSME168", "DSME236"}},
+      {"RVSNR from SenderKind 8",
+       rvsnr,
+       8,
+       "20190615",
+       {"DSME022", "DSME032", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"RVSNR from SenderKind 15", rvsnr, 15, "20190615", {"DSME032", "DSME237"}},
+      {"blank", with_vsnr().put(4, "     "), 4, "20190615", {"DSMEv05"}},
+  });
   // A request for an insurance number ("KVNR ") needs GD 99.
   EXPECT_EQ(codes_of(kvnr, 5), Codes({"DSME236"}));
   EXPECT_EQ(codes_of(Rec(kvnr).put(165, "99").put(170, "NNNNNNNNJN"), 5), Codes());
@@ -225,24 +235,50 @@ TEST(DsmeRules, SenderANumbers) {
 }
 
 TEST(DsmeRules, SenderNumberOfAnInsuranceBody) {
-  expect_codes(
-      {
-          {"employment agency", with_vsnr().put(9, "76641777"), 8, "20190615", {}},
-          {"employment agency, other number", with_vsnr(), 8, "20190615", {"DSME022"}},
-          {"SenderKind 10", with_vsnr().put(9, "32349289"), 10, "20190615", {}},
-          {"SenderKind 10, other number", with_vsnr(), 10, "20190615", {"DSME022"}},
-          {"SenderKind 11", with_vsnr().put(9, "38065304"), 11, "20190615", {}},
-          {"SenderKind 11, other number", with_vsnr(), 11, "20190615", {"DSME022"}},
-          {"SenderKind 12, a 996 number", with_vsnr().put(9, kBbnr996), 12, "20190615", {}},
-          {"SenderKind 12, other number", with_vsnr(), 12, "20190615", {"DSME022"}},
-          {"SenderKind 13", with_vsnr().put(9, "28180427"), 13, "20190615", {}},
-          {"SenderKind 13, other number", with_vsnr(), 13, "20190615", {"DSME022"}},
-          {"SenderKind 14", with_vsnr().put(9, "02998824"), 14, "20190615", {}},
-          {"SenderKind 14, other number", with_vsnr(), 14, "20190615", {"DSME022"}},
-          {"SenderKind 7 takes any number", with_vsnr(), 7, "20190615", {}},
-          {"a wrong number is not compared", with_vsnr().put(9, "76641778"), 8, "20190615", {"DSME020"}},
-      },
-      {"DSME020", "DSME022"});
+  expect_codes({
+      {"employment agency",
+       with_vsnr().put(9, "76641777"),
+       8,
+       "20190615",
+       {"DSME032", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"employment agency, other number",
+       with_vsnr(),
+       8,
+       "20190615",
+       {"DSME022", "DSME032", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"SenderKind 10", with_vsnr().put(9, "32349289"), 10, "20190615", {"DSME032", "DSME146"}},
+      {"SenderKind 10, other number", with_vsnr(), 10, "20190615", {"DSME022", "DSME032", "DSME146"}},
+      {"SenderKind 11", with_vsnr().put(9, "38065304"), 11, "20190615", {"DSME032", "DSME148"}},
+      {"SenderKind 11, other number", with_vsnr(), 11, "20190615", {"DSME022", "DSME032", "DSME148"}},
+      {"SenderKind 12, a 996 number",
+       with_vsnr().put(9, kBbnr996),
+       12,
+       "20190615",
+       {"DSME150", "DSME172", "DSME240"}},
+      {"SenderKind 12, other number",
+       with_vsnr(),
+       12,
+       "20190615",
+       {"DSME022", "DSME150", "DSME172", "DSME240"}},
+      {"SenderKind 13", with_vsnr().put(9, "28180427"), 13, "20190615", {"DSME154", "DSME172"}},
+      {"SenderKind 13, other number", with_vsnr(), 13, "20190615", {"DSME022", "DSME154", "DSME172"}},
+      {"SenderKind 14",
+       with_vsnr().put(9, "02998824"),
+       14,
+       "20190615",
+       {"DSME032", "DSME155", "DSME168", "DSME236"}},
+      {"SenderKind 14, other number",
+       with_vsnr(),
+       14,
+       "20190615",
+       {"DSME022", "DSME032", "DSME155", "DSME168", "DSME236"}},
+      {"SenderKind 7 takes any number", with_vsnr(), 7, "20190615", {"DSME032"}},
+      {"a wrong number is not compared",
+       with_vsnr().put(9, "76641778"),
+       8,
+       "20190615",
+       {"DSME020", "DSME032", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+  });
   // Ordinary prefixes only: 101 is refused in ABSENDERNUMMER.
   EXPECT_EQ(codes_of(with_vsnr().put(9, kBbnr101), 4), Codes({"DSME020"}));
 }
@@ -337,26 +373,24 @@ TEST(DsmeRules, ShortenedRecordWithoutBlocks) {
 TEST(DsmeRules, CreatedLaterTheSameDay) {
   // Created at 13:00, checked at 12:00 of the same day.
   const auto later = [](Rec fixed, const std::string& date) { return fixed.put(41, date + "130000000000"); };
-  expect_codes(
-      {
-          {"employer", later(employer(), "20190615"), 3, "20190615", {}},
-          {"health insurer's pension desk", later(employer(), "20190615"), 5, "20190615", {}},
-          {"health insurer", later(employer(), "20190615"), 4, "20190615", {"DSME058"}},
-          {"SenderKind 7", later(with_vsnr().put(24, "66667777"), "20190615"), 7, "20190615", {"DSME058"}},
-          {"SenderKind 15 before 2012",
-           later(employer("20111231").put(24, "66667777"), "20111231"),
-           15,
-           "20111231",
-           {"DSME058"}},
-          {"SenderKind 15 from 2012",
-           later(employer("20120101").put(24, "66667777"), "20120101"),
-           15,
-           "20120101",
-           {}},
-          {"same time", employer().put(41, "20190615120000000000"), 4, "20190615", {}},
-          {"the day before", employer().put(41, "20190614130000000000"), 4, "20190615", {}},
-      },
-      {"DSME054", "DSME056", "DSME058"});
+  expect_codes({
+      {"employer", later(employer(), "20190615"), 3, "20190615", {}},
+      {"health insurer's pension desk", later(employer(), "20190615"), 5, "20190615", {}},
+      {"health insurer", later(employer(), "20190615"), 4, "20190615", {"DSME058"}},
+      {"SenderKind 7", later(with_vsnr().put(24, "66667777"), "20190615"), 7, "20190615", {"DSME058"}},
+      {"SenderKind 15 before 2012",
+       later(employer("20111231").put(24, "66667777"), "20111231"),
+       15,
+       "20111231",
+       {"DSME058", "DSME080", "DSME237", "DSME234"}},
+      {"SenderKind 15 from 2012",
+       later(employer("20120101").put(24, "66667777"), "20120101"),
+       15,
+       "20120101",
+       {"DSME080", "DSME237", "DSME234"}},
+      {"same time", employer().put(41, "20190615120000000000"), 4, "20190615", {}},
+      {"the day before", employer().put(41, "20190614130000000000"), 4, "20190615", {}},
+  });
 }
 
 TEST(DsmeRules, ErrorFlagAndCount) {
@@ -550,24 +584,22 @@ TEST(DsmeRules, InterimVsnr) {
 TEST(DsmeRules, InsuranceCarrier) {
   const auto vstr = [](const char* value) { return with_vsnr().put(75, value); };
   const auto to_pension = [&](const char* value) { return vstr(value).put(24, "66667777"); };
-  expect_codes(
-      {
-          {"blank from an employer", vstr("  "), 3, "20190615", {}},
-          {"0G from an employer", vstr("0G"), 3, "20190615", {}},
-          {"AB from an employer", vstr("AB"), 3, "20190615", {"DSME122"}},
-          {"IL from an employer", vstr("IL"), 3, "20190615", {"DSME122"}},
-          {"BC from SenderKind 5", vstr("BC"), 5, "20190615", {"DSME122"}},
-          {"blank from SenderKind 5", vstr("  "), 5, "20190615", {}},
-          {"blank from SenderKind 7", to_pension("  "), 7, "20190615", {"DSME124"}},
-          {"BA from SenderKind 7", to_pension("BA"), 7, "20190615", {"DSME124"}},
-          {"0C from SenderKind 7", to_pension("0C"), 7, "20190615", {}},
-          {"PA from SenderKind 6", to_pension("PA"), 6, "20190615", {"DSME124"}},
-          {"BA from SenderKind 13", vstr("BA"), 13, "20190615", {}},
-          {"0A from SenderKind 19", vstr("0A"), 19, "20190615", {"DSME132"}},
-          {"blank from SenderKind 19", vstr("  "), 19, "20190615", {"DSME132"}},
-          {"BG from SenderKind 19", vstr("BG"), 19, "20190615", {}},
-      },
-      {"DSME120", "DSME122", "DSME124", "DSME132"});
+  expect_codes({
+      {"blank from an employer", vstr("  "), 3, "20190615", {}},
+      {"0G from an employer", vstr("0G"), 3, "20190615", {"DSME143"}},
+      {"AB from an employer", vstr("AB"), 3, "20190615", {"DSME122"}},
+      {"IL from an employer", vstr("IL"), 3, "20190615", {"DSME122"}},
+      {"BC from SenderKind 5", vstr("BC"), 5, "20190615", {"DSME122"}},
+      {"blank from SenderKind 5", vstr("  "), 5, "20190615", {}},
+      {"blank from SenderKind 7", to_pension("  "), 7, "20190615", {"DSME124"}},
+      {"BA from SenderKind 7", to_pension("BA"), 7, "20190615", {"DSME124"}},
+      {"0C from SenderKind 7", to_pension("0C"), 7, "20190615", {}},
+      {"PA from SenderKind 6", to_pension("PA"), 6, "20190615", {"DSME124"}},
+      {"BA from SenderKind 13", vstr("BA"), 13, "20190615", {"DSME022", "DSME154", "DSME172"}},
+      {"0A from SenderKind 19", vstr("0A"), 19, "20190615", {"DSME132"}},
+      {"blank from SenderKind 19", vstr("  "), 19, "20190615", {"DSME132"}},
+      {"BG from SenderKind 19", vstr("BG"), 19, "20190615", {}},
+  });
   expect_codes({
       {"IL", vstr("IL"), 4, "20190615", {}},
       {"PG", vstr("PG"), 4, "20190615", {}},
@@ -590,45 +622,49 @@ TEST(DsmeRules, ReportingEstablishment) {
     EXPECT_EQ(codes_of(with_vsnr().put(77, placeholder), 4), Codes({"DSME141"}));
   }
   // VSTR 0C and 0G (the miners' insurance) need the miners' establishment.
-  expect_codes(
-      {
-          {"0C from an employer", employer().put(75, "0C"), 3, "20190615", {"DSME143"}},
-          {"0G from an employer", employer().put(75, "0G"), 3, "20190615", {"DSME143"}},
-          {"0C from SenderKind 5", employer().put(75, "0C"), 5, "20190615", {"DSME143"}},
-          {"0C from DASBV", dasbv().put(75, "0C"), 55, "20190615", {"DSME143"}},
-          {"0C from SenderKind 4", employer().put(75, "0C"), 4, "20190615", {}},
-          {"0C with 980", employer().put(75, "0C").put(77, kBbnr980), 3, "20190615", {}},
-          {"0G with 098", employer().put(75, "0G").put(77, kBbnr098), 3, "20190615", {}},
-          {"0B with 098", employer().put(75, "0B").put(77, kBbnr098), 3, "20190615", {"DSME144"}},
-          {"0A with 980", employer().put(75, "0A").put(77, kBbnr980), 4, "20190615", {"DSME144"}},
-          {"a placeholder is not tested further",
-           employer().put(75, "0C").put(77, "99999993"),
-           3,
-           "20190615",
-           {"DSME141"}},
-      },
-      {"DSME141", "DSME143", "DSME144"});
+  expect_codes({
+      {"0C from an employer", employer().put(75, "0C"), 3, "20190615", {"DSME143"}},
+      {"0G from an employer", employer().put(75, "0G"), 3, "20190615", {"DSME143"}},
+      {"0C from SenderKind 5", employer().put(75, "0C"), 5, "20190615", {"DSME143"}},
+      {"0C from DASBV", dasbv().put(75, "0C"), 55, "20190615", {"DSME143"}},
+      {"0C from SenderKind 4", employer().put(75, "0C"), 4, "20190615", {}},
+      {"0C with 980", employer().put(75, "0C").put(77, kBbnr980), 3, "20190615", {"DSME328"}},
+      {"0G with 098", employer().put(75, "0G").put(77, kBbnr098), 3, "20190615", {"DSME328"}},
+      {"0B with 098", employer().put(75, "0B").put(77, kBbnr098), 3, "20190615", {"DSME144", "DSME328"}},
+      {"0A with 980", employer().put(75, "0A").put(77, kBbnr980), 4, "20190615", {"DSME144", "DSME328"}},
+      {"a placeholder is not tested further",
+       employer().put(75, "0C").put(77, "99999993"),
+       3,
+       "20190615",
+       {"DSME141"}},
+  });
   EXPECT_EQ(codes_of(employer().put(75, "0C").put(77, kBbnr980), 3), Codes({"DSME328"}));
   // The establishments of the insurance bodies that report for themselves.
   const auto body = [](const char* bbnrvu) { return with_vsnr().put(77, bbnrvu).put(24, "66667777"); };
-  expect_codes(
-      {
-          {"SenderKind 10", body("32349289"), 10, "20190615", {}},
-          {"SenderKind 10, other", body("12345671"), 10, "20190615", {"DSME146"}},
-          {"SenderKind 11", body("38065304"), 11, "20190615", {}},
-          {"SenderKind 11, other", body("12345671"), 11, "20190615", {"DSME148"}},
-          {"SenderKind 12", body(kBbnr996), 12, "20190615", {}},
-          {"SenderKind 12, other", body("12345671"), 12, "20190615", {"DSME150"}},
-          {"SenderKind 13", body("01085914"), 13, "20190615", {}},
-          {"SenderKind 13, other", body("12345671"), 13, "20190615", {"DSME154"}},
-          {"SenderKind 16", body("28180427"), 16, "20190615", {}},
-          {"SenderKind 16, other", body("12345671"), 16, "20190615", {"DSME154"}},
-          {"SenderKind 14", body("02998824"), 14, "20190615", {}},
-          {"SenderKind 14, other", body("12345671"), 14, "20190615", {"DSME155"}},
-          {"SenderKind 45", body("90209055"), 45, "20190615", {}},
-          {"SenderKind 45, other", body("12345671"), 45, "20190615", {"DSME159"}},
-      },
-      {"DSME146", "DSME148", "DSME150", "DSME154", "DSME155", "DSME159"});
+  expect_codes({
+      {"SenderKind 10", body("32349289"), 10, "20190615", {"DSME022"}},
+      {"SenderKind 10, other", body("12345671"), 10, "20190615", {"DSME022", "DSME146"}},
+      {"SenderKind 11", body("38065304"), 11, "20190615", {"DSME022"}},
+      {"SenderKind 11, other", body("12345671"), 11, "20190615", {"DSME022", "DSME148"}},
+      {"SenderKind 12", body(kBbnr996), 12, "20190615", {"DSME022", "DSME172", "DSME228", "DSME240"}},
+      {"SenderKind 12, other",
+       body("12345671"),
+       12,
+       "20190615",
+       {"DSME022", "DSME150", "DSME172", "DSME240"}},
+      {"SenderKind 13", body("01085914"), 13, "20190615", {"DSME022", "DSME172", "DSME212"}},
+      {"SenderKind 13, other", body("12345671"), 13, "20190615", {"DSME022", "DSME154", "DSME172"}},
+      {"SenderKind 16", body("28180427"), 16, "20190615", {"DSME212"}},
+      {"SenderKind 16, other", body("12345671"), 16, "20190615", {"DSME154"}},
+      {"SenderKind 14", body("02998824"), 14, "20190615", {"DSME022", "DSME032", "DSME168", "DSME236"}},
+      {"SenderKind 14, other",
+       body("12345671"),
+       14,
+       "20190615",
+       {"DSME022", "DSME032", "DSME155", "DSME168", "DSME236"}},
+      {"SenderKind 45", body("90209055"), 45, "20190615", {}},
+      {"SenderKind 45, other", body("12345671"), 45, "20190615", {"DSME159"}},
+  });
 }
 
 TEST(DsmeRules, FileReferenceOfTheEmploymentAgency) {
@@ -641,17 +677,15 @@ TEST(DsmeRules, FileReferenceOfTheEmploymentAgency) {
         .put(170, "NJJJNNNNJN")
         .put(92, azvu);
   };
-  expect_codes(
-      {
-          {"8 digits, a capital, 3 digits", agency("12345678A123"), 8, "20190615", {}},
-          {"followed by more", agency("12345678A123XYZ"), 8, "20190615", {}},
-          {"blank", agency("            "), 8, "20190615", {}},
-          {"7 digits", agency("1234567A8123"), 8, "20190615", {"DSME160"}},
-          {"small letter", agency("12345678a123"), 8, "20190615", {"DSME160"}},
-          {"2 digits at the end", agency("12345678A12"), 8, "20190615", {"DSME160"}},
-          {"other senders", agency("1234567A8123"), 9, "20190615", {}},
-      },
-      {"DSME160"});
+  expect_codes({
+      {"8 digits, a capital, 3 digits", agency("12345678A123"), 8, "20190615", {"DSME092"}},
+      {"followed by more", agency("12345678A123XYZ"), 8, "20190615", {"DSME092"}},
+      {"blank", agency("            "), 8, "20190615", {"DSME092"}},
+      {"7 digits", agency("1234567A8123"), 8, "20190615", {"DSME092", "DSME160"}},
+      {"small letter", agency("12345678a123"), 8, "20190615", {"DSME092", "DSME160"}},
+      {"2 digits at the end", agency("12345678A12"), 8, "20190615", {"DSME092", "DSME160"}},
+      {"other senders", agency("1234567A8123"), 9, "20190615", {"DSME092"}},
+  });
 }
 
 TEST(DsmeRules, HealthInsurer) {
@@ -671,46 +705,58 @@ TEST(DsmeRules, HealthInsurer) {
        {"DSME174", "DSME176"}},
       {"health insurer's pension desk", with_vsnr().put(112, "29999996"), 5, "20190615", {}},
   });
-  expect_codes(
-      {
-          {"SenderKind 14 names none", with_vsnr().put(24, "90209055"), 14, "20190615", {"DSME168"}},
-          {"SenderKind 14 without", with_vsnr().put(24, "90209055").put(112, "        "), 14, "20190615", {}},
-          {"SenderKind 12: the establishment",
-           with_vsnr().put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996),
-           12,
-           "20190615",
-           {}},
-          {"SenderKind 12: another",
-           with_vsnr().put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996),
-           12,
-           "20190615",
-           {"DSME172"}},
-          {"SenderKind 13: another",
-           with_vsnr().put(9, "28180427").put(77, "28180427"),
-           13,
-           "20190615",
-           {"DSME172"}},
-          {"DASBV: central office", dasbv().put(112, "15451439"), 55, "20190615", {"DSME174", "DSME176"}},
-          {"SenderKind 59 need not name the receiver", dasbv().put(112, "47110002"), 59, "20190615", {}},
-      },
-      {"DSME168", "DSME170", "DSME171", "DSME172", "DSME174", "DSME176"});
+  expect_codes({
+      {"SenderKind 14 names none",
+       with_vsnr().put(24, "90209055"),
+       14,
+       "20190615",
+       {"DSME022", "DSME155", "DSME168", "DSME236"}},
+      {"SenderKind 14 without",
+       with_vsnr().put(24, "90209055").put(112, "        "),
+       14,
+       "20190615",
+       {"DSME022", "DSME155", "DSME236"}},
+      {"SenderKind 12: the establishment",
+       with_vsnr().put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996),
+       12,
+       "20190615",
+       {"DSME228", "DSME240"}},
+      {"SenderKind 12: another",
+       with_vsnr().put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996),
+       12,
+       "20190615",
+       {"DSME172", "DSME228", "DSME240"}},
+      {"SenderKind 13: another",
+       with_vsnr().put(9, "28180427").put(77, "28180427"),
+       13,
+       "20190615",
+       {"DSME172", "DSME212"}},
+      {"DASBV: central office", dasbv().put(112, "15451439"), 55, "20190615", {"DSME174", "DSME176"}},
+      {"SenderKind 59 need not name the receiver",
+       dasbv().put(112, "47110002"),
+       59,
+       "20190615",
+       {"DSME080", "DSME234"}},
+  });
   // Without a health insurer: only the pension bodies' person groups and the
   // miners' interim numbers (area 88).
   const auto without = [](const char* persgr) { return with_vsnr().put(112, "        ").put(162, persgr); };
-  expect_codes(
-      {
-          {"PERSGR 301", without("301"), 4, "20190615", {}},
-          {"PERSGR 302", without("302"), 4, "20190615", {}},
-          {"PERSGR 303", without("303"), 4, "20190615", {}},
-          {"PERSGR 305", without("305"), 4, "20190615", {}},
-          {"PERSGR 306", without("306"), 4, "20190615", {}},
-          {"PERSGR 304", without("304"), 4, "20190615", {"DSME169"}},
-          {"PERSGR 101", without("101"), 4, "20190615", {"DSME170"}},
-          {"area 88", without("101").put(63, "88150785M019"), 4, "20190615", {}},
-          {"GD 20", without("101").put(165, "20"), 4, "20190615", {}},
-          {"SenderKind 14", without("101").put(24, "90209055"), 14, "20190615", {}},
-      },
-      {"DSME169", "DSME170"});
+  expect_codes({
+      {"PERSGR 301", without("301"), 4, "20190615", {"DSME218"}},
+      {"PERSGR 302", without("302"), 4, "20190615", {"DSME218"}},
+      {"PERSGR 303", without("303"), 4, "20190615", {"DSME222"}},
+      {"PERSGR 305", without("305"), 4, "20190615", {"DSME218"}},
+      {"PERSGR 306", without("306"), 4, "20190615", {}},
+      {"PERSGR 304", without("304"), 4, "20190615", {"DSME169", "DSME222"}},
+      {"PERSGR 101", without("101"), 4, "20190615", {"DSME170"}},
+      {"area 88", without("101").put(63, "88150785M019"), 4, "20190615", {}},
+      {"GD 20", without("101").put(165, "20"), 4, "20190615", {"DSME233", "DSME248"}},
+      {"SenderKind 14",
+       without("101").put(24, "90209055"),
+       14,
+       "20190615",
+       {"DSME022", "DSME155", "DSME236"}},
+  });
 }
 
 TEST(DsmeRules, HealthInsurerAgainstTheFileHeaderInDasbvMode) {
@@ -815,29 +861,27 @@ TEST(DsmeRules, FileReferenceOfThePensionBodies) {
   const auto azvu = [](const char* value, const std::string& date = "20180630", const char* persgr = "301") {
     return with_vsnr(date).put(162, persgr).put(77, "32349289").put(92, value);
   };
-  expect_codes(
-      {
-          {"6 digits", azvu("123456A12345"), 4, "20180630", {}},
-          {"8 digits", azvu("12345678A12345"), 4, "20180630", {}},
-          {"blank", azvu("              "), 4, "20180630", {}},
-          {"7 digits", azvu("1234567A12345"), 4, "20180630", {"DSMEe60"}},
-          {"more after", azvu("123456A12345X"), 4, "20180630", {"DSMEe60"}},
-          {"digit for the letter", azvu("123456712345"), 4, "20180630", {"DSMEe60"}},
-          {"from July 2018", azvu("1234567A12345", "20180701"), 4, "20180701", {}},
-          {"PERSGR 302", azvu("1234567A12345", "20180630", "302"), 4, "20180630", {"DSMEe60"}},
-          {"PERSGR 306",
-           azvu("1234567A12345", "20180630", "306").put(77, "12345671"),
-           4,
-           "20180630",
-           {"DSMEe60"}},
-          {"PERSGR 304", azvu("1234567A12345", "20180630", "304").put(77, "38065304"), 4, "20180630", {}},
-          {"PERSGR 306 before December 2012",
-           azvu("1234567A12345", "20121130", "306").put(77, "12345671"),
-           4,
-           "20121130",
-           {}},
-      },
-      {"DSMEe60"});
+  expect_codes({
+      {"6 digits", azvu("123456A12345"), 4, "20180630", {}},
+      {"8 digits", azvu("12345678A12345"), 4, "20180630", {}},
+      {"blank", azvu("              "), 4, "20180630", {}},
+      {"7 digits", azvu("1234567A12345"), 4, "20180630", {"DSMEe60"}},
+      {"more after", azvu("123456A12345X"), 4, "20180630", {"DSMEe60"}},
+      {"digit for the letter", azvu("123456712345"), 4, "20180630", {"DSMEe60"}},
+      {"from July 2018", azvu("1234567A12345", "20180701"), 4, "20180701", {}},
+      {"PERSGR 302", azvu("1234567A12345", "20180630", "302"), 4, "20180630", {"DSMEe60"}},
+      {"PERSGR 306",
+       azvu("1234567A12345", "20180630", "306").put(77, "12345671"),
+       4,
+       "20180630",
+       {"DSMEe60"}},
+      {"PERSGR 304", azvu("1234567A12345", "20180630", "304").put(77, "38065304"), 4, "20180630", {}},
+      {"PERSGR 306 before December 2012",
+       azvu("1234567A12345", "20121130", "306").put(77, "12345671"),
+       4,
+       "20121130",
+       {}},
+  });
 }
 
 // ---- GD -------------------------------------------------------------------------------------
@@ -1026,24 +1070,22 @@ TEST(DsmeRules, ReasonsOfPersonGroup190) {
   const auto gd = [](const char* value, const std::string& date = "20190615") {
     return with_vsnr(date).put(162, "190").put(165, value);
   };
-  expect_codes(
-      {
-          {"GD 30", gd("30"), 4, "20190615", {}},
-          {"GD 56", gd("56").put(162, "190"), 4, "20190615", {"DSME251"}},
-          {"GD 54 before December 2011", gd("54", "20111130"), 4, "20111130", {}},
-          {"GD 54 from December 2011", gd("54", "20111201"), 4, "20111201", {"DSME251"}},
-          {"GD 20 before December 2010",
-           gd("20", "20101130").put(170, "NJNNNNNNNN"),
-           4,
-           "20101130",
-           {"DSME251"}},
-          {"GD 20 from December 2010", gd("20", "20101201").put(170, "NJNNNNNNNN"), 4, "20101201", {}},
-          {"GD 91 from December 2011", gd("91", "20111201"), 4, "20111201", {}},
-          {"GD 92", gd("92").put(170, "JNNNNJNNNN"), 4, "20190615", {}},
-          {"GD 70", gd("70"), 4, "20190615", {"DSME251"}},
-          {"GD 80", gd("80").put(170, "NNNNNNNNNJ"), 5, "20190615", {"DSME251"}},
-      },
-      {"DSME251"});
+  expect_codes({
+      {"GD 30", gd("30"), 4, "20190615", {}},
+      {"GD 56", gd("56").put(162, "190"), 4, "20190615", {"DSME243", "DSME251"}},
+      {"GD 54 before December 2011", gd("54", "20111130"), 4, "20111130", {}},
+      {"GD 54 from December 2011", gd("54", "20111201"), 4, "20111201", {"DSME251"}},
+      {"GD 20 before December 2010",
+       gd("20", "20101130").put(170, "NJNNNNNNNN"),
+       4,
+       "20101130",
+       {"DSME233", "DSME251"}},
+      {"GD 20 from December 2010", gd("20", "20101201").put(170, "NJNNNNNNNN"), 4, "20101201", {"DSME233"}},
+      {"GD 91 from December 2011", gd("91", "20111201"), 4, "20111201", {}},
+      {"GD 92", gd("92").put(170, "JNNNNJNNNN"), 4, "20190615", {"DSME205"}},
+      {"GD 70", gd("70"), 4, "20190615", {"DSME251"}},
+      {"GD 80", gd("80").put(170, "NNNNNNNNNJ"), 5, "20190615", {"DSME251"}},
+  });
 }
 
 TEST(DsmeRules, ChangeOfHealthInsurer) {
@@ -1051,35 +1093,31 @@ TEST(DsmeRules, ChangeOfHealthInsurer) {
   const auto gd_58 = [](const std::string& date = "20190615") {
     return with_vsnr(date).put(165, "58").put(170, "NNNNNNNNNN").put(188, "J");
   };
-  expect_codes(
-      {
-          {"employer", gd_58(), 3, "20190615", {}},
-          {"SenderKind 5", gd_58(), 5, "20190615", {}},
-          {"SenderKind 16", gd_58(), 16, "20190615", {}},
-          {"SenderKind 4 before July 2018", gd_58("20180630"), 4, "20180630", {"DSME229"}},
-          {"SenderKind 4 from July 2018", gd_58("20180701"), 4, "20180701", {}},
-          {"SenderKind 7", gd_58().put(24, "66667777"), 7, "20190615", {"DSME229"}},
-          {"PERSGR 109", gd_58().put(162, "109"), 3, "20190615", {"DSME231"}},
-          {"PERSGR 190 from SenderKind 7",
-           gd_58().put(162, "190").put(24, "66667777"),
-           7,
-           "20190615",
-           {"DSME231"}},
-      },
-      {"DSME229", "DSME231"});
+  expect_codes({
+      {"employer", gd_58(), 3, "20190615", {}},
+      {"SenderKind 5", gd_58(), 5, "20190615", {}},
+      {"SenderKind 16", gd_58(), 16, "20190615", {"DSME154"}},
+      {"SenderKind 4 before July 2018", gd_58("20180630"), 4, "20180630", {"DSME229"}},
+      {"SenderKind 4 from July 2018", gd_58("20180701"), 4, "20180701", {}},
+      {"SenderKind 7", gd_58().put(24, "66667777"), 7, "20190615", {"DSME229"}},
+      {"PERSGR 109", gd_58().put(162, "109"), 3, "20190615", {"DSME231"}},
+      {"PERSGR 190 from SenderKind 7",
+       gd_58().put(162, "190").put(24, "66667777"),
+       7,
+       "20190615",
+       {"DSME251", "DSME231"}},
+  });
   // DASBV: a matching member number only for registrations (GD 10-13, 40), from July 2017.
   const auto scheme = [](const char* gd, const std::string& date) {
     return dasbv(date).put(63, kVsnr).put(165, gd);
   };
-  expect_codes(
-      {
-          {"GD 30 before July 2017", scheme("30", "20170630"), 55, "20170630", {}},
-          {"GD 30 from July 2017", scheme("30", "20170701"), 55, "20170701", {"DSMEx87"}},
-          {"GD 10", scheme("10", "20190615"), 55, "20190615", {}},
-          {"GD 40", scheme("40", "20190615"), 55, "20190615", {}},
-          {"GD 30 without match", scheme("30", "20190615").put(127, kMnrScheme2), 59, "20190615", {}},
-      },
-      {"DSMEx87"});
+  expect_codes({
+      {"GD 30 before July 2017", scheme("30", "20170630"), 55, "20170630", {}},
+      {"GD 30 from July 2017", scheme("30", "20170701"), 55, "20170701", {"DSMEx87"}},
+      {"GD 10", scheme("10", "20190615"), 55, "20190615", {}},
+      {"GD 40", scheme("40", "20190615"), 55, "20190615", {}},
+      {"GD 30 without match", scheme("30", "20190615").put(127, kMnrScheme2), 59, "20190615", {"DSME248"}},
+  });
 }
 
 // ---- SASC ---------------------------------------------------------------------------------
@@ -1184,16 +1222,14 @@ TEST(DsmeRules, FlagsBySender) {
   const auto agency = [](const char* flags) {
     return with_vsnr().put(9, "76641777").put(24, "66667777").put(165, "99").put(162, "000").put(170, flags);
   };
-  expect_codes(
-      {
-          {"agency", agency("NJJJNNNNJN"), 8, "20190615", {}},
-          {"agency with DBME", agency("JJJJNNNNJN"), 8, "20190615", {"DSME264"}},
-          {"agency without DBNA", agency("NNJJNNNNJN"), 8, "20190615", {"DSME274"}},
-          {"agency without DBGB", agency("NJNJNNNNJN"), 8, "20190615", {"DSME284"}},
-          {"agency without DBAN", agency("NJJNNNNNJN"), 8, "20190615", {"DSME294"}},
-          {"agency without DBVR", agency("NJJJNNNNNN"), 9, "20190615", {"DSME344"}},
-      },
-      {"DSME264", "DSME274", "DSME284", "DSME294", "DSME344"});
+  expect_codes({
+      {"agency", agency("NJJJNNNNJN"), 8, "20190615", {"DSME092"}},
+      {"agency with DBME", agency("JJJJNNNNJN"), 8, "20190615", {"DSME092", "DSME264", "DSME248"}},
+      {"agency without DBNA", agency("NNJJNNNNJN"), 8, "20190615", {"DSME092", "DSME274"}},
+      {"agency without DBGB", agency("NJNJNNNNJN"), 8, "20190615", {"DSME092", "DSME284"}},
+      {"agency without DBAN", agency("NJJNNNNNJN"), 8, "20190615", {"DSME092", "DSME294"}},
+      {"agency without DBVR", agency("NJJJNNNNNN"), 9, "20190615", {"DSME092", "DSME344", "DSME248"}},
+  });
   expect_codes(
       {
           // DBEU names a country of the EU: the nationality must be one.
@@ -1306,24 +1342,46 @@ TEST(DsmeRules, TransitionMark) {
   const auto mark = [](const char* value, const std::string& date = "20190615") {
     return with_vsnr(date).put(180, value);
   };
-  expect_codes(
-      {
-          {"A before June 2013", mark("A", "20130531"), 18, "20130531", {"DSME360"}},
-          {"A from June 2013", mark("A", "20130601"), 18, "20130601", {}},
-          {"A from an employer", mark("A"), 3, "20190615", {"DSME362"}},
-          {"1 from SenderKind 8", mark("1").put(9, "76641777").put(24, "66667777"), 8, "20190615", {}},
-          {"7 from SenderKind 39", mark("7").put(24, "76641777"), 39, "20190615", {}},
-          {"3 from SenderKind 19", mark("3").put(75, "BA"), 19, "20190615", {}},
-          {"3 from SenderKind 9", mark("3").put(24, "66667777"), 9, "20190615", {"DSME362"}},
-          {"8 from SenderKind 9", mark("8").put(24, "66667777"), 9, "20190615", {}},
-          {"8 from SenderKind 38", mark("8"), 38, "20190615", {}},
-          {"8 from SenderKind 39", mark("8").put(24, "76641777"), 39, "20190615", {"DSME365"}},
-          {"8 from SenderKind 10", mark("8").put(24, "66667777"), 10, "20190615", {"DSME361", "DSME365"}},
-          {"1 from SenderKind 14", mark("1").put(24, "90209055"), 14, "20190615", {"DSME361", "DSME362"}},
-          {"blank from SenderKind 12", mark(" ").put(24, "66667777"), 12, "20190615", {}},
-          {"9", mark("9"), 18, "20190615", {"DSME360"}},
-      },
-      {"DSME360", "DSME361", "DSME362", "DSME365"});
+  expect_codes({
+      {"A before June 2013", mark("A", "20130531"), 18, "20130531", {"DSME360"}},
+      {"A from June 2013", mark("A", "20130601"), 18, "20130601", {}},
+      {"A from an employer", mark("A"), 3, "20190615", {"DSME362"}},
+      {"1 from SenderKind 8",
+       mark("1").put(9, "76641777").put(24, "66667777"),
+       8,
+       "20190615",
+       {"DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"7 from SenderKind 39", mark("7").put(24, "76641777"), 39, "20190615", {}},
+      {"3 from SenderKind 19", mark("3").put(75, "BA"), 19, "20190615", {}},
+      {"3 from SenderKind 9",
+       mark("3").put(24, "66667777"),
+       9,
+       "20190615",
+       {"DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344", "DSME362"}},
+      {"8 from SenderKind 9",
+       mark("8").put(24, "66667777"),
+       9,
+       "20190615",
+       {"DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"8 from SenderKind 38", mark("8"), 38, "20190615", {}},
+      {"8 from SenderKind 39", mark("8").put(24, "76641777"), 39, "20190615", {"DSME365"}},
+      {"8 from SenderKind 10",
+       mark("8").put(24, "66667777"),
+       10,
+       "20190615",
+       {"DSME022", "DSME146", "DSME361", "DSME365"}},
+      {"1 from SenderKind 14",
+       mark("1").put(24, "90209055"),
+       14,
+       "20190615",
+       {"DSME022", "DSME155", "DSME168", "DSME236", "DSME361", "DSME362"}},
+      {"blank from SenderKind 12",
+       mark(" ").put(24, "66667777"),
+       12,
+       "20190615",
+       {"DSME022", "DSME150", "DSME172", "DSME240"}},
+      {"9", mark("9"), 18, "20190615", {"DSME360"}},
+  });
 }
 
 TEST(DsmeRules, TransmissionMark) {
@@ -1334,31 +1392,28 @@ TEST(DsmeRules, TransmissionMark) {
     const CheckResult r = run(complete(fixed, date), kind, date);
     return r.texts.empty() ? std::string() : r.texts[0];
   };
-  expect_codes(
-      {
-          {"4 before June 2013", mark("4", "20130531"), 5, "20130531", {"DSME380"}},
-          {"4 from June 2013", mark("4", "20130601"), 5, "20130601", {}},
-          {"4 from SenderKind 6", mark("4").put(24, "66667777"), 6, "20190615", {}},
-          {"4 from SenderKind 38", mark("4"), 38, "20190615", {}},
-          {"4 from SenderKind 4", mark("4"), 4, "20190615", {"DSME382"}},
-          {"5 before December 2012", mark("5", "20121130"), 4, "20121130", {"DSME380"}},
-          {"5 from December 2012", mark("5", "20121201"), 4, "20121201", {}},
-          {"6, version 04", mark("6"), 4, "20190615", {}},
-          {"9", mark("9"), 4, "20190615", {}},
-          {"1 from SenderKind 8",
-           mark("1")
-               .put(9, "76641777")
-               .put(24, "66667777")
-               .put(165, "99")
-               .put(162, "000")
-               .put(170, "NJJJNNNNJN"),
-           8,
-           "20190615",
-           {"DSME381"}},
-          {"1 from SenderKind 14", mark("1").put(24, "90209055"), 14, "20190615", {"DSME381"}},
-          {"1 from SenderKind 13", mark("1"), 13, "20190615", {}},
-      },
-      {"DSME380", "DSME381", "DSME382"});
+  expect_codes({
+      {"4 before June 2013", mark("4", "20130531"), 5, "20130531", {"DSME380"}},
+      {"4 from June 2013", mark("4", "20130601"), 5, "20130601", {}},
+      {"4 from SenderKind 6", mark("4").put(24, "66667777"), 6, "20190615", {}},
+      {"4 from SenderKind 38", mark("4"), 38, "20190615", {}},
+      {"4 from SenderKind 4", mark("4"), 4, "20190615", {"DSME382"}},
+      {"5 before December 2012", mark("5", "20121130"), 4, "20121130", {"DSME380"}},
+      {"5 from December 2012", mark("5", "20121201"), 4, "20121201", {}},
+      {"6, version 04", mark("6"), 4, "20190615", {}},
+      {"9", mark("9"), 4, "20190615", {}},
+      {"1 from SenderKind 8",
+       mark("1").put(9, "76641777").put(24, "66667777").put(165, "99").put(162, "000").put(170, "NJJJNNNNJN"),
+       8,
+       "20190615",
+       {"DSME092", "DSME381"}},
+      {"1 from SenderKind 14",
+       mark("1").put(24, "90209055"),
+       14,
+       "20190615",
+       {"DSME022", "DSME155", "DSME168", "DSME236", "DSME381"}},
+      {"1 from SenderKind 13", mark("1"), 13, "20190615", {"DSME022", "DSME154", "DSME172"}},
+  });
   // The three texts of DSME380.
   EXPECT_EQ(first_text(mark("6", "20150615"), 4, "20150615").substr(0, 25), "DSME380 MM-UEBERMITTLUNG ");
   EXPECT_NE(first_text(mark("6", "20150615"), 4, "20150615").find("5, 6 oder 9"), std::string::npos);
@@ -1429,15 +1484,13 @@ TEST(DsmeRules, CancellationOfARequestAndStatusMarks) {
   // The status with a reason other than 10 and 40: version 02 at the field before
   // December 2011; from then after DBME, for a report that is no cancellation.
   const auto status = [](const std::string& date) { return with_vsnr(date).put(184, "1").put(165, "30"); };
-  expect_codes(
-      {
-          {"version 02 before", status("20111130"), 4, "20111130", {"DSME401"}},
-          {"version 02 from", status("20111201"), 4, "20111201", {"DSME401"}},
-          {"version 01", status("20110531"), 4, "20110531", {}},
-          {"version 04", status("20190615"), 4, "20190615", {"DSME401"}},
-          {"GD 40", with_vsnr().put(184, "1").put(165, "40"), 4, "20190615", {}},
-      },
-      {"DSME401"});
+  expect_codes({
+      {"version 02 before", status("20111130"), 4, "20111130", {"DSME401"}},
+      {"version 02 from", status("20111201"), 4, "20111201", {"DSME401"}},
+      {"version 01", status("20110531"), 4, "20110531", {}},
+      {"version 04", status("20190615"), 4, "20190615", {"DSME401"}},
+      {"GD 40", with_vsnr().put(184, "1").put(165, "40"), 4, "20190615", {}},
+  });
   EXPECT_EQ(run(cancelled(complete(status("20190615"))), 4).codes, Codes());
   EXPECT_EQ(run(cancelled(complete(status("20111130"), "20111130")), 4, "20111130").codes,
             Codes({"DSME401"}));
@@ -1492,15 +1545,21 @@ TEST(DsmeRules, LongFormFields) {
       {"blank, GD 30", with_vsnr().put(259, "        ").put(165, "30"), 5, "20190615", {"DSME646"}},
   });
   // MM-BMDATEN "J": not from employers, nor from July 2019 in DASBV mode.
-  expect_codes(
-      {
-          {"from SenderKind 4", with_vsnr().put(359, "J"), 4, "20190615", {}},
-          {"from SenderKind 15", with_vsnr().put(359, "J").put(24, "66667777"), 15, "20190615", {"DSME657"}},
-          {"DASBV in June 2019", dasbv("20190630").put(359, "J"), 55, "20190630", {}},
-          {"DASBV from July 2019", dasbv("20190701").put(359, "J"), 55, "20190701", {"DSME657"}},
-          {"SenderKind 59 from July 2019", dasbv("20190701").put(359, "J"), 59, "20190701", {"DSME657"}},
-      },
-      {"DSME655", "DSME657"});
+  expect_codes({
+      {"from SenderKind 4", with_vsnr().put(359, "J"), 4, "20190615", {}},
+      {"from SenderKind 15",
+       with_vsnr().put(359, "J").put(24, "66667777"),
+       15,
+       "20190615",
+       {"DSME237", "DSME657"}},
+      {"DASBV in June 2019", dasbv("20190630").put(359, "J"), 55, "20190630", {}},
+      {"DASBV from July 2019", dasbv("20190701").put(359, "J"), 55, "20190701", {"DSME657"}},
+      {"SenderKind 59 from July 2019",
+       dasbv("20190701").put(359, "J"),
+       59,
+       "20190701",
+       {"DSME080", "DSME234", "DSME657"}},
+  });
 }
 
 // ---- the GD and the announced blocks (DSME248) -----------------------------------------------
@@ -1655,28 +1714,32 @@ TEST(DsmeRules, BlocksOfTheChangeOfHealthInsurer) {
     return employer(date).put(165, "58").put(170, mm).put(188, "J");
   };
   const Codes once{"DSME248"};
-  expect_codes(
-      {
-          {"58", gd_58("NNNNNNNNNN"), 3, "20190615", {}},
-          {"58 with DBNA", gd_58("NJNNNNNNNN"), 3, "20190615", {}},
-          {"58 without DBKV", gd_58("NNNNNNNNNN").put(188, "N"), 3, "20190615", once},
-          {"58 with DBME", gd_58("JNNNNNNNNN"), 3, "20190615", once},
-          {"58 with DBGB", gd_58("NNJNNNNNNN"), 3, "20190615", once},
-          {"58 with DBAN", gd_58("NNNJNNNNNN"), 3, "20190615", once},
-          {"58 with DBEU", gd_58("NNNNJNNNNN").put(167, "129"), 3, "20190615", once},
-          {"58 with DBUV, version 02", gd_58("NJNNNJNNNN", "20150615"), 3, "20150615", once},
-          {"58 with DBKS", gd_58("NNNNNNJNNN").put(77, kBbnr990).put(162, "140"), 3, "20190615", once},
-          {"58 with DBSO", gd_58("NNNNNNNNNN").put(183, "J"), 3, "20190615", once},
-          {"58 without DBNA in 2017", gd_58("NNNNNNNNNN", "20171231"), 3, "20171231", once},
-          {"58 without DBNA in 2018", gd_58("NNNNNNNNNN", "20180101"), 3, "20180101", {}},
-          {"58 without VSNR before June 2015", no_vsnr("NJJJNNNNNN", "20150531"), 3, "20150531", {}},
-          {"58 without VSNR before June 2015, no DBGB", no_vsnr("NJNJNNNNNN", "20150531"), 3, "20150531",
-           once},
-          {"58 without VSNR from June 2015", no_vsnr("NJNNNNNNNN", "20150601"), 3, "20150601", {}},
-          {"58 without VSNR from June 2015, with DBGB", no_vsnr("NJJJNNNNNN", "20150601"), 3, "20150601",
-           once},
-      },
-      {"DSME248"});
+  expect_codes({
+      {"58", gd_58("NNNNNNNNNN"), 3, "20190615", {}},
+      {"58 with DBNA", gd_58("NJNNNNNNNN"), 3, "20190615", {}},
+      {"58 without DBKV", gd_58("NNNNNNNNNN").put(188, "N"), 3, "20190615", {"DSME248"}},
+      {"58 with DBME", gd_58("JNNNNNNNNN"), 3, "20190615", {"DSME248"}},
+      {"58 with DBGB", gd_58("NNJNNNNNNN"), 3, "20190615", {"DSME248"}},
+      {"58 with DBAN", gd_58("NNNJNNNNNN"), 3, "20190615", {"DSME248"}},
+      {"58 with DBEU", gd_58("NNNNJNNNNN").put(167, "129"), 3, "20190615", {"DSME248"}},
+      {"58 with DBUV, version 02", gd_58("NJNNNJNNNN", "20150615"), 3, "20150615", {"DSME248"}},
+      {"58 with DBKS", gd_58("NNNNNNJNNN").put(77, kBbnr990).put(162, "140"), 3, "20190615", {"DSME248"}},
+      {"58 with DBSO", gd_58("NNNNNNNNNN").put(183, "J"), 3, "20190615", {"DSME388", "DSME248"}},
+      {"58 without DBNA in 2017", gd_58("NNNNNNNNNN", "20171231"), 3, "20171231", {"DSME248"}},
+      {"58 without DBNA in 2018", gd_58("NNNNNNNNNN", "20180101"), 3, "20180101", {}},
+      {"58 without VSNR before June 2015", no_vsnr("NJJJNNNNNN", "20150531"), 3, "20150531", {}},
+      {"58 without VSNR before June 2015, no DBGB",
+       no_vsnr("NJNJNNNNNN", "20150531"),
+       3,
+       "20150531",
+       {"DSME248"}},
+      {"58 without VSNR from June 2015", no_vsnr("NJNNNNNNNN", "20150601"), 3, "20150601", {}},
+      {"58 without VSNR from June 2015, with DBGB",
+       no_vsnr("NJJJNNNNNN", "20150601"),
+       3,
+       "20150601",
+       {"DSME248"}},
+  });
 }
 
 TEST(DsmeRules, AccidentDataOnlyInTheAnnualReport) {
@@ -1694,64 +1757,49 @@ TEST(DsmeRules, BlocksOfMinersBeforeJune2011) {
     return flags("10", "JJNJNNNNNN", date).put(162, persgr).put(77, bbnrvu);
   };
   const Codes once{"DSME248"};
-  expect_codes(
-      {
-          {"140", miners("140", kBbnr099), 4, "20110531", once},
-          {"140 on 20110601", miners("140", kBbnr099, "20110601"), 4, "20110601", {}},
-          {"140 with DBKS", miners("140", kBbnr099).put(176, "J"), 4, "20110531", {}},
-          {"140 with DBGB too: once", miners("140", kBbnr099).put(172, "J"), 4, "20110531", once},
-          {"143", miners("143", kBbnr099), 4, "20110531", once},
-          {"149", miners("149", kBbnr099), 4, "20110531", once},
-          {"101 at the miners' insurer", miners("101", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531",
-           once},
-          {"109 at the miners' insurer",
-           miners("109", kBbnr980).put(75, "0C").put(172, "J"),
-           4,
-           "20110531",
-           {}},
-          {"110 at the miners' insurer",
-           miners("110", kBbnr980).put(75, "0C").put(172, "J"),
-           4,
-           "20110531",
-           {}},
-          {"140 with GD 60",
-           miners("140", kBbnr099).put(165, "60").put(170, "NJNJNNNNNN"),
-           4,
-           "20110531",
-           {}},
-          {"140 with GD 99",
-           miners("140", kBbnr099).put(165, "99").put(170, "NJNJNNNNJN"),
-           4,
-           "20110531",
-           {}},
-          {"140 with GD 30", miners("140", kBbnr099).put(165, "30"), 4, "20110531", once},
-      },
-      {"DSME248"});
+  expect_codes({
+      {"140", miners("140", kBbnr099), 4, "20110531", {"DSME248"}},
+      {"140 on 20110601", miners("140", kBbnr099, "20110601"), 4, "20110601", {}},
+      {"140 with DBKS", miners("140", kBbnr099).put(176, "J"), 4, "20110531", {}},
+      {"140 with DBGB too: once", miners("140", kBbnr099).put(172, "J"), 4, "20110531", {"DSME248"}},
+      {"143", miners("143", kBbnr099), 4, "20110531", {"DSME248"}},
+      {"149", miners("149", kBbnr099), 4, "20110531", {"DSME248"}},
+      {"101 at the miners' insurer",
+       miners("101", kBbnr980).put(75, "0C").put(172, "J"),
+       4,
+       "20110531",
+       {"DSME248"}},
+      {"109 at the miners' insurer", miners("109", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531", {}},
+      {"110 at the miners' insurer", miners("110", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531", {}},
+      {"140 with GD 60", miners("140", kBbnr099).put(165, "60").put(170, "NJNJNNNNNN"), 4, "20110531", {}},
+      {"140 with GD 99", miners("140", kBbnr099).put(165, "99").put(170, "NJNJNNNNJN"), 4, "20110531", {}},
+      {"140 with GD 30", miners("140", kBbnr099).put(165, "30"), 4, "20110531", {"DSME248"}},
+  });
 }
 
 TEST(DsmeRules, SideValueWithoutDbme) {
   // Versions 01/02: for the reasons whose side value is the DBUV flag, a report
   // without DBME but with DBUV is refused, except in DASBV mode.
   const Codes once{"DSME248"};
-  expect_codes(
-      {
-          {"60 with DBUV", flags("60", "NJNJNJNNNN", "20150615"), 4, "20150615", once},
-          {"60 without DBUV", flags("60", "NJNJNNNNNN", "20150615"), 4, "20150615", {}},
-          {"63 with DBUV", flags("63", "NNNNNJNNNN", "20150615"), 4, "20150615", once},
-          {"80 with DBUV", flags("80", "NNNNNJNNNJ", "20150615"), 5, "20150615", once},
-          {"90 with DBUV", flags("90", "NJNJNJNJNN", "20150615"), 4, "20150615", once},
-          {"99 with DBUV", flags("99", "NNNNNJNNJN", "20150615"), 4, "20150615", once},
-          {"20 with DBUV",
-           employer("20150615").put(24, "66667777").put(165, "20").put(170, "NJJJNJNNNN").put(183, "J"), 15,
-           "20150615", once},
-          {"version 01", flags("61", "NNNJNJNNNN", "20110531"), 4, "20110531", once},
-          {"DASBV",
-           dasbv("20150615").put(63, kVsnr).put(165, "60").put(170, "NJJJNJNNNN"),
-           55,
-           "20150615",
-           {}},
-      },
-      {"DSME248"});
+  expect_codes({
+      {"60 with DBUV", flags("60", "NJNJNJNNNN", "20150615"), 4, "20150615", {"DSME248"}},
+      {"60 without DBUV", flags("60", "NJNJNNNNNN", "20150615"), 4, "20150615", {}},
+      {"63 with DBUV", flags("63", "NNNNNJNNNN", "20150615"), 4, "20150615", {"DSME248"}},
+      {"80 with DBUV", flags("80", "NNNNNJNNNJ", "20150615"), 5, "20150615", {"DSME248"}},
+      {"90 with DBUV", flags("90", "NJNJNJNJNN", "20150615"), 4, "20150615", {"DSME248"}},
+      {"99 with DBUV", flags("99", "NNNNNJNNJN", "20150615"), 4, "20150615", {"DSME248"}},
+      {"20 with DBUV",
+       employer("20150615").put(24, "66667777").put(165, "20").put(170, "NJJJNJNNNN").put(183, "J"),
+       15,
+       "20150615",
+       {"DSME248"}},
+      {"version 01", flags("61", "NNNJNJNNNN", "20110531"), 4, "20110531", {"DSME248"}},
+      {"DASBV",
+       dasbv("20150615").put(63, kVsnr).put(165, "60").put(170, "NJJJNJNNNN"),
+       55,
+       "20150615",
+       {"DSMEx95"}},
+  });
 }
 
 // ---- rules between the blocks ---------------------------------------------------------------
