@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "core/numbers.h"
 #include "core/text.h"
 
 namespace tvr {
@@ -108,12 +109,8 @@ struct FieldBytes {
   // The field equals the first `width` characters of text (a profile's
   // identifier or procedure word, at least as long as the field).
   bool equals_bytes(const char* text) const noexcept { return std::memcmp(data, text, static_cast<std::size_t>(width)) == 0; }
-  // The field's digits as a number (the caller tested numeric() first).
-  int digits() const noexcept {
-    int value = 0;
-    for (int i = 0; i < width; ++i) value = value * 10 + (data[i] - '0');
-    return value;
-  }
+  // The field's digits as a number, -1 when a byte is not a digit.
+  int digits() const noexcept { return digits_to_int(data, width); }
   // A part of the field, by an entry of the field's own layout.
   FieldBytes part(Field sub) const noexcept { return {data + sub.offset, sub.width}; }
   // The field equals the literal, compared over the literal's length.
