@@ -68,7 +68,7 @@ struct Options {
   const char* summary = nullptr;  // VoszSummary passed to the check (null: none)
   const char* timestamp = "20190601120000";
   int width = 76;                 // DbfeBlock entry width of the procedure
-  std::optional<int> length;      // the length argument; none: the record's size
+  std::optional<int> length{};    // the length argument; none: the record's size
   bool null_buffer = false;       // pass a null error buffer
 };
 
@@ -96,7 +96,7 @@ CheckResult run_sum_record(SumRecordCheckFn fn, const Rec& record, const Options
 struct BlockOptions {
   int charset = 1;
   int flags = 0;
-  std::optional<int> remaining;  // the bytes from the block's start; none: the block's size
+  std::optional<int> remaining{};  // the bytes from the block's start; none: the block's size
 };
 
 // The codes and texts of what a CheckState recorded, read through the table;
