@@ -370,6 +370,28 @@ TEST(DsmeRules, ShortenedRecordWithoutBlocks) {
   EXPECT_EQ(r.codes, Codes({"DSME910"}));
 }
 
+TEST(DsmeRules, LengthAndVersionOfTheFixedPart) {
+  // Too short for the head: nothing written back.
+  CheckResult r = run(Rec("DSME0000000"), 3);
+  EXPECT_EQ(r.codes, Codes({"DSME910"}));
+  EXPECT_EQ(r.length, 11);
+  // Version 02 until 20160331; a refused version leaves the length as given.
+  EXPECT_EQ(run(dsme_v02(), 3, "20160331").codes, Codes());
+  r = run(dsme_v02(), 3, "20160401");
+  EXPECT_EQ(r.codes, Codes({"DSME042"}));
+  EXPECT_EQ(r.length, dsme_v02().size());
+  EXPECT_EQ(run(Rec(dsme_v04()).put(39, "0X"), 3).codes, Codes({"DSME040"}));
+  EXPECT_EQ(run(Rec(dsme_v04()).put(39, "03"), 3).codes, Codes({"DSME042"}));
+  // Version 04 down to 360 bytes with RecordFlags 1; the announced DBME is then missing.
+  r = run(dsme_fixed_v04().resize(360), 3, "20190615", nullptr, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DSME930"}));
+  EXPECT_EQ(r.length, 559);
+  r = run(dsme_fixed_v04().resize(359), 3, "20190615", nullptr, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DSME910"}));
+  EXPECT_EQ(r.length, 559);
+  EXPECT_EQ(run(dsme_fixed_v04().resize(500), 3).codes, Codes({"DSME910"}));
+}
+
 TEST(DsmeRules, CreatedLaterTheSameDay) {
   // Created at 13:00, checked at 12:00 of the same day.
   const auto later = [](Rec fixed, const std::string& date) { return fixed.put(41, date + "130000000000"); };
@@ -2124,6 +2146,26 @@ TEST(DsmeRules, DbfeBlocks) {
   EXPECT_EQ(r.codes, Codes({"DSME910"}));
   r = run(Rec(returned("11")).append(dbfe).append(dbfe), 4, "20190615", nullptr, TVR_FLAG_LONG);
   EXPECT_EQ(r.codes, Codes({"DSME910"}));
+}
+
+TEST(DsmeRules, TailBehindTheBlocks) {
+  const int whole = dsme_v04().size();
+  // A DBFE block on a record without FEHLER-KZ.
+  EXPECT_EQ(run(Rec(dsme_v04()).append(Rec(76).put(0, "DBFEDSME050")), 3).codes, Codes({"DSME910"}));
+  // Blanks only with RecordFlags 2, and nothing else.
+  EXPECT_EQ(run(Rec(dsme_v04()).append("   "), 3).codes, Codes({"DSME910"}));
+  const CheckResult r = run(Rec(dsme_v04()).append("   "), 3, "20190615", nullptr, TVR_FLAG_LONG);
+  EXPECT_EQ(r.count, 0);
+  EXPECT_EQ(r.length, whole);
+  EXPECT_EQ(run(Rec(dsme_v04()).append("  x"), 3, "20190615", nullptr, TVR_FLAG_LONG).codes,
+            Codes({"DSME910"}));
+}
+
+TEST(DsmeRules, ShortLastBlockEndsWithItsOwnLengthError) {
+  const int whole = dsme_v04().size();
+  const CheckResult r = run(Rec(dsme_v04()).resize(whole - 40), 3);
+  EXPECT_EQ(r.codes, Codes({"DBAN910"}));
+  EXPECT_EQ(r.length, whole);
 }
 
 TEST(DsmeRules, SenderRulesOfAMarkSeeItsOwnValue) {
