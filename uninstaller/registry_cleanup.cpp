@@ -16,7 +16,9 @@ constexpr std::size_t kKeyPathBuffer = 260;
 
 constexpr const char* kUninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
-platform::Hive hive_of(int hive) { return hive == 0 ? platform::Hive::local_machine : platform::Hive::current_user; }
+platform::Hive hive_of(int hive) {
+  return hive == 0 ? platform::Hive::local_machine : platform::Hive::current_user;
+}
 
 // Formats a key path into buffer. False when it does not fit: a cut path
 // would name another key, so such a path is not used at all.
@@ -39,7 +41,8 @@ void CQorUninstallDlg::DeleteProductKeys() {
   for (int hive : {0, 1}) {
     DeleteSubKeys(hive, product_path);
     platform::RegistryKey software;
-    if (registry_.open_key(hive_of(hive), "SOFTWARE", platform::kKeyRead, software) != platform::kErrorSuccess) {
+    if (registry_.open_key(hive_of(hive), "SOFTWARE", platform::kKeyRead, software) !=
+        platform::kErrorSuccess) {
       continue;
     }
     registry_.delete_key(software, product_path);
@@ -80,7 +83,8 @@ bool CQorUninstallDlg::IsKeyEmpty(int hive, const char* name) {
   char key_path[kKeyPathBuffer];
   if (!format_key_path(key_path, "SOFTWARE\\%s", name)) return false;
   platform::RegistryKey key;
-  if (registry_.open_key(hive_of(hive), key_path, platform::kKeyRead, key) != platform::kErrorSuccess) return false;
+  if (registry_.open_key(hive_of(hive), key_path, platform::kKeyRead, key) != platform::kErrorSuccess)
+    return false;
   char subkey[kKeyPathBuffer];
   std::uint32_t size = sizeof subkey;
   const bool empty = registry_.enum_key(key, 0, subkey, &size) == platform::kErrorNoMoreItems;

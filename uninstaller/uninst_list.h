@@ -27,12 +27,12 @@ inline std::int16_t uninst_int16(const unsigned char* field) {
 
 struct tagQorUninstallHeader {
   // Layout: offset and width of each field that is read.
-  static constexpr std::size_t kVersion = 0;       // 2, signed; must be 1
-  static constexpr std::size_t kVendorName = 32;   // 50, NUL-terminated
+  static constexpr std::size_t kVersion = 0;      // 2, signed; must be 1
+  static constexpr std::size_t kVendorName = 32;  // 50, NUL-terminated
   static constexpr std::size_t kVendorWidth = 50;
   static constexpr std::size_t kProductName = 82;  // 20, NUL-terminated
   static constexpr std::size_t kProductWidth = 20;
-  static constexpr std::size_t kItemCount = 102;   // 2, signed; 0 or less: no items
+  static constexpr std::size_t kItemCount = 102;  // 2, signed; 0 or less: no items
 
   unsigned char bytes[kUninstRecordSize];
 

@@ -15,10 +15,10 @@ TEST(Cp1252, ConvertsBytesToUtf8) {
     std::string utf8;
   } cases[] = {
       {"Fehler", "Fehler"},
-      {"\x80", "\xE2\x82\xAC"},                           // euro sign
+      {"\x80", "\xE2\x82\xAC"},                                              // euro sign
       {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},  // unassigned: same number
-      {"\x9F\xFF", "\xC5\xB8\xC3\xBF"},                   // Ÿ ÿ
-      {"M\xFC\xDF", "M\xC3\xBC\xC3\x9F"},                 // Müß
+      {"\x9F\xFF", "\xC5\xB8\xC3\xBF"},                                      // Ÿ ÿ
+      {"M\xFC\xDF", "M\xC3\xBC\xC3\x9F"},                                    // Müß
       {std::string("a\0b", 3), std::string("a\0b", 3)},
   };
   for (const Case& c : cases) {
@@ -54,14 +54,17 @@ TEST(Cp1252, RefusesTextWithoutCodePageForm) {
 }
 
 TEST(Cp1252, IgnoresLetterCaseOfAccentedLetters) {
-  EXPECT_TRUE(cp1252_equal_ignoring_case("VENDOR \xC4\xD6\xDC\x8A\x8C\x8E\x9F", "vendor \xE4\xF6\xFC\x9A\x9C\x9E\xFF"));
+  EXPECT_TRUE(cp1252_equal_ignoring_case("VENDOR \xC4\xD6\xDC\x8A\x8C\x8E\x9F",
+                                         "vendor \xE4\xF6\xFC\x9A\x9C\x9E\xFF"));
   EXPECT_FALSE(cp1252_equal_ignoring_case("\xD7", "\xF7"));  // × and ÷ are no letters
   EXPECT_FALSE(cp1252_equal_ignoring_case("\xDF", "ss"));
   EXPECT_FALSE(cp1252_equal_ignoring_case("ab", "abc"));
 }
 
 TEST(TextList, HoldsCodePageBytesWithoutSwallowingLetters) {
-  EXPECT_EQ(cp1252_to_utf8(text::kTextVersionMismatch), "Die Versionsnummern stimmen nicht \xC3\xBC" "berein!");
+  EXPECT_EQ(cp1252_to_utf8(text::kTextVersionMismatch),
+            "Die Versionsnummern stimmen nicht \xC3\xBC"
+            "berein!");
 }
 
 }  // namespace

@@ -16,7 +16,10 @@ using testkit::Message;
 using testkit::UninstWriter;
 
 const Message kReadError{"Fehler beim Lesen der Uninstall-Datei.", 0x10};
-const Message kVersionError{"Die Versionsnummern stimmen nicht \xC3\xBC" "berein!", 0x10};
+const Message kVersionError{
+    "Die Versionsnummern stimmen nicht \xC3\xBC"
+    "berein!",
+    0x10};
 
 struct Item {
   int kind;
@@ -37,6 +40,7 @@ TEST(UninstallList, ReadsHeaderAndItems) {
   const std::string vendor50(50, 'V');
   const std::string product20(20, 'P');
   const std::string path510(510, 'p');
+  // clang-format off
   const Case cases[] = {
       {"count 0 in a file of exactly 512 bytes", UninstWriter().header("Vendor", "Produkt", 0).bytes(), true, {}, {}, 0},
       {"count -1 reads as no items", UninstWriter().header("Vendor", "Produkt", -1).item(0, "a").bytes(), true, {}, {}, 0},
@@ -53,6 +57,7 @@ TEST(UninstallList, ReadsHeaderAndItems) {
       {"texts that fill their fields", UninstWriter().header(vendor50, product20, 1).item(5, path510).bytes(), true, {},
        {{5, path510}}, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testkit::ScratchWorld world;

@@ -68,7 +68,9 @@ TEST_F(RegistryCleanup, KeepsVendorWithAnotherProductAndDeletesOneWithOnlyValues
 }
 
 TEST_F(RegistryCleanup, MatchesNamesInOtherLetterCases) {
-  world.make_key(kCu, "SOFTWARE\\Vendor \xC4" "G\\Produkt\\Daten");
+  world.make_key(kCu,
+                 "SOFTWARE\\Vendor \xC4"
+                 "G\\Produkt\\Daten");
   use_names("VENDOR \xE4g", "pRODUKT");
   dlg.DeleteProductKeys();
   EXPECT_EQ(world.subkeys(kCu, "SOFTWARE"), Names{});

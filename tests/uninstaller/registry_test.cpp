@@ -43,15 +43,21 @@ std::string get_string(const Registry& reg, const RegistryKey& key, std::string_
 TEST(Registry, NamesThatWouldNavigateAreOrdinaryKeys) {
   testkit::ScratchWorld world;
   const Registry& reg = world.registry();
-  for (const char* name : {"..", ".", "a/b", "%41", ".hidden", "Gr\xFC\xDF" "e\t"}) {
+  for (const char* name : {"..", ".", "a/b", "%41", ".hidden",
+                           "Gr\xFC\xDF"
+                           "e\t"}) {
     RegistryKey key;
     ASSERT_EQ(reg.create_key(kLm, std::string("SOFTWARE\\") + name, key), kErrorSuccess) << name;
   }
   EXPECT_EQ(folder_names(world.hive_folder(kLm) + "/SOFTWARE"),
-            (std::vector<std::string>{"%2541", "%2E", "%2E.", "%2Ehidden", "Gr\xC3\xBC\xC3\x9F" "e%09", "a%2Fb"}));
+            (std::vector<std::string>{"%2541", "%2E", "%2E.", "%2Ehidden",
+                                      "Gr\xC3\xBC\xC3\x9F"
+                                      "e%09",
+                                      "a%2Fb"}));
   EXPECT_EQ(folder_names(world.hive_folder(kLm)), std::vector<std::string>{"SOFTWARE"});
-  EXPECT_EQ(world.subkeys(kLm, "SOFTWARE"),
-            (std::vector<std::string>{"%41", ".", "..", ".hidden", "a/b", "Gr\xFC\xDF" "e\t"}));
+  EXPECT_EQ(world.subkeys(kLm, "SOFTWARE"), (std::vector<std::string>{"%41", ".", "..", ".hidden", "a/b",
+                                                                      "Gr\xFC\xDF"
+                                                                      "e\t"}));
 
   EXPECT_EQ(reg.delete_key(kLm, "SOFTWARE\\.."), kErrorSuccess);
   EXPECT_TRUE(world.key_exists(kLm, "SOFTWARE\\."));
@@ -73,7 +79,8 @@ TEST(Registry, IgnoresLetterCaseAndKeepsTheFirstSpelling) {
 
 TEST(Registry, EnumeratesInFoldedOrderAndFailsAtNamesThatDoNotFit) {
   testkit::ScratchWorld world;
-  for (const char* name : {"b", "\xC4", "A", "abcdef", "c"}) world.make_key(kLm, std::string("SOFTWARE\\") + name);
+  for (const char* name : {"b", "\xC4", "A", "abcdef", "c"})
+    world.make_key(kLm, std::string("SOFTWARE\\") + name);
   const std::string software = world.hive_folder(kLm) + "/SOFTWARE";
   // Not keys: a folder name without a code-page-1252 form, which fails its index, and a
   // link, a plain file and a leftover name with a leading '.', which do not count at all.
@@ -91,9 +98,9 @@ TEST(Registry, EnumeratesInFoldedOrderAndFailsAtNamesThatDoNotFit) {
     long result;
     std::string name;
   } steps[] = {
-      {0, 260, kErrorSuccess, "A"},      {1, 260, kErrorSuccess, "abcdef"}, {1, 6, kErrorMoreData, ""},
-      {1, 7, kErrorSuccess, "abcdef"},   {2, 260, kErrorSuccess, "b"},      {3, 260, kErrorInvalidData, ""},
-      {4, 260, kErrorSuccess, "c"},      {5, 260, kErrorSuccess, "\xC4"},   {6, 260, kErrorNoMoreItems, ""},
+      {0, 260, kErrorSuccess, "A"},    {1, 260, kErrorSuccess, "abcdef"}, {1, 6, kErrorMoreData, ""},
+      {1, 7, kErrorSuccess, "abcdef"}, {2, 260, kErrorSuccess, "b"},      {3, 260, kErrorInvalidData, ""},
+      {4, 260, kErrorSuccess, "c"},    {5, 260, kErrorSuccess, "\xC4"},   {6, 260, kErrorNoMoreItems, ""},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::Message() << "index " << s.index << " buffer " << s.buffer);
@@ -133,7 +140,8 @@ TEST(Registry, PathWithAnEmptyNameNamesNoKey) {
 TEST(Registry, RefusesToCreateNamesOver255Characters) {
   testkit::ScratchWorld world;
   RegistryKey key;
-  EXPECT_EQ(world.registry().create_key(kCu, "SOFTWARE\\" + std::string(256, 'k'), key), kErrorInvalidParameter);
+  EXPECT_EQ(world.registry().create_key(kCu, "SOFTWARE\\" + std::string(256, 'k'), key),
+            kErrorInvalidParameter);
   EXPECT_EQ(world.registry().create_key(kCu, "SOFTWARE\\" + std::string(255, 'k'), key), kErrorSuccess);
   EXPECT_EQ(world.subkeys(kCu, "SOFTWARE"), std::vector<std::string>{std::string(255, 'k')});
 }

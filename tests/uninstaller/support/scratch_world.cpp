@@ -42,13 +42,15 @@ int remove_entry(const char* path, const struct stat*, int type, FTW*) {
 }
 
 void check(long rc, const char* what) {
-  if (rc != platform::kErrorSuccess) throw std::runtime_error(std::string(what) + " failed: " + std::to_string(rc));
+  if (rc != platform::kErrorSuccess)
+    throw std::runtime_error(std::string(what) + " failed: " + std::to_string(rc));
 }
 
 }  // namespace
 
 ScratchWorld::ScratchWorld()
-    : root_(make_temp_root()), registry_(root_ + "/registry/HKEY_LOCAL_MACHINE", root_ + "/registry/HKEY_CURRENT_USER") {
+    : root_(make_temp_root()),
+      registry_(root_ + "/registry/HKEY_LOCAL_MACHINE", root_ + "/registry/HKEY_CURRENT_USER") {
   set_env(platform::kRegistryRootSetting, root_ + "/registry");
   set_env("HOME", root_ + "/home");
   set_env("XDG_CONFIG_HOME", root_ + "/home/.config");
@@ -100,7 +102,8 @@ bool ScratchWorld::exists(std::string_view relative) const {
 void ScratchWorld::give_to_unprivileged(std::string_view relative) const {
   const fs::path top(path(relative));
   const auto give = [](const fs::path& p) {
-    if (::lchown(p.c_str(), kUnprivilegedId, kUnprivilegedId) != 0) throw std::runtime_error("cannot chown " + p.string());
+    if (::lchown(p.c_str(), kUnprivilegedId, kUnprivilegedId) != 0)
+      throw std::runtime_error("cannot chown " + p.string());
   };
   give(top);
   if (!fs::is_directory(fs::symlink_status(top))) return;

@@ -46,7 +46,8 @@ class ScratchWorld {
 
   // Creates the key (with its parents) and, when given, a string value.
   void make_key(platform::Hive hive, std::string_view key) const;
-  void set_string(platform::Hive hive, std::string_view key, std::string_view name, std::string_view value) const;
+  void set_string(platform::Hive hive, std::string_view key, std::string_view name,
+                  std::string_view value) const;
   bool key_exists(platform::Hive hive, std::string_view key) const;
   // The names of a key's subkeys in enumeration order (empty when it does not open).
   std::vector<std::string> subkeys(platform::Hive hive, std::string_view key) const;

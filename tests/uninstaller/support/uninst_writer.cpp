@@ -31,7 +31,8 @@ std::string uninst_header(std::string_view vendor, std::string_view product, int
   return record;
 }
 
-UninstWriter& UninstWriter::header(std::string_view vendor, std::string_view product, int count, int version) {
+UninstWriter& UninstWriter::header(std::string_view vendor, std::string_view product, int count,
+                                   int version) {
   bytes_ = uninst_header(vendor, product, count, version);
   return *this;
 }

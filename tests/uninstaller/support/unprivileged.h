@@ -25,7 +25,7 @@ int run_unprivileged(const std::function<int()>& body);
 }  // namespace qor::testkit
 
 // Skips a case that needs a root process to become the unprivileged user.
-#define QOR_SKIP_UNLESS_ROOT()                                                                      \
+#define QOR_SKIP_UNLESS_ROOT()                                                                    \
   if (::geteuid() != 0)                                                                           \
   GTEST_SKIP() << "runs only as root: refused access is shown by a child that gives up root for " \
                   "user 65534, which an unprivileged test process cannot become"
