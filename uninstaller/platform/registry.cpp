@@ -282,11 +282,13 @@ long write_values(int dir_fd, const std::vector<ValueLine>& lines) {
   return kErrorSuccess;
 }
 
-bool make_folders(const std::string& path) {
+// Makes a hive's root folder with its missing parents; the root itself gets
+// the given mode.
+bool make_folders(const std::string& path, mode_t mode) {
   for (std::size_t pos = 1; pos <= path.size(); ++pos) {
     if (pos != path.size() && path[pos] != '/') continue;
     const std::string part = path.substr(0, pos);
-    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    if (::mkdir(part.c_str(), pos == path.size() ? mode : 0755) != 0 && errno != EEXIST) return false;
   }
   return true;
 }
@@ -357,7 +359,9 @@ long Registry::hive_fd(Hive hive, bool create, int* fd) const {
   const std::string& path = root(hive);
   if (path.empty()) return kErrorFileNotFound;
   *fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (*fd < 0 && errno == ENOENT && create && make_folders(path)) {
+  // The user's tree is the user's own, as the user's hive is on Windows.
+  const mode_t mode = hive == Hive::current_user ? 0700 : 0755;
+  if (*fd < 0 && errno == ENOENT && create && make_folders(path, mode)) {
     *fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   }
   return *fd < 0 ? from_errno(errno) : kErrorSuccess;
