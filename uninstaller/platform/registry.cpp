@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <tuple>
@@ -472,9 +473,11 @@ long Registry::remove(int start_fd, std::string_view path) const {
   struct stat st {};
   if (::fstat(key.get(), &st) != 0) return from_errno(errno);
   const std::string aside = ".deleted-" + std::to_string(st.st_ino);
-  if (::renameat(parent.fd_, folder.c_str(), parent.fd_, aside.c_str()) != 0) return from_errno(errno);
+  if (::renameat2(parent.fd_, folder.c_str(), parent.fd_, aside.c_str(), RENAME_NOREPLACE) != 0) {
+    return from_errno(errno);
+  }
   const auto restore = [&](int err) {
-    ::renameat(parent.fd_, aside.c_str(), parent.fd_, folder.c_str());
+    ::renameat2(parent.fd_, aside.c_str(), parent.fd_, folder.c_str(), RENAME_NOREPLACE);
     return from_errno(err);
   };
   for (const std::string& name : folders) {
