@@ -35,6 +35,9 @@ platform::Hive hive_of(int hive) {
 void CQorUninstallDlg::DeleteProductKeys() {
   const std::string vendor(m_header.vendor_name());
   const std::string product(m_header.product_name());
+  // Without a vendor or product name the list file names no product: nothing
+  // is the product's, not even an empty vendor key.
+  if (vendor.empty() || product.empty()) return;
   char product_path[kKeyPathBuffer];
   if (!format_key_path(product_path, "%s\\%s", vendor.c_str(), product.c_str())) return;
 
