@@ -131,8 +131,8 @@ TEST_F(RegistryCleanup, EmptyVendorOrProductNameChangesNothing) {
   world.make_key(kLm, std::string(kUninstall) + "\\Zweites");
   const auto machine = world.snapshot(kLm);
   const auto user = world.snapshot(kCu);
-  for (auto [vendor, product] : {std::pair{"", "Produkt"}, std::pair{"Vendor", ""}, std::pair{"", ""},
-                                 std::pair{"Leer", ""}}) {
+  for (auto [vendor, product] :
+       {std::pair{"", "Produkt"}, std::pair{"Vendor", ""}, std::pair{"", ""}, std::pair{"Leer", ""}}) {
     SCOPED_TRACE(testing::Message() << "vendor '" << vendor << "' product '" << product << "'");
     use_names(vendor, product);
     clean_up();
