@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/shell_folder.h"
@@ -130,6 +131,7 @@ TEST(RemovalOfVendorFolder, RemovesItOnlyWhenEmptyAndNamedLikeTheVendor) {
 }
 
 TEST_F(Removal, KeepsHiddenFoldersAndWhatLinksPointTo) {
+  const fs::path current = fs::current_path();
   world.make_folder(kInstallDir + ".einstellungen");
   world.make_folder(kInstallDir + "leer");
   world.make_folder("draussen");
@@ -142,6 +144,7 @@ TEST_F(Removal, KeepsHiddenFoldersAndWhatLinksPointTo) {
   EXPECT_TRUE(world.exists(kInstallDir + "verweis"));
   EXPECT_TRUE(world.exists("draussen"));
   EXPECT_EQ(w.messages.messages, std::vector<Message>{kRemoved});
+  EXPECT_EQ(fs::current_path(), current);
 }
 
 TEST_F(Removal, KindZeroLeavesTheFoldersItEmptied) {
@@ -151,6 +154,34 @@ TEST_F(Removal, KindZeroLeavesTheFoldersItEmptied) {
   w.dlg.OnOK();
   EXPECT_FALSE(world.exists(kInstallDir + "a/b/f.txt"));
   EXPECT_TRUE(world.exists(kInstallDir + "a/b"));
+}
+
+// A path is never cut to fit: cut, it would name another file.
+TEST(RemovalOfLongPaths, ActsOnlyOnPathsThatFitWhole) {
+  for (std::size_t length : {259, 260}) {
+    SCOPED_TRACE(length);
+    RemovalWorld r;
+    // Names of 200 characters up to the last one, which makes up the rest.
+    std::string relative;
+    for (std::size_t left = length - r.world.path(kInstall).size() - 1; left > 0;) {
+      const std::size_t n = left > 201 ? 200 : left;
+      relative += std::string(n, left > 201 ? 'd' : 'f') + (left > 201 ? "/" : "");
+      left -= left > 201 ? 201 : n;
+    }
+    const std::string file = kInstallDir + relative;
+    const std::string cut = file.substr(0, file.size() - 1);
+    r.world.make_folder(fs::path(file).parent_path().string());
+    r.world.write_file(file, "x");
+    r.world.write_file(cut, "x");
+    std::string item = relative;
+    std::replace(item.begin(), item.end(), '/', '\\');
+    r.load(UninstWriter().header("Vendor", "Produkt", 1).item(0, item));
+    ASSERT_EQ(r.world.path(file).size(), length);
+    r.dlg.OnOK();
+    EXPECT_EQ(r.world.exists(file), length == 260);
+    EXPECT_TRUE(r.world.exists(cut));
+    EXPECT_EQ(r.messages.messages, std::vector<Message>{kRemoved});
+  }
 }
 
 TEST_F(Removal, ItemsWithoutBaseStayAndOnlyShortListChangesTheMessage) {

@@ -38,6 +38,9 @@ class DialogWindow {
 // and the default answers to its two buttons.
 class DialogBase {
  public:
+  DialogBase() = default;
+  DialogBase(const DialogBase&) = delete;
+  DialogBase& operator=(const DialogBase&) = delete;
   virtual ~DialogBase() = default;
 
   void attach(DialogWindow& window) { window_ = &window; }
