@@ -158,7 +158,7 @@ TEST_F(Removal, KindZeroLeavesTheFoldersItEmptied) {
 
 // A path is never cut to fit: cut, it would name another file.
 TEST(RemovalOfLongPaths, ActsOnlyOnPathsThatFitWhole) {
-  for (std::size_t length : {259, 260}) {
+  for (std::size_t length : {std::size_t{259}, std::size_t{260}}) {
     SCOPED_TRACE(length);
     RemovalWorld r;
     // Names of 200 characters up to the last one, which makes up the rest.
@@ -253,7 +253,8 @@ TEST(RemovalBelowBase, NeverReachesOutsideTheBaseFolder) {
       {"through a link to an outside folder", "link\\victim", {}, false, "link", "draussen"},
       {"a link to an outside file goes, its target stays", "link", {}, false, "link", "draussen/victim"},
   };
-  for (const auto& [kind, base] : {std::pair{0, kInstallDir}, std::pair{4, kDesktop}}) {
+  for (const auto& [kind, base_folder] : {std::pair{0, kInstallDir}, std::pair{4, kDesktop}}) {
+    const std::string& base = base_folder;  // a lambda below cannot capture a structured binding
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + ", kind " + std::to_string(kind));
       RemovalWorld r;

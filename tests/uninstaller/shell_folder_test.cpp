@@ -50,7 +50,7 @@ TEST(ShellFolders, FailForMissingFoldersAndPathsThatDoNotFit) {
   EXPECT_EQ(folder_of(0x02), "failed");
 
   // A root whose folder path is the longest that fits the output with its NUL, and one a byte longer.
-  for (std::size_t extra : {0, 1}) {
+  for (std::size_t extra : {std::size_t{0}, std::size_t{1}}) {
     const std::size_t length = kShellPathSize - 1 + extra;
     const std::string root = world.path(std::string(length - world.root().size() - 1 - 5, 'r'));
     std::filesystem::create_directories(root + "/0x10");
