@@ -156,6 +156,42 @@ TEST_F(Removal, KindZeroLeavesTheFoldersItEmptied) {
   EXPECT_TRUE(world.exists(kInstallDir + "a/b"));
 }
 
+TEST_F(Removal, RemovesNoFolderWhileTheCurrentFolderCannotBeTold) {
+  world.make_folder(kInstallDir + "leer");
+  const std::string deep = std::string(200, 'd') + "/" + std::string(200, 'd');
+  world.make_folder(deep);
+  const fs::path current = fs::current_path();
+  fs::current_path(world.path(deep));
+  const int removed = w.dlg.RemoveInstallFolder(world.path(kInstall).c_str());
+  fs::current_path(current);
+  EXPECT_EQ(removed, 0);
+  EXPECT_TRUE(world.exists(kInstallDir + "leer"));
+}
+
+TEST(RemovalOfVendorFolder, TakesTheParentOfTheInstallFolderBelowTheTopLevelOnly) {
+  struct Case {
+    std::string install;
+    int result;
+  };
+  RemovalWorld r;
+  const std::string header = testkit::uninst_header("QorVendorUnbekannt", "Produkt");
+  std::copy(header.begin(), header.end(), r.dlg.m_header.bytes);
+  const Case cases[] = {
+      {r.world.path("QorVendorUnbekannt/Produkt"), 1},
+      {r.world.path("QORVENDORUNBEKANNT/Produkt"), 1},
+      {"/QorVendorUnbekannt/Produkt", 0},  // a folder at the top stays
+      {"x/QorVendorUnbekannt/Produkt", 0},
+      {r.world.path("QorVendorUnbekannt/Produkt/"), 0},
+      {"Produkt", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.install);
+    std::vector<char> path(c.install.begin(), c.install.end());
+    path.push_back('\0');
+    EXPECT_EQ(r.dlg.RemoveVendorFolder(path.data()), c.result);
+  }
+}
+
 // A path is never cut to fit: cut, it would name another file.
 TEST(RemovalOfLongPaths, ActsOnlyOnPathsThatFitWhole) {
   for (std::size_t length : {std::size_t{259}, std::size_t{260}}) {

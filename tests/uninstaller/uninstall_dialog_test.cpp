@@ -92,11 +92,14 @@ TEST(RunningMarker, RunningProductKeepsEverything) {
   RemovalWorld w;
   OwnSemaphore marker;
   w.world.write_file(std::string(kInstall) + "/datei", "x");
-  w.world.make_key(Hive::current_user, "SOFTWARE\\Vendor\\" + marker.product());
+  for (Hive hive : {Hive::local_machine, Hive::current_user}) {
+    w.world.make_key(hive, "SOFTWARE\\Vendor\\" + marker.product());
+  }
   w.load(UninstWriter().header("Vendor", marker.product(), 1).item(0, "datei"));
   ASSERT_FALSE(w.dlg.IsProductRunning());
   marker.create(0600);
-  const auto keys = w.world.snapshot(Hive::current_user);
+  const auto machine_keys = w.world.snapshot(Hive::local_machine);
+  const auto user_keys = w.world.snapshot(Hive::current_user);
 
   w.dlg.OnOK();
 
@@ -108,7 +111,8 @@ TEST(RunningMarker, RunningProductKeepsEverything) {
   EXPECT_TRUE(w.world.exists(std::string(kInstall) + "/datei"));
   EXPECT_TRUE(w.world.exists(std::string(kInstall) + "/Uninst.dat"));
   EXPECT_EQ(w.dlg.m_items.size(), 1u);
-  EXPECT_EQ(w.world.snapshot(Hive::current_user), keys);
+  EXPECT_EQ(w.world.snapshot(Hive::local_machine), machine_keys);
+  EXPECT_EQ(w.world.snapshot(Hive::current_user), user_keys);
 }
 
 TEST(RunningMarker, SemaphoreOfAnotherUserCountsAsRunning) {
