@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog.h"
 #include "platform/message_output.h"
 #include "platform/registry.h"
 #include "uninst_list.h"
 
 namespace qor {
 
-class CQorUninstallDlg {
+class CQorUninstallDlg : public platform::DialogBase {
  public:
   CQorUninstallDlg(platform::MessageOutput& messages, const platform::Registry& registry);
   CQorUninstallDlg(const CQorUninstallDlg&) = delete;
@@ -37,6 +38,26 @@ class CQorUninstallDlg {
   // Deletes the product's entry in the installed-programs list of
   // HKEY_LOCAL_MACHINE; 1 when that list's key opened, else 0.
   int DeleteUninstallEntry();
+
+  // The dialog: its caption and texts name the product.
+  bool OnInitDialog() override;
+  // "Entfernen": unless the product runs, removes its files, folders and
+  // registry keys and shows the outcome; then ends the dialog. "&Abbrechen"
+  // is the base's cancel and removes nothing.
+  void OnOK() override;
+  // True while the product's running marker exists.
+  bool IsProductRunning();
+  // Deletes the listed files of kind 0 (below the install folder) and of
+  // kinds 2 to 5 (below a shell folder, with the folders they emptied) and
+  // takes them out of the list; then Uninst.dat, the install folder and the
+  // vendor folder. An item path that could leave its base sets m_bFileError.
+  void DeleteFiles();
+  // Removes the empty first-level folders of path whose names do not begin
+  // with '.', then path itself; 1 when path went.
+  int RemoveInstallFolder(const char* path);
+  // Cuts path to the install folder's parent and removes that folder when it
+  // is empty and named like the vendor; 1 when the names matched.
+  int RemoveVendorFolder(char* path);
 
   // The items of Uninst.dat, each an owned 512-byte buffer: whoever takes one
   // out of the list frees it, and the dialog frees the rest.
