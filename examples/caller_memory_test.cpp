@@ -8,6 +8,7 @@
 // records, runs the caller on each and compares the peak resident sizes that
 // the kernel reports for the finished child.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,8 +20,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 extern char** environ;
 
@@ -70,7 +69,8 @@ struct CallerRun {
 CallerRun run_caller(const std::string& input, const std::string& report) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, report.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   std::vector<std::string> args = {g_caller, "--procedure", "dua", "--timestamp", "20190615120000", input};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());

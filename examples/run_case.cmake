@@ -4,13 +4,17 @@ cmake_minimum_required(VERSION 3.25)
 # standard error together) with the expected ones.
 #
 # The folder holds: empty.txt (no byte), notes.txt (text without any record),
-# adir/ (a folder) and valid.txt (a valid DEUEV file). ARGS separates the
-# caller's arguments with "|".
+# adir/ (a folder), valid.txt (a valid DEUEV file) and long.txt (a line of
+# 1 MiB and one byte, then the valid file). ARGS separates the caller's
+# arguments with "|".
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR}/adir)
 file(WRITE ${WORKDIR}/empty.txt "")
 file(WRITE ${WORKDIR}/notes.txt "Lohnabrechnung Juni\nkeine Meldungen\n")
 file(COPY_FILE ${SAMPLE} ${WORKDIR}/valid.txt)
+string(REPEAT "DSME" 262144 long_line)
+file(READ ${SAMPLE} sample)
+file(WRITE ${WORKDIR}/long.txt "${long_line}x\n${sample}")
 
 string(REPLACE "|" ";" args "${ARGS}")
 execute_process(COMMAND ${CALLER} ${args} WORKING_DIRECTORY ${WORKDIR}

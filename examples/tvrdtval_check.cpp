@@ -144,23 +144,19 @@ void print_help() {
       "     file missing, a directory, empty, or holding no record of the procedure\n");
 }
 
-[[gnu::format(printf, 1, 2)]] int usage_error(const char* format, ...) {
-  std::fprintf(stderr, "%s: ", kProgram);
-  va_list args;
-  va_start(args, format);
-  std::vfprintf(stderr, format, args);
-  va_end(args);
-  std::fprintf(stderr, "\nTry '%s --help'.\n", kProgram);
-  return kExitUsage;
-}
+// A usage error points to --help after its message; an input error does not.
+enum class Refusal { usage, input };
 
-[[gnu::format(printf, 1, 2)]] int input_error(const char* format, ...) {
+// Writes the program's name and the message to standard error; returns the
+// exit status of both kinds.
+[[gnu::format(printf, 2, 3)]] int refuse(Refusal kind, const char* format, ...) {
   std::fprintf(stderr, "%s: ", kProgram);
   va_list args;
   va_start(args, format);
   std::vfprintf(stderr, format, args);
   va_end(args);
   std::fprintf(stderr, "\n");
+  if (kind == Refusal::usage) std::fprintf(stderr, "Try '%s --help'.\n", kProgram);
   return kExitUsage;
 }
 
@@ -210,8 +206,9 @@ bool parse_number(const char* text, long low, long high, int* out) {
   }
   if (*digits == '\0') return false;
   for (const char* c = digits; *c; ++c) {
-    const bool ok = base == 10 ? (*c >= '0' && *c <= '9')
-                               : ((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'f') || (*c >= 'A' && *c <= 'F'));
+    const bool ok = base == 10
+                        ? (*c >= '0' && *c <= '9')
+                        : ((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'f') || (*c >= 'A' && *c <= 'F'));
     if (!ok) return false;
   }
   errno = 0;
@@ -247,7 +244,8 @@ class RecordReader {
  public:
   enum class Result { record, too_long, end, failed };
 
-  explicit RecordReader(FILE* file) : file_(file), block_(std::size_t{1} << 16), record_(kMaxRecordBytes + 1) {}  // and a CR
+  explicit RecordReader(FILE* file)
+      : file_(file), block_(std::size_t{1} << 16), record_(kMaxRecordBytes + 1) {}  // and a CR
 
   // The next line without its LF or CR LF. too_long: the line held more than
   // kMaxRecordBytes (full_size() tells how many).
@@ -337,9 +335,10 @@ struct FileState {
 
 void tell_checked_without_header(FileState& file, long long record_number) {
   if (file.header_usable || file.without_told) return;
-  std::printf("no usable header record before record %lld: the records up to the next header are "
-              "checked without SenderKind and VoszSummary\n",
-              record_number);
+  std::printf(
+      "no usable header record before record %lld: the records up to the next header are "
+      "checked without SenderKind and VoszSummary\n",
+      record_number);
   file.without_told = true;
 }
 
@@ -357,8 +356,8 @@ void report(long long number, const char* bytes, std::size_t size, int count, in
 }
 
 // Checks one record and adds it to the totals.
-void check_record(const Options& options, const char* bytes, std::size_t size, FileState& file, Totals& totals,
-                  std::vector<char>& buffer) {
+void check_record(const Options& options, const char* bytes, std::size_t size, FileState& file,
+                  Totals& totals, std::vector<char>& buffer) {
   const Procedure& p = *options.procedure;
   const long long number = ++totals.records;
   ++file.records;
@@ -374,28 +373,27 @@ void check_record(const Options& options, const char* bytes, std::size_t size, F
     if (!file.header_usable) file.sender_kind = 0;
     report(number, bytes, size, count, length, buffer, p.entry_width);
     if (!file.header_usable) {
-      std::printf("    the header check handed back no SenderKind and VoszSummary: the records up to the "
-                  "next header are checked without them\n");
+      std::printf(
+          "    the header check handed back no SenderKind and VoszSummary: the records up to the "
+          "next header are checked without them\n");
       file.without_told = true;
     }
-  } else {
+  } else if (same_id(p.trailer_id, bytes, size)) {
     tell_checked_without_header(file, number);
-    const char* summary = file.header_usable ? file.summary : nullptr;
-    if (same_id(p.trailer_id, bytes, size)) {
-      const int expected = file.records > INT_MAX ? INT_MAX : static_cast<int>(file.records);
-      count = p.trailer(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind, summary,
-                        options.timestamp, expected);
-      report(number, bytes, size, count, length, buffer, p.entry_width);
-      file = FileState{};  // the trailer ends the file
-    } else if (RecordCheckFn check = find_record_check(p, bytes, size)) {
-      count = check(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind, summary,
-                    options.timestamp);
-      report(number, bytes, size, count, length, buffer, p.entry_width);
-    } else {
-      print_record_label(number, bytes, size);
-      std::printf(": no check for this record identifier\n");
-      count = 1;
-    }
+    const int expected = file.records > INT_MAX ? INT_MAX : static_cast<int>(file.records);
+    count = p.trailer(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind,
+                      file.header_usable ? file.summary : nullptr, options.timestamp, expected);
+    report(number, bytes, size, count, length, buffer, p.entry_width);
+    file = FileState{};  // the trailer ends the file
+  } else if (RecordCheckFn check = find_record_check(p, bytes, size)) {
+    tell_checked_without_header(file, number);
+    count = check(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind,
+                  file.header_usable ? file.summary : nullptr, options.timestamp);
+    report(number, bytes, size, count, length, buffer, p.entry_width);
+  } else {
+    print_record_label(number, bytes, size);
+    std::printf(": no check for this record identifier\n");
+    count = 1;
   }
   if (count > 0) {
     ++totals.faulty;
@@ -405,21 +403,21 @@ void check_record(const Options& options, const char* bytes, std::size_t size, F
 
 // Opens the file for reading, or says why not (exit status 2).
 FILE* open_record_file(const char* path, int* status) {
-  struct stat info{};
+  struct stat info {};
   if (::stat(path, &info) != 0) {
-    *status = input_error("cannot open %s: %s", path, std::strerror(errno));
+    *status = refuse(Refusal::input, "cannot open %s: %s", path, std::strerror(errno));
     return nullptr;
   }
   if (S_ISDIR(info.st_mode)) {
-    *status = input_error("%s is a directory, not a record file", path);
+    *status = refuse(Refusal::input, "%s is a directory, not a record file", path);
     return nullptr;
   }
   if (!S_ISREG(info.st_mode)) {
-    *status = input_error("%s is not a regular file", path);
+    *status = refuse(Refusal::input, "%s is not a regular file", path);
     return nullptr;
   }
   FILE* file = std::fopen(path, "rb");
-  if (!file) *status = input_error("cannot open %s: %s", path, std::strerror(errno));
+  if (!file) *status = refuse(Refusal::input, "cannot open %s: %s", path, std::strerror(errno));
   return file;
 }
 
@@ -431,7 +429,7 @@ bool has_procedure_record(FILE* file, const Options& options, int* status) {
   for (;;) {
     const RecordReader::Result result = reader.next();
     if (result == RecordReader::Result::failed) {
-      *status = input_error("cannot read %s: %s", options.path, std::strerror(errno));
+      *status = refuse(Refusal::input, "cannot read %s: %s", options.path, std::strerror(errno));
       return false;
     }
     if (result == RecordReader::Result::end) break;
@@ -441,10 +439,11 @@ bool has_procedure_record(FILE* file, const Options& options, int* status) {
       return true;
   }
   if (!any) {
-    *status = input_error("%s is empty", options.path);
+    *status = refuse(Refusal::input, "%s is empty", options.path);
     return false;
   }
-  std::fprintf(stderr, "%s: %s holds no record of procedure %s (", kProgram, options.path, options.procedure->name);
+  std::fprintf(stderr, "%s: %s holds no record of procedure %s (", kProgram, options.path,
+               options.procedure->name);
   print_record_ids(stderr, *options.procedure);
   std::fprintf(stderr, ")\n");
   *status = kExitUsage;
@@ -471,8 +470,8 @@ int check_file(const Options& options) {
     if (result == RecordReader::Result::end) break;
     if (result == RecordReader::Result::failed) {
       std::fflush(stdout);
-      status = input_error("cannot read %s after record %lld: %s", options.path, totals.records,
-                           std::strerror(errno));
+      status = refuse(Refusal::input, "cannot read %s after record %lld: %s", options.path, totals.records,
+                      std::strerror(errno));
       std::fclose(file);
       return status;
     }
@@ -520,7 +519,7 @@ int main(int argc, char** argv) {
     const bool takes_value = std::strcmp(arg, "--procedure") == 0 || std::strcmp(arg, "--timestamp") == 0 ||
                              std::strcmp(arg, "--flags") == 0 || std::strcmp(arg, "--charset") == 0;
     if (takes_value) {
-      if (i + 1 >= argc) return usage_error("option %s needs a value", arg);
+      if (i + 1 >= argc) return refuse(Refusal::usage, "option %s needs a value", arg);
       const char* value = argv[++i];
       if (std::strcmp(arg, "--procedure") == 0) {
         procedure_name = value;
@@ -528,19 +527,20 @@ int main(int argc, char** argv) {
         timestamp = value;
       } else if (std::strcmp(arg, "--flags") == 0) {
         if (!parse_number(value, 0, 127, &options.flags))
-          return usage_error("--flags takes a number from 0 to 127, not \"%s\"", value);
+          return refuse(Refusal::usage, "--flags takes a number from 0 to 127, not \"%s\"", value);
       } else if (!parse_number(value, 1, 2, &options.charset)) {
-        return usage_error("--charset takes 1 (ISO 8859-1) or 2 (code page 850), not \"%s\"", value);
+        return refuse(Refusal::usage, "--charset takes 1 (ISO 8859-1) or 2 (code page 850), not \"%s\"",
+                      value);
       }
     } else if (arg[0] == '-' && arg[1] != '\0') {
-      return usage_error("unknown option %s", arg);
+      return refuse(Refusal::usage, "unknown option %s", arg);
     } else if (options.path) {
-      return usage_error("one file only, not also %s", arg);
+      return refuse(Refusal::usage, "one file only, not also %s", arg);
     } else {
       options.path = arg;
     }
   }
-  if (!procedure_name) return usage_error("--procedure is missing");
+  if (!procedure_name) return refuse(Refusal::usage, "--procedure is missing");
   options.procedure = find_procedure(procedure_name);
   if (!options.procedure) {
     std::fprintf(stderr, "%s: unknown procedure \"%s\" (known procedures:", kProgram, procedure_name);
@@ -548,11 +548,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, ")\n");
     return kExitUsage;
   }
-  if (!options.path) return usage_error("no record file given");
+  if (!options.path) return refuse(Refusal::usage, "no record file given");
   if (timestamp) {
     if (!valid_timestamp(timestamp))
-      return usage_error("--timestamp takes 14 digits YYYYMMDDhhmmss of a real date and time, not \"%s\"",
-                         timestamp);
+      return refuse(Refusal::usage,
+                    "--timestamp takes 14 digits YYYYMMDDhhmmss of a real date and time, not \"%s\"",
+                    timestamp);
     std::memcpy(options.timestamp, timestamp, 14);
   } else {
     now_timestamp(options.timestamp);
