@@ -355,10 +355,13 @@ int check_azvu_kk_mnr_as(CheckState& st, const DsmeView& rec, DsmeContext& c) no
       TVR_RECORD(st, DSMEx81);
     } else {
       int scheme = -1;
-      const int rc = check_mnr_bv(mnr, &scheme);
-      if (rc == -2) TVR_RECORD(st, DSMEx84);
-      if (rc == -1) TVR_RECORD(st, DSMEx82);
-      if (rc == 0 && kind == kAgbvd && bv_betriebsnummer_of_scheme(scheme) != c.receiver) TVR_RECORD(st, DSMEx22);
+      switch (check_mnr_bv(mnr, &scheme)) {
+        case MnrBvResult::check_digit: TVR_RECORD(st, DSMEx84); break;
+        case MnrBvResult::format: TVR_RECORD(st, DSMEx82); break;
+        case MnrBvResult::valid:
+          if (kind == kAgbvd && bv_betriebsnummer_of_scheme(scheme) != c.receiver) TVR_RECORD(st, DSMEx22);
+          break;
+      }
     }
     c.match = bv_mnr_matches_betriebsnummer(c.receiver, mnr);
     if (c.match == 1 && rec.field(kDsme.az_vu).blank()) TVR_RECORD(st, DSMEx65);
