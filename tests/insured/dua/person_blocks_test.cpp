@@ -15,23 +15,9 @@
 namespace tvr::testkit {
 namespace {
 
-// What a block check recorded: the codes and the texts of the message table.
-struct BlockResult {
-  int result = 0;
-  Codes codes;
-  std::vector<std::string> texts;
-};
-
-BlockResult read(const CheckState& st, int result) {
-  BlockResult r;
-  r.result = result;
-  for (int i = 0; i < st.count; ++i) {
-    const std::string text = dua::kMessages.text(st.errors[i]);
-    r.codes.push_back(text.substr(0, 7));
-    r.texts.push_back(text);
-  }
-  return r;
-}
+// What a block check recorded, read through the DEUEV message table.
+using BlockResult = CheckResult;
+BlockResult read(const CheckState& st, int answer) { return read_state(st, answer, dua::kMessages); }
 
 CheckState state(int flags = 0, int charset = 1) {
   CheckState st{};
