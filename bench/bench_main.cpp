@@ -1,0 +1,78 @@
+// The benchmark program's main: runs every benchmark as usual, then prints each
+// row's rate beside its ratio to the floor (one classifying pass over the same
+// bytes, BM_Floor_DsmeValid), so that the figures compare across machines, and
+// each thread row's ratio to the one-thread row of its group.
+//
+// Ratios are taken per byte, so a record of another length (DSKO) compares
+// with the floor as well as the DSME rows do.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kFloorName = "BM_Floor_DsmeValid";
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      const auto bytes = run.counters.find("bytes_per_second");
+      const auto items = run.counters.find("items_per_second");
+      if (bytes == run.counters.end() || items == run.counters.end()) continue;
+      rows_.push_back({run.benchmark_name(), items->second.value, bytes->second.value});
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    double floor = 0;
+    for (const Row& row : rows_)
+      if (row.name == kFloorName) floor = row.bytes_per_second;
+    std::printf("\n%-56s %12s %8s %10s\n", "rate and ratio to the floor", "records/s", "floor", "x1 thread");
+    for (const Row& row : rows_) {
+      std::printf("%-56s %12.0f", row.name.c_str(), row.items_per_second);
+      if (floor > 0) std::printf(" %8.3f", row.bytes_per_second / floor);
+      else std::printf(" %8s", "-");
+      const double one = one_thread_rate(row.name);
+      if (one > 0) std::printf(" %10.2f", row.items_per_second / one);
+      std::printf("\n");
+    }
+    std::fflush(stdout);
+  }
+
+ private:
+  struct Row {
+    std::string name;
+    double items_per_second;
+    double bytes_per_second;
+  };
+
+  // The rate of the row of the same group with one thread ("…/threads:1"),
+  // 0 when the row has no thread count.
+  double one_thread_rate(const std::string& name) const {
+    const auto at = name.rfind("/threads:");
+    if (at == std::string::npos) return 0;
+    const std::string one = name.substr(0, at) + "/threads:1";
+    for (const Row& row : rows_)
+      if (row.name == one) return row.items_per_second;
+    return 0;
+  }
+
+  std::vector<Row> rows_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
