@@ -23,9 +23,17 @@ constexpr std::array<std::uint8_t, 256> make_classes() noexcept {
 }
 constexpr std::array<std::uint8_t, 256> kClasses = make_classes();
 
-// One look-up per byte, kept scalar: the classes of all bytes summed.
+// One look-up per byte, kept scalar whatever the optimisation level (a
+// vectoriser would emulate a gather here, and the floor would move with the
+// build type): the classes of all bytes summed.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("no-tree-vectorize")))
+#endif
 std::uint32_t classify_pass(const unsigned char* bytes, int size) noexcept {
   std::uint32_t sum = 0;
+#if defined(__clang__)
+#pragma clang loop vectorize(disable) interleave(disable)
+#endif
   for (int i = 0; i < size; ++i) sum += kClasses[bytes[i]];
   return sum;
 }

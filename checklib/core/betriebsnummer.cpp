@@ -45,10 +45,18 @@ constexpr std::array<int, N> digits_of(int number) noexcept {
 // The check digit rule shared by the Betriebsnummer and the A number: the
 // digits at odd places count once, those at even places doubled (their cross
 // sums); the check digit is the sum mod 10, or 5 more or 5 less.
+// The cross sum of a doubled digit, by the digit.
+constexpr int kDoubledCrossSum[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+static_assert([] {
+  for (int d = 0; d < 10; ++d)
+    if (kDoubledCrossSum[d] != cross_sum(2 * d)) return false;
+  return true;
+}());
+
 template <std::size_t N>
 constexpr bool check_digit_matches(const std::array<int, N>& d) noexcept {
   int sum = 0;
-  for (std::size_t i = 0; i + 1 < N; ++i) sum += i % 2 == 0 ? d[i] : cross_sum(2 * d[i]);
+  for (std::size_t i = 0; i + 1 < N; ++i) sum += i % 2 == 0 ? d[i] : kDoubledCrossSum[d[i]];
   const int s = sum % 10;
   const int check = d[N - 1];
   return check == s || check == s + 5 || check == s - 5;

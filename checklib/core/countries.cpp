@@ -16,7 +16,7 @@ namespace {
 
 using Byte = unsigned char;
 using tables::CountryRow;
-using tables::DateWindow;
+using tables::CountryWindow;
 using tables::kCountries;
 
 // The periods of the country lists: each list holds from its start until the
@@ -36,14 +36,14 @@ constexpr int period_end(int p) noexcept {
   return p + 1 < kPeriods ? kPeriodStarts[p + 1] - 1 : tables::kOpenEnd;
 }
 
-constexpr PeriodMask period_mask(DateWindow w) noexcept {
+constexpr PeriodMask period_mask(CountryWindow w) noexcept {
   PeriodMask mask = 0;
   for (int p = 0; p < kPeriods; ++p)
     if (w.holds(kPeriodStarts[p])) mask = static_cast<PeriodMask>(mask | (1u << p));
   return mask;
 }
 
-constexpr bool aligned(DateWindow w) noexcept {
+constexpr bool aligned(CountryWindow w) noexcept {
   for (int p = 0; p < kPeriods; ++p)
     if (w.holds(kPeriodStarts[p]) != w.holds(period_end(p))) return false;
   return true;

@@ -77,6 +77,30 @@ void local_date_time(std::int64_t calendar_time, int* date, int* time) noexcept 
   if (time) *time = local.tm_hour * 10000 + local.tm_min * 100 + local.tm_sec;
 }
 
+namespace {
+
+// The local date and time of the clock. Converting the clock to local time
+// takes the C library's time-zone lock, which stops threads that check records
+// side by side; so each thread converts at most once per second and keeps the
+// reading of that second (per thread: no state shared between callers).
+void local_date_time_now(int* date, int* time) noexcept {
+  struct Reading {
+    std::int64_t second = -1;
+    int date = 0;
+    int time = 0;
+  };
+  thread_local Reading last;
+  const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+  if (now != last.second) {
+    local_date_time(now, &last.date, &last.time);
+    last.second = now;
+  }
+  if (date) *date = last.date;
+  if (time) *time = last.time;
+}
+
+}  // namespace
+
 void get_check_date(const char* timestamp, int* date, int* time) noexcept {
   if (timestamp) {
     bool digits = true;
@@ -91,7 +115,7 @@ void get_check_date(const char* timestamp, int* date, int* time) noexcept {
       }
     }
   }
-  local_date_time(static_cast<std::int64_t>(std::time(nullptr)), date, time);
+  local_date_time_now(date, time);
 }
 
 int DllMain(void*, unsigned long, void*) noexcept { return 1; }

@@ -2,10 +2,11 @@
 //
 // A record check never reads beyond the bytes the caller gave. Where a rule
 // reads a shortened record's missing tail as blanks (RecordFlags 1), the check
-// reads through a PaddedView: a blank-filled local copy of the fixed part or
-// block at its full width, holding the bytes that are there. Fields are then
-// plain pointers into that copy, so the field checks of core, which read their
-// whole width, stay inside it. No allocation: the copy lives on the stack.
+// reads through a PaddedView: the caller's bytes in place when the fixed part
+// or block is complete, else a blank-filled local copy of it at its full
+// width, holding the bytes that are there. Fields are then plain pointers into
+// one or the other, so the field checks of core, which read their whole width,
+// stay inside it. No allocation: the copy lives on the stack.
 //
 // Example (the fixed part of a record, then its blocks):
 //
@@ -152,30 +153,42 @@ struct DateYmdLayout {
 inline constexpr DateYmdLayout kDateYmdField{};
 static_assert(fields_chain(kDateYmdField, 8));
 
-// A blank-padded copy of N bytes: the first min(available, N) bytes of the
-// source, blanks after them.
+// The first N bytes of the source, read as blanks past the available bytes.
+// A complete source (N bytes or more) is read in place; only a short one is
+// copied into a blank-filled local buffer.
 template <int N>
 class PaddedView {
   static_assert(N > 0);
 
  public:
-  PaddedView(const char* source, int available) noexcept { copy_blank_padded(source, available, buf_, N); }
+  PaddedView(const char* source, int available) noexcept {
+    if (source && available >= N) {
+      base_ = source;
+    } else {
+      copy_blank_padded(source, available, buf_, N);
+      base_ = buf_;
+    }
+  }
+  // The view points into itself when it holds a copy: never copied or moved.
+  PaddedView(const PaddedView&) = delete;
+  PaddedView& operator=(const PaddedView&) = delete;
 
   static constexpr int size() noexcept { return N; }
-  const char* at(int offset) const noexcept { return buf_ + offset; }
+  const char* at(int offset) const noexcept { return base_ + offset; }
   // The field of a layout entry; the layout must fit the view.
-  FieldBytes field(Field f) const noexcept { return {buf_ + f.offset, f.width}; }
-  unsigned char byte(int offset) const noexcept { return static_cast<unsigned char>(buf_[offset]); }
-  char ch(int offset) const noexcept { return buf_[offset]; }
+  FieldBytes field(Field f) const noexcept { return {base_ + f.offset, f.width}; }
+  unsigned char byte(int offset) const noexcept { return static_cast<unsigned char>(base_[offset]); }
+  char ch(int offset) const noexcept { return base_[offset]; }
   // The field at offset equals the literal (compared over the literal's length).
   template <int L>
   bool equals(int offset, const char (&literal)[L]) const noexcept {
-    return std::memcmp(buf_ + offset, literal, L - 1) == 0;
+    return std::memcmp(base_ + offset, literal, L - 1) == 0;
   }
-  bool blank(int offset, int width) const noexcept { return is_blank(buf_ + offset, width) != 0; }
-  bool numeric(int offset, int width) const noexcept { return is_numeric(buf_ + offset, width) != 0; }
+  bool blank(int offset, int width) const noexcept { return is_blank(base_ + offset, width) != 0; }
+  bool numeric(int offset, int width) const noexcept { return is_numeric(base_ + offset, width) != 0; }
 
  private:
+  const char* base_;
   char buf_[N];
 };
 

@@ -40,12 +40,6 @@ constexpr bool is_one_of(Byte c, const char* chars) noexcept {
 
 }  // namespace
 
-int is_blank(const char* text, int length) noexcept {
-  return all_of(text, length, [](Byte c) { return c == ' '; });
-}
-int is_numeric(const char* text, int length) noexcept {
-  return all_of(text, length, [](Byte c) { return is_digit(c); });
-}
 int only_digits_blank(const char* text, int length) noexcept {
   return all_of(text, length, [](Byte c) { return is_digit(c) || c == ' '; });
 }
@@ -301,11 +295,6 @@ char* copy_blank_padded(const char* source, int source_length, char* destination
   if (n > 0) std::memcpy(destination, source, static_cast<std::size_t>(n));
   std::memset(destination + n, ' ', static_cast<std::size_t>(width - n));
   return destination;
-}
-
-int trimmed_length(const char* text, int width) noexcept {
-  while (width > 0 && text[width - 1] == ' ') --width;
-  return width < 0 ? 0 : width;
 }
 
 int starts_with_block_id(const char* id, const char* text, int remaining) noexcept {

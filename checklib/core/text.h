@@ -13,6 +13,9 @@
 #ifndef TVR_CORE_TEXT_H
 #define TVR_CORE_TEXT_H
 
+#include <cstdint>
+#include <cstring>
+
 namespace tvr {
 
 constexpr bool is_digit(unsigned char c) noexcept { return c >= '0' && c <= '9'; }
@@ -32,9 +35,46 @@ constexpr unsigned char fold_nocase(unsigned char c, int charset) noexcept {
   return c == 0x8E ? 0x84 : c == 0x99 ? 0x94 : c == 0x9A ? 0x81 : c;
 }
 
+// ---- runs tested eight bytes at a time ----------------------------------------
+// Most of a record is blanks and digits: these run over a field a word at a
+// time and byte by byte only for the last few bytes. Inline, as every field
+// check calls them.
+namespace words {
+constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+constexpr std::uint64_t kLowNibbles = 0x0F0F0F0F0F0F0F0FULL;
+constexpr std::uint64_t kDigitHigh = 0x3030303030303030ULL;
+constexpr std::uint64_t kSixes = 0x0606060606060606ULL;
+
+inline std::uint64_t load(const char* p) noexcept {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+// Every byte of the word is '0'-'9': high nibble 3, low nibble at most 9 (the
+// low nibble plus 6 stays below 16, so no byte carries into the next).
+constexpr bool all_digits(std::uint64_t w) noexcept {
+  return (w & kHighNibbles) == kDigitHigh && (((w & kLowNibbles) + kSixes) & kHighNibbles) == 0;
+}
+}  // namespace words
+
 // ---- whole-field predicates (length 0 gives 1) -----------------------------
-int is_blank(const char* text, int length) noexcept;
-int is_numeric(const char* text, int length) noexcept;
+inline int is_blank(const char* text, int length) noexcept {
+  int i = 0;
+  for (; i + 8 <= length; i += 8)
+    if (words::load(text + i) != words::kBlanks) return 0;
+  for (; i < length; ++i)
+    if (text[i] != ' ') return 0;
+  return 1;
+}
+inline int is_numeric(const char* text, int length) noexcept {
+  int i = 0;
+  for (; i + 8 <= length; i += 8)
+    if (!words::all_digits(words::load(text + i))) return 0;
+  for (; i < length; ++i)
+    if (!is_digit(text[i])) return 0;
+  return 1;
+}
 int only_digits_blank(const char* text, int length) noexcept;
 int has_no_blank(const char* text, int length) noexcept;
 // After an optional leading '+': digits, blank, '(', ')', '-', '/'.
@@ -96,7 +136,11 @@ int equal_nocase(int charset, const char* text, int length, const char* other,
 char* copy_blank_padded(const char* source, int source_length, char* destination,
                         int width) noexcept;
 // The width less the trailing blanks (0 for a blank field).
-int trimmed_length(const char* text, int width) noexcept;
+inline int trimmed_length(const char* text, int width) noexcept {
+  while (width >= 8 && words::load(text + width - 8) == words::kBlanks) width -= 8;
+  while (width > 0 && text[width - 1] == ' ') --width;
+  return width < 0 ? 0 : width;
+}
 // 1 when at least 4 bytes remain and they are the 4-character block id.
 int starts_with_block_id(const char* id, const char* text, int remaining) noexcept;
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <thread>
 
 #include "support/record_kit.h"
 
@@ -203,17 +204,21 @@ TEST_F(CheckDate, ValidTimestamps) {
 TEST_F(CheckDate, InvalidTimestampsTakeTheLocalClock) {
   const char* invalid[] = {"20150229134501", "20160229245959", "2016022913450",
                            "2016-02-29 13:45", nullptr, "", "18491231120000"};
-  for (const char* ts : invalid) {
-    const std::int64_t t0 = static_cast<std::int64_t>(std::time(nullptr));
-    int date = 0, time = 0;
-    get_check_date(ts, &date, &time);
-    const std::int64_t t1 = static_cast<std::int64_t>(std::time(nullptr));
-    int d0 = 0, h0 = 0, d1 = 0, h1 = 0;
-    local_date_time(t0, &d0, &h0);
-    local_date_time(t1, &d1, &h1);
-    // Date and time come from one reading of the clock.
-    EXPECT_TRUE((date == d0 && time == h0) || (date == d1 && time == h1)) << (ts ? ts : "null");
-  }
+  // A fresh thread: a thread keeps its clock reading for the rest of the
+  // second, and this thread may have taken one before SetUp changed the zone.
+  std::thread([&invalid] {
+    for (const char* ts : invalid) {
+      const std::int64_t t0 = static_cast<std::int64_t>(std::time(nullptr));
+      int date = 0, time = 0;
+      get_check_date(ts, &date, &time);
+      const std::int64_t t1 = static_cast<std::int64_t>(std::time(nullptr));
+      int d0 = 0, h0 = 0, d1 = 0, h1 = 0;
+      local_date_time(t0, &d0, &h0);
+      local_date_time(t1, &d1, &h1);
+      // Date and time come from one reading of the clock.
+      EXPECT_TRUE((date == d0 && time == h0) || (date == d1 && time == h1)) << (ts ? ts : "null");
+    }
+  }).join();
 }
 
 TEST_F(CheckDate, LocalTimeOfTheClockReading) {

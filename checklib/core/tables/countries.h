@@ -17,30 +17,30 @@
 namespace tvr::tables {
 
 // Dates from and until which an entry counts, both inclusive.
-struct DateWindow {
+struct CountryWindow {
   int from;
   int until;
   constexpr bool holds(int date) const noexcept { return date >= from && date <= until; }
 };
 
 inline constexpr int kOpenEnd = 99999999;
-inline constexpr DateWindow kAlways{0, kOpenEnd};
-inline constexpr DateWindow kNone{1, 0};
-inline constexpr DateWindow kFrom20100601{20100601, kOpenEnd};
-inline constexpr DateWindow kFrom20120601{20120601, kOpenEnd};
-inline constexpr DateWindow kFrom20131201{20131201, kOpenEnd};
-inline constexpr DateWindow kFrom20150601{20150601, kOpenEnd};
-inline constexpr DateWindow kFrom20180701{20180701, kOpenEnd};
-inline constexpr DateWindow kUntil20100600{0, 20100600};
-inline constexpr DateWindow kUntil20150600{0, 20150600};
-inline constexpr DateWindow kUntil20180700{0, 20180700};
+inline constexpr CountryWindow kAlways{0, kOpenEnd};
+inline constexpr CountryWindow kNone{1, 0};
+inline constexpr CountryWindow kFrom20100601{20100601, kOpenEnd};
+inline constexpr CountryWindow kFrom20120601{20120601, kOpenEnd};
+inline constexpr CountryWindow kFrom20131201{20131201, kOpenEnd};
+inline constexpr CountryWindow kFrom20150601{20150601, kOpenEnd};
+inline constexpr CountryWindow kFrom20180701{20180701, kOpenEnd};
+inline constexpr CountryWindow kUntil20100600{0, 20100600};
+inline constexpr CountryWindow kUntil20150600{0, 20150600};
+inline constexpr CountryWindow kUntil20180700{0, 20180700};
 
 struct CountryRow {
   char code[4];          // the code text, NUL-padded
   unsigned char length;  // its length; 0 for a row without code
   short key;             // the state key; -1 for a row without key
-  DateWindow code_window;
-  DateWindow key_window;
+  CountryWindow code_window;
+  CountryWindow key_window;
 };
 
 inline constexpr int kCurrentCountryRows = 270;
