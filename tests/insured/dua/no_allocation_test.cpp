@@ -1,0 +1,93 @@
+// The record checks allocate nothing: a batch of checks of valid, faulty,
+// shortened and refused records runs without a single call of operator new.
+//
+// This file replaces the global operator new and delete of the test program
+// by counting forms that hand on to malloc and free; every other suite runs
+// through them unchanged.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "insured/dua/dsme_records.h"
+#include "tvrdtval.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+
+void* counted_allocation(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return counted_allocation(size); }
+void* operator new[](std::size_t size) { return counted_allocation(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using tvr::testkit::Rec;
+
+TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
+  const Rec valid = tvr::testkit::dsme_v04();
+  const Rec faulty = tvr::testkit::dsme_v04_nine_errors();
+  const Rec shortened = Rec(valid.str().substr(0, 700));  // a block cut off: read with blanks
+  const Rec dsko = Rec(415)
+                       .put(0, "DSKODEUEV12345671").put(24, "66667777").put(39, "0420190601080000000000")
+                       .put(61, "0012345671").put(93, "Musterfirma").put(183, "10115").put(193, "Berlin")
+                       .put(269, "WErika Muster").put(300, "030 1234567").put(340, "lohn@musterfirma.de");
+  char errors[9 * TVR_DBFE_WIDTH];
+
+  struct Call {
+    const Rec* rec;
+    RecordCheckFn check;
+    int charset;
+    int flags;
+    const char* timestamp;
+  };
+  const Call calls[] = {
+      {&valid, tvr_dtval_dua_dsme, 1, 0, "20190615120000"},
+      {&valid, tvr_dtval_dua_dsme, 2, 0, nullptr},  // the local clock
+      {&faulty, tvr_dtval_dua_dsme, 1, 0, "20190615120000"},
+      {&shortened, tvr_dtval_dua_dsme, 1, 1, "20190615120000"},
+      {&shortened, tvr_dtval_dua_dsme, 1, 0, "20190615120000"},
+      {&valid, tvr_dtval_dua_dsme, 7, 0, "20190615120000"},  // CharsetId refused
+      {&dsko, tvr_dtval_dua_dsko, 1, 0, "20190615120000"},
+  };
+  // Every call once before counting, so that nothing done once per program
+  // (the C library's time-zone set-up) is counted against the checks.
+  int results[std::size(calls)] = {};
+  for (std::size_t i = 0; i < std::size(calls); ++i) {
+    int length = calls[i].rec->size();
+    results[i] = calls[i].check(calls[i].charset, calls[i].flags, calls[i].rec->data(), &length, errors, 3,
+                                nullptr, calls[i].timestamp);
+  }
+
+  long before = g_allocations.load();
+  int* volatile probe = new int(1);  // the counter sees an allocation
+  delete probe;
+  ASSERT_EQ(g_allocations.load() - before, 1);
+
+  before = g_allocations.load();
+  for (int round = 0; round < 200; ++round) {
+    for (std::size_t i = 0; i < std::size(calls); ++i) {
+      int length = calls[i].rec->size();
+      const int count = calls[i].check(calls[i].charset, calls[i].flags, calls[i].rec->data(), &length,
+                                       errors, 3, nullptr, calls[i].timestamp);
+      if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
+    }
+  }
+  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(results[0], 0);
+  EXPECT_EQ(results[2], 9);
+  EXPECT_GT(results[4], 0);  // the cut-off block without the padding flag is an error
+  EXPECT_EQ(results[5], 1);
+}
+
+}  // namespace
