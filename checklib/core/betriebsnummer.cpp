@@ -45,20 +45,34 @@ constexpr std::array<int, N> digits_of(int number) noexcept {
 // The check digit rule shared by the Betriebsnummer and the A number: the
 // digits at odd places count once, those at even places doubled (their cross
 // sums); the check digit is the sum mod 10, or 5 more or 5 less.
-// The cross sum of a doubled digit, by the digit.
+//
+// Read from the number two digits at a time: a pair "ab" at odd and even
+// place adds a plus the cross sum of 2b, one look-up in a table of 100.
 constexpr int kDoubledCrossSum[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+constexpr auto kPairSums = [] {
+  std::array<int, 100> sums{};
+  for (int pair = 0; pair < 100; ++pair) sums[static_cast<std::size_t>(pair)] = pair / 10 + kDoubledCrossSum[pair % 10];
+  return sums;
+}();
 static_assert([] {
   for (int d = 0; d < 10; ++d)
     if (kDoubledCrossSum[d] != cross_sum(2 * d)) return false;
   return true;
 }());
 
-template <std::size_t N>
-constexpr bool check_digit_matches(const std::array<int, N>& d) noexcept {
+// The number has N digits with leading zeros, the last the check digit.
+template <int N>
+constexpr bool check_digit_matches(int number) noexcept {
+  static_assert(N >= 2);
+  const int check = number % 10;
+  int body = number / 10;  // the N - 1 digits before the check digit
   int sum = 0;
-  for (std::size_t i = 0; i + 1 < N; ++i) sum += i % 2 == 0 ? d[i] : kDoubledCrossSum[d[i]];
+  if ((N - 1) % 2 == 1) {  // an odd count: the last digit stands at an odd place
+    sum += body % 10;
+    body /= 10;
+  }
+  for (; body > 0; body /= 100) sum += kPairSums[static_cast<std::size_t>(body % 100)];
   const int s = sum % 10;
-  const int check = d[N - 1];
   return check == s || check == s + 5 || check == s - 5;
 }
 
@@ -112,7 +126,7 @@ int check_betriebsnummer(int number, int mode, int date) noexcept {
     if (prefix_106_to_108 && (mode & kBbnrPrefix106To108) == 0) return -1;
     if (!(prefix >= 100 && prefix <= 109) && (mode & kBbnrOrdinaryPrefix) == 0) return -1;
   }
-  return check_digit_matches(digits_of<8>(number)) ? 0 : -2;
+  return check_digit_matches<8>(number) ? 0 : -2;
 }
 
 int parse_sender_number(const char* text, int length) noexcept {
@@ -135,7 +149,7 @@ int parse_sender_number(const char* text, int length) noexcept {
 
 int check_a_number(int value) noexcept {
   if (value < 0) return -2;
-  return check_digit_matches(digits_of<7>(value % 10000000)) ? 0 : -2;
+  return check_digit_matches<7>(value % 10000000) ? 0 : -2;
 }
 
 int is_datenannahmestelle(int number, int date, int flags) noexcept {

@@ -68,7 +68,7 @@ constexpr int exceeds(int amount, i64 limit) noexcept { return amount > limit ? 
 
 // ---- digit fields -------------------------------------------------------------
 
-int digits_to_int(const char* text, int length) noexcept {
+int digits_to_int_wide(const char* text, int length) noexcept {
   return static_cast<int>(read_digits(text, length, INT_MAX));
 }
 

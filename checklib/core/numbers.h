@@ -16,8 +16,20 @@ namespace tvr {
 // The decimal value of the digits; -1 when a character is not a digit; 0 for
 // length 0 (a negative length and a null text read as length 0). A value
 // above INT_MAX (ten or more significant digits) answers INT_MAX: still a
-// number, too large for any rule, and never wrapped.
-int digits_to_int(const char* text, int length) noexcept;
+// number, too large for any rule, and never wrapped. Inline for the fields of
+// up to nine digits (which never reach INT_MAX); longer ones, a null text and
+// a length of 0 or less go to digits_to_int_wide.
+int digits_to_int_wide(const char* text, int length) noexcept;
+inline int digits_to_int(const char* text, int length) noexcept {
+  if (!text || length <= 0 || length > 9) return digits_to_int_wide(text, length);
+  int value = 0;
+  for (int i = 0; i < length; ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+    if (digit > 9) return -1;
+    value = value * 10 + static_cast<int>(digit);
+  }
+  return value;
+}
 
 // The same in 64 bits; a value above INT64_MAX answers INT64_MAX.
 std::int64_t digits_to_int64(const char* text, int length) noexcept;

@@ -13,6 +13,7 @@
 #ifndef TVR_CORE_TEXT_H
 #define TVR_CORE_TEXT_H
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -56,22 +57,36 @@ inline std::uint64_t load(const char* p) noexcept {
 constexpr bool all_digits(std::uint64_t w) noexcept {
   return (w & kHighNibbles) == kDigitHigh && (((w & kLowNibbles) + kSixes) & kHighNibbles) == 0;
 }
+// The index of the highest non-zero byte of a non-zero word, as the word was
+// loaded from memory (the byte at the highest address).
+inline int last_nonzero_byte(std::uint64_t w) noexcept {
+  if constexpr (std::endian::native == std::endian::little)
+    return (63 - std::countl_zero(w)) / 8;
+  else
+    return 7 - std::countr_zero(w) / 8;
+}
 }  // namespace words
 
 // ---- whole-field predicates (length 0 gives 1) -----------------------------
+// A field of eight bytes or more is read in words, the last word overlapping
+// the one before it, so that no byte is read past the field.
 inline int is_blank(const char* text, int length) noexcept {
-  int i = 0;
-  for (; i + 8 <= length; i += 8)
-    if (words::load(text + i) != words::kBlanks) return 0;
-  for (; i < length; ++i)
+  if (length >= 8) {
+    for (int i = 0; i + 8 < length; i += 8)
+      if (words::load(text + i) != words::kBlanks) return 0;
+    return words::load(text + length - 8) == words::kBlanks ? 1 : 0;
+  }
+  for (int i = 0; i < length; ++i)
     if (text[i] != ' ') return 0;
   return 1;
 }
 inline int is_numeric(const char* text, int length) noexcept {
-  int i = 0;
-  for (; i + 8 <= length; i += 8)
-    if (!words::all_digits(words::load(text + i))) return 0;
-  for (; i < length; ++i)
+  if (length >= 8) {
+    for (int i = 0; i + 8 < length; i += 8)
+      if (!words::all_digits(words::load(text + i))) return 0;
+    return words::all_digits(words::load(text + length - 8)) ? 1 : 0;
+  }
+  for (int i = 0; i < length; ++i)
     if (!is_digit(text[i])) return 0;
   return 1;
 }
@@ -137,7 +152,13 @@ char* copy_blank_padded(const char* source, int source_length, char* destination
                         int width) noexcept;
 // The width less the trailing blanks (0 for a blank field).
 inline int trimmed_length(const char* text, int width) noexcept {
-  while (width >= 8 && words::load(text + width - 8) == words::kBlanks) width -= 8;
+  while (width >= 8) {
+    // The bytes that are no blank are the non-zero bytes of the difference;
+    // the highest of them (the last byte in the field) ends the text.
+    const std::uint64_t others = words::load(text + width - 8) ^ words::kBlanks;
+    if (others != 0) return width - 8 + words::last_nonzero_byte(others) + 1;
+    width -= 8;
+  }
   while (width > 0 && text[width - 1] == ' ') --width;
   return width < 0 ? 0 : width;
 }
