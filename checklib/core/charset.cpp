@@ -7,26 +7,10 @@
 #include "core/tables/ebcdic500_to_latin1.h"
 #include "core/tables/ebcdic_variant_to_latin1.h"
 #include "core/tables/latin1_to_ebcdic_variant.h"
-#include "core/tables/letters_cp850.h"
-#include "core/tables/letters_latin1.h"
 #include "tvrdtval.h"
 
 namespace tvr {
 namespace {
-
-using LetterClass = std::array<bool, 256>;
-
-// One flag per byte value, built at compile time from the ranges of a class.
-template <std::size_t N>
-constexpr LetterClass make_letter_class(const tables::ByteRange (&ranges)[N]) noexcept {
-  LetterClass flags{};
-  for (const auto& r : ranges)
-    for (int c = r.first; c <= r.last; ++c) flags[static_cast<std::size_t>(c)] = true;
-  return flags;
-}
-
-constexpr LetterClass kLatin1Letters = make_letter_class(tables::kLettersLatin1);
-constexpr LetterClass kCp850Letters = make_letter_class(tables::kLettersCp850);
 
 // The conversion table of a pair of CharsetIds, or null when there is none.
 constexpr const unsigned char* conversion_table(int from, int to) noexcept {
@@ -49,11 +33,6 @@ constexpr const unsigned char* conversion_table(int from, int to) noexcept {
 }
 
 }  // namespace
-
-int char_is_letter(unsigned char c, int charset) noexcept {
-  const LetterClass& letters = charset == TVR_CHARSET_LATIN1 ? kLatin1Letters : kCp850Letters;
-  return letters[c] ? 1 : 0;
-}
 
 }  // namespace tvr
 

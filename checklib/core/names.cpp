@@ -21,15 +21,102 @@ using tables::Word;
 
 inline const Byte* bytes(const char* text) noexcept { return reinterpret_cast<const Byte*>(text); }
 
-// The field as the checks see it: its bytes up to the trimmed length, and the
-// character classes of its CharsetId.
+// The class of a byte in a name, place or street field: one bit per class,
+// each special character that a rule names with a bit of its own, so that
+// "only these characters" is one mask test over the classes present.
+enum : std::uint16_t {
+  kLetter = 1 << 0,
+  kDigit = 1 << 1,
+  kBlank = 1 << 2,
+  kApostrophe = 1 << 3,
+  kOpen = 1 << 4,   // (
+  kClose = 1 << 5,  // )
+  kComma = 1 << 6,
+  kHyphen = 1 << 7,
+  kDot = 1 << 8,
+  kSlash = 1 << 9,
+  kQuote = 1 << 10,  // "
+  kOther = 1 << 15,
+};
+// The specials that may not stand twice in a row (with the acute accent 0xB4,
+// which has no class of its own; the double quote by date).
+constexpr std::uint16_t kDoublingRefused = kBlank | kApostrophe | kOpen | kClose | kComma | kHyphen | kDot | kSlash;
+
+using ClassTable = std::array<std::uint16_t, 256>;
+
+constexpr ClassTable make_classes(const LetterClass& letters) noexcept {
+  ClassTable classes{};
+  for (int c = 0; c < 256; ++c) {
+    std::uint16_t k = kOther;
+    if (letters[static_cast<std::size_t>(c)]) k = kLetter;
+    else if (c >= '0' && c <= '9') k = kDigit;
+    else if (c == ' ') k = kBlank;
+    else if (c == '\'') k = kApostrophe;
+    else if (c == '(') k = kOpen;
+    else if (c == ')') k = kClose;
+    else if (c == ',') k = kComma;
+    else if (c == '-') k = kHyphen;
+    else if (c == '.') k = kDot;
+    else if (c == '/') k = kSlash;
+    else if (c == '"') k = kQuote;
+    classes[static_cast<std::size_t>(c)] = k;
+  }
+  return classes;
+}
+constexpr ClassTable kLatin1Classes = make_classes(kLatin1Letters);
+constexpr ClassTable kCp850Classes = make_classes(kCp850Letters);
+static_assert(kLatin1Classes['.'] == kDot && kCp850Classes['.'] == kDot && kLatin1Classes['a'] == kLetter,
+              "no special character is a letter of either set");
+
+// What the rules of a field ask about its text, gathered in one pass over it:
+// the classes present and the pairs of neighbours that rules refuse.
+struct TextSummary {
+  std::uint16_t present = 0;          // the classes of all bytes
+  bool doubled_special = false;       // a refused special twice in a row
+  bool doubled_quote = false;         // two double quotes in a row
+  bool blank_next_to_hyphen = false;  // " -" or "- "
+  bool dot_not_after_letter = false;
+  bool dot_not_after_letter_or_digit = false;
+  bool split_digits = false;          // a digit after the first two places of the first digit
+  bool digits_without_blank = false;  // a run of digits at the start or after a non-blank
+};
+
+TextSummary summarise(const Byte* p, int length, const ClassTable& classes) noexcept {
+  TextSummary s;
+  std::uint16_t before = 0;  // the class of the byte before (none at the start)
+  int first_digit = -1;
+  for (int i = 0; i < length; ++i) {
+    const Byte c = p[i];
+    const std::uint16_t k = classes[c];
+    s.present = static_cast<std::uint16_t>(s.present | k);
+    if (i > 0 && p[i - 1] == c) {
+      if ((k & kDoublingRefused) != 0 || c == 0xB4) s.doubled_special = true;
+      if (c == '"') s.doubled_quote = true;
+    }
+    if ((before == kBlank && k == kHyphen) || (before == kHyphen && k == kBlank)) s.blank_next_to_hyphen = true;
+    if (k == kDot) {
+      if ((before & kLetter) == 0) s.dot_not_after_letter = true;
+      if ((before & (kLetter | kDigit)) == 0) s.dot_not_after_letter_or_digit = true;
+    } else if (k == kDigit) {
+      if (first_digit < 0) first_digit = i;
+      else if (i > first_digit + 1) s.split_digits = true;
+      if (before != kDigit && before != kBlank) s.digits_without_blank = true;
+    }
+    before = k;
+  }
+  return s;
+}
+
+// The field as the checks see it: its bytes up to the trimmed length, the
+// character classes of its CharsetId, and the summary of its text.
 class Field {
  public:
   Field(const char* text, int width, int charset) noexcept
       : text_(text),
         width_(text && width > 0 ? width : 0),
         length_(trimmed_length(text, width_)),
-        charset_(charset) {}
+        charset_(charset),
+        summary_(summarise(bytes(text), length_, charset == 1 ? kLatin1Classes : kCp850Classes)) {}
 
   const char* text() const noexcept { return text_; }
   int length() const noexcept { return length_; }
@@ -49,6 +136,12 @@ class Field {
     copy_blank_padded(text_, width_, padded, n);
     return compare_prefix_nocase(padded, literal, n) == 0;
   }
+  // begins_with for a list of words: a word whose first letter differs (ASCII
+  // case ignored) is passed over without a comparison.
+  bool may_begin_with(const char* literal) const noexcept {
+    const Byte head = width_ > 0 ? first() : static_cast<Byte>(' ');
+    return ascii_lower(head) == ascii_lower(static_cast<Byte>(literal[0]));
+  }
   // The text begins with the literal byte for byte (case counts).
   bool begins_exactly(const char* literal, int n) const noexcept {
     if (length_ < n) return false;
@@ -56,31 +149,28 @@ class Field {
       if (text_[i] != literal[i]) return false;
     return true;
   }
-  // Every character passes the predicate.
-  template <typename Pred>
-  bool all(Pred pred) const noexcept {
-    for (int i = 0; i < length_; ++i)
-      if (!pred(at(i))) return false;
-    return true;
-  }
+  // Every character is of one of the classes.
+  bool only(std::uint16_t classes) const noexcept { return (summary_.present & ~classes) == 0; }
+  // Some character is of one of the classes.
+  bool has(std::uint16_t classes) const noexcept { return (summary_.present & classes) != 0; }
 
   bool doubled_special(int date) const noexcept {
-    return has_doubled_special_char(text_, length_, date) != 0;
+    const bool quotes = date > 20100600;  // two double quotes in a row refused from June 2010
+    return summary_.doubled_special || (quotes && summary_.doubled_quote);
   }
   bool three_equal() const noexcept { return has_three_equal_leading_letters(text_, length_) != 0; }
-  bool blank_next_to_hyphen() const noexcept { return has_blank_next_to_hyphen(text_, length_) != 0; }
-  bool dot_not_after_letter() const noexcept {
-    return has_dot_not_after_letter(text_, length_, charset_) != 0;
-  }
-  bool dot_not_after_letter_or_digit() const noexcept {
-    return has_dot_not_after_letter_or_digit(text_, length_, charset_) != 0;
-  }
+  bool blank_next_to_hyphen() const noexcept { return summary_.blank_next_to_hyphen; }
+  bool dot_not_after_letter() const noexcept { return summary_.dot_not_after_letter; }
+  bool dot_not_after_letter_or_digit() const noexcept { return summary_.dot_not_after_letter_or_digit; }
+  bool split_digits() const noexcept { return summary_.split_digits; }
+  bool digits_without_blank() const noexcept { return summary_.digits_without_blank; }
 
  private:
   const char* text_;
   int width_;
   int length_;
   int charset_;
+  TextSummary summary_;
 };
 
 constexpr bool is_one_of(Byte c, const char* chars) noexcept {
@@ -171,7 +261,7 @@ ListedWordResult check_listed_word(const Field& f, const List& latin1, const Lis
   using R = ListedWordResult;
   if (f.length() == 0) return R::valid;
   if (f.doubled_special(0)) return R::doubled_special;
-  if (!f.all([&](Byte c) { return f.letter(c) || is_one_of(c, " '."); })) return R::bad_char;
+  if (!f.only(kLetter | kBlank | kApostrophe | kDot)) return R::bad_char;
   if (!f.letter(f.first())) return R::bad_first;
   if (f.dot_not_after_letter()) return R::dot_not_after_letter;
   const auto& list = f.charset() == 1 ? latin1 : cp850;
@@ -194,7 +284,9 @@ FamiliennameResult check_familienname(const char* text, int width, int charset, 
                            ((kind == kNameAag || kind == kNameBea || kind == kNameDeuev || kind == kNameEel ||
                              kind == kNameZav || kind == kNameAlg) &&
                             date >= 20100701);
-  for (int i = 0; i < n; ++i) {
+  // Byte by byte only when some character is not always allowed.
+  const bool plain = f.only(kLetter | kDigit | kBlank | kApostrophe | kHyphen | kDot);
+  for (int i = 0; i < n && !plain; ++i) {
     const Byte c = f.at(i);
     if (f.letter(c) || is_digit(c) || is_one_of(c, " '-.")) continue;
     if (c == '(' || c == ')') {
@@ -208,10 +300,10 @@ FamiliennameResult check_familienname(const char* text, int width, int charset, 
     }
     return R::bad_char;
   }
-  if (has_split_digits(f.text(), n)) return R::split_digits;
+  if (f.split_digits()) return R::split_digits;
   const bool dot_rule = date < 20140601 || (kind == kNameZav && date < 20160101);
   if (dot_rule && has_bad_dot(f.text(), n)) return R::bad_dot;
-  if (has_digits_without_blank_before(f.text(), n)) return R::digits_without_blank;
+  if (f.digits_without_blank()) return R::digits_without_blank;
   const Byte first = f.first();
   if (!f.letter(first) || f.sharp_s(first)) {
     const bool excused = (first == '\'' && date >= 20140601) || (first == '+' && date >= kLonePlusFrom);
@@ -237,7 +329,9 @@ VornameResult check_vorname(const char* text, int width, int flag, int charset, 
   if (f.doubled_special(0)) return R::doubled_special;
   if (f.three_equal()) return R::three_equal;
   if (f.blank_next_to_hyphen()) return R::blank_next_to_hyphen;
-  for (int i = 0; i < n; ++i) {
+  // Byte by byte only when some character is not always allowed.
+  const bool plain = f.only(kLetter | kBlank | kHyphen);
+  for (int i = 0; i < n && !plain; ++i) {
     const Byte c = f.at(i);
     if (f.letter(c) || c == ' ' || c == '-') continue;
     if (c == '\'') {
@@ -265,13 +359,13 @@ VornameResult check_vorname(const char* text, int width, int flag, int charset, 
   }
   if (flag) {
     for (const Word& w : tables::kFirstNameRefusedPrefixes)
-      if (f.begins_with(w.text, w.length)) return R::refused_word;
+      if (f.may_begin_with(w.text) && f.begins_with(w.text, w.length)) return R::refused_word;
     for (const Word& w :
          charset == 1 ? tables::kFirstNameRefusedWordsLatin1 : tables::kFirstNameRefusedWordsCp850)
       if (equal_nocase(charset, f.text(), n, w.text, w.length) == 0) return R::refused_word;
   }
   for (const Word& w : tables::kFirstNamePlaceholders)
-    if (f.begins_with(w.text, w.length)) return R::placeholder;
+    if (f.may_begin_with(w.text) && f.begins_with(w.text, w.length)) return R::placeholder;
   return date >= kLonePlusFrom && is_lone_plus(f) ? R::lone_plus : R::valid;
 }
 
@@ -290,7 +384,7 @@ TitelResult check_namenstitel(const char* text, int width, int charset) noexcept
   if (f.doubled_special(0)) return R::doubled_special;
   if (f.three_equal()) return R::three_equal;
   if (f.blank_next_to_hyphen()) return R::blank_next_to_hyphen;
-  if (!f.all([&](Byte c) { return f.letter(c) || is_one_of(c, " ()-."); })) return R::bad_char;
+  if (!f.only(kLetter | kBlank | kOpen | kClose | kHyphen | kDot)) return R::bad_char;
   if (!f.letter(f.first())) return R::bad_first;
   if (f.dot_not_after_letter()) return R::dot_not_after_letter;
   const Byte last = f.last();
@@ -305,7 +399,7 @@ AdrzuResult check_adrzu(const char* text, int width, int charset) noexcept {
   if (f.doubled_special(0)) return R::doubled_special;
   // "III." opens a supplement such as a floor or a wing.
   if (f.three_equal() && !(f.length() >= 5 && f.begins_exactly("III.", 4))) return R::three_equal;
-  if (!f.all([&](Byte c) { return f.letter(c) || is_digit(c) || is_one_of(c, " '(),-./"); })) return R::bad_char;
+  if (!f.only(kLetter | kDigit | kBlank | kApostrophe | kOpen | kClose | kComma | kHyphen | kDot | kSlash)) return R::bad_char;
   if (!f.letter(f.first()) && !is_digit(f.first())) return R::bad_first;
   if (f.dot_not_after_letter_or_digit()) return R::dot_not_after_letter_or_digit;
   return R::valid;
@@ -329,9 +423,12 @@ StrasseResult check_strasse(const char* text, int width, int mode, int charset, 
   }
   const Byte first = f.first();
   if (!f.letter(first) && !(first == '"' || first == '\'' || is_digit(first) || first == '`')) return R::bad_first;
-  if (!f.all([&](Byte c) { return f.letter(c) || is_digit(c) || is_one_of(c, " \"'(),-./"); })) return R::bad_char;
-  if (has_bad_char_after_leading_digits(f.text(), n, mode, charset, date)) return R::bad_after_leading_digits;
-  if (has_bad_char_before_digits(f.text(), n, charset)) return R::bad_before_digits;
+  if (!f.only(kLetter | kDigit | kBlank | kQuote | kApostrophe | kOpen | kClose | kComma | kHyphen | kDot | kSlash))
+    return R::bad_char;
+  // Both digit rules pass a text without digits.
+  if (f.has(kDigit) && has_bad_char_after_leading_digits(f.text(), n, mode, charset, date))
+    return R::bad_after_leading_digits;
+  if (f.has(kDigit) && has_bad_char_before_digits(f.text(), n, charset)) return R::bad_before_digits;
   if (f.dot_not_after_letter_or_digit()) return R::dot_not_after_letter_or_digit;
   return R::valid;
 }
@@ -341,7 +438,7 @@ HausnummerResult check_hausnummer(const char* text, int width, int charset) noex
   const Field f(text, width, charset);
   if (f.length() == 0) return R::valid;
   if (f.doubled_special(0)) return R::doubled_special;
-  if (!f.all([&](Byte c) { return f.letter(c) || is_digit(c) || is_one_of(c, " ,-./"); })) return R::bad_char;
+  if (!f.only(kLetter | kDigit | kBlank | kComma | kHyphen | kDot | kSlash)) return R::bad_char;
   if (!f.letter(f.first()) && !is_digit(f.first())) return R::bad_first;
   if (!f.letter(f.last()) && !is_digit(f.last())) return R::bad_last;
   return R::valid;
@@ -363,7 +460,9 @@ PlaceResult check_ort(const char* text, int width, int kind, int charset) noexce
   }
   if (!f.letter(f.first())) return R::bad_first;
   if (n < 2) return R::too_short;
-  for (int i = 0; i < n; ++i) {
+  // Byte by byte only when some character is not always allowed.
+  const bool plain = f.only(kLetter | kBlank | kOpen | kClose | kComma | kHyphen | kDot | kSlash);
+  for (int i = 0; i < n && !plain; ++i) {
     const Byte c = f.at(i);
     if (f.letter(c) || is_one_of(c, " (),-./")) continue;
     if (!foreign) return R::bad_char;
@@ -384,7 +483,7 @@ PlaceResult check_agort(const char* text, int width, int /*unused*/, int charset
   if (!f.letter(last) && last != ')' && last != '.' && !is_digit(last)) return R::bad_last_agort;
   if (!f.letter(f.first())) return R::bad_first;
   if (n < 2) return R::too_short;
-  if (!f.all([&](Byte c) { return f.letter(c) || is_one_of(c, " (),-./"); })) return R::bad_char_agort;
+  if (!f.only(kLetter | kBlank | kOpen | kClose | kComma | kHyphen | kDot | kSlash)) return R::bad_char_agort;
   return R::valid;
 }
 
@@ -398,10 +497,10 @@ PlaceResult check_geburtsort(const char* text, int width, int charset, int flag,
   const Byte last = f.last();
   if (!f.letter(last) && last != ')' && last != '.' && !(is_digit(last) && date >= 20180701)) return R::bad_last;
   if (!f.letter(f.first())) return R::bad_first;
-  if (!f.all([&](Byte c) { return f.letter(c) || is_digit(c) || is_one_of(c, " '(),-./"); })) return R::bad_char;
+  if (!f.only(kLetter | kDigit | kBlank | kApostrophe | kOpen | kClose | kComma | kHyphen | kDot | kSlash)) return R::bad_char;
   for (const auto& w : tables::kBirthplacePlaceholders) {
     if (date > w.until || (w.only_without_flag && flag != 0)) continue;
-    if (f.begins_with(w.text, w.length)) return R::placeholder;
+    if (f.may_begin_with(w.text) && f.begins_with(w.text, w.length)) return R::placeholder;
   }
   return R::valid;
 }
