@@ -15,12 +15,15 @@ extern char** environ;
 namespace qor::testkit {
 
 ProgramRun run_program(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& folder) {
+                       const std::string& folder, Input input) {
   const std::string out_file = folder + "/program.out";
   const std::string err_file = folder + "/program.err";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  // Opened first also when it is closed then: closing a descriptor that the
+  // test process itself may lack would fail the start.
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (input == Input::closed) posix_spawn_file_actions_addclose(&actions, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 

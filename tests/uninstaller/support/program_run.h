@@ -15,9 +15,12 @@ struct ProgramRun {
   std::string err;
 };
 
+// Standard input of the program: /dev/null, or none at all.
+enum class Input { null, closed };
+
 // Runs program with the arguments; its output passes through files in folder.
 ProgramRun run_program(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& folder);
+                       const std::string& folder, Input input = Input::null);
 
 // The content of a file, empty when it cannot be read.
 std::string read_file(const std::string& path);
