@@ -109,6 +109,9 @@ const std::vector<ProgramCase> kCases = {
      .args = {"-u", "{install}"},
      .transcript = message(0x10, "Die Versionsnummern stimmen nicht überein!"),
      .list = ListFile::version2},
+    {.what = "outside bytes in the folder are shown, never acted on",
+     .args = {"-u", "{root}/\xFF\x1B[2J"},
+     .transcript = not_found("{root}/<FF><1B>[2J")},
     // The uninstall mode.
     {.what = "Abbrechen", .args = {"-u", "{install}"}, .transcript = kDialog},
     {.what = "an answer other than Entfernen",
