@@ -88,6 +88,7 @@ class TerminalRun {
   }
 
   void interrupt() { ::kill(pid_, SIGINT); }
+  void terminate() { ::kill(pid_, SIGTERM); }
 
   // Reads the rest until the program ends; its exit status, or -1.
   int wait_exit() {
@@ -221,6 +222,17 @@ TEST(TerminalDialog, OnlyItsRemoveKeyRemoves) {
   }
 }
 
+TEST(TerminalDialog, ASignalThatEndsTheProgramRestoresTheTerminalFirst) {
+  TerminalWorld w;
+  TerminalRun run(w.args(), 80);
+  ASSERT_TRUE(run.wait_for("[A] Abbrechen")) << run.screen;
+  ASSERT_FALSE(run.terminal_restored());  // the dialog has taken the keys
+  run.terminate();
+  EXPECT_EQ(run.wait_exit(), -1);  // ended by the signal
+  EXPECT_TRUE(w.installed());
+  EXPECT_TRUE(run.terminal_restored());
+}
+
 TEST(TerminalDialog, WithoutATerminalAndWithoutInputItCancels) {
   for (testkit::Input input : {testkit::Input::null, testkit::Input::closed}) {
     TerminalWorld w;
@@ -231,6 +243,15 @@ TEST(TerminalDialog, WithoutATerminalAndWithoutInputItCancels) {
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(w.installed());
   }
+}
+
+TEST(TerminalDialog, WithoutArgumentsItShowsItsMessageAndTheEndOfInputConfirmsIt) {
+  testkit::ScratchWorld world;
+  world.set_env("QOR_UI", "");
+  const testkit::ProgramRun run = testkit::run_program(QOR_UNINSTALL_PROGRAM, {}, world.root());
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.out, "\nQorUninstall\n" + std::string(40, '-') +
+                         "\nDieses Programm kann nicht direkt ausgeführt werden.\n\n[Enter] OK\n");
 }
 
 }  // namespace
