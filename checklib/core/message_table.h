@@ -18,16 +18,27 @@
 #ifndef TVR_CORE_MESSAGE_TABLE_H
 #define TVR_CORE_MESSAGE_TABLE_H
 
+#include <cstddef>
+#include <cstring>
+
 namespace tvr {
 
 struct MessageTable {
   const char* const* texts;  // count texts, then a null entry
   int count;
+  // The length of each text, known when the table is compiled (null: measured
+  // when asked).
+  const unsigned short* lengths = nullptr;
 
   // The text of an error number; an empty text for a number outside the table.
   constexpr const char* text(int error_number) const noexcept {
     return (error_number >= 0 && error_number < count && texts[error_number]) ? texts[error_number]
                                                                                : "";
+  }
+  // The length of text(error_number).
+  std::size_t length(int error_number) const noexcept {
+    if (lengths && error_number >= 0 && error_number < count && texts[error_number]) return lengths[error_number];
+    return std::strlen(text(error_number));
   }
 };
 
