@@ -4,7 +4,8 @@
 // each thread row's ratio to the one-thread row of its group.
 //
 // Ratios are taken per byte, so a record of another length (DSKO) compares
-// with the floor as well as the DSME rows do.
+// with the floor as well as the DSME rows do. On a loaded machine run with
+// --benchmark_repetitions=5: the table then takes each row's median.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,11 +20,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      if (run.error_occurred) continue;
+      // With repetitions (--benchmark_repetitions=N) a row's rate is the
+      // median of its repetitions; without, the one run.
+      std::string name;
+      if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name != "median") continue;
+        name = run.run_name.str();
+      } else {
+        if (run.repetitions > 1) continue;
+        name = run.benchmark_name();
+      }
       const auto bytes = run.counters.find("bytes_per_second");
       const auto items = run.counters.find("items_per_second");
       if (bytes == run.counters.end() || items == run.counters.end()) continue;
-      rows_.push_back({run.benchmark_name(), items->second.value, bytes->second.value});
+      rows_.push_back({name, items->second.value, bytes->second.value});
     }
     ConsoleReporter::ReportRuns(runs);
   }
