@@ -98,9 +98,39 @@ void local_date_time_now(int* date, int* time) noexcept {
   if (time) *time = last.time;
 }
 
+// The date and time of the timestamp this thread passed last: a batch passes
+// the same timestamp with every record, and comparing its 14 digits is cheaper
+// than reading them as a date and a time again. Per thread, so no caller sees
+// another's state.
+struct RememberedStamp {
+  char digits[14] = {};
+  int date = 0;  // 0: nothing remembered
+  int time = 0;
+};
+thread_local RememberedStamp t_stamp;
+
+// The comparison stops at the first byte that differs, so a shorter text is
+// read no further than its end (the remembered bytes are all digits, which
+// its closing NUL is not).
+bool recall_stamp(const char* timestamp, int* date, int* time) noexcept {
+  if (t_stamp.date == 0) return false;
+  for (std::size_t i = 0; i < sizeof t_stamp.digits; ++i)
+    if (timestamp[i] != t_stamp.digits[i]) return false;
+  if (date) *date = t_stamp.date;
+  if (time) *time = t_stamp.time;
+  return true;
+}
+
+void remember_stamp(const char* timestamp, int date, int time) noexcept {
+  std::memcpy(t_stamp.digits, timestamp, sizeof t_stamp.digits);
+  t_stamp.date = date;
+  t_stamp.time = time;
+}
+
 }  // namespace
 
 void get_check_date(const char* timestamp, int* date, int* time) noexcept {
+  if (timestamp && recall_stamp(timestamp, date, time)) return;
   if (timestamp) {
     bool digits = true;
     for (int i = 0; i < 14 && digits; ++i) digits = timestamp[i] >= '0' && timestamp[i] <= '9';
@@ -108,6 +138,7 @@ void get_check_date(const char* timestamp, int* date, int* time) noexcept {
       const int d = parse_date(timestamp, kDateYmd);
       const int t = parse_time(timestamp + 8);
       if (d > 0 && t >= 0) {
+        remember_stamp(timestamp, d, t);
         if (date) *date = d;
         if (time) *time = t;
         return;

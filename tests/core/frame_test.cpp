@@ -221,6 +221,34 @@ TEST_F(CheckDate, InvalidTimestampsTakeTheLocalClock) {
   }).join();
 }
 
+TEST_F(CheckDate, EachCallReadsItsOwnTimestamp) {
+  // A thread remembers the timestamp it passed last: a different one, a
+  // shortened one and an invalid one must each still be read for themselves.
+  struct Case {
+    const char* timestamp;
+    int date;
+    int time;  // -1: from the clock
+  };
+  const Case cases[] = {
+      {"20160229134501", 20160229, 134501}, {"20160229134501", 20160229, 134501},
+      {"20190615120000", 20190615, 120000}, {"20160229134501", 20160229, 134501},
+      {"2016022913450", 0, -1},             {"20160229134501xyz", 20160229, 134501},
+      {"20160229134502", 20160229, 134502}, {"20150229134501", 0, -1},
+      {"20160229134502", 20160229, 134502},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.timestamp);
+    int date = 0, time = 0;
+    get_check_date(c.timestamp, &date, &time);
+    if (c.time >= 0) {
+      EXPECT_EQ(date, c.date);
+      EXPECT_EQ(time, c.time);
+    } else {
+      EXPECT_NE(date, 20160229);  // the clock, not the remembered stamp
+    }
+  }
+}
+
 TEST_F(CheckDate, LocalTimeOfTheClockReading) {
   int date = 0, time = 0;
   local_date_time(1456749901, &date, &time);  // 2016-02-29 12:45:01 UTC
