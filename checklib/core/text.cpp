@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <array>
 #include <cstring>
 
 #include "core/charset.h"
@@ -227,14 +228,19 @@ int has_blank_next_to_hyphen(const char* text, int length) noexcept {
 
 // ---- field checks ---------------------------------------------------------------
 
+// The characters of a reference: A-Z, a-z, digits, blank, '-', '.', '/'.
+constexpr auto kReferenceChars = [] {
+  std::array<bool, 256> allowed{};
+  for (int c = 0; c < 256; ++c) {
+    const Byte b = static_cast<Byte>(c);
+    allowed[static_cast<std::size_t>(c)] = is_digit(b) || is_ascii_upper(b) || is_ascii_lower(b) || is_one_of(b, " -./");
+  }
+  return allowed;
+}();
+
 int check_reference_chars(const char* text, int width) noexcept {
   const int length = trimmed_length(text, width);
-  return all_of(text, length,
-                [](Byte c) {
-                  return is_digit(c) || is_ascii_upper(c) || is_ascii_lower(c) || is_one_of(c, " -./");
-                })
-             ? 0
-             : -1;
+  return all_of(text, length, [](Byte c) { return kReferenceChars[c]; }) ? 0 : -1;
 }
 
 EmailResult check_email(const char* text, int width, int charset) noexcept {
