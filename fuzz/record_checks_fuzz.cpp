@@ -278,7 +278,7 @@ std::string dsme_template() {
   put(r, 259, "12345671");
   put(r, 359, "N");
   std::string dbme(147, ' ');
-  put(dbme, 0, "DBMEN 201906010000000000000000001111431021111WN0N");
+  put(dbme, 0, "DBMEN 201906010000000000 0000001111431021111WN0N");
   std::string dbna(125, ' ');
   put(dbna, 0, "DBNAMustermann");
   put(dbna, 34, "Max");

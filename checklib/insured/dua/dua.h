@@ -12,7 +12,18 @@ namespace tvr::dua {
 enum SenderKind : int {
   kAgdeu = 3,   // employer
   kKvdeu = 4,
+  kWltkv = 5,
+  kKvtwl = 6,
+  kKvtrv = 7,   // health insurer towards the pension insurance
+  kBwtrv = 10,
+  kBztrv = 11,
+  kPvtrv = 12,
+  kKstrv = 13,
   kAgtrv = 15,  // employer towards the pension insurance
+  kKstkv = 16,
+  kDstbf = 19,
+  kRvtag = 37,
+  kRvtkv = 38,
   kAgbvb = 54,
   kAgbvd = 55,  // DASBV: employer towards a professional pension scheme
   kBvagd = 59,  // DASBV: professional pension scheme towards the employer

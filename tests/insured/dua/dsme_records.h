@@ -4,6 +4,8 @@
 #ifndef TVR_TESTS_DSME_RECORDS_H
 #define TVR_TESTS_DSME_RECORDS_H
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "support/record_kit.h"
@@ -45,6 +47,115 @@ inline Rec dbme_v02() {
   return Rec(46)
       .put(0, "DBME").put(4, "N").put(6, "20150601").put(14, "00000000").put(22, "00")
       .put(25, "000000").put(31, "1111").put(35, "431021111").put(44, "W").put(45, "N");
+}
+
+namespace detail {
+
+// The number that the digits give, -1 when one is not a digit.
+inline int digits_value(const std::string& text) {
+  int value = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return -1;
+    value = value * 10 + (ch - '0');
+  }
+  return value;
+}
+
+inline std::string eight(int date) {
+  std::string text = std::to_string(date);
+  return std::string(8 - std::min<std::size_t>(8, text.size()), '0') + text;
+}
+
+inline bool one_of(int value, std::initializer_list<int> list) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace detail
+
+// A DBME that passes its own rules behind the fixed part it follows: the
+// period by the GD (a registration from the 1st of the creation month, the
+// annual reports the year before, other reports the month before), earnings
+// where the GD needs them, the contribution group, KENNZGLE and occupation key
+// of the person group, in the form of the fixed part's version. A fixed part
+// whose creation date, GD or PERSGR is not numeric gets the version's standard
+// DBME.
+inline Rec dbme_for(const Rec& fixed) {
+  using detail::one_of;
+  const std::string version = fixed.at(39, 2);
+  const bool v34 = version == "03" || version == "04";
+  const int created = detail::digits_value(fixed.at(41, 8));
+  const int gd = detail::digits_value(fixed.at(165, 2));
+  const int persgr = detail::digits_value(fixed.at(162, 3));
+  if (created < 19900101 || gd < 0 || persgr < 0) return v34 ? dbme_v04() : dbme_v02();
+  const int year = created / 10000;
+  const int month = created / 100 % 100;
+  const bool uv = fixed.at(175, 1) == "J";
+
+  // The period.
+  int begin = year * 10000 + month * 100 + 1;
+  int end = 0;
+  const int last_year = year - 1;
+  const int prev_month = month == 1 ? (year - 1) * 10000 + 1200 : year * 10000 + (month - 1) * 100;
+  if (one_of(gd, {50, 70, 92})) {
+    begin = last_year * 10000 + 101;
+    end = last_year * 10000 + 1231;
+  } else if (!(gd <= 1 || (gd >= 10 && gd <= 13))) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int m = prev_month / 100 % 100;
+    const int y = prev_month / 10000;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    begin = prev_month + 1;
+    end = prev_month + kDays[m - 1] + (m == 2 && leap ? 1 : 0);
+    // Without accident data the short versions report such periods up to 2008 only.
+    const bool needs_uv = (gd >= 30 && gd <= 55) || gd == 57 || gd == 71;
+    if (!v34 && !uv && needs_uv && begin > 20081231 &&
+        !one_of(persgr, {108, 111, 143, 203, 204, 205, 207, 208, 209, 210, 301, 302, 303, 304, 305, 306})) {
+      begin = 20081201;
+      end = 20081231;
+    }
+  }
+  // PERSGR 205 reports periods up to 2010 only.
+  if (persgr == 205 && begin > 20110100) {
+    begin -= (year - 2010) * 10000;
+    if (end != 0) end -= (year - 2010) * 10000;
+  }
+
+  const bool no_amount = (gd >= 10 && gd <= 13) || one_of(gd, {91, 92, 94, 95}) ||
+                         one_of(persgr, {110, 190, 202, 210, 301, 303, 304, 306});
+  std::string bygr = "1111";
+  if (one_of(persgr, {110, 190, 202, 210, 304, 306}) || (v34 && gd == 92))
+    bygr = "0000";
+  else if (one_of(persgr, {207, 208, 108, 116}))
+    bygr = "0100";
+  else if (one_of(persgr, {301, 302, 303, 305}))
+    bygr = "0110";
+  else if (persgr == 109)
+    bygr = "6500";
+
+  // The occupation key: the old form before December 2011, none for the
+  // groups without one, the 2010 form otherwise.
+  const bool old_period = begin < 20111201 && end < 20111201;
+  const int prefix = detail::digits_value(fixed.at(77, 3));
+  const bool keyless = one_of(persgr, {108, 116, 203, 205, 207, 208, 209, 210, 301, 302, 303, 304, 305, 306}) ||
+                       (one_of(persgr, {107, 111, 204}) && created < 20141201) ||
+                       (one_of(persgr, {102, 121, 122}) && (prefix == 985 || prefix == 987));
+  std::string key = "431021111";
+  if (gd == 92 || keyless || (old_period && created >= 20141201))
+    key = "         ";
+  else if (old_period && created < 20111201)
+    key = "78113    ";
+
+  Rec r(v34 ? 147 : 46);
+  r.put(0, "DBME").put(4, "N").put(5, "0").put(6, detail::eight(begin)).put(14, detail::eight(end))
+      .put(22, persgr == 202 && gd != 92 ? "01" : "00").put(24, no_amount ? " " : "E")
+      .put(25, no_amount ? "000000" : "001000").put(31, bygr).put(35, key)
+      .put(44, persgr == 304 || gd == 92 ? " " : "W").put(45, "N");
+  if (v34) {
+    r.put(46, "0");
+    const bool san = version == "04" && begin >= 20180101 && (gd == 10 || gd == 40) && bygr[0] >= '1' && bygr[0] <= '3';
+    r.put(47, san ? "N" : " ");
+  }
+  return r;
 }
 
 inline Rec dbna() { return Rec(125).put(0, "DBNA").put(4, "Mustermann").put(34, "Max"); }

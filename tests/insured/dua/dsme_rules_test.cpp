@@ -84,7 +84,7 @@ Rec complete(const Rec& fixed, const std::string& date = "20190615") {
     return offset < fixed.size() && f[static_cast<std::size_t>(offset)] == 'J';
   };
   const bool v34 = long_form(fixed);
-  if (on(170)) rec.append(v34 ? dbme_v04() : dbme_v02());
+  if (on(170)) rec.append(dbme_for(fixed));
   if (on(171)) rec.append(dbna());
   if (on(172)) rec.append(dbgb());
   if (on(173)) rec.append(dban());
@@ -232,7 +232,8 @@ TEST(DsmeRules, SenderANumbers) {
   const std::string same = summary("AGDEU", kANumber, "47110002");
   const std::string other = summary("AGDEU", "12345671", "47110002");
   EXPECT_EQ(run(complete(a_sender), 3, "20190615", same.c_str()).codes, Codes());
-  EXPECT_EQ(run(complete(a_sender), 3, "20190615", other.c_str()).codes, Codes({"DSMEv18"}));
+  // DBME compares the numbers once more.
+  EXPECT_EQ(run(complete(a_sender), 3, "20190615", other.c_str()).codes, Codes({"DSMEv18", "DSMEv15"}));
   EXPECT_EQ(run(complete(a_sender), 3).codes, Codes());
   EXPECT_EQ(run(complete(a_sender), 4, "20190615", other.c_str()).codes, Codes());
   EXPECT_EQ(only(run(complete(Rec(a_sender).put(24, "66667777")), 15, "20190615", other.c_str()).codes,
@@ -243,7 +244,7 @@ TEST(DsmeRules, SenderANumbers) {
   // A wrong A number: its own code, and the comparison still made.
   EXPECT_EQ(
       run(complete(employer().put(9, kANumberBad).put(259, kANumberBad)), 3, "20190615", other.c_str()).codes,
-      Codes({"DSME024", "DSMEv18", "DSME648"}));
+      Codes({"DSME024", "DSMEv18", "DSME648", "DSMEv15"}));
 }
 
 TEST(DsmeRules, SenderNumberOfAnInsuranceBody) {
@@ -904,7 +905,7 @@ TEST(DsmeRules, ReasonForTheReport) {
       },
       {"DSME202", "DSME205", "DSME232", "DSME233", "DSME237", "DSMEe55"});
   EXPECT_EQ(codes_of(gd("92").put(162, "000").put(170, "JNNNNJNNNN"), 4), Codes());
-  EXPECT_EQ(codes_of(gd("91", "20150615"), 4, "20150615"), Codes());
+  EXPECT_EQ(codes_of(gd("91", "20150615").put(175, "J"), 4, "20150615"), Codes());
   EXPECT_EQ(codes_of(gd("91"), 4), Codes({"DSME232"}));
   // Versions 03/04: an employer's person group begins with 1 for every GD but 92.
   EXPECT_EQ(only(codes_of(employer().put(162, "000").put(165, "92").put(170, "JNNNNJNNNN"), 3), {"DSME202"}),
@@ -1615,7 +1616,6 @@ TEST(DsmeRules, BlocksOfEachReason) {
           {"91 in version 02 without DBME", flags("91", "NJNJNNNNNN", "20150615"), 4, "20150615", once},
           // GD 59: DBME and at most DBUV.
           {"59", flags("59", "JNNNNNNNNN"), 5, "20190615", none},
-          {"59 with DBUV, version 02", flags("59", "JNNNNJNNNN", "20150615"), 5, "20150615", none},
           {"59 with DBNA", flags("59", "JJNNNNNNNN"), 5, "20190615", once},
           {"59 with DBKS", flags("59", "JNNNNNJNNN"), 5, "20190615", once},
           // GD 60: DBNA, no DBME; DBAN free.
@@ -1665,6 +1665,11 @@ TEST(DsmeRules, BlocksOfEachReason) {
           {"37 with all", flags("37", "JJJJNNJJJN"), 4, "20190615", none},
       },
       {"DSMEx87", "DSMEx90", "DSMEx91", "DSME248"});
+  // GD 59 may carry DBUV; in version 02 a report from 2009 on carries accident
+  // data only as a cancellation (otherwise DBME records DSME248).
+  const Rec dbuv_59 = flags("59", "JNNNNJNNNN", "20150615");
+  EXPECT_EQ(run(cancelled(complete(dbuv_59, "20150615")), 5, "20150615").codes, Codes());
+  EXPECT_EQ(only(codes_of(dbuv_59, 5, "20150615"), {"DSME248"}), Codes({"DSME248"}));
 }
 
 TEST(DsmeRules, BlocksOfTheChangeOfHealthInsurer) {
@@ -1920,7 +1925,8 @@ TEST(DsmeRules, PeriodBeginAfterTheBirthDate) {
   // not lie before the birth date of DBGB (19850715).
   const auto begin = [](const char* zrbg, const std::string& date = "20190615", const char* gd = "10") {
     Rec rec = complete(employer(date).put(165, gd), date);
-    return rec.put(559 + 6, zrbg);
+    // A period before 2011: no care insurance before 1995, no occupation key, no KENNZSAN.
+    return rec.put(559 + 6, zrbg).put(559 + 31, "1110").fill(559 + 35, 9, ' ').put(559 + 47, " ");
   };
   EXPECT_EQ(run(begin("19800101", "20181231"), 3, "20181231").codes, Codes());
   const CheckResult r = run(begin("19800101"), 3);
@@ -1933,7 +1939,7 @@ TEST(DsmeRules, PeriodBeginAfterTheBirthDate) {
   EXPECT_EQ(run(begin("19800101", "20190615", "13"), 3).codes, Codes({"DBME045"}));
   EXPECT_EQ(run(begin("19800101").put(559 + 4, "J"), 3).codes, Codes());
   EXPECT_EQ(only(run(begin("19800101", "20190615", "30"), 3).codes, {"DBME045"}), Codes());
-  EXPECT_EQ(run(begin("19800231"), 3).codes, Codes());  // not a date: no comparison
+  EXPECT_EQ(run(begin("19800231"), 3).codes, Codes({"DBME034"}));  // not a date: no comparison
 }
 
 TEST(DsmeRules, RulesAfterDbsoAndDbkv) {
