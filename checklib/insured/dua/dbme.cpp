@@ -24,11 +24,11 @@ namespace {
 // Versions 01 and 02 end after KENNZ-MEHRFACH (46 bytes); versions 03 and 04
 // carry KENNZAP, KENNZSAN (version 04; reserve in version 03) and the reserve.
 struct DbmeLayout {
-  Field kennung{0, 4};       // "DBME"
-  Field storno{4, 1};        // KENNZ-STORNO: "N", or "J" for a cancellation
-  Field kennzgle{5, 1};      // blank, N, J, 0, 1, 2
-  Field zrbg{6, 8};          // ZEITRAUM-BEGINN
-  Field zren{14, 8};         // ZEITRAUM-ENDE, date or zeros
+  Field kennung{0, 4};   // "DBME"
+  Field storno{4, 1};    // KENNZ-STORNO: "N", or "J" for a cancellation
+  Field kennzgle{5, 1};  // blank, N, J, 0, 1, 2
+  Field zrbg{6, 8};      // ZEITRAUM-BEGINN
+  Field zren{14, 8};     // ZEITRAUM-ENDE, date or zeros
   Field zahl_tage{22, 2};
   Field waehrung{24, 1};     // WAEHRUNGS-KENNZ: "E", "D" or blank
   Field entgelt{25, 6};      // whole currency units
@@ -50,22 +50,22 @@ inline constexpr int kDbmeShortMinimum = kDbme.ttsc.offset;
 inline constexpr int kDbmeLongMinimum = kDbme.kennzsan.offset;
 
 // ---- processing dates from which the rules change --------------------------------------------
-inline constexpr DateWindow kKennzgleLettersRead{0, 20070101};   // "N"/"J" read as 0, refused from then
-inline constexpr DateWindow kMmuvByCancellation{20110601};       // DBME023 for reports only
-inline constexpr DateWindow kOccupationKey2010{20111201};        // new key; the 67-year limit
+inline constexpr DateWindow kKennzgleLettersRead{0, 20070101};  // "N"/"J" read as 0, refused from then
+inline constexpr DateWindow kMmuvByCancellation{20110601};      // DBME023 for reports only
+inline constexpr DateWindow kOccupationKey2010{20111201};       // new key; the 67-year limit
 inline constexpr DateWindow kMmkvAnnounced{20120101};
-inline constexpr DateWindow kTwentyTwelveJune{20120601};         // PERSGR 124, 306 and the key rules
-inline constexpr DateWindow kTwentyTwelveDecember{20121201};     // PERSGR 306, DBME047_ZRBG, SASC 276
-inline constexpr DateWindow kTwentyThirteenDecember{20131201};   // SASC 527, 533; GD 54 amount rule
+inline constexpr DateWindow kTwentyTwelveJune{20120601};        // PERSGR 124, 306 and the key rules
+inline constexpr DateWindow kTwentyTwelveDecember{20121201};    // PERSGR 306, DBME047_ZRBG, SASC 276
+inline constexpr DateWindow kTwentyThirteenDecember{20131201};  // SASC 527, 533; GD 54 amount rule
 inline constexpr DateWindow kSasc465{20131201, 20141201};
-inline constexpr DateWindow kTwentyFourteenJune{20140601};       // DBME101, DBME113
-inline constexpr DateWindow kTwentyFourteenDecember{20141201};   // key of reports from then
-inline constexpr DateWindow kMarginalThreeMonths{20150601};      // DBME103 for PERSGR 109, 209
+inline constexpr DateWindow kTwentyFourteenJune{20140601};      // DBME101, DBME113
+inline constexpr DateWindow kTwentyFourteenDecember{20141201};  // key of reports from then
+inline constexpr DateWindow kMarginalThreeMonths{20150601};     // DBME103 for PERSGR 109, 209
 inline constexpr DateWindow kPersgr305NotGd10{20160701};
-inline constexpr DateWindow kBezugsgroesseFull{20170101};        // PERSGR 207, 208
-inline constexpr DateWindow kTwentySeventeenJuly{20170701};      // PERSGR 120; DBME099
-inline constexpr DateWindow kFormerStatesListed{0, 20180701};    // DBME018 by the listed keys
-inline constexpr DateWindow kKvdeuSmallAmount{0, 20180701};      // DBME097 for SenderKind 4
+inline constexpr DateWindow kBezugsgroesseFull{20170101};      // PERSGR 207, 208
+inline constexpr DateWindow kTwentySeventeenJuly{20170701};    // PERSGR 120; DBME099
+inline constexpr DateWindow kFormerStatesListed{0, 20180701};  // DBME018 by the listed keys
+inline constexpr DateWindow kKvdeuSmallAmount{0, 20180701};    // DBME097 for SenderKind 4
 
 constexpr bool in(int value, int first, int last) noexcept { return value >= first && value <= last; }
 template <typename... T>
@@ -87,7 +87,7 @@ struct DbmeValues {
   char waehrung = ' ';  // an invalid mark reads as blank
   int amount = -1;      // ENTGELT in cents, -1 when not numeric
   int kv = 0, rv = 0, alv = 0, pv = 0;
-  int bygr = 0;         // the four digits as a number (0 when not numeric)
+  int bygr = 0;  // the four digits as a number (0 when not numeric)
   char rechtskreis = ' ';
 };
 
@@ -144,8 +144,7 @@ int check_kennzgle(CheckState& st, const PaddedView<kDbmeLongLength>& b, const D
     return st.count;
   }
   if (gle == ' ' && !in(c.gd, 10, 13) && c.cancel != 1) TVR_RECORD(st, DBME021);
-  if ((gle == 'N' || gle == 'J') && c.cancel == 0 &&
-      one_of(c.sender_kind, kAgdeu, kKvdeu, kKvtrv, kRvtkv)) {
+  if ((gle == 'N' || gle == 'J') && c.cancel == 0 && one_of(c.sender_kind, kAgdeu, kKvdeu, kKvtrv, kRvtkv)) {
     if (kKennzgleLettersRead.holds(c.date))
       gle = '0';
     else
@@ -153,9 +152,8 @@ int check_kennzgle(CheckState& st, const PaddedView<kDbmeLongLength>& b, const D
   }
   v.kennzgle = gle;
   const int p = c.persgr;
-  if ((gle == '1' || gle == '2') &&
-      one_of(p, 102, 103, 105, 107, 109, 110, 111, 121, 122, 123, 127, 141, 142, 143, 144, 202, 203, 207, 208,
-             209, 210))
+  if ((gle == '1' || gle == '2') && one_of(p, 102, 103, 105, 107, 109, 110, 111, 121, 122, 123, 127, 141, 142,
+                                           143, 144, 202, 203, 207, 208, 209, 210))
     TVR_RECORD(st, DBME024);
   if (in(p, 301, 306) && gle != '0') TVR_RECORD(st, DBME025);
   if (c.version >= 3 && c.gd == 92 && gle != '0') TVR_RECORD(st, DBME019);
@@ -196,14 +194,16 @@ int check_zrbg_rules(CheckState& st, const DsmeContext& c, const DbmeValues& v) 
     if (z < 19990401) TVR_RECORD(st, DBME041);
     if (c.ks == 1 && z > 20030400) TVR_RECORD(st, DBME029);
   }
-  if ((in(p, 121, 123) || p == 144) && kOccupationKey2010.holds(c.date) && z < 20120101) TVR_RECORD(st, DBME043);
+  if ((in(p, 121, 123) || p == 144) && kOccupationKey2010.holds(c.date) && z < 20120101)
+    TVR_RECORD(st, DBME043);
   if (p == 205 && z > 20110100) TVR_RECORD(st, DSME204);
 
   if ((gd == 70 || gd == 72) && z >= date_plus_2_years(c.date)) TVR_RECORD(st, DBME042);
   if (one_of(gd, 54, 55, 91) && day_of(z) != 1) TVR_RECORD(st, DBME044);
   if ((gd == 55 || gd == 56) && z < 19990101) TVR_RECORD(st, DBME032);
   if (kTwentyTwelveJune.holds(c.date) && p == 124 && z < 20111201) TVR_RECORD(st, DBME026);
-  if (!kTwentySeventeenJuly.holds(c.date) && p == 120 && (z < 19990101 || z > 20021231)) TVR_RECORD(st, DBME045);
+  if (!kTwentySeventeenJuly.holds(c.date) && p == 120 && (z < 19990101 || z > 20021231))
+    TVR_RECORD(st, DBME045);
   if (report && c.vstr[0] == '0' && c.vstr[1] == 'B' && z > 20041231) TVR_RECORD(st, DBME031);
   if ((p == 207 || p == 208) && z < 19950401) TVR_RECORD(st, DBME046);
 
@@ -303,8 +303,8 @@ int check_zren(CheckState& st, const PaddedView<kDbmeLongLength>& b, DsmeContext
     if (gd == 49 && e > c.date) TVR_RECORD(st, DBME060);
     // The annual reports end on December 31st, except at the two insurers
     // whose business year differs.
-    if ((gd == 50 || gd == 70 || (gd == 92 && c.version >= 3)) && c.bbnrvu != 1085914 && c.bbnrvu != 28180427 &&
-        e % 10000 != 1231)
+    if ((gd == 50 || gd == 70 || (gd == 92 && c.version >= 3)) && c.bbnrvu != 1085914 &&
+        c.bbnrvu != 28180427 && e % 10000 != 1231)
       TVR_RECORD(st, DBME061);
     if (one_of(gd, 54, 55, 91)) {
       if (month_of(e) != month_of(z)) TVR_RECORD(st, DBME062);
@@ -375,22 +375,22 @@ int check_entgelt(CheckState& st, const PaddedView<kDbmeLongLength>& b, const Ds
   if (amount == 0 && !zero_allowed) {
     if (in(gd, 51, 53) && !same_year_month(z, v.zren)) TVR_RECORD(st, DBME093);
     if (one_of(gd, 50, 59, 70)) TVR_RECORD(st, DBME094);
-    if (gd == 54 && (kTwentyThirteenDecember.holds(c.date) ? report : v.zren > 20111231)) TVR_RECORD(st, DBME094);
+    if (gd == 54 && (kTwentyThirteenDecember.holds(c.date) ? report : v.zren > 20111231))
+      TVR_RECORD(st, DBME094);
   }
   if (c.sender_kind == kDstbf && gd == 54 && amount == 0) TVR_RECORD(st, DBMEv50);
   if (amount > 0 && v.waehrung == ' ') TVR_RECORD(st, DBME095);
 
   // An interruption report without earnings covers at most two months.
   if (gd == 34 && report && amount == 0 && kTwentyFourteenJune.holds(c.date)) {
-    const bool group = !kTwentyFourteenDecember.holds(c.date) ||
-                       (p > 0 && p != 110 && (c.version <= 2 || p != 190));
+    const bool group =
+        !kTwentyFourteenDecember.holds(c.date) || (p > 0 && p != 110 && (c.version <= 2 || p != 190));
     if (group && z > 0 && v.zren > 0 && z <= date_minus_2_months(v.zren)) TVR_RECORD(st, DBME101);
   }
 
   // ENTGELT 000001 stands for an amount that was not known.
-  const bool small_amount_sender =
-      !one_of(c.sender_kind, kAgdeu, kWltkv, kKvtwl) &&
-      (c.sender_kind != kKvdeu || kKvdeuSmallAmount.holds(c.date));
+  const bool small_amount_sender = !one_of(c.sender_kind, kAgdeu, kWltkv, kKvtwl) &&
+                                   (c.sender_kind != kKvdeu || kKvdeuSmallAmount.holds(c.date));
   if (amount == 100 && c.cancel != 1 && small_amount_sender) TVR_RECORD(st, DBME097);
 
   if ((p == 201 || p == 209) && z < 20030401 &&
@@ -411,7 +411,8 @@ bool fits_trainee_group(int bygr, int z) noexcept {
   return bygr == 10 || bygr == 110;
 }
 
-int check_bygr_rules(CheckState& st, const FieldBytes bygr, const DsmeContext& c, const DbmeValues& v) noexcept {
+int check_bygr_rules(CheckState& st, const FieldBytes bygr, const DsmeContext& c,
+                     const DbmeValues& v) noexcept {
   const int gd = c.gd;
   const int p = c.persgr;
   const int z = v.zrbg;
@@ -444,8 +445,8 @@ int check_bygr_rules(CheckState& st, const FieldBytes bygr, const DsmeContext& c
   if (p == 108 && !(one_of(v.kv, 0, 3, 4, 9) && one_of(v.rv, 0, 1, 2, 9) && one_of(v.alv, 0, 9) &&
                     one_of(v.pv, 0, 1, 2, 9)))
     TVR_RECORD(st, DBME116);
-  if (p == 116 && !(one_of(v.kv, 0, 3) && one_of(v.rv, 0, 1, 2, 9) && one_of(v.alv, 0, 9) &&
-                    one_of(v.pv, 0, 1, 2, 9)))
+  if (p == 116 &&
+      !(one_of(v.kv, 0, 3) && one_of(v.rv, 0, 1, 2, 9) && one_of(v.alv, 0, 9) && one_of(v.pv, 0, 1, 2, 9)))
     TVR_RECORD(st, DBME118);
   if (p == 119 && !one_of(v.rv, 3, 4, 9)) TVR_RECORD(st, DBME120);
   if (in(p, 301, 303) && z < 20060201) {
@@ -461,7 +462,8 @@ int check_bygr_rules(CheckState& st, const FieldBytes bygr, const DsmeContext& c
   return st.count;
 }
 
-int check_bygr(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeContext& c, DbmeValues& v) noexcept {
+int check_bygr(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeContext& c,
+               DbmeValues& v) noexcept {
   const FieldBytes bygr = b.field(kDbme.bygr);
   if (!bygr.numeric()) {
     TVR_RECORD(st, DBME110);
@@ -503,7 +505,8 @@ int check_age(CheckState& st, const DsmeContext& c, const DbmeValues& v) noexcep
     if (day_of(born) == 1) born = date_minus_1_month(born);
     const bool by_67 = kOccupationKey2010.holds(c.date);
     const int limit = by_67 ? month_end_minus_67_years(reference) : month_end_minus_65_years(reference);
-    if (born < limit && !same_year_month(born, limit)) TVR_RECORD(st, by_67 ? DBME126_BEITRAGSGRUPPE_AlV : DBME126);
+    if (born < limit && !same_year_month(born, limit))
+      TVR_RECORD(st, by_67 ? DBME126_BEITRAGSGRUPPE_AlV : DBME126);
   } else if (c.cancel == 0 && v.alv == 2 && born > date_minus_55_years(reference)) {
     TVR_RECORD(st, DBME128);
   }
@@ -520,7 +523,8 @@ int check_carrier_and_insurer(CheckState& st, const DsmeContext& c, const DbmeVa
     return false;
   };
   if (vstr_one_of({"0A", "0C", "BA", "BC", "AC"}) && !one_of(v.rv, 0, 1, 3, 5, 9)) TVR_RECORD(st, DBME130);
-  if (vstr_one_of({"0B", "0G", "AB", "AG", "BB", "BG"}) && !one_of(v.rv, 0, 2, 4, 6, 9)) TVR_RECORD(st, DBME132);
+  if (vstr_one_of({"0B", "0G", "AB", "AG", "BB", "BG"}) && !one_of(v.rv, 0, 2, 4, 6, 9))
+    TVR_RECORD(st, DBME132);
 
   const int p = c.persgr;
   const bool test_mode = (c.flags & TVR_FLAG_TEST) != 0;
@@ -564,7 +568,9 @@ int check_carrier_and_insurer(CheckState& st, const DsmeContext& c, const DbmeVa
 
 // ---- TT-SC, the occupation key ------------------------------------------------------------------
 
-bool bbnrvu_985_or_987(const DsmeContext& c) noexcept { return c.bbnrvu_prefix == 985 || c.bbnrvu_prefix == 987; }
+bool bbnrvu_985_or_987(const DsmeContext& c) noexcept {
+  return c.bbnrvu_prefix == 985 || c.bbnrvu_prefix == 987;
+}
 
 // The person groups that carry no occupation key from December 2011 on.
 bool keyless_group(const DsmeContext& c) noexcept {
@@ -591,7 +597,8 @@ bool own_key_valid(const FieldBytes key) noexcept {
 }
 
 // A key of the first era (before December 2011): the old form.
-int check_old_era_key(CheckState& st, const FieldBytes key, const DsmeContext& c, const DbmeValues& v) noexcept {
+int check_old_era_key(CheckState& st, const FieldBytes key, const DsmeContext& c,
+                      const DbmeValues& v) noexcept {
   const int p = c.persgr;
   const int kind = c.sender_kind;
   if (c.gd == 92) {
@@ -758,8 +765,7 @@ int check_ceilings(CheckState& st, const DsmeContext& c, const DbmeValues& v) no
           exceeds_bezugsgroesse_80(v.amount, days, year, east, euro))
         TVR_RECORD(st, DBME099);
     }
-  } else if (c.gd != 55 &&
-             exceeds_rv_ceiling(v.amount, days, year, east, euro, p, c.bbnrvu, c.date) == 1) {
+  } else if (c.gd != 55 && exceeds_rv_ceiling(v.amount, days, year, east, euro, p, c.bbnrvu, c.date) == 1) {
     if (!marginal)
       TVR_RECORD(st, DBME096);
     else if (kMarginalThreeMonths.holds(c.date) && e >= 20150101)

@@ -36,7 +36,8 @@ int sv_days_in_month(int year, int month, int first_day, int last_day) noexcept 
 int count_sv_days(int start, int end, int personengruppe) noexcept {
   if (personengruppe == 118 || personengruppe == 205) return kWholeMonth * month_of(end);
   if (start == 0) return kWholeMonth * (month_of(end) - 1) + days_up_to(end);
-  if (same_year_month(start, end)) return sv_days_in_month(year_of(end), month_of(end), day_of(start), day_of(end));
+  if (same_year_month(start, end))
+    return sv_days_in_month(year_of(end), month_of(end), day_of(start), day_of(end));
   const int start_month_rest = sv_days_in_month(year_of(start), month_of(start), day_of(start), -1);
   return kWholeMonth * month_of(end) + days_up_to(end) - kWholeMonth -
          (kWholeMonth * month_of(start) - start_month_rest);

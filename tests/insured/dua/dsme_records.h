@@ -86,7 +86,7 @@ inline Rec dbme_for(const Rec& fixed) {
   const int created = detail::digits_value(fixed.at(41, 8));
   const int gd = detail::digits_value(fixed.at(165, 2));
   const int persgr = detail::digits_value(fixed.at(162, 3));
-  if (created < 19900101 || gd < 0 || persgr < 0) return v34 ? dbme_v04() : dbme_v02();
+  if (created < 19730101 || gd < 0 || persgr < 0) return v34 ? dbme_v04() : dbme_v02();
   const int year = created / 10000;
   const int month = created / 100 % 100;
   const bool uv = fixed.at(175, 1) == "J";
@@ -140,10 +140,10 @@ inline Rec dbme_for(const Rec& fixed) {
                        (one_of(persgr, {107, 111, 204}) && created < 20141201) ||
                        (one_of(persgr, {102, 121, 122}) && (prefix == 985 || prefix == 987));
   std::string key = "431021111";
-  if (gd == 92 || keyless || (old_period && created >= 20141201))
+  if (old_period && created < 20111201)
+    key = gd == 92 || persgr == 205 || (persgr >= 301 && persgr <= 305) ? "         " : "78113    ";
+  else if (gd == 92 || keyless || old_period)
     key = "         ";
-  else if (old_period && created < 20111201)
-    key = "78113    ";
 
   Rec r(v34 ? 147 : 46);
   r.put(0, "DBME").put(4, "N").put(5, "0").put(6, detail::eight(begin)).put(14, detail::eight(end))

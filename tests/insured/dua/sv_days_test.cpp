@@ -14,14 +14,12 @@ TEST(SvDays, PeriodsOfOneYear) {
       {20150101, 20150228, 101, 60},  // two whole months, February short
       {0, 20151231, 101, 360},        // the whole year without a start
       {0, 20150615, 118, 180},        // 118 and 205: whole months up to the end's month
-      {20150610, 20150615, 205, 180},
-      {20150101, 20150115, 101, 15},  // from the 1st, not to the month's end
-      {20150101, 20150131, 101, 30},  // a whole month of 31 days counts 30
-      {20150201, 20150228, 101, 30},  // and one of 28
+      {20150610, 20150615, 205, 180}, {20150101, 20150115, 101, 15},  // from the 1st, not to the month's end
+      {20150101, 20150131, 101, 30},                                  // a whole month of 31 days counts 30
+      {20150201, 20150228, 101, 30},                                  // and one of 28
       {20150115, 20150310, 101, 57},  // 17 in January, 30 in February, 10 in March
       {20150120, 20150331, 101, 72},  // 12 + 30 + 30 (March ends on its last day)
-      {0, 20150115, 101, 15},
-      {0, 20150228, 101, 60},
+      {0, 20150115, 101, 15},         {0, 20150228, 101, 60},
   };
   for (const Case& c : cases)
     EXPECT_EQ(count_sv_days(c.start, c.end, c.persgr), c.days) << c.start << "-" << c.end << " " << c.persgr;
