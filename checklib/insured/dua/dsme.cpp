@@ -83,7 +83,10 @@ int check_head(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
                     (kind != 13 || n == 28180427) && (kind != 14 || n == 2998824);
     if (!ok) TVR_RECORD(st, DSME022);
   }
-  if (!sender.tail_blank) TVR_RECORD(st, DSME020);
+  // The blanks after the number are tested only on a valid number: one code per field.
+  const bool sender_valid = sender.readable() && (sender.a_number ? check_a_number(sender.value) == 0
+                                                                   : check_betriebsnummer(sender.value, kBbnrOrdinaryPrefix, 0) == 0);
+  if (sender_valid && !sender.tail_blank) TVR_RECORD(st, DSME020);
 
   // EMPFAENGERNUMMER.
   const NumberField receiver = read_number_field(rec.at(24), c.date);
@@ -101,7 +104,9 @@ int check_head(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
       TVR_RECORD(st, DSME032);
     if (kind == kAgbvd && bv_scheme_of_betriebsnummer(n) < 0) TVR_RECORD(st, DSMEx23);
   }
-  if (!receiver.a_number && !receiver.tail_blank) TVR_RECORD(st, DSME030);
+  const bool receiver_valid =
+      receiver.readable() && !receiver.a_number && check_betriebsnummer(receiver.value, kBbnrOrdinaryPrefix, 0) == 0;
+  if (receiver_valid && !receiver.tail_blank) TVR_RECORD(st, DSME030);
   return st.count;
 }
 
@@ -282,7 +287,8 @@ int check_bbnrvu(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   const bool digits = rec.numeric(77, 8);
   c.bbnrvu = digits ? eight_digits(rec.at(77)) : 0;
   c.bbnrvu_prefix = c.bbnrvu / 100000;
-  if (!digits || check_betriebsnummer(c.bbnrvu, kBbnrOrdinaryPrefix, 0) != 0) {
+  const bool valid = digits && check_betriebsnummer(c.bbnrvu, kBbnrOrdinaryPrefix, 0) == 0;
+  if (!valid) {
     if (!rec.blank(77, 15)) {
       TVR_RECORD(st, DSME142);
     } else if (!(c.persgr == 205 && !c.dasbv)) {
@@ -305,7 +311,7 @@ int check_bbnrvu(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
     }
     if (miners && (vstr_is(c, "0A") || vstr_is(c, "0B"))) TVR_RECORD(st, DSME144);
   }
-  if (!rec.blank(85, 7)) TVR_RECORD(st, DSME140);
+  if (valid && !rec.blank(85, 7)) TVR_RECORD(st, DSME140);
   return st.count;
 }
 
@@ -320,9 +326,11 @@ int check_azvu_kk_mnr_as(CheckState& st, const Rec& rec, DsmeContext& c) noexcep
   }
 
   // BBNR-KK: the health insurer.
+  bool kk_refused = false;
   if (!rec.blank(112, 15)) {
     const bool digits = rec.numeric(112, 8);
     c.bbnr_kk = digits ? eight_digits(rec.at(112)) : 0;
+    kk_refused = !digits || check_betriebsnummer(c.bbnr_kk, kBbnrOrdinaryPrefix, 0) != 0;
     if (!digits) {
       TVR_RECORD(st, DSME170);
     } else if (kind == 14) {
@@ -346,7 +354,7 @@ int check_azvu_kk_mnr_as(CheckState& st, const Rec& rec, DsmeContext& c) noexcep
       TVR_RECORD(st, DSME170);
     }
   }
-  if (!rec.blank(120, 7)) TVR_RECORD(st, DSME170);
+  if (!kk_refused && !rec.blank(120, 7)) TVR_RECORD(st, DSME170);
 
   // MITGLIEDSNUMMER with a professional pension scheme (DASBV mode only).
   if (c.dasbv) {
@@ -372,10 +380,10 @@ int check_azvu_kk_mnr_as(CheckState& st, const Rec& rec, DsmeContext& c) noexcep
     const int n = digits ? eight_digits(rec.at(147)) : 0;
     if (!digits || check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) != 0) {
       TVR_RECORD(st, DSME190);
-    } else if (is_placeholder_bbnr(n)) {
-      TVR_RECORD(st, DSME195);
+    } else {
+      if (is_placeholder_bbnr(n)) TVR_RECORD(st, DSME195);
+      if (!rec.blank(155, 7)) TVR_RECORD(st, DSME190);
     }
-    if (!rec.blank(155, 7)) TVR_RECORD(st, DSME190);
   }
   return st.count;
 }
@@ -764,15 +772,19 @@ int check_long_form(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
     if (!rec.blank(259, 15)) {
       const char* absnrv = rec.at(259);
       const int value = parse_sender_number(absnrv, 8);
+      bool valid = false;
       if (value < 0) {
         TVR_RECORD(st, DSME647);
       } else if (absnrv[0] == 'A') {
-        if (check_a_number(value) != 0) TVR_RECORD(st, DSME648);
+        valid = check_a_number(value) == 0;
+        if (!valid) TVR_RECORD(st, DSME648);
       } else if (check_betriebsnummer(value, kBbnrAnyPrefix, 0) != 0) {
         TVR_RECORD(st, DSME647);
+      } else {
+        valid = true;
       }
       if (c.employer && std::memcmp(absnrv, rec.at(9), 15) != 0) TVR_RECORD(st, DSMEv65);
-      if (!rec.blank(267, 7)) TVR_RECORD(st, DSME647);
+      if (valid && !rec.blank(267, 7)) TVR_RECORD(st, DSME647);
     } else if (in(c.persgr, 100, 199) && c.gd != 94 && c.gd != 95) {
       TVR_RECORD(st, DSME646);
     }

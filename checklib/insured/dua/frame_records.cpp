@@ -73,7 +73,8 @@ int vosz_sender(CheckState& st, const VoszContext& c) noexcept {
   } else if (!fixed_sender_ok(c.sender_kind, number.value, c.date)) {
     TVR_RECORD(st, VOSZv20);
   }
-  if (!number.tail_blank) TVR_RECORD(st, VOSZv20);
+  // The blanks after the number are tested only on a valid number: one code per field.
+  if (number_field_valid(number) && !number.tail_blank) TVR_RECORD(st, VOSZv20);
   return st.count;
 }
 
@@ -95,7 +96,7 @@ int vosz_receiver(CheckState& st, const VoszContext& c) noexcept {
   } else if (check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) != 0) {
     TVR_RECORD(st, refused);
   }
-  if (!number.tail_blank) TVR_RECORD(st, VOSZv30);
+  if (number_field_valid(number) && !number.tail_blank) TVR_RECORD(st, VOSZv30);
   return st.count;
 }
 
@@ -150,7 +151,7 @@ int dsko_receiver(CheckState& st, DskoContext& c) noexcept {
                                                         : is_test_betriebsnummer(number.value) != 0;
     if (!ok) TVR_RECORD(st, DSKOv20);
   }
-  if (!number.tail_blank) TVR_RECORD(st, DSKOv20);
+  if (number_field_valid(number) && !number.tail_blank) TVR_RECORD(st, DSKOv20);
   return st.count;
 }
 
@@ -229,8 +230,10 @@ int dsko_creator(CheckState& st, DskoContext& c) noexcept {
     return st.count;
   }
   const NumberField number = read_number_field(c.rec.at(63), c.date);
-  if (!number_field_valid(number)) TVR_RECORD(st, DSKOv80);
-  if (!number.tail_blank) TVR_RECORD(st, DSKOv80);
+  if (!number_field_valid(number))
+    TVR_RECORD(st, DSKOv80);
+  else if (!number.tail_blank)
+    TVR_RECORD(st, DSKOv80);
   return st.count;
 }
 
