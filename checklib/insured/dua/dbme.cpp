@@ -54,16 +54,16 @@ inline constexpr DateWindow kKennzgleLettersRead{0, 20070101};  // "N"/"J" read 
 inline constexpr DateWindow kMmuvByCancellation{20110601};      // DBME023 for reports only
 inline constexpr DateWindow kOccupationKey2010{20111201};       // new key; the 67-year limit
 inline constexpr DateWindow kMmkvAnnounced{20120101};
-inline constexpr DateWindow kTwentyTwelveJune{20120601};        // PERSGR 124, 306 and the key rules
-inline constexpr DateWindow kTwentyTwelveDecember{20121201};    // PERSGR 306, DBME047_ZRBG, SASC 276
-inline constexpr DateWindow kTwentyThirteenDecember{20131201};  // SASC 527, 533; GD 54 amount rule
+inline constexpr DateWindow kJune2012{20120601};      // PERSGR 124, 306 and the key rules
+inline constexpr DateWindow kDecember2012{20121201};  // PERSGR 306, DBME047_ZRBG, SASC 276
+inline constexpr DateWindow kDecember2013{20131201};  // SASC 527, 533; GD 54 amount rule
 inline constexpr DateWindow kSasc465{20131201, 20141201};
-inline constexpr DateWindow kTwentyFourteenJune{20140601};      // DBME101, DBME113
-inline constexpr DateWindow kTwentyFourteenDecember{20141201};  // key of reports from then
-inline constexpr DateWindow kMarginalThreeMonths{20150601};     // DBME103 for PERSGR 109, 209
+inline constexpr DateWindow kJune2014{20140601};             // DBME101, DBME113
+inline constexpr DateWindow kDecember2014{20141201};         // key of reports from then
+inline constexpr DateWindow kMarginalThreeMonths{20150601};  // DBME103 for PERSGR 109, 209
 inline constexpr DateWindow kPersgr305NotGd10{20160701};
 inline constexpr DateWindow kBezugsgroesseFull{20170101};      // PERSGR 207, 208
-inline constexpr DateWindow kTwentySeventeenJuly{20170701};    // PERSGR 120; DBME099
+inline constexpr DateWindow kJuly2017{20170701};               // PERSGR 120; DBME099
 inline constexpr DateWindow kFormerStatesListed{0, 20180701};  // DBME018 by the listed keys
 inline constexpr DateWindow kKvdeuSmallAmount{0, 20180701};    // DBME097 for SenderKind 4
 
@@ -121,8 +121,8 @@ int check_storno_and_head(CheckState& st, const PaddedView<kDbmeLongLength>& b, 
     bool former;
     if (kFormerStatesListed.holds(c.date)) {
       former = one_of(k, 132, 133, 138, 195, 199, 295, 299, 395, 399, 495, 499, 595, 599) ||
-               (k == 276 && kTwentyTwelveDecember.holds(c.date)) ||
-               ((k == 527 || k == 533) && kTwentyThirteenDecember.holds(c.date)) ||
+               (k == 276 && kDecember2012.holds(c.date)) ||
+               ((k == 527 || k == 533) && kDecember2013.holds(c.date)) ||
                (k == 465 && kSasc465.holds(c.date));
     } else {
       former = is_former_staatsangehoerigkeit(k, 0) != 0;
@@ -201,9 +201,8 @@ int check_zrbg_rules(CheckState& st, const DsmeContext& c, const DbmeValues& v) 
   if ((gd == 70 || gd == 72) && z >= date_plus_2_years(c.date)) TVR_RECORD(st, DBME042);
   if (one_of(gd, 54, 55, 91) && day_of(z) != 1) TVR_RECORD(st, DBME044);
   if ((gd == 55 || gd == 56) && z < 19990101) TVR_RECORD(st, DBME032);
-  if (kTwentyTwelveJune.holds(c.date) && p == 124 && z < 20111201) TVR_RECORD(st, DBME026);
-  if (!kTwentySeventeenJuly.holds(c.date) && p == 120 && (z < 19990101 || z > 20021231))
-    TVR_RECORD(st, DBME045);
+  if (kJune2012.holds(c.date) && p == 124 && z < 20111201) TVR_RECORD(st, DBME026);
+  if (!kJuly2017.holds(c.date) && p == 120 && (z < 19990101 || z > 20021231)) TVR_RECORD(st, DBME045);
   if (report && c.vstr[0] == '0' && c.vstr[1] == 'B' && z > 20041231) TVR_RECORD(st, DBME031);
   if ((p == 207 || p == 208) && z < 19950401) TVR_RECORD(st, DBME046);
 
@@ -229,18 +228,19 @@ int check_zrbg_rules(CheckState& st, const DsmeContext& c, const DbmeValues& v) 
 
   if (p == 305 && z < 20071218) TVR_RECORD(st, DBME067);
   if (p == 190 && z < 20100101) TVR_RECORD(st, DBME071);
-  if (kTwentyTwelveDecember.holds(c.date) && p == 306 && z < 20111213) TVR_RECORD(st, DBME068);
+  if (kDecember2012.holds(c.date) && p == 306 && z < 20111213) TVR_RECORD(st, DBME068);
   return st.count;
 }
 
 int check_zrbg(CheckState& st, const PaddedView<kDbmeLongLength>& b, DsmeContext& c, DbmeValues& v) noexcept {
   const FieldBytes zrbg = b.field(kDbme.zrbg);
+  const int date = zrbg.numeric() ? parse_date(zrbg, kDateYmd) : -1;
   if (!zrbg.numeric()) {
     TVR_RECORD(st, DBME030);
-  } else if (parse_date(zrbg, kDateYmd) < 0) {
+  } else if (date < 0) {
     TVR_RECORD(st, DBME034);
   } else {
-    v.zrbg = parse_date(zrbg, kDateYmd);
+    v.zrbg = date;
     if (v.zrbg < 19730101)
       TVR_RECORD(st, DBME036);
     else
@@ -370,21 +370,18 @@ int check_entgelt(CheckState& st, const PaddedView<kDbmeLongLength>& b, const Ds
     TVR_RECORD(st, DBME092);
   if (p == 302 && z < 19900101 && amount > 0) TVR_RECORD(st, DBME091);
 
-  const bool zero_allowed =
-      one_of(p, 110, 140, 190, 202, 203, 210) || (p == 120 && !kTwentySeventeenJuly.holds(c.date));
+  const bool zero_allowed = one_of(p, 110, 140, 190, 202, 203, 210) || (p == 120 && !kJuly2017.holds(c.date));
   if (amount == 0 && !zero_allowed) {
     if (in(gd, 51, 53) && !same_year_month(z, v.zren)) TVR_RECORD(st, DBME093);
     if (one_of(gd, 50, 59, 70)) TVR_RECORD(st, DBME094);
-    if (gd == 54 && (kTwentyThirteenDecember.holds(c.date) ? report : v.zren > 20111231))
-      TVR_RECORD(st, DBME094);
+    if (gd == 54 && (kDecember2013.holds(c.date) ? report : v.zren > 20111231)) TVR_RECORD(st, DBME094);
   }
   if (c.sender_kind == kDstbf && gd == 54 && amount == 0) TVR_RECORD(st, DBMEv50);
   if (amount > 0 && v.waehrung == ' ') TVR_RECORD(st, DBME095);
 
   // An interruption report without earnings covers at most two months.
-  if (gd == 34 && report && amount == 0 && kTwentyFourteenJune.holds(c.date)) {
-    const bool group =
-        !kTwentyFourteenDecember.holds(c.date) || (p > 0 && p != 110 && (c.version <= 2 || p != 190));
+  if (gd == 34 && report && amount == 0 && kJune2014.holds(c.date)) {
+    const bool group = !kDecember2014.holds(c.date) || (p > 0 && p != 110 && (c.version <= 2 || p != 190));
     if (group && z > 0 && v.zren > 0 && z <= date_minus_2_months(v.zren)) TVR_RECORD(st, DBME101);
   }
 
@@ -438,8 +435,8 @@ int check_bygr_rules(CheckState& st, const FieldBytes bygr, const DsmeContext& c
     TVR_RECORD(st, DBME106);
   if (one_of(p, 110, 202, 210, 304, 306) && v.bygr != 0) TVR_RECORD(st, DBME114);
   if ((v.rv == 5 || v.rv == 6) && p != 109 && p != 209) TVR_RECORD(st, DBME115);
-  if (report && kTwentyFourteenJune.holds(c.date) && v.kv == 6 && v.rv == 1 && p != 109 &&
-      (p != 209 || !kTwentyFourteenDecember.holds(c.date)))
+  if (report && kJune2014.holds(c.date) && v.kv == 6 && v.rv == 1 && p != 109 &&
+      (p != 209 || !kDecember2014.holds(c.date)))
     TVR_RECORD(st, DBME113);
 
   if (p == 108 && !(one_of(v.kv, 0, 3, 4, 9) && one_of(v.rv, 0, 1, 2, 9) && one_of(v.alv, 0, 9) &&
@@ -491,7 +488,7 @@ int check_age(CheckState& st, const DsmeContext& c, const DbmeValues& v) noexcep
   const int z = v.zrbg;
 
   const bool under_17 = born > date_minus_17_years(z);
-  if (!kTwentyTwelveDecember.holds(c.date)) {
+  if (!kDecember2012.holds(c.date)) {
     if (one_of(p, 301, 302, 305) && under_17) TVR_RECORD(st, DBME047);
   } else if ((p == 302 || p == 305) && under_17) {
     TVR_RECORD(st, DBME047_ZRBG);
@@ -645,7 +642,7 @@ int check_ttsc(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeC
   const int e = v.zren;
   const int p = c.persgr;
   const bool report = c.cancel == 0;
-  const bool from_2014_12 = kTwentyFourteenDecember.holds(c.date);
+  const bool from_2014_12 = kDecember2014.holds(c.date);
   const bool period_before_2011_12 = z < 20111201 && e < 20111201;
 
   if (period_before_2011_12 && !kOccupationKey2010.holds(c.date)) return check_old_era_key(st, key, c, v);
@@ -678,7 +675,7 @@ int check_ttsc(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeC
         return st.count;
       }
     }
-    const bool keyless_window = from_2014_12 ? e < 20141131 : kTwentyTwelveJune.holds(c.date);
+    const bool keyless_window = from_2014_12 ? e < 20141131 : kJune2012.holds(c.date);
     if (report && period_from_2011_12 && keyless_window && keyless_group(c)) {
       TVR_RECORD(st, DBME151);
       return st.count;
@@ -690,7 +687,7 @@ int check_ttsc(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeC
 
   // A blank key.
   if (!from_2014_12) {
-    if (kTwentyTwelveJune.holds(c.date) && period_from_2011_12 && !keyless_group(c) && c.cancel != 1)
+    if (kJune2012.holds(c.date) && period_from_2011_12 && !keyless_group(c) && c.cancel != 1)
       TVR_RECORD(st, DBME153);
     return st.count;
   }
@@ -736,7 +733,7 @@ int check_rechtskreis(CheckState& st, const PaddedView<kDbmeLongLength>& b, cons
     if (p == 203 && z < 19920101) TVR_RECORD(st, DBMEe11);
     if (in(p, 301, 303) && z < 19901003) TVR_RECORD(st, DBME167);
     if (z < 19900701) TVR_RECORD(st, DBMEe90);
-    if (kTwentyTwelveJune.holds(c.date) && p == 306) TVR_RECORD(st, DBME168);
+    if (kJune2012.holds(c.date) && p == 306) TVR_RECORD(st, DBME168);
   }
   return st.count;
 }
@@ -761,7 +758,7 @@ int check_ceilings(CheckState& st, const DsmeContext& c, const DbmeValues& v) no
       if (exceeds_bezugsgroesse_80(v.amount, days, year, east, euro)) TVR_RECORD(st, DBME098);
     } else {
       if (exceeds_bezugsgroesse(v.amount, days, year, east, euro)) TVR_RECORD(st, DBME098_ENTGELT);
-      if (kTwentySeventeenJuly.holds(c.date) && z < 20170101 &&
+      if (kJuly2017.holds(c.date) && z < 20170101 &&
           exceeds_bezugsgroesse_80(v.amount, days, year, east, euro))
         TVR_RECORD(st, DBME099);
     }
