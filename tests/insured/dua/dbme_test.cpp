@@ -639,6 +639,11 @@ TEST(Dbme, AgeOfTheInsuredPerson) {
 
 // ---- carrier, health insurer, special groups --------------------------------------------------------
 
+Report in_test_mode(Report r) {
+  r.flags = TVR_FLAG_TEST;
+  return r;
+}
+
 TEST(Dbme, CarrierAndHealthInsurer) {
   expect_cases({
       {"VSTR 0A with RV 2", v01().at("20041215").with(31, "1211"), {"DBME130"}},
@@ -647,6 +652,12 @@ TEST(Dbme, CarrierAndHealthInsurer) {
       {"marginal employment at the collecting office",
        reg().group("109").with(31, "6500").sender(4).in_fixed(112, "98000006"),
        {}},
+      {"marginal employment at the test office in test mode",
+       in_test_mode(reg().group("109").with(31, "6500").sender(4).in_fixed(112, "99300933")),
+       {}},
+      {"marginal employment at the test office",
+       reg().group("109").with(31, "6500").sender(4).in_fixed(112, "99300933"),
+       {"DBME133"}},
       {"PERSGR 205 with RV 5",
        reg().group("205").with(6, "20101201").with(31, "1511"),
        {"DBME115", "DBME133", "DBME134"}},
