@@ -12,7 +12,21 @@ namespace tvr::dua {
 enum SenderKind : int {
   kAgdeu = 3,   // employer
   kKvdeu = 4,
+  kWltkv = 5,
+  kKvtwl = 6,
+  kKvtrv = 7,   // health insurer towards the pension insurance
+  kBatrv = 8,
+  kKttrv = 9,
+  kBwtrv = 10,
+  kBztrv = 11,
+  kPvtrv = 12,  // care insurer towards the pension insurance
+  kKstrv = 13,
+  kZftrv = 14,
   kAgtrv = 15,  // employer towards the pension insurance
+  kBftds = 18,
+  kDstbf = 19,
+  kRvtkv = 38,  // pension insurance towards the health insurer
+  kRvtzf = 45,
   kAgbvb = 54,
   kAgbvd = 55,  // DASBV: employer towards a professional pension scheme
   kBvagd = 59,  // DASBV: professional pension scheme towards the employer

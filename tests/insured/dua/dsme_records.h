@@ -57,6 +57,47 @@ inline Rec dban() {
   return Rec(133).put(0, "DBAN").put(4, "D").put(7, "10115").put(17, "Berlin").put(51, "Hauptstrasse").put(84, "1");
 }
 
+// ---- the further blocks, each valid in the reports that may carry it ------------------
+
+// Country of birth: France (129).
+inline Rec dbeu() { return Rec(27).put(0, "DBEU").put(4, "129"); }
+
+// An accident insurer (01064065, member numbers of six digits) with its own
+// hazard tariff, position "01" (listed from 20160101).
+constexpr const char* kUvInsurer = "01064065";
+
+// An entry of versions 02-04 without a reason: insurer, member number, hazard
+// tariff, position, earnings; then the working hours in version 02, a blank
+// RESERVE in versions 03/04.
+inline Rec dbuv_entry(int version = 4) {
+  Rec entry = Rec(71).put(3, kUvInsurer).put(18, "123456").put(38, kUvInsurer).put(53, "01").put(61, "001000");
+  if (version == 2) entry.put(67, "0040");
+  return entry;
+}
+
+// DBUV of versions 02-04 with `count` such entries.
+inline Rec dbuv(int count = 1, int version = 4) {
+  Rec block = Rec(20).put(0, "DBUV").put(4, std::to_string(count));
+  for (int i = 0; i < count; ++i) block.append(dbuv_entry(version));
+  return block;
+}
+
+// DBUV of version 01: insurer, member number, one entry whose position lies in
+// the member number (77777777) with earnings and working hours.
+inline Rec dbuv_v01() {
+  return Rec(41).put(0, "DBUV").put(4, kUvInsurer).put(19, "123456").put(39, "01")
+      .append(Rec(33).put(0, kUvInsurer).put(15, "77777777").put(23, "001000").put(29, "0040"));
+}
+
+// Miners' health insurance "K" (the report's BBNRVU begins 980).
+inline Rec dbks() { return Rec(220).put(0, "DBKS").put(4, "K"); }
+inline Rec dbsv() { return Rec(5).put(0, "DBSVJ"); }
+// Assignment of an insurance number: reason 01, area 00, no number.
+inline Rec dbvr() { return Rec(20).put(0, "DBVR").put(4, "01").put(6, "00"); }
+inline Rec dbrg() { return Rec(208).put(0, "DBRG").put(206, "01"); }
+// Immediate report, no cancellation, from the processing day.
+inline Rec dbso(const std::string& begin = "20190615") { return Rec(13).put(0, "DBSON").put(5, begin); }
+
 // The whole record: fixed part, DBME, DBNA, DBGB, DBAN.
 inline Rec dsme_v04() { return dsme_fixed_v04().append(dbme_v04()).append(dbna()).append(dbgb()).append(dban()); }
 inline Rec dsme_v02() { return dsme_fixed_v02().append(dbme_v02()).append(dbna()).append(dbgb()).append(dban()); }
