@@ -245,6 +245,8 @@ TEST(DuaInsuranceFacts, Dbvr) {
                    // Born 90 years back and more; reason 80 may.
                    {"born 19290614", v, born(19290614), {"DBVR024"}},
                    {"born 19290615", v, born(19290615), {}},
+                   {"no DBGB birth date", v, born(0), {}},
+                   {"invalid DBGB birth date", v, born(-1), {}},
                    {"05 from SenderKind 7, born 1900", reason("05"), born(19000101, 65, 7), {"DBVR015", "DBVR024"}},
                    {"80 from SenderKind 8, born 95 years back", reason("80"), born(19240615, 65, 8), {}},
                    // Area 88: 14 years and older.
