@@ -96,10 +96,20 @@ constexpr bool one_of(int value, std::initializer_list<int> candidates) noexcept
 int number_of(FieldBytes f) noexcept { return digits_to_int(f, f.width); }
 
 // The block's bytes, blank past the caller's ones (a block shortened under
-// RecordFlags 1). Only called after the length test.
+// RecordFlags 1).
 template <int N>
 PaddedView<N> view_of(const char* block, int remaining) noexcept {
   return PaddedView<N>(block, remaining < N ? remaining : N);
+}
+
+// The length test and the identifier of a block that goes on after a wrong
+// identifier. False when the block check ends: its length error, or the
+// ninth error.
+template <int N>
+bool opened(CheckState& st, const PaddedView<N>& b, int remaining, int minimum, int length_code, Field kennung,
+            const char (&id)[5], int id_code) noexcept {
+  if (!check_block_length(st, remaining, N, minimum, length_code)) return false;
+  return b.field(kennung).equals(id) || record_error(st, id_code) != kMaxErrors;
 }
 
 // ---- DBKS --------------------------------------------------------------------------------
@@ -194,9 +204,8 @@ int check_dua_dbeu(CheckState& st, const char* block, int remaining, DsmeContext
 }
 
 int check_dua_dbks(CheckState& st, const char* block, int remaining, DsmeContext& c) noexcept {
-  if (!check_block_length(st, remaining, kDbksLength, kDbksMinimum, DBKS910)) return st.count;
   const auto b = view_of<kDbksLength>(block, remaining);
-  if (!b.field(kDbks.kennung).equals("DBKS")) TVR_RECORD(st, DBKS001);
+  if (!opened(st, b, remaining, kDbksMinimum, DBKS910, kDbks.kennung, "DBKS", DBKS001)) return st.count;
 
   const char mark = b.field(kDbks.kennz_knv_see).ch();
   if (mark != 'K' && mark != 'S') {
@@ -233,17 +242,15 @@ int check_dua_dbks(CheckState& st, const char* block, int remaining, DsmeContext
 }
 
 int check_dua_dbsv(CheckState& st, const char* block, int remaining, DsmeContext&) noexcept {
-  if (!check_block_length(st, remaining, kDbsvLength, kDbsvLength, DBSV910)) return st.count;
   const auto b = view_of<kDbsvLength>(block, remaining);
-  if (!b.field(kDbsv.kennung).equals("DBSV")) TVR_RECORD(st, DBSV001);
+  if (!opened(st, b, remaining, kDbsvLength, DBSV910, kDbsv.kennung, "DBSV", DBSV001)) return st.count;
   if (b.field(kDbsv.kennz_sva).ch() != 'J') TVR_RECORD(st, DBSV010);
   return st.count;
 }
 
 int check_dua_dbvr(CheckState& st, const char* block, int remaining, DsmeContext& c) noexcept {
-  if (!check_block_length(st, remaining, kDbvrLength, kDbvrMinimum, DBVR910)) return st.count;
   const auto b = view_of<kDbvrLength>(block, remaining);
-  if (!b.field(kDbvr.kennung).equals("DBVR")) TVR_RECORD(st, DBVR001);
+  if (!opened(st, b, remaining, kDbvrMinimum, DBVR910, kDbvr.kennung, "DBVR", DBVR001)) return st.count;
 
   // ABGABEGRUND: its value, then (when it is one of the reasons) the
   // SenderKind's list and the person's age.
@@ -294,9 +301,8 @@ int check_dua_dbvr(CheckState& st, const char* block, int remaining, DsmeContext
 }
 
 int check_dua_dbrg(CheckState& st, const char* block, int remaining, DsmeContext&) noexcept {
-  if (!check_block_length(st, remaining, kDbrgLength, kDbrgLength, DBRG910)) return st.count;
   const auto b = view_of<kDbrgLength>(block, remaining);
-  if (!b.field(kDbrg.kennung).equals("DBRG")) TVR_RECORD(st, DBRG001);
+  if (!opened(st, b, remaining, kDbrgLength, DBRG910, kDbrg.kennung, "DBRG", DBRG001)) return st.count;
   // ZAEHLER: 01-46 (the message names 01-49).
   const FieldBytes zaehler = b.field(kDbrg.zaehler);
   if (!zaehler.numeric())
@@ -307,9 +313,8 @@ int check_dua_dbrg(CheckState& st, const char* block, int remaining, DsmeContext
 }
 
 int check_dua_dbso(CheckState& st, const char* block, int remaining, DsmeContext& c) noexcept {
-  if (!check_block_length(st, remaining, kDbsoLength, kDbsoLength, DBSO910)) return st.count;
   const auto b = view_of<kDbsoLength>(block, remaining);
-  if (!b.field(kDbso.kennung).equals("DBSO")) TVR_RECORD(st, DBSO001);
+  if (!opened(st, b, remaining, kDbsoLength, DBSO910, kDbso.kennung, "DBSO", DBSO001)) return st.count;
 
   const char storno = b.field(kDbso.kennz_storno_sofort).ch();
   c.cancel = storno == 'J' ? 1 : (storno == 'N' ? 0 : -1);

@@ -14,21 +14,13 @@ namespace {
 
 using dua::DsmeContext;
 
-CheckResult run_dsme(const Rec& rec, int kind, const char* timestamp = kDsmeDate, int flags = 0) {
-  Options o;
-  o.sender_kind = kind;
-  o.timestamp = timestamp;
-  o.flags = flags;
-  return run_check(tvr_dtval_dua_dsme, rec, o);
-}
-
 // ---- whole reports ------------------------------------------------------------------------
 
 TEST(DuaDbuv, ValidReportsPassWithTheirFullLength) {
   for (const int count : {1, 9}) {
     SCOPED_TRACE(count);
     const Rec rec = dsme_gd92(count);
-    const CheckResult r = run_dsme(rec, 3);
+    const CheckResult r = run_dsme(rec, 3, kDsmeDate);
     EXPECT_EQ(r.codes, Codes());
     EXPECT_EQ(r.length, 559 + 147 + 20 + 71 * count);
     EXPECT_EQ(r.length, rec.size());
@@ -48,22 +40,22 @@ TEST(DuaDbuv, LastReserveMayBeMissingUnderRecordFlags1) {
   EXPECT_EQ(r.codes, Codes());
   EXPECT_EQ(r.length, full);
   // Without the flag the entry is short; a byte more is the record's surplus.
-  EXPECT_EQ(run_dsme(rec, 3).codes, Codes({"DBUV910"}));
-  EXPECT_EQ(run_dsme(Rec(dsme_gd92(1)).append(" "), 3).codes, Codes({"DSME910"}));
+  EXPECT_EQ(run_dsme(rec, 3, kDsmeDate).codes, Codes({"DBUV910"}));
+  EXPECT_EQ(run_dsme(Rec(dsme_gd92(1)).append(" "), 3, kDsmeDate).codes, Codes({"DSME910"}));
 }
 
 TEST(DuaDbuv, HazardTariffPositionIsLookedUpOnlyUnderRecordFlags8) {
   // Insurer 01064065 lists position "01" from 20160101 on.
   EXPECT_EQ(run_dsme(dsme_gd92(1, "2016"), 3, kDsmeDate, TVR_FLAG_GEFAHRTARIF).codes, Codes());
   EXPECT_EQ(run_dsme(dsme_gd92(1, "2015"), 3, kDsmeDate, TVR_FLAG_GEFAHRTARIF).codes, Codes({"DBUVv27"}));
-  EXPECT_EQ(run_dsme(dsme_gd92(1, "2015"), 3).codes, Codes());
+  EXPECT_EQ(run_dsme(dsme_gd92(1, "2015"), 3, kDsmeDate).codes, Codes());
   // The unknown position ends the block check: the second entry's earnings go untested.
   Rec two = dsme_gd92(2, "2015");
   two.put(559 + 147 + 20 + 71 + 61, "00X000");
   const CheckResult r = run_dsme(two, 3, kDsmeDate, TVR_FLAG_GEFAHRTARIF);
   EXPECT_EQ(r.codes, Codes({"DBUVv27"}));
   EXPECT_EQ(r.length, two.size());
-  EXPECT_EQ(run_dsme(two, 3).codes, Codes({"DBUV180"}));
+  EXPECT_EQ(run_dsme(two, 3, kDsmeDate).codes, Codes({"DBUV180"}));
 }
 
 // ---- versions 02-04, block by block ------------------------------------------------------------

@@ -1,5 +1,6 @@
 // Running one DSME block check on its own bytes with a report's context, for
-// the suites of the blocks: the codes it records, in order.
+// the suites of the blocks: the codes it records, in order; and a whole DSME
+// through the export.
 //
 //   DsmeContext c = report_context(4, 20190615);
 //   EXPECT_EQ(block_codes([&](CheckState& st) { return check_dua_dbsv(st, b.data(), b.size(), c); }),
@@ -13,6 +14,7 @@
 #include "insured/dua/dsme.h"
 #include "insured/dua/messages.h"
 #include "support/record_kit.h"
+#include "tvrdtval.h"
 
 namespace tvr::testkit {
 
@@ -40,6 +42,15 @@ Codes block_codes(Check check, int flags = 0) {
   Codes codes;
   for (int i = 0; i < st.count; ++i) codes.push_back(std::string(dua::kMessages.text(st.errors[i]), 7));
   return codes;
+}
+
+// A whole DSME through the export, as a caller runs it.
+inline CheckResult run_dsme(const Rec& rec, int sender_kind, const char* timestamp, int flags = 0) {
+  Options o;
+  o.sender_kind = sender_kind;
+  o.timestamp = timestamp;
+  o.flags = flags;
+  return run_check(tvr_dtval_dua_dsme, rec, o);
 }
 
 }  // namespace tvr::testkit

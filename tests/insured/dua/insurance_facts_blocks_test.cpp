@@ -13,14 +13,6 @@
 namespace tvr::testkit {
 namespace {
 
-CheckResult run_dsme(const Rec& rec, int kind, const char* timestamp = kDsmeDate, int flags = 0) {
-  Options o;
-  o.sender_kind = kind;
-  o.timestamp = timestamp;
-  o.flags = flags;
-  return run_check(tvr_dtval_dua_dsme, rec, o);
-}
-
 TEST(DuaInsuranceFacts, ValidReportsPassWithTheirFullLength) {
   struct Case {
     const char* what;
@@ -36,7 +28,7 @@ TEST(DuaInsuranceFacts, ValidReportsPassWithTheirFullLength) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const CheckResult r = run_dsme(c.rec, c.kind);
+    const CheckResult r = run_dsme(c.rec, c.kind, kDsmeDate);
     EXPECT_EQ(r.codes, Codes());
     EXPECT_EQ(r.length, c.rec.size());
   }
