@@ -23,7 +23,7 @@ TEST(HazardTariff, PositionHoldsWithinItsDates) {
       {1064065, "1       ", 20070101, 20170101, 0},  // the period ends after it
       {1064065, "1       ", 20061231, 20161231, 0},
       {99011352, "9       ", 20200101, 20201231, 1},  // still valid
-      {1064065, "  01    ", 20160101, 0, 0},           // the bytes compare as they stand
+      {1064065, "  01    ", 20160101, 0, 0},          // the bytes compare as they stand
       {1064065, "9       ", 20160101, 0, 0},          // another insurer's position
       {1064066, "01      ", 20160101, 0, 0},
       {0, "        ", 20160101, 0, 0},

@@ -27,16 +27,16 @@ struct DbuvV01Layout {
   Field bbnr_uv{4, 8};        // the accident insurer
   Field bbnr_uv_tail{12, 7};  // blank
   Field mitglieds_nr{19, 20};
-  Field anzahl_uv{39, 2};     // 01-04
+  Field anzahl_uv{39, 2};  // 01-04
 };
 inline constexpr DbuvV01Layout kDbuvV01{};
 constexpr int kDbuvV01Base = 41;
 static_assert(fields_chain(kDbuvV01, kDbuvV01Base));
 
 struct DbuvV01EntryLayout {
-  Field bbnr_gts{0, 8};        // the insurer of the hazard tariff
-  Field bbnr_gts_tail{8, 7};   // blank
-  Field gt_stelle{15, 8};      // hazard-tariff position
+  Field bbnr_gts{0, 8};       // the insurer of the hazard tariff
+  Field bbnr_gts_tail{8, 7};  // blank
+  Field gt_stelle{15, 8};     // hazard-tariff position
   Field uv_entgelt{23, 6};
   Field arbstd{29, 4};
 };
@@ -55,15 +55,15 @@ constexpr int kDbuvBase = 20;
 static_assert(fields_chain(kDbuv, kDbuvBase));
 
 struct DbuvEntryLayout {
-  Field uvgd{0, 3};         // reason: A07-A09, B01-B09, C01, C06 or blank
-  Field bbnruv{3, 8};       // the accident insurer
+  Field uvgd{0, 3};    // reason: A07-A09, B01-B09, C01, C06 or blank
+  Field bbnruv{3, 8};  // the accident insurer
   Field bbnruv_tail{11, 7};
-  Field mnr{18, 20};        // MITGLIEDS-NR
-  Field bbnrgt{38, 8};      // the insurer of the hazard tariff
+  Field mnr{18, 20};    // MITGLIEDS-NR
+  Field bbnrgt{38, 8};  // the insurer of the hazard tariff
   Field bbnrgt_tail{46, 7};
-  Field gtst{53, 8};        // hazard-tariff position
-  Field uveg{61, 6};        // earnings
-  Field arbstd{67, 4};      // working hours in version 02; RESERVE in versions 03/04
+  Field gtst{53, 8};    // hazard-tariff position
+  Field uveg{61, 6};    // earnings
+  Field arbstd{67, 4};  // working hours in version 02; RESERVE in versions 03/04
 };
 inline constexpr DbuvEntryLayout kDbuvEntry{};
 constexpr int kDbuvEntryLength = 71;
@@ -71,15 +71,15 @@ static_assert(fields_chain(kDbuvEntry, kDbuvEntryLength));
 
 // ---- dated cut-offs (processing date unless said otherwise) ---------------------------
 
-constexpr DateWindow kV01InsurerRules{20100101};   // by the DSME creation date
+constexpr DateWindow kV01InsurerRules{20100101};     // by the DSME creation date
 constexpr DateWindow kHazardInsurerRules{20111201};  // BBNRGT, GTST and the earnings of reason B
-constexpr DateWindow kReasonRevision{20120601};    // reasons B04-B09, cancellations exempted
+constexpr DateWindow kReasonRevision{20120601};      // reasons B04-B09, cancellations exempted
 constexpr DateWindow kOnly47009510{20120601, 20121201};
-constexpr DateWindow kA08Rules{20121201};          // A07 and A08 lists, DBUV105 and DBUV185
+constexpr DateWindow kA08Rules{20121201};  // A07 and A08 lists, DBUV105 and DBUV185
 constexpr DateWindow kA08OnlyText{20130601};
 constexpr DateWindow kWorkingHoursRule{20130601};
 constexpr DateWindow kEarningsOfC01{20131201};
-constexpr DateWindow kSameInsurerRules{20140601};  // BBNRGT equal to BBNRUV, hazard-tariff test
+constexpr DateWindow kSameInsurerRules{20140601};    // BBNRGT equal to BBNRUV, hazard-tariff test
 constexpr DateWindow kSameInsurerPeriods{20140101};  // by ZEITRAUM-BEGINN
 
 // The insurer whose members' reason C01 is allowed.
@@ -95,14 +95,14 @@ constexpr bool one_of(int value, std::initializer_list<int> candidates) noexcept
 
 // Accident insurers whose members are reported only with reason A07 or A09.
 constexpr bool only_a07_or_a09(int bbnruv) noexcept {
-  return one_of(bbnruv, {1627953, 3701377, 9322747, 13385729, 18626026, 18645029, 21204943, 26125562, 28143238,
-                         29086457, 29214533, 34239086, 44861264, 98705576});
+  return one_of(bbnruv, {1627953, 3701377, 9322747, 13385729, 18626026, 18645029, 21204943, 26125562,
+                         28143238, 29086457, 29214533, 34239086, 44861264, 98705576});
 }
 
 // Accident insurers that may name another insurer of the hazard tariff.
 constexpr bool may_name_other_hazard_insurer(int bbnruv) noexcept {
-  return one_of(bbnruv, {14066582, 15087927, 29036720, 42884688, 44888436, 62279404, 63800761, 67350937, 87661138,
-                         87661183});
+  return one_of(bbnruv, {14066582, 15087927, 29036720, 42884688, 44888436, 62279404, 63800761, 67350937,
+                         87661138, 87661183});
 }
 
 // An insurer's number (8 bytes): 0 when blank, its value when 8 digits, -1
@@ -181,13 +181,15 @@ int check_reason(CheckState& st, FieldBytes g, Reason* reason, const DsmeContext
   if (reason->state == Reason::invalid) TVR_RECORD(st, DBUV080);
   if (reason->is("C01") && c.bbnrvu > 0 && c.bbnrvu != kC01Bbnrvu) TVR_RECORD(st, DBUV082);
   if (reason->is("C06") && c.sender_kind == kAgdeu) TVR_RECORD(st, DBUV084);
-  if (kA08Rules.holds(c.date) && c.cancel == 0 && reason->is("A07") && is_uv_a07_betriebsnummer(c.bbnrvu, c.date) == 0)
+  if (kA08Rules.holds(c.date) && c.cancel == 0 && reason->is("A07") &&
+      is_uv_a07_betriebsnummer(c.bbnrvu, c.date) == 0)
     TVR_RECORD(st, DBUVW01);
   return st.count;
 }
 
 // BBNRUV: the accident insurer and the reasons it takes.
-int check_bbnruv(CheckState& st, FieldBytes f, const Reason& reason, int* bbnruv, const DsmeContext& c) noexcept {
+int check_bbnruv(CheckState& st, FieldBytes f, const Reason& reason, int* bbnruv,
+                 const DsmeContext& c) noexcept {
   const bool active = c.cancel == 0;
   *bbnruv = insurer_number(f);
   if (*bbnruv == 0) {
@@ -208,7 +210,8 @@ int check_bbnruv(CheckState& st, FieldBytes f, const Reason& reason, int* bbnruv
     if (reason.is("A08") && !a08_insurer) TVR_RECORD(st, DBUV104);
     if (kA08Rules.holds(c.date) && !reason.is("A08") && a08_insurer) TVR_RECORD(st, a08_only_code(c.date));
     if (reason.is("A09") && check_bbnr_uv_a09(n, c.date) != 0) TVR_RECORD(st, DBUV106);
-    if (kOnly47009510.holds(c.date) && !reason.is("A08") && n == kA08Insurer) TVR_RECORD(st, DBUV103_UV_GRUND);
+    if (kOnly47009510.holds(c.date) && !reason.is("A08") && n == kA08Insurer)
+      TVR_RECORD(st, DBUV103_UV_GRUND);
   }
   if (kA08Rules.holds(c.date) && active && only_a07_or_a09(n) && !reason.is("A07") && !reason.is("A09"))
     TVR_RECORD(st, DBUV105);
@@ -282,9 +285,11 @@ int check_earnings(CheckState& st, FieldBytes f, const Reason& reason, const Dsm
     return st.count;
   }
   if (!kHazardInsurerRules.holds(c.date)) return st.count;
-  if (c.gd == 91 && c.version == 2 && !(kReasonRevision.holds(c.date) && c.cancel == 1)) TVR_RECORD(st, DBUV182);
+  if (c.gd == 91 && c.version == 2 && !(kReasonRevision.holds(c.date) && c.cancel == 1))
+    TVR_RECORD(st, DBUV182);
   if (reason.state != Reason::invalid && active && kA08Rules.holds(c.date)) {
-    const bool allowed = reason.letter('A') || reason.letter('B') || (kEarningsOfC01.holds(c.date) && reason.is("C01"));
+    const bool allowed =
+        reason.letter('A') || reason.letter('B') || (kEarningsOfC01.holds(c.date) && reason.is("C01"));
     if (!allowed) TVR_RECORD(st, DBUV184_UV_EG);
   }
   return st.count;
@@ -292,7 +297,8 @@ int check_earnings(CheckState& st, FieldBytes f, const Reason& reason, const Dsm
 
 // One entry of versions 02-04. Sets *end when the hazard-tariff test ended
 // the block check.
-int check_entry(CheckState& st, const PaddedView<kDbuvEntryLength>& e, const DsmeContext& c, bool* end) noexcept {
+int check_entry(CheckState& st, const PaddedView<kDbuvEntryLength>& e, const DsmeContext& c,
+                bool* end) noexcept {
   const bool active = c.cancel == 0;
   // From June 2012 a cancellation is not held to the member and position rules.
   const bool cancellation_exempt = kReasonRevision.holds(c.date) && c.cancel == 1;
@@ -349,7 +355,8 @@ int dbuv_length(int version, int count) noexcept {
   return version == 1 ? kDbuvV01Base + kDbuvV01EntryLength * count : kDbuvBase + kDbuvEntryLength * count;
 }
 
-int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, DsmeContext& c, int* count) noexcept {
+int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, DsmeContext& c,
+                       int* count) noexcept {
   *count = 0;
   if (!check_block_length(st, remaining, kDbuvV01Base, kDbuvV01Base, DBUV910)) return st.count;
   const PaddedView<kDbuvV01Base> b(block, kDbuvV01Base);
@@ -387,13 +394,15 @@ int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, DsmeCon
     return st.count;
   }
   for (int i = 0; i < *count; ++i) {
-    const PaddedView<kDbuvV01EntryLength> e(block + kDbuvV01Base + i * kDbuvV01EntryLength, kDbuvV01EntryLength);
+    const PaddedView<kDbuvV01EntryLength> e(block + kDbuvV01Base + i * kDbuvV01EntryLength,
+                                            kDbuvV01EntryLength);
     TVR_STOP_AT_NINE(check_entry_v01(st, e, bbnr_uv, mnr.blank(), c));
   }
   return st.count;
 }
 
-int check_dua_dbuv_v02(CheckState& st, const char* block, int remaining, DsmeContext& c, int* count) noexcept {
+int check_dua_dbuv_v02(CheckState& st, const char* block, int remaining, DsmeContext& c,
+                       int* count) noexcept {
   *count = 0;
   if (!check_block_length(st, remaining, kDbuvBase, kDbuvBase, DBUV910)) return st.count;
   const PaddedView<kDbuvBase> b(block, kDbuvBase);
@@ -416,7 +425,8 @@ int check_dua_dbuv_v02(CheckState& st, const char* block, int remaining, DsmeCon
   // later blocks, the DBFE blocks or the record's tail.
   const int total = dbuv_length(c.version, *count);
   const int reserve_width = kDbuvEntry.arbstd.width;
-  const bool shortened_ok = c.version >= 3 && st.has_flag(TVR_FLAG_SHORT) && remaining >= total - reserve_width;
+  const bool shortened_ok =
+      c.version >= 3 && st.has_flag(TVR_FLAG_SHORT) && remaining >= total - reserve_width;
   if (remaining < total && !shortened_ok) {
     TVR_RECORD(st, DBUV910);
     return st.count;

@@ -106,15 +106,15 @@ PaddedView<N> view_of(const char* block, int remaining) noexcept {
 // identifier. False when the block check ends: its length error, or the
 // ninth error.
 template <int N>
-bool opened(CheckState& st, const PaddedView<N>& b, int remaining, int minimum, int length_code, Field kennung,
-            const char (&id)[5], int id_code) noexcept {
+bool opened(CheckState& st, const PaddedView<N>& b, int remaining, int minimum, int length_code,
+            Field kennung, const char (&id)[5], int id_code) noexcept {
   if (!check_block_length(st, remaining, N, minimum, length_code)) return false;
   return b.field(kennung).equals(id) || record_error(st, id_code) != kMaxErrors;
 }
 
 // ---- DBKS --------------------------------------------------------------------------------
 
-constexpr int kKnappschaftKk = 98000006;   // the miners' health insurer
+constexpr int kKnappschaftKk = 98000006;  // the miners' health insurer
 constexpr DateWindow kVaOldRule{0, 20101201};
 constexpr DateWindow kVaNewRule{20110601};
 constexpr int kVaNewRuleFirstPeriod = 20080101;  // by ZEITRAUM-BEGINN
@@ -130,7 +130,9 @@ bool vknr_tested(const DsmeContext& c) noexcept {
 
 // ---- DBVR --------------------------------------------------------------------------------
 
-bool abgabegrund_allowed(int g) noexcept { return in(g, 1, 5) || g == 10 || g == 11 || in(g, 80, 85) || g == 99; }
+bool abgabegrund_allowed(int g) noexcept {
+  return in(g, 1, 5) || g == 10 || g == 11 || in(g, 80, 85) || g == 99;
+}
 
 // The reasons a SenderKind may give; 0 when it has no list.
 int abgabegrund_by_sender(int kind, int g) noexcept {
@@ -220,7 +222,8 @@ int check_dua_dbks(CheckState& st, const char* block, int remaining, DsmeContext
   if (mark == 'K') return st.count;
 
   const FieldBytes va = b.field(kDbks.va);
-  const bool va_rule = kVaOldRule.holds(c.date) || (kVaNewRule.holds(c.date) && c.zrbg >= kVaNewRuleFirstPeriod);
+  const bool va_rule =
+      kVaOldRule.holds(c.date) || (kVaNewRule.holds(c.date) && c.zrbg >= kVaNewRuleFirstPeriod);
   if (!va.numeric())
     TVR_RECORD(st, DBKS100);
   else if (va_rule && one_of(number_of(va), {60, 70}) && c.bbnr_kk != kKnappschaftKk)
@@ -233,7 +236,8 @@ int check_dua_dbks(CheckState& st, const char* block, int remaining, DsmeContext
     // An unreadable ZEITRAUM-BEGINN passes.
     if (c.persgr != 142 || (c.zrbg >= 0 && c.zrbg < kVknr142FirstPeriod)) TVR_RECORD(st, DBKS210);
   } else if (vknr == 96 || vknr == 98) {
-    const bool allowed = one_of(c.persgr, {140, 141, 143, 144, 149}) || (c.persgr == 150 && kPersgr150.holds(c.date));
+    const bool allowed =
+        one_of(c.persgr, {140, 141, 143, 144, 149}) || (c.persgr == 150 && kPersgr150.holds(c.date));
     if (!allowed) TVR_RECORD(st, DBKS220);
   } else {
     TVR_RECORD(st, DBKS200);
@@ -266,7 +270,8 @@ int check_dua_dbvr(CheckState& st, const char* block, int remaining, DsmeContext
     // A known birth date of DBGB is one above 0.
     if (g != kAgeOfNinetyReason && c.dbgb_birth_date > 0 && c.dbgb_birth_date < date_minus_90_years(c.date))
       TVR_RECORD(st, DBVR024);
-    if (c.vsnr_area == kYoungPersonArea && (g == 1 || g == 99) && c.dbgb_birth_date > date_minus_14_years(c.date))
+    if (c.vsnr_area == kYoungPersonArea && (g == 1 || g == 99) &&
+        c.dbgb_birth_date > date_minus_14_years(c.date))
       TVR_RECORD(st, DBVR025);
     bool itvsnr_reason = false;
     for (const int r : kItvsnrReasons) itvsnr_reason = itvsnr_reason || r == g;

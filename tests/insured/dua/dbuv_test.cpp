@@ -60,7 +60,7 @@ TEST(DuaDbuv, HazardTariffPositionIsLookedUpOnlyUnderRecordFlags8) {
 
 // ---- versions 02-04, block by block ------------------------------------------------------------
 
-constexpr const char* kA08Insurer = "47009510";  // takes only reason A08
+constexpr const char* kA08Insurer = "47009510";      // takes only reason A08
 constexpr const char* kOtherUvInsurer = "15087927";  // not listed for A09
 constexpr const char* kA07Insurer = "01627953";      // members only with A07 or A09
 constexpr const char* kMayNameOther = "14066582";    // may name another hazard-tariff insurer
@@ -152,7 +152,8 @@ TEST(DuaDbuv, HeadOfTheBlock) {
   Rec block = dbuv(1);
   const auto codes = [&](const Rec& b) {
     DsmeContext x = c;
-    return block_codes([&](CheckState& s) { return dua::check_dua_dbuv_v02(s, b.data(), b.size(), x, &count); });
+    return block_codes(
+        [&](CheckState& s) { return dua::check_dua_dbuv_v02(s, b.data(), b.size(), x, &count); });
   };
   EXPECT_EQ(codes(Rec(block).put(0, "DBUX").put(20 + 61, "X")), Codes({"DBUV001"}));
   EXPECT_EQ(codes(Rec(block).put(4, "X")), Codes({"DBUV020"}));
@@ -194,9 +195,13 @@ TEST(DuaDbuv, ReasonUvgd) {
       {"A10", reason_bc("A10"), context(), {"DBUV080"}},
       // C06 only in version 02, and not from an employer.
       {"C06 in version 04", reason_bc("C06"), context(), {"DBUV080"}},
-      {"C06 in version 02 from a health insurer", reason_bc("C06", 2).put(61, "000100"), with(context(2, 20150615), 4),
+      {"C06 in version 02 from a health insurer",
+       reason_bc("C06", 2).put(61, "000100"),
+       with(context(2, 20150615), 4),
        {}},
-      {"C06 in version 02 from an employer", reason_bc("C06", 2).put(61, "000100"), context(2, 20150615),
+      {"C06 in version 02 from an employer",
+       reason_bc("C06", 2).put(61, "000100"),
+       context(2, 20150615),
        {"DBUV084"}},
       // C01 only for the members reported by 18663937 (or without a BBNRVU).
       {"C01 from another reporter", reason_bc("C01"), context(), {"DBUV082"}},
@@ -226,8 +231,10 @@ TEST(DuaDbuv, AccidentInsurerBbnruv) {
       // The A08 insurer 47009510 before the A08 list: from June 2012 only A08.
       {"47009510 ordinary, 20120531", entry_of(kA08Insurer, 2), context(2, 20120531), {}},
       {"47009510 ordinary, 20120601", entry_of(kA08Insurer, 2), context(2, 20120601), {"DBUV103"}},
-      {"47009510 B01, 20121130", reason_bc("B01", 2).put(3, kA08Insurer).put(38, kA08Insurer),
-       context(2, 20121130), {"DBUV103"}},
+      {"47009510 B01, 20121130",
+       reason_bc("B01", 2).put(3, kA08Insurer).put(38, kA08Insurer),
+       context(2, 20121130),
+       {"DBUV103"}},
       {"47009510 A08, 20121130", reason_a("A08", kA08Insurer, 2).put(67, "0000"), context(2, 20121130), {}},
       // From December 2012 every insurer of the A08 list, with or without a reason.
       {"08270878 ordinary, 20121130", entry_of("08270878", 2), context(2, 20121130), {}},
@@ -242,9 +249,10 @@ TEST(DuaDbuv, A08OnlyTextsByDate) {
   block_of({entry_of(kA08Insurer, 2)}, context(2, 20121201), 0, nullptr, &texts);
   block_of({entry_of(kA08Insurer, 2)}, context(2, 20120601), 0, nullptr, &texts);
   block_of({entry_of(kA08Insurer, 2)}, context(2, 20130601), 0, nullptr, &texts);
-  EXPECT_EQ(texts, (std::vector<std::string>{"DBUV103 UV-GRUND A08 bei dieser BBNRUV nicht zulaessig",
-                                              "DBUV103_UV-GRUND ungleich A08 bei BBNRUV 47009510",
-                                              "DBUV103-Bei dieser BBNRUV ist nur der UV-Grund A08 zulaessig"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"DBUV103 UV-GRUND A08 bei dieser BBNRUV nicht zulaessig",
+                                      "DBUV103_UV-GRUND ungleich A08 bei BBNRUV 47009510",
+                                      "DBUV103-Bei dieser BBNRUV ist nur der UV-Grund A08 zulaessig"}));
 }
 
 TEST(DuaDbuv, MemberNumberAndHazardTariffInsurer) {
@@ -264,11 +272,14 @@ TEST(DuaDbuv, MemberNumberAndHazardTariffInsurer) {
       {"member number with a letter", dbuv_entry().put(18, "12345A"), context(), {"DBUV124"}},
       // BBNRGT: not with reason A from December 2011; listed; equal to BBNRUV from June 2014.
       {"BBNRGT with A09", reason_a("A09").put(38, kUvInsurer).put(53, "01"), context(), {"DBUV144"}},
-      {"BBNRGT with A09, 20111130", reason_a("A09", kUvInsurer, 2).put(38, kUvInsurer).put(53, "01").put(67, "0000"),
-       context(2, 20111130), {}},
+      {"BBNRGT with A09, 20111130",
+       reason_a("A09", kUvInsurer, 2).put(38, kUvInsurer).put(53, "01").put(67, "0000"),
+       context(2, 20111130),
+       {}},
       {"BBNRGT no insurer, A09, 20111130",
        reason_a("A09", kUvInsurer, 2).put(38, kNoUvInsurer).put(53, "01").put(67, "0000"),
-       context(2, 20111130), {"DBUV140"}},
+       context(2, 20111130),
+       {"DBUV140"}},
       {"BBNRGT no insurer", dbuv_entry().put(38, "0106406X"), context(), {"DBUV140", "DBUV146"}},
       {"BBNRGT of another insurer", dbuv_entry().put(38, kOtherUvInsurer), context(), {"DBUV146"}},
       {"BBNRGT of another insurer, 20140531", dbuv_entry().put(38, kOtherUvInsurer), may_2014, {}},
@@ -281,7 +292,9 @@ TEST(DuaDbuv, MemberNumberAndHazardTariffInsurer) {
       {"BBNRGT blank, B01", reason_bc("B01").put(38, blanks(23)), context(), {}},
       {"BBNRGT blank, B06", reason_bc("B06").put(38, blanks(23)), context(), {"DBUV142"}},
       {"BBNRGT blank, B03 version 02", reason_bc("B03", 2).put(38, blanks(23)), context(2, 20150615), {}},
-      {"BBNRGT blank, B04 version 02", reason_bc("B04", 2).put(38, blanks(23)), context(2, 20150615),
+      {"BBNRGT blank, B04 version 02",
+       reason_bc("B04", 2).put(38, blanks(23)),
+       context(2, 20150615),
        {"DBUV142"}},
       {"BBNRGT blank, cancellation", dbuv_entry().put(38, blanks(23)), cancelled, {}},
       // GTST goes with BBNRGT.
@@ -298,13 +311,23 @@ TEST(DuaDbuv, EarningsAndWorkingHours) {
   expect_cases({
       {"earnings not numeric", dbuv_entry().put(61, "00X000"), context(), {"DBUV180"}},
       // Earnings with a reason A or B; C01 from December 2013.
-      {"A09 with earnings, 20121130", reason_a("A09", kUvInsurer, 2).put(61, "000100").put(67, "0000"),
-       context(2, 20121130), {"DBUV184"}},
+      {"A09 with earnings, 20121130",
+       reason_a("A09", kUvInsurer, 2).put(61, "000100").put(67, "0000"),
+       context(2, 20121130),
+       {"DBUV184"}},
       {"A09 with earnings", reason_a("A09").put(61, "000100"), context(), {"DBUV185"}},
       {"B01 with earnings, 20111130", reason_bc("B01", 2).put(61, "000100"), context(2, 20111130), {}},
-      {"B01 with earnings, 20111201", reason_bc("B01", 2).put(61, "000100"), context(2, 20111201), {"DBUV184"}},
-      {"C01 with earnings, 20131130", reason_bc("C01").put(61, "000100"), with(context(3, 20131130), 3, 0), {}},
-      {"C01 with earnings, 20131201", reason_bc("C01").put(61, "000100"), with(context(3, 20131201), 3, 0),
+      {"B01 with earnings, 20111201",
+       reason_bc("B01", 2).put(61, "000100"),
+       context(2, 20111201),
+       {"DBUV184"}},
+      {"C01 with earnings, 20131130",
+       reason_bc("C01").put(61, "000100"),
+       with(context(3, 20131130), 3, 0),
+       {}},
+      {"C01 with earnings, 20131201",
+       reason_bc("C01").put(61, "000100"),
+       with(context(3, 20131201), 3, 0),
        {"DBUV185"}},
       // No earnings: only with a reason A or B (C01 from December 2013), and never for GD 91 in version 02.
       {"ordinary without earnings", dbuv_entry().put(61, "000000"), context(), {"DBUV184"}},
@@ -354,8 +377,9 @@ TEST(DuaDbuv, HazardTariffOfTheEntries) {
 Codes v01_codes(const Rec& block, const DsmeContext& ctx, int* count = nullptr) {
   int n = 0;
   DsmeContext c = ctx;
-  return block_codes(
-      [&](CheckState& st) { return dua::check_dua_dbuv_v01(st, block.data(), block.size(), c, count ? count : &n); });
+  return block_codes([&](CheckState& st) {
+    return dua::check_dua_dbuv_v01(st, block.data(), block.size(), c, count ? count : &n);
+  });
 }
 
 TEST(DuaDbuv, Version01) {
@@ -400,9 +424,13 @@ TEST(DuaDbuv, Version01) {
       {"66666666 from SenderKind 7", Rec(valid).put(e + 15, "66666666"), from_kvtrv, {}},
       {"88888888 off the A08 list", Rec(valid).put(e + 15, "88888888").put(e + 23, "000000"), c, {"DBUV125"}},
       {"88888888 of an A08 insurer",
-       Rec(valid).put(e, kA08Insurer).put(e + 15, "88888888").put(e + 23, "000000"), c, {}},
+       Rec(valid).put(e, kA08Insurer).put(e + 15, "88888888").put(e + 23, "000000"),
+       c,
+       {}},
       {"99999999 off the A09 list",
-       Rec(valid).put(e, kA08Insurer).put(e + 15, "99999999").put(e + 23, "000000"), c, {"DBUV126"}},
+       Rec(valid).put(e, kA08Insurer).put(e + 15, "99999999").put(e + 23, "000000"),
+       c,
+       {"DBUV126"}},
       {"77777777 without member number", Rec(valid).put(19, blanks(20)), c, {"DBUV122"}},
       {"earnings not numeric", Rec(valid).put(e + 23, "00X000"), c, {"DBUV130"}},
       {"earnings with a position", Rec(valid).put(e + 15, "01      "), c, {"DBUV134"}},

@@ -20,10 +20,8 @@ TEST(DuaInsuranceFacts, ValidReportsPassWithTheirFullLength) {
     int kind;
   };
   const Case cases[] = {
-      {"GD 99 with DBEU and DBVR", dsme_gd99(), 4},
-      {"GD 10 with DBKS", dsme_with_dbks(), 4},
-      {"GD 90 with DBSV", dsme_with_dbsv(), 4},
-      {"GD 80 with DBRG", dsme_with_dbrg(), 5},
+      {"GD 99 with DBEU and DBVR", dsme_gd99(), 4}, {"GD 10 with DBKS", dsme_with_dbks(), 4},
+      {"GD 90 with DBSV", dsme_with_dbsv(), 4},     {"GD 80 with DBRG", dsme_with_dbrg(), 5},
       {"GD 20 with DBSO", dsme_gd20(), 15},
   };
   for (const Case& c : cases) {
@@ -51,8 +49,9 @@ void expect_cases(BlockCheck check, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DsmeContext ctx = c.ctx;
-    EXPECT_EQ(block_codes([&](CheckState& st) { return check(st, c.block.data(), c.block.size(), ctx); }, c.flags),
-              c.expected);
+    EXPECT_EQ(
+        block_codes([&](CheckState& st) { return check(st, c.block.data(), c.block.size(), ctx); }, c.flags),
+        c.expected);
   }
 }
 
@@ -111,46 +110,54 @@ TEST(DuaInsuranceFacts, Dbks) {
       c.sender = sender;
     });
   };
-  expect_cases(dua::check_dua_dbks,
-               {
-                   {"valid", dbks(), context(), {}},
-                   {"short", cut(dbks(), 219), context(), {"DBKS910"}},
-                   {"shortened to 5", cut(dbks(), 5), context(), {}, TVR_FLAG_SHORT},
-                   // A wrong identifier lets the check go on.
-                   {"identifier", dbks().put(0, "DBKX").put(4, "X"), context(), {"DBKS001", "DBKS010"}},
-                   {"mark X", dbks().put(4, "X"), context(), {"DBKS010"}},
-                   // The mark by the reporting insurer.
-                   {"K from 980", dbks(), prefix(980), {}},
-                   {"S from 980", seamen, prefix(980), {"DBKS012"}},
-                   {"K from 990", dbks(), prefix(990), {"DBKS014"}},
-                   {"K from 992", dbks().put(7, "XX"), prefix(992), {"DBKS014"}},
-                   {"S from 991", seamen, prefix(991), {}},
-                   // VA of the seamen's insurance.
-                   {"VA not numeric", Rec(seamen).put(7, "0X"), context(), {"DBKS100"}},
-                   {"VA 60 until November 2010", Rec(seamen).put(7, "60"), va(20101130, 12345671, 20100101),
-                    {"DBKS100"}},
-                   {"VA 70 from the miners' insurer", Rec(seamen).put(7, "70"), va(20101130, 98000006, 20100101), {}},
-                   {"VA 60 in spring 2011", Rec(seamen).put(7, "60"), va(20110531, 12345671, 20100101), {}},
-                   {"VA 60 from June 2011", Rec(seamen).put(7, "60"), va(20110601, 12345671, 20080101), {"DBKS100"}},
-                   {"VA 60 for a period before 2008", Rec(seamen).put(7, "60"), va(20110601, 12345671, 20071231),
-                    {}},
-                   // VKNR.
-                   {"VKNR 36 with PERSGR 142", Rec(seamen).put(50, "36"), seamen_report(142, 19960801), {}},
-                   {"VKNR 36 before August 1996", Rec(seamen).put(50, "36"), seamen_report(142, 19960731),
-                    {"DBKS210"}},
-                   {"VKNR 38, invalid ZRBG", Rec(seamen).put(50, "38"), seamen_report(142, -1), {}},
-                   {"VKNR 38 with PERSGR 140", Rec(seamen).put(50, "38"), seamen_report(140), {"DBKS210"}},
-                   {"VKNR 96 with PERSGR 149", Rec(seamen).put(50, "96"), seamen_report(149), {}},
-                   {"VKNR 98 with PERSGR 142", Rec(seamen).put(50, "98"), seamen_report(142), {"DBKS220"}},
-                   {"VKNR 98 with PERSGR 150, 20170630", Rec(seamen).put(50, "98"),
-                    seamen_report(150, 20170101, 20170630), {"DBKS220"}},
-                   {"VKNR 98 with PERSGR 150, 20170701", Rec(seamen).put(50, "98"),
-                    seamen_report(150, 20170101, 20170701), {}},
-                   {"VKNR 12", Rec(seamen).put(50, "12"), seamen_report(142), {"DBKS200"}},
-                   {"VKNR blank from SenderKind 7, sender 98094032", seamen, kvtrv(98094032), {"DBKS200"}},
-                   {"VKNR blank from SenderKind 7, another sender", seamen, kvtrv(12345671), {}},
-                   {"VKNR blank with K", dbks(), seamen_report(142), {}},
-               });
+  expect_cases(
+      dua::check_dua_dbks,
+      {
+          {"valid", dbks(), context(), {}},
+          {"short", cut(dbks(), 219), context(), {"DBKS910"}},
+          {"shortened to 5", cut(dbks(), 5), context(), {}, TVR_FLAG_SHORT},
+          // A wrong identifier lets the check go on.
+          {"identifier", dbks().put(0, "DBKX").put(4, "X"), context(), {"DBKS001", "DBKS010"}},
+          {"mark X", dbks().put(4, "X"), context(), {"DBKS010"}},
+          // The mark by the reporting insurer.
+          {"K from 980", dbks(), prefix(980), {}},
+          {"S from 980", seamen, prefix(980), {"DBKS012"}},
+          {"K from 990", dbks(), prefix(990), {"DBKS014"}},
+          {"K from 992", dbks().put(7, "XX"), prefix(992), {"DBKS014"}},
+          {"S from 991", seamen, prefix(991), {}},
+          // VA of the seamen's insurance.
+          {"VA not numeric", Rec(seamen).put(7, "0X"), context(), {"DBKS100"}},
+          {"VA 60 until November 2010",
+           Rec(seamen).put(7, "60"),
+           va(20101130, 12345671, 20100101),
+           {"DBKS100"}},
+          {"VA 70 from the miners' insurer", Rec(seamen).put(7, "70"), va(20101130, 98000006, 20100101), {}},
+          {"VA 60 in spring 2011", Rec(seamen).put(7, "60"), va(20110531, 12345671, 20100101), {}},
+          {"VA 60 from June 2011", Rec(seamen).put(7, "60"), va(20110601, 12345671, 20080101), {"DBKS100"}},
+          {"VA 60 for a period before 2008", Rec(seamen).put(7, "60"), va(20110601, 12345671, 20071231), {}},
+          // VKNR.
+          {"VKNR 36 with PERSGR 142", Rec(seamen).put(50, "36"), seamen_report(142, 19960801), {}},
+          {"VKNR 36 before August 1996",
+           Rec(seamen).put(50, "36"),
+           seamen_report(142, 19960731),
+           {"DBKS210"}},
+          {"VKNR 38, invalid ZRBG", Rec(seamen).put(50, "38"), seamen_report(142, -1), {}},
+          {"VKNR 38 with PERSGR 140", Rec(seamen).put(50, "38"), seamen_report(140), {"DBKS210"}},
+          {"VKNR 96 with PERSGR 149", Rec(seamen).put(50, "96"), seamen_report(149), {}},
+          {"VKNR 98 with PERSGR 142", Rec(seamen).put(50, "98"), seamen_report(142), {"DBKS220"}},
+          {"VKNR 98 with PERSGR 150, 20170630",
+           Rec(seamen).put(50, "98"),
+           seamen_report(150, 20170101, 20170630),
+           {"DBKS220"}},
+          {"VKNR 98 with PERSGR 150, 20170701",
+           Rec(seamen).put(50, "98"),
+           seamen_report(150, 20170101, 20170701),
+           {}},
+          {"VKNR 12", Rec(seamen).put(50, "12"), seamen_report(142), {"DBKS200"}},
+          {"VKNR blank from SenderKind 7, sender 98094032", seamen, kvtrv(98094032), {"DBKS200"}},
+          {"VKNR blank from SenderKind 7, another sender", seamen, kvtrv(12345671), {}},
+          {"VKNR blank with K", dbks(), seamen_report(142), {}},
+      });
 }
 
 TEST(DuaInsuranceFacts, DbsvAndDbrg) {
@@ -217,62 +224,63 @@ TEST(DuaInsuranceFacts, Dbvr) {
   const Rec v = dbvr();
   const auto reason = [&](const char* g) { return Rec(v).put(4, g); };
   constexpr const char* kVsnr = "65150785M012";
-  expect_cases(dua::check_dua_dbvr,
-               {
-                   {"valid", v, from(4), {}},
-                   {"short", cut(v, 19), from(4), {"DBVR910"}},
-                   {"shortened to 8", cut(v, 8), from(4), {}, TVR_FLAG_SHORT},
-                   {"identifier", Rec(v).put(0, "DBVX").put(6, "0X"), from(4), {"DBVR001", "DBVR030"}},
-                   // ABGABEGRUND; after its own error straight to the birthplace rule.
-                   {"reason not numeric", reason("0X"), from(4), {"DBVR010"}},
-                   {"reason 06", reason("06"), from(7), {"DBVR012"}},
-                   {"reason not numeric, no birthplace", reason("0X"), place_blank(10), {"DBVR010", "DBVR022"}},
-                   {"reason 06 born 1900", reason("06"), born(19000101), {"DBVR012"}},
-                   // By SenderKind.
-                   {"05 from SenderKind 7", reason("05"), from(7), {"DBVR015"}},
-                   {"10 from SenderKind 7", reason("10").put(8, kVsnr), from(7), {}},
-                   {"05 from SenderKind 8", reason("05"), from(8), {"DBVR014"}},
-                   {"04 from SenderKind 13", reason("04"), from(13), {"DBVR016"}},
-                   {"05 from SenderKind 4", reason("05"), from(4), {}},
-                   // Born 90 years back and more; reason 80 may.
-                   {"born 19290614", v, born(19290614), {"DBVR024"}},
-                   {"born 19290615", v, born(19290615), {}},
-                   {"no DBGB birth date", v, born(0), {}},
-                   {"invalid DBGB birth date", v, born(-1), {}},
-                   {"05 from SenderKind 7, born 1900", reason("05"), born(19000101, 65, 7), {"DBVR015", "DBVR024"}},
-                   {"80 from SenderKind 8, born 95 years back", reason("80"), born(19240615, 65, 8), {}},
-                   // Area 88: 14 years and older.
-                   {"area 88 born 20050616", v, born(20050616, 88), {"DBVR025"}},
-                   {"area 88 born 20050615", v, born(20050615, 88), {}},
-                   {"area 88 reason 99", reason("99"), born(20100101, 88), {"DBVR025"}},
-                   {"area 88 reason 04", reason("04"), born(20100101, 88), {}},
-                   // An interim VSNR only with the reasons of an assignment.
-                   {"interim with 01", v, interim, {}},
-                   {"interim with 80", reason("80"), interim, {"DBVR020"}},
-                   // DBGB without its place of birth.
-                   {"no birthplace", v, place_blank(10), {"DBVR022"}},
-                   {"no birthplace, GD 99", v, place_blank(99), {"DBVR022", "DBGB128"}},
-                   {"no birthplace, GD 99, DASBV", v, place_blank(99, 55), {"DBVR022"}},
-                   {"no birthplace, reason 04", reason("04"), place_blank(99), {}},
-                   {"no birthplace, reason 83", reason("83"), place_blank(99), {}},
-                   // BEREICHS-NR-VA.
-                   {"area not numeric", Rec(v).put(6, "0X"), from(4), {"DBVR030"}},
-                   {"area 01", Rec(v).put(6, "01"), from(4), {"DBVR032"}},
-                   {"area 22", Rec(v).put(6, "22"), from(4), {"DBVR032"}},
-                   {"area 89", Rec(v).put(6, "89"), from(4), {}},
-                   {"area 40 from SenderKind 4", Rec(v).put(6, "40"), from(4), {"DBVR034"}},
-                   {"area 40 from SenderKind 14", Rec(v).put(6, "40").put(4, "04"), from(14), {}},
-                   {"area 40 from SenderKind 45", Rec(v).put(6, "40"), from(45), {}},
-                   // VSNR-VERGABE by the reason.
-                   {"01 with a number", Rec(v).put(8, kVsnr), from(4), {"DBVR080"}},
-                   {"02 with a number", reason("02").put(8, kVsnr), from(4), {}},
-                   {"02 without a number", reason("02"), from(4), {"DBVR082"}},
-                   {"03 area 67", reason("03").put(8, "67150785M012"), from(4), {"DBVR084"}},
-                   {"10 month 13", reason("10").put(8, "65151385M012"), from(4), {"DBVR086"}},
-                   {"11 check digit", reason("11").put(8, "65150785M013"), from(4), {"DBVR088"}},
-                   {"05 without a number", reason("05"), from(4), {}},
-                   {"05 check digit", reason("05").put(8, "65150785M013"), from(4), {"DBVR083"}},
-               });
+  expect_cases(
+      dua::check_dua_dbvr,
+      {
+          {"valid", v, from(4), {}},
+          {"short", cut(v, 19), from(4), {"DBVR910"}},
+          {"shortened to 8", cut(v, 8), from(4), {}, TVR_FLAG_SHORT},
+          {"identifier", Rec(v).put(0, "DBVX").put(6, "0X"), from(4), {"DBVR001", "DBVR030"}},
+          // ABGABEGRUND; after its own error straight to the birthplace rule.
+          {"reason not numeric", reason("0X"), from(4), {"DBVR010"}},
+          {"reason 06", reason("06"), from(7), {"DBVR012"}},
+          {"reason not numeric, no birthplace", reason("0X"), place_blank(10), {"DBVR010", "DBVR022"}},
+          {"reason 06 born 1900", reason("06"), born(19000101), {"DBVR012"}},
+          // By SenderKind.
+          {"05 from SenderKind 7", reason("05"), from(7), {"DBVR015"}},
+          {"10 from SenderKind 7", reason("10").put(8, kVsnr), from(7), {}},
+          {"05 from SenderKind 8", reason("05"), from(8), {"DBVR014"}},
+          {"04 from SenderKind 13", reason("04"), from(13), {"DBVR016"}},
+          {"05 from SenderKind 4", reason("05"), from(4), {}},
+          // Born 90 years back and more; reason 80 may.
+          {"born 19290614", v, born(19290614), {"DBVR024"}},
+          {"born 19290615", v, born(19290615), {}},
+          {"no DBGB birth date", v, born(0), {}},
+          {"invalid DBGB birth date", v, born(-1), {}},
+          {"05 from SenderKind 7, born 1900", reason("05"), born(19000101, 65, 7), {"DBVR015", "DBVR024"}},
+          {"80 from SenderKind 8, born 95 years back", reason("80"), born(19240615, 65, 8), {}},
+          // Area 88: 14 years and older.
+          {"area 88 born 20050616", v, born(20050616, 88), {"DBVR025"}},
+          {"area 88 born 20050615", v, born(20050615, 88), {}},
+          {"area 88 reason 99", reason("99"), born(20100101, 88), {"DBVR025"}},
+          {"area 88 reason 04", reason("04"), born(20100101, 88), {}},
+          // An interim VSNR only with the reasons of an assignment.
+          {"interim with 01", v, interim, {}},
+          {"interim with 80", reason("80"), interim, {"DBVR020"}},
+          // DBGB without its place of birth.
+          {"no birthplace", v, place_blank(10), {"DBVR022"}},
+          {"no birthplace, GD 99", v, place_blank(99), {"DBVR022", "DBGB128"}},
+          {"no birthplace, GD 99, DASBV", v, place_blank(99, 55), {"DBVR022"}},
+          {"no birthplace, reason 04", reason("04"), place_blank(99), {}},
+          {"no birthplace, reason 83", reason("83"), place_blank(99), {}},
+          // BEREICHS-NR-VA.
+          {"area not numeric", Rec(v).put(6, "0X"), from(4), {"DBVR030"}},
+          {"area 01", Rec(v).put(6, "01"), from(4), {"DBVR032"}},
+          {"area 22", Rec(v).put(6, "22"), from(4), {"DBVR032"}},
+          {"area 89", Rec(v).put(6, "89"), from(4), {}},
+          {"area 40 from SenderKind 4", Rec(v).put(6, "40"), from(4), {"DBVR034"}},
+          {"area 40 from SenderKind 14", Rec(v).put(6, "40").put(4, "04"), from(14), {}},
+          {"area 40 from SenderKind 45", Rec(v).put(6, "40"), from(45), {}},
+          // VSNR-VERGABE by the reason.
+          {"01 with a number", Rec(v).put(8, kVsnr), from(4), {"DBVR080"}},
+          {"02 with a number", reason("02").put(8, kVsnr), from(4), {}},
+          {"02 without a number", reason("02"), from(4), {"DBVR082"}},
+          {"03 area 67", reason("03").put(8, "67150785M012"), from(4), {"DBVR084"}},
+          {"10 month 13", reason("10").put(8, "65151385M012"), from(4), {"DBVR086"}},
+          {"11 check digit", reason("11").put(8, "65150785M013"), from(4), {"DBVR088"}},
+          {"05 without a number", reason("05"), from(4), {}},
+          {"05 check digit", reason("05").put(8, "65150785M013"), from(4), {"DBVR083"}},
+      });
 }
 
 }  // namespace
