@@ -167,7 +167,8 @@ int check_entry_v01(CheckState& st, const PaddedView<kDbuvV01EntryLength>& e, in
 
 // ---- versions 02-04 ------------------------------------------------------------------------
 
-// The DBUV103 entry of the date: the shorter text until May 2013.
+// The DBUV103 entry of the date: from June 2013 the text that names A08 as
+// the only reason allowed.
 int a08_only_code(int date) noexcept { return kA08OnlyText.holds(date) ? DBUV103_minus_Bei : DBUV103; }
 
 // UVGD: the reason and the rules that tie it to the reporting insurer.

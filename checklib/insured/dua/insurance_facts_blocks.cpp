@@ -121,11 +121,18 @@ constexpr int kVaNewRuleFirstPeriod = 20080101;  // by ZEITRAUM-BEGINN
 constexpr int kVknr142FirstPeriod = 19960801;    // by ZEITRAUM-BEGINN
 constexpr DateWindow kPersgr150{20170701};
 
-// The VKNR rules hold for the miners' insurance's own reports and for the
-// reports between the insurers of the seamen.
+// The senders whose SenderKind-7 reports are held to the VKNR rules: the
+// miners' health insurer, the data-acceptance office 98094032 and 99086875.
+constexpr int kVknrSenders[] = {kKnappschaftKk, 98094032, 99086875};
+
+// The VKNR rules hold for SenderKinds 18 and 19 and for SenderKind 7 from the
+// senders above.
 bool vknr_tested(const DsmeContext& c) noexcept {
   if (c.sender_kind == kBftds || c.sender_kind == kDstbf) return true;
-  return c.sender_kind == kKvtrv && one_of(c.sender, {98000006, 98094032, 99086875});
+  if (c.sender_kind != kKvtrv) return false;
+  for (const int sender : kVknrSenders)
+    if (sender == c.sender) return true;
+  return false;
 }
 
 // ---- DBVR --------------------------------------------------------------------------------
