@@ -70,6 +70,16 @@ struct DsmeContext {
 
 bool is_r_bbnrvu(int bbnrvu) noexcept;  // the miners' insurer: 9800000-9899999, 98000000-98099999
 
+// ---- block lengths, each stated in its block's file ---------------------------------------
+extern const int kDbeuLength;
+extern const int kDbksLength;
+extern const int kDbsvLength;
+extern const int kDbvrLength;
+extern const int kDbrgLength;
+extern const int kDbsoLength;
+// DBUV: its base and entries in the layout of the DSME version.
+int dbuv_length(int version, int count) noexcept;
+
 // ---- block checks ---------------------------------------------------------------------
 // Each answers the error count, 9 at the ninth error.
 
@@ -81,20 +91,15 @@ int check_dua_dbgb(CheckState& st, const char* block, int remaining, int sender_
                    int sasc, int match, int gd, int first_name_plus, int version,
                    int blank_place_passes) noexcept;
 int check_dua_dban(CheckState& st, const char* block, int remaining, int sender_kind, int date) noexcept;
-int check_dua_dbeu(CheckState& st, const char* block, int remaining, int date) noexcept;
-int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, int* count, int sender_kind,
-                       int created, int cancel) noexcept;
-int check_dua_dbuv_v02(CheckState& st, const char* block, int remaining, int* count, int sender_kind,
-                       int bbnrvu, int cancel, int gd, int zrbg, int zren, int date,
-                       int version) noexcept;
-int check_dua_dbks(CheckState& st, const char* block, int remaining, int sender_kind, int bbnrvu,
-                   int sender, int bbnr_kk, int persgr, int zrbg, int date) noexcept;
-int check_dua_dbsv(CheckState& st, const char* block, int remaining) noexcept;
-int check_dua_dbvr(CheckState& st, const char* block, int remaining, int sender_kind, int date,
-                   int dbgb_birth_date, int vsnr_area, int dbgb_place, int itvsnr, int match,
-                   int gd) noexcept;
-int check_dua_dbrg(CheckState& st, const char* block, int remaining) noexcept;
-int check_dua_dbso(CheckState& st, const char* block, int remaining, int* cancel, int date) noexcept;
+int check_dua_dbeu(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, DsmeContext& ctx, int* count) noexcept;
+int check_dua_dbuv_v02(CheckState& st, const char* block, int remaining, DsmeContext& ctx, int* count) noexcept;
+int check_dua_dbks(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+int check_dua_dbsv(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+int check_dua_dbvr(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+int check_dua_dbrg(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+// Hands its cancellation mark back through ctx.cancel.
+int check_dua_dbso(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
 int check_dua_dbkv(CheckState& st, const char* block, int remaining, int* cancel, int persgr,
                    int bbnrvu, int date, int created, int vsnr_given, int* long_form,
                    int version) noexcept;

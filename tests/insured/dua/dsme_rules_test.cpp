@@ -88,15 +88,18 @@ Rec complete(const Rec& fixed, const std::string& date = "20190615") {
   if (on(171)) rec.append(dbna());
   if (on(172)) rec.append(dbgb());
   if (on(173)) rec.append(dban());
-  if (on(174)) rec.append(Rec(27).put(0, "DBEU"));
-  if (on(175))
-    rec.append(fixed.at(39, 2) == "01" ? Rec(41 + 33).put(0, "DBUV").put(39, "01")
-                                       : Rec(20 + 71).put(0, "DBUV1"));
-  if (on(176)) rec.append(Rec(220).put(0, "DBKS"));
-  if (on(177)) rec.append(Rec(5).put(0, "DBSV"));
-  if (on(178)) rec.append(Rec(20).put(0, "DBVR"));
-  if (on(179)) rec.append(Rec(208).put(0, "DBRG"));
-  if (on(183)) rec.append(Rec(13).put(0, "DBSON"));
+  if (on(174)) rec.append(dbeu());
+  if (on(175)) {
+    const std::string version = fixed.at(39, 2);
+    rec.append(version == "01" ? dbuv_v01() : dbuv(1, version == "02" ? 2 : 4));
+  }
+  // The seamen's insurers (990-992) report "S", the others "K".
+  const std::string prefix = fixed.at(77, 3);
+  if (on(176)) rec.append(prefix >= "990" && prefix <= "992" ? dbks().put(4, "S").put(7, "01") : dbks());
+  if (on(177)) rec.append(dbsv());
+  if (on(178)) rec.append(dbvr());
+  if (on(179)) rec.append(dbrg());
+  if (on(183)) rec.append(dbso());
   if (date >= "20111201" && on(188)) rec.append(Rec(date >= "20150101" ? 150 : 82).put(0, "DBKVN"));
   if (v34 && on(359)) rec.append(date < "20180101" ? Rec(20 + 72).put(0, "DBBF1") : Rec(611).put(0, "DBBM"));
   const char kz = f[61];

@@ -284,9 +284,8 @@ TEST(DuaDsme, ShortLastBlockEndsWithItsOwnLengthError) {
 TEST(DuaDsme, CountedAndFormedBlocksSetTheLength) {
   // A version-02 DBUV with three entries adds 20 + 3 x 71.
   Rec v02 = dsme_fixed_v02().put(175, "J");
-  const Rec dbuv = Rec(20 + 3 * 71).put(0, "DBUV").put(4, "3");
   // Accident data of a period from 2009 on only in a cancellation.
-  v02.append(dbme_v02().put(4, "J")).append(dbna()).append(dbgb()).append(dban()).append(dbuv);
+  v02.append(dbme_v02().put(4, "J")).append(dbna()).append(dbgb()).append(dban()).append(dbuv(3, 2));
   CheckResult r = check(v02, opts(3, "20150615120000"));
   EXPECT_EQ(r.length, 190 + 46 + 125 + 117 + 133 + 233);
   EXPECT_EQ(r.codes, Codes());
