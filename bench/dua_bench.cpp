@@ -27,7 +27,7 @@ void BM_DsmeValid(benchmark::State& state) { run(state, tvr::testkit::dsme_v04()
 // nine entries is part of the cost.
 void BM_DsmeFaulty(benchmark::State& state) {
   Rec rec = tvr::testkit::dsme_fixed_v04().put(75, "0X").put(77, "1234567X").put(167, "001").put(180, "9");
-  rec.append(tvr::testkit::dbme_v04())
+  rec.append(tvr::testkit::dbme_v04().put(44, "X").put(45, "X"))
       .append(tvr::testkit::dbna().put(4, "Mu  ster"))
       .append(tvr::testkit::dbgb().put(74, "19851315"))
       .append(tvr::testkit::dban().put(7, "1011 ").put(51, "3"));

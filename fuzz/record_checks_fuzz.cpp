@@ -327,7 +327,7 @@ std::string dsme_further_template(int which) {
       put(v01, 165, "30");
       put(v01, 170, "JNNNNJNNNN");
       put(v01, 188, " ");
-      return v01 + make_block(46, {{0, "DBMEN 201001012010053100 0120001111431021111WN"}}) +
+      return v01 + make_block(46, {{0, "DBMEN0201001012010053100E0120001111"}, {35, "78113"}, {44, "WN"}}) +
              make_block(41, {{0, "DBUV01064065"}, {19, "123456"}, {39, "01"}}) +
              make_block(33, {{0, "01064065"}, {15, "77777777001000"}, {29, "0040"}});
     }

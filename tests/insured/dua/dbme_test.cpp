@@ -113,9 +113,8 @@ struct Report {
     if (on(171)) r.append(dbna());
     if (on(172)) r.append(dbgb());
     if (on(173)) r.append(dban());
-    if (on(175))
-      r.append(version() == "01" ? Rec(41 + 33).put(0, "DBUV").put(39, "01") : Rec(20 + 71).put(0, "DBUV1"));
-    if (on(176)) r.append(Rec(220).put(0, "DBKS"));
+    if (on(175)) r.append(version() == "01" ? dbuv_v01() : dbuv(1, version() == "02" ? 2 : 4));
+    if (on(176)) r.append(dbks());
     return r;
   }
 };

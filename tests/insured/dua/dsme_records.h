@@ -234,11 +234,10 @@ inline Rec dsme_gd92(int count = 1, const std::string& year = "2018") {
 // 20100615, with DBME and DBUV of version 01.
 inline constexpr const char* kV01Date = "20100615120000";
 inline Rec dsme_gd30_v01() {
-  return dsme_fixed_v02()
-      .put(39, "01").put(41, "20100615080000000000").put(188, " ")
-      .put(63, kReportVsnr).put(165, "30").put(170, "JNNNNJNNNN")
-      .append(dbme_v02().put(6, "20100101").put(14, "20100531").put(25, "012000"))
-      .append(dbuv_v01());
+  const Rec fixed = dsme_fixed_v02()
+                        .put(39, "01").put(41, "20100615080000000000").put(188, " ")
+                        .put(63, kReportVsnr).put(165, "30").put(170, "JNNNNJNNNN");
+  return Rec(fixed).append(dbme_for(fixed)).append(dbuv_v01());
 }
 
 // A health insurer's request for an insurance number (GD 99, SenderKind 4)
