@@ -1,8 +1,9 @@
 // libFuzzer harness of the library: the first input byte chooses a target from
-// kTargets, the rest of the input is the target's. Each target hands the bytes
+// kTargets, the rest of the input is the target's. Built without libFuzzer
+// (TVR_FUZZ_REPLAY) it replays the input files it is given. Each target hands the bytes
 // to checks the way a record check would, so that any read or write outside
 // the given bytes, any undefined behaviour and any crash shows up under the
-// sanitizers. A new export is one more row of kTargets.
+// sanitizers. A new export is one more row of its procedure's export list.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -198,11 +199,25 @@ void fuzz_country_checks(Input in) {
 
 // ---- DEUEV record checks ----------------------------------------------------
 
-using RecordCheckFn = int (*)(int, int, const char*, int*, char*, int, const char*, const char*);
+// One row per export, expanded from the procedures' export lists, with the
+// export's DbfeBlock width (TVR_DBFE_WIDTH_AAG for the AAG exports).
+struct ExportRow {
+  const char* name;
+  int width;
+  HeaderCheckFn header;
+  RecordCheckFn record;
+  TrailerCheckFn trailer;
+};
 
-constexpr RecordCheckFn kDuaChecks[] = {tvr_dtval_dua_dsko, tvr_dtval_dua_dsme, tvr_dtval_dua_dsae,
-                                        tvr_dtval_dua_dsbd, tvr_dtval_dua_dskk, tvr_dtval_dua_dsqu,
-                                        tvr_dtval_dua_dsvv};
+constexpr ExportRow kExports[] = {
+#define HEADER_EXPORT(name, id, test, width, check) {#name, width, name, nullptr, nullptr},
+#define RECORD_EXPORT(name, id, test, width, check) {#name, width, nullptr, name, nullptr},
+#define TRAILER_EXPORT(name, id, test, width, check) {#name, width, nullptr, nullptr, name},
+#include "insured/dua/exports.def"
+#undef HEADER_EXPORT
+#undef RECORD_EXPORT
+#undef TRAILER_EXPORT
+};
 
 constexpr const char* kTimestamps[] = {nullptr,          "20190615120000", "20150615120000", "20170615120000",
                                        "20100615120000", "20110601000000", "2019061512000",  "20181301120000"};
@@ -230,22 +245,26 @@ CallParams take_call_params(Input& in) {
   return p;
 }
 
-// Runs every DEUEV export on the bytes, each with an exactly sized copy.
-void run_dua_exports(const char* bytes, int size, const CallParams& p, const char* summary) {
+// Runs every export on the bytes, each with an exactly sized copy and an error
+// buffer of its own width. The trailer's record count is the SenderKind byte;
+// the DSME check also runs with the negated length and no error buffer.
+void run_exports(const char* bytes, int size, const CallParams& p, const char* summary) {
   const int given = size - (p.cut <= size ? p.cut : size);
   auto record = exact_copy(bytes, size);
-  char errors[9 * TVR_DBFE_WIDTH];
-  for (RecordCheckFn check : kDuaChecks) {
+  for (const ExportRow& row : kExports) {
+    std::unique_ptr<char[]> errors(new char[static_cast<std::size_t>(9 * row.width)]);
     int length = given;
-    check(p.charset, p.flags, record.get(), &length, errors, p.sender_kind, summary, p.timestamp);
+    if (row.header) {
+      int kind = 0;
+      char out_summary[TVR_VOSZ_SUMMARY_LEN];
+      row.header(p.charset, p.flags, record.get(), &length, errors.get(), &kind, out_summary, p.timestamp);
+    } else if (row.trailer) {
+      row.trailer(p.charset, p.flags, record.get(), &length, errors.get(), 0, summary, nullptr, p.sender_kind);
+    } else {
+      row.record(p.charset, p.flags, record.get(), &length, errors.get(), p.sender_kind, summary, p.timestamp);
+    }
   }
-  int length = given;
-  int kind = 0;
-  char out_summary[TVR_VOSZ_SUMMARY_LEN];
-  tvr_dtval_dua_vosz(p.charset, p.flags, record.get(), &length, errors, &kind, out_summary, p.timestamp);
-  length = given;
-  tvr_dtval_dua_ncsz(p.charset, p.flags, record.get(), &length, errors, 0, summary, nullptr, p.sender_kind);
-  length = -given;
+  int length = -given;
   tvr_dtval_dua_dsme(p.charset, p.flags, record.get(), &length, nullptr, p.sender_kind, summary, p.timestamp);
 }
 
@@ -254,7 +273,7 @@ void fuzz_dua_records(Input in) {
   const CallParams p = take_call_params(in);
   char summary[TVR_VOSZ_SUMMARY_LEN];
   for (char& b : summary) b = static_cast<char>(in.take());
-  run_dua_exports(in.rest(), in.rest_size(), p, p.with_summary ? summary : nullptr);
+  run_exports(in.rest(), in.rest_size(), p, p.with_summary ? summary : nullptr);
 }
 
 // Writes text into s at `at`, growing s with blanks when needed.
@@ -371,7 +390,7 @@ void run_patched(Input& in, const CallParams& p, const std::string& tmpl) {
       record.push_back(b);
   }
   record.append(in.rest(), static_cast<std::size_t>(in.rest_size()));
-  run_dua_exports(record.data(), static_cast<int>(record.size()), p, nullptr);
+  run_exports(record.data(), static_cast<int>(record.size()), p, nullptr);
 }
 
 void fuzz_dsme_patched(Input in) {
@@ -412,3 +431,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   target.run(Input(data + 1, size - 1));
   return 0;
 }
+
+#ifdef TVR_FUZZ_REPLAY
+// Without libFuzzer (the normal build): replays the files given as arguments
+// (or the files of the folders given) through the targets, so that the seed
+// corpus of the sanitizer build's fuzz run also runs here.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+bool replay_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int replayed = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::filesystem::path path(argv[i]);
+    if (std::filesystem::is_directory(path)) {
+      for (const auto& entry : std::filesystem::directory_iterator(path)) {
+        if (!entry.is_regular_file()) continue;
+        if (!replay_file(entry.path())) return 2;
+        ++replayed;
+      }
+    } else {
+      if (!replay_file(path)) return 2;
+      ++replayed;
+    }
+  }
+  std::printf("%d inputs replayed\n", replayed);
+  return replayed > 0 ? 0 : 2;
+}
+#endif

@@ -166,22 +166,16 @@ bool bereichs_nr_allowed(int area) noexcept {
          area == 69 || in(area, 78, 82) || area == 89;
 }
 
-// The result of check_vsnr as the code of VSNR-VERGABE; 0 when valid.
-int vsnr_vergabe_code(int rc) noexcept {
-  switch (rc) {
-    case 0:
-      return 0;
-    case -1:
-      return DBVR082;
-    case -2:
-      return DBVR084;
-    case -3:
-      return DBVR086;
-    case -4:
-      return DBVR088;
-    default:
-      return DBVR080;
+// The result of check_vsnr as the code of VSNR-VERGABE; kNoCode when valid.
+int vsnr_vergabe_code(VsnrResult r) noexcept {
+  switch (r) {
+    case VsnrResult::valid: return kNoCode;
+    case VsnrResult::format: return DBVR082;
+    case VsnrResult::area: return DBVR084;
+    case VsnrResult::date_part: return DBVR086;
+    case VsnrResult::check_digit: return DBVR088;
   }
+  return DBVR080;
 }
 
 constexpr int kItvsnrReasons[] = {1, 2, 4, 5, 10, 11, 99};
@@ -304,9 +298,8 @@ int check_dua_dbvr(CheckState& st, const char* block, int remaining, DsmeContext
   if (one_of(g, {1, 4, 80, 99})) {
     if (!vsnr.blank()) TVR_RECORD(st, DBVR080);
   } else if (one_of(g, {2, 3, 10, 11})) {
-    const int code = vsnr_vergabe_code(check_vsnr(vsnr, c.sender_kind, nullptr, 0));
-    if (code != 0) TVR_RECORD(st, code);
-  } else if (g == 5 && !vsnr.blank() && check_vsnr(vsnr, c.sender_kind, nullptr, 0) != 0) {
+    TVR_STOP_AT_NINE(record_mapped(st, vsnr_vergabe_code(check_vsnr(vsnr, c.sender_kind, nullptr, 0))));
+  } else if (g == 5 && !vsnr.blank() && check_vsnr(vsnr, c.sender_kind, nullptr, 0) != VsnrResult::valid) {
     TVR_RECORD(st, DBVR083);
   }
   return st.count;
