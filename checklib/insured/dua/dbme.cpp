@@ -5,6 +5,8 @@
 // compares two fields stands at the later one. What the block hands back to
 // the DSME walk: the cancellation mark, ZEITRAUM-BEGINN (-1 when not a valid
 // date), ZEITRAUM-ENDE and the ALV digit of the BEITRAGSGRUPPE.
+#include "insured/dua/dbme.h"
+
 #include <initializer_list>
 
 #include "core/dates.h"
@@ -13,6 +15,7 @@
 #include "core/numbers.h"
 #include "core/record_view.h"
 #include "insured/dua/dsme.h"
+#include "insured/dua/dsme_parts.h"
 #include "insured/dua/dua.h"
 #include "insured/dua/messages.h"
 #include "insured/dua/sv_days.h"
@@ -20,62 +23,9 @@
 namespace tvr::dua {
 namespace {
 
-// ---- layout ------------------------------------------------------------------------------
-// Versions 01 and 02 end after KENNZ-MEHRFACH (46 bytes); versions 03 and 04
-// carry KENNZAP, KENNZSAN (version 04; reserve in version 03) and the reserve.
-struct DbmeLayout {
-  Field kennung{0, 4};   // "DBME"
-  Field storno{4, 1};    // KENNZ-STORNO: "N", or "J" for a cancellation
-  Field kennzgle{5, 1};  // blank, N, J, 0, 1, 2
-  Field zrbg{6, 8};      // ZEITRAUM-BEGINN
-  Field zren{14, 8};     // ZEITRAUM-ENDE, date or zeros
-  Field zahl_tage{22, 2};
-  Field waehrung{24, 1};     // WAEHRUNGS-KENNZ: "E", "D" or blank
-  Field entgelt{25, 6};      // whole currency units
-  Field bygr{31, 4};         // BEITRAGSGRUPPE: KV, RV, ALV, PV
-  Field ttsc{35, 9};         // TAETIGKEITS-SC, the occupation key
-  Field rechtskreis{44, 1};  // KENNZ-RECHTSKREIS: "W", "O" or blank
-  Field mehrfach{45, 1};     // KENNZ-MEHRFACH: "J" or "N"
-  Field kennzap{46, 1};      // versions 03/04
-  Field kennzsan{47, 1};     // version 04 (reserve in version 03)
-  Field reserve{48, 99};
-};
-inline constexpr DbmeLayout kDbme{};
-inline constexpr int kDbmeLongLength = 147;  // versions 03 and 04
-inline constexpr int kDbmeShortLength = 46;  // versions 01 and 02
-static_assert(fields_chain(kDbme, kDbmeLongLength));
-static_assert(kDbme.mehrfach.end() == kDbmeShortLength);
-// Under RecordFlags 1 a block may end before TT-SC (01/02) or KENNZSAN (03/04).
-inline constexpr int kDbmeShortMinimum = kDbme.ttsc.offset;
-inline constexpr int kDbmeLongMinimum = kDbme.kennzsan.offset;
-
-// ---- processing dates from which the rules change --------------------------------------------
-inline constexpr DateWindow kKennzgleLettersRead{0, 20070101};  // "N"/"J" read as 0, refused from then
-inline constexpr DateWindow kMmuvByCancellation{20110601};      // DBME023 for reports only
-inline constexpr DateWindow kOccupationKey2010{20111201};       // new key; the 67-year limit
-inline constexpr DateWindow kMmkvAnnounced{20120101};
-inline constexpr DateWindow kJune2012{20120601};      // PERSGR 124, 306 and the key rules
-inline constexpr DateWindow kDecember2012{20121201};  // PERSGR 306, DBME047_ZRBG, SASC 276
-inline constexpr DateWindow kDecember2013{20131201};  // SASC 527, 533; GD 54 amount rule
-inline constexpr DateWindow kSasc465{20131201, 20141201};
-inline constexpr DateWindow kJune2014{20140601};             // DBME101, DBME113
-inline constexpr DateWindow kDecember2014{20141201};         // key of reports from then
-inline constexpr DateWindow kMarginalThreeMonths{20150601};  // DBME103 for PERSGR 109, 209
-inline constexpr DateWindow kPersgr305NotGd10{20160701};
-inline constexpr DateWindow kBezugsgroesseFull{20170101};      // PERSGR 207, 208
-inline constexpr DateWindow kJuly2017{20170701};               // PERSGR 120; DBME099
-inline constexpr DateWindow kFormerStatesListed{0, 20180701};  // DBME018 by the listed keys
-inline constexpr DateWindow kKvdeuSmallAmount{0, 20180701};    // DBME097 for SenderKind 4
-
-constexpr bool in(int value, int first, int last) noexcept { return value >= first && value <= last; }
-template <typename... T>
-constexpr bool one_of(int value, T... candidates) noexcept {
-  return ((value == candidates) || ...);
-}
-
 // The health insurers that collect the contributions of marginal employment.
 bool is_minijob_office(int bbnr_kk, bool test_mode) noexcept {
-  return bbnr_kk == 98000006 || bbnr_kk == 98094032 || (test_mode && bbnr_kk == 99300933);
+  return bbnr_kk == kMinersKk || bbnr_kk == kMinersDataOffice || (test_mode && bbnr_kk == kTestMinijobOffice);
 }
 
 // What the block's fields read as, for the rules of later fields.
@@ -97,7 +47,7 @@ bool kennzgle_1_or_2(const DbmeValues& v) noexcept { return v.kennzgle == '1' ||
 
 int check_storno_and_head(CheckState& st, const PaddedView<kDbmeLongLength>& b, DsmeContext& c) noexcept {
   const char storno = b.field(kDbme.storno).ch();
-  c.cancel = storno == 'J' ? 1 : (storno == 'N' ? 0 : -1);
+  c.cancel = read_cancel_mark(storno);
   if (c.cancel < 0) {
     TVR_RECORD(st, DBME010);
   } else if (c.cancel == 0 && c.uv == 1 && c.persgr == 111) {
@@ -119,11 +69,10 @@ int check_storno_and_head(CheckState& st, const PaddedView<kDbmeLongLength>& b, 
   if (in(c.gd, 10, 13) && c.cancel == 0 && c.sasc >= 0) {
     const int k = c.sasc;
     bool former;
-    if (kFormerStatesListed.holds(c.date)) {
+    if (before(c.date, kJul2018)) {
       former = one_of(k, 132, 133, 138, 195, 199, 295, 299, 395, 399, 495, 499, 595, 599) ||
-               (k == 276 && kDecember2012.holds(c.date)) ||
-               ((k == 527 || k == 533) && kDecember2013.holds(c.date)) ||
-               (k == 465 && kSasc465.holds(c.date));
+               (k == 276 && from(c.date, kDec2012)) || ((k == 527 || k == 533) && from(c.date, kDec2013)) ||
+               (k == 465 && from(c.date, kDec2013) && before(c.date, kDec2014));
     } else {
       former = is_former_staatsangehoerigkeit(k, 0) != 0;
     }
@@ -145,7 +94,7 @@ int check_kennzgle(CheckState& st, const PaddedView<kDbmeLongLength>& b, const D
   }
   if (gle == ' ' && !in(c.gd, 10, 13) && c.cancel != 1) TVR_RECORD(st, DBME021);
   if ((gle == 'N' || gle == 'J') && c.cancel == 0 && one_of(c.sender_kind, kAgdeu, kKvdeu, kKvtrv, kRvtkv)) {
-    if (kKennzgleLettersRead.holds(c.date))
+    if (before(c.date, kJan2007))
       gle = '0';
     else
       TVR_RECORD(st, DBME022);
@@ -194,15 +143,14 @@ int check_zrbg_rules(CheckState& st, const DsmeContext& c, const DbmeValues& v) 
     if (z < 19990401) TVR_RECORD(st, DBME041);
     if (c.ks == 1 && z > 20030400) TVR_RECORD(st, DBME029);
   }
-  if ((in(p, 121, 123) || p == 144) && kOccupationKey2010.holds(c.date) && z < 20120101)
-    TVR_RECORD(st, DBME043);
+  if ((in(p, 121, 123) || p == 144) && from(c.date, kDec2011) && z < 20120101) TVR_RECORD(st, DBME043);
   if (p == 205 && z > 20110100) TVR_RECORD(st, DSME204);
 
   if ((gd == 70 || gd == 72) && z >= date_plus_2_years(c.date)) TVR_RECORD(st, DBME042);
   if (one_of(gd, 54, 55, 91) && day_of(z) != 1) TVR_RECORD(st, DBME044);
   if ((gd == 55 || gd == 56) && z < 19990101) TVR_RECORD(st, DBME032);
-  if (kJune2012.holds(c.date) && p == 124 && z < 20111201) TVR_RECORD(st, DBME026);
-  if (!kJuly2017.holds(c.date) && p == 120 && (z < 19990101 || z > 20021231)) TVR_RECORD(st, DBME045);
+  if (from(c.date, kJun2012) && p == 124 && z < 20111201) TVR_RECORD(st, DBME026);
+  if (before(c.date, kJul2017) && p == 120 && (z < 19990101 || z > 20021231)) TVR_RECORD(st, DBME045);
   if (report && c.vstr[0] == '0' && c.vstr[1] == 'B' && z > 20041231) TVR_RECORD(st, DBME031);
   if ((p == 207 || p == 208) && z < 19950401) TVR_RECORD(st, DBME046);
 
@@ -214,13 +162,13 @@ int check_zrbg_rules(CheckState& st, const DsmeContext& c, const DbmeValues& v) 
   if (gd == 40 && !c.vsnr_given && z < 20030401) TVR_RECORD(st, DBME049);
   if (report) {
     if (kennzgle_1_or_2(v) && z < 20030101) TVR_RECORD(st, DBME039);
-    if ((in(p, 140, 143) || p == 149) && z < 20080101 && c.bbnr_kk != 99086875) TVR_RECORD(st, DBME066);
+    if ((in(p, 140, 143) || p == 149) && z < 20080101 && c.bbnr_kk != kMinersOffice) TVR_RECORD(st, DBME066);
   }
 
   // Accident data (MMUV) for a period from 2009 on in the short versions.
   if (c.version <= 2 && c.created > 20081231 && z > 20081231 && c.uv == 0 && !c.dasbv &&
       !one_of(p, 108, 111, 143, 203, 204, 205, 207, 208, 209, 210, 301, 302, 303, 304, 305)) {
-    const bool applies = kMmuvByCancellation.holds(c.date)
+    const bool applies = from(c.date, kJun2011)
                              ? report && p != 306 && (in(gd, 30, 55) || gd == 57 || gd == 71)
                              : !in(gd, 10, 20) && gd != 56 && !in(gd, 59, 70) && gd < 72;
     if (applies) TVR_RECORD(st, DBME023);
@@ -228,7 +176,7 @@ int check_zrbg_rules(CheckState& st, const DsmeContext& c, const DbmeValues& v) 
 
   if (p == 305 && z < 20071218) TVR_RECORD(st, DBME067);
   if (p == 190 && z < 20100101) TVR_RECORD(st, DBME071);
-  if (kDecember2012.holds(c.date) && p == 306 && z < 20111213) TVR_RECORD(st, DBME068);
+  if (from(c.date, kDec2012) && p == 306 && z < 20111213) TVR_RECORD(st, DBME068);
   return st.count;
 }
 
@@ -313,7 +261,7 @@ int check_zren(CheckState& st, const PaddedView<kDbmeLongLength>& b, DsmeContext
     if (p == 304 && e > 20041231) TVR_RECORD(st, DBME064);
     if (kennzgle_1_or_2(v) && report && e < 20030401) TVR_RECORD(st, DBME069);
   }
-  if (kMmkvAnnounced.holds(c.date) && c.mmkv_blank && report) TVR_RECORD(st, DSME560);
+  if (from(c.date, kJan2012) && c.mmkv_blank && report) TVR_RECORD(st, DSME560);
   return st.count;
 }
 
@@ -370,30 +318,30 @@ int check_entgelt(CheckState& st, const PaddedView<kDbmeLongLength>& b, const Ds
     TVR_RECORD(st, DBME092);
   if (p == 302 && z < 19900101 && amount > 0) TVR_RECORD(st, DBME091);
 
-  const bool zero_allowed = one_of(p, 110, 140, 190, 202, 203, 210) || (p == 120 && !kJuly2017.holds(c.date));
+  const bool zero_allowed = one_of(p, 110, 140, 190, 202, 203, 210) || (p == 120 && before(c.date, kJul2017));
   if (amount == 0 && !zero_allowed) {
     if (in(gd, 51, 53) && !same_year_month(z, v.zren)) TVR_RECORD(st, DBME093);
     if (one_of(gd, 50, 59, 70)) TVR_RECORD(st, DBME094);
-    if (gd == 54 && (kDecember2013.holds(c.date) ? report : v.zren > 20111231)) TVR_RECORD(st, DBME094);
+    if (gd == 54 && (from(c.date, kDec2013) ? report : v.zren > 20111231)) TVR_RECORD(st, DBME094);
   }
   if (c.sender_kind == kDstbf && gd == 54 && amount == 0) TVR_RECORD(st, DBMEv50);
   if (amount > 0 && v.waehrung == ' ') TVR_RECORD(st, DBME095);
 
   // An interruption report without earnings covers at most two months.
-  if (gd == 34 && report && amount == 0 && kJune2014.holds(c.date)) {
-    const bool group = !kDecember2014.holds(c.date) || (p > 0 && p != 110 && (c.version <= 2 || p != 190));
+  if (gd == 34 && report && amount == 0 && from(c.date, kJun2014)) {
+    const bool group = before(c.date, kDec2014) || (p > 0 && p != 110 && (c.version <= 2 || p != 190));
     if (group && z > 0 && v.zren > 0 && z <= date_minus_2_months(v.zren)) TVR_RECORD(st, DBME101);
   }
 
   // ENTGELT 000001 stands for an amount that was not known.
-  const bool small_amount_sender = !one_of(c.sender_kind, kAgdeu, kWltkv, kKvtwl) &&
-                                   (c.sender_kind != kKvdeu || kKvdeuSmallAmount.holds(c.date));
+  const bool small_amount_sender =
+      !one_of(c.sender_kind, kAgdeu, kWltkv, kKvtwl) && (c.sender_kind != kKvdeu || before(c.date, kJul2018));
   if (amount == 100 && c.cancel != 1 && small_amount_sender) TVR_RECORD(st, DBME097);
 
   if ((p == 201 || p == 209) && z < 20030401 &&
       ((v.waehrung == 'D' && amount > 150000) || (v.waehrung == 'E' && amount > 76700)))
     TVR_RECORD(st, DBME100);
-  if (p == 305 && amount == 0 && (!kPersgr305NotGd10.holds(c.date) || gd != 10)) TVR_RECORD(st, DBME102);
+  if (p == 305 && amount == 0 && (before(c.date, kJul2016) || gd != 10)) TVR_RECORD(st, DBME102);
   return st.count;
 }
 
@@ -435,8 +383,8 @@ int check_bygr_rules(CheckState& st, const FieldBytes bygr, const DsmeContext& c
     TVR_RECORD(st, DBME106);
   if (one_of(p, 110, 202, 210, 304, 306) && v.bygr != 0) TVR_RECORD(st, DBME114);
   if ((v.rv == 5 || v.rv == 6) && p != 109 && p != 209) TVR_RECORD(st, DBME115);
-  if (report && kJune2014.holds(c.date) && v.kv == 6 && v.rv == 1 && p != 109 &&
-      (p != 209 || !kDecember2014.holds(c.date)))
+  if (report && from(c.date, kJun2014) && v.kv == 6 && v.rv == 1 && p != 109 &&
+      (p != 209 || before(c.date, kDec2014)))
     TVR_RECORD(st, DBME113);
 
   if (p == 108 && !(one_of(v.kv, 0, 3, 4, 9) && one_of(v.rv, 0, 1, 2, 9) && one_of(v.alv, 0, 9) &&
@@ -488,7 +436,7 @@ int check_age(CheckState& st, const DsmeContext& c, const DbmeValues& v) noexcep
   const int z = v.zrbg;
 
   const bool under_17 = born > date_minus_17_years(z);
-  if (!kDecember2012.holds(c.date)) {
+  if (before(c.date, kDec2012)) {
     if (one_of(p, 301, 302, 305) && under_17) TVR_RECORD(st, DBME047);
   } else if ((p == 302 || p == 305) && under_17) {
     TVR_RECORD(st, DBME047_ZRBG);
@@ -500,7 +448,7 @@ int check_age(CheckState& st, const DsmeContext& c, const DbmeValues& v) noexcep
     // Unemployment insurance ends with the month in which the person reaches
     // the pension age; one born on the 1st reaches it a month earlier.
     if (day_of(born) == 1) born = date_minus_1_month(born);
-    const bool by_67 = kOccupationKey2010.holds(c.date);
+    const bool by_67 = from(c.date, kDec2011);
     const int limit = by_67 ? month_end_minus_67_years(reference) : month_end_minus_65_years(reference);
     if (born < limit && !same_year_month(born, limit))
       TVR_RECORD(st, by_67 ? DBME126_BEITRAGSGRUPPE_AlV : DBME126);
@@ -553,11 +501,12 @@ int check_carrier_and_insurer(CheckState& st, const DsmeContext& c, const DbmeVa
   }
 
   if (report) {
-    if (p == 140 && c.sasc != 0 && v.bygr == 0 && c.bbnr_kk != 99086875 && c.bbnr_kk != 98000006 &&
-        !(test_mode && c.bbnr_kk == 99300933))
+    if (p == 140 && c.sasc != 0 && v.bygr == 0 && c.bbnr_kk != kMinersOffice && c.bbnr_kk != kMinersKk &&
+        !(test_mode && c.bbnr_kk == kTestMinijobOffice))
       TVR_RECORD(st, DBME131);
     const bool miners = c.bbnrvu_prefix == 980 || c.bbnrvu_prefix == 98;
-    if (v.zrbg < 20070401 && v.rv != 0 && miners && c.bbnr_kk != 98094032 && c.bbnr_kk != 98094037)
+    if (v.zrbg < 20070401 && v.rv != 0 && miners && c.bbnr_kk != kMinersDataOffice &&
+        c.bbnr_kk != kMinersDataOffice2)
       TVR_RECORD(st, DBME129);
   }
   return st.count;
@@ -642,10 +591,10 @@ int check_ttsc(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeC
   const int e = v.zren;
   const int p = c.persgr;
   const bool report = c.cancel == 0;
-  const bool from_2014_12 = kDecember2014.holds(c.date);
+  const bool from_2014_12 = from(c.date, kDec2014);
   const bool period_before_2011_12 = z < 20111201 && e < 20111201;
 
-  if (period_before_2011_12 && !kOccupationKey2010.holds(c.date)) return check_old_era_key(st, key, c, v);
+  if (period_before_2011_12 && before(c.date, kDec2011)) return check_old_era_key(st, key, c, v);
   if (period_before_2011_12 && from_2014_12) {
     if (key.blank()) return st.count;
     bool digits_and_blanks = true;
@@ -675,7 +624,7 @@ int check_ttsc(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeC
         return st.count;
       }
     }
-    const bool keyless_window = from_2014_12 ? e < 20141131 : kJune2012.holds(c.date);
+    const bool keyless_window = from_2014_12 ? e < 20141131 : from(c.date, kJun2012);
     if (report && period_from_2011_12 && keyless_window && keyless_group(c)) {
       TVR_RECORD(st, DBME151);
       return st.count;
@@ -687,7 +636,7 @@ int check_ttsc(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeC
 
   // A blank key.
   if (!from_2014_12) {
-    if (kJune2012.holds(c.date) && period_from_2011_12 && !keyless_group(c) && c.cancel != 1)
+    if (from(c.date, kJun2012) && period_from_2011_12 && !keyless_group(c) && c.cancel != 1)
       TVR_RECORD(st, DBME153);
     return st.count;
   }
@@ -733,7 +682,7 @@ int check_rechtskreis(CheckState& st, const PaddedView<kDbmeLongLength>& b, cons
     if (p == 203 && z < 19920101) TVR_RECORD(st, DBMEe11);
     if (in(p, 301, 303) && z < 19901003) TVR_RECORD(st, DBME167);
     if (z < 19900701) TVR_RECORD(st, DBMEe90);
-    if (kJune2012.holds(c.date) && p == 306) TVR_RECORD(st, DBME168);
+    if (from(c.date, kJun2012) && p == 306) TVR_RECORD(st, DBME168);
   }
   return st.count;
 }
@@ -754,18 +703,18 @@ int check_ceilings(CheckState& st, const DsmeContext& c, const DbmeValues& v) no
   const int euro = v.waehrung == 'E' ? 1 : 0;
 
   if (p == 207 || p == 208) {
-    if (!kBezugsgroesseFull.holds(c.date)) {
+    if (before(c.date, kJan2017)) {
       if (exceeds_bezugsgroesse_80(v.amount, days, year, east, euro)) TVR_RECORD(st, DBME098);
     } else {
       if (exceeds_bezugsgroesse(v.amount, days, year, east, euro)) TVR_RECORD(st, DBME098_ENTGELT);
-      if (kJuly2017.holds(c.date) && z < 20170101 &&
+      if (from(c.date, kJul2017) && z < 20170101 &&
           exceeds_bezugsgroesse_80(v.amount, days, year, east, euro))
         TVR_RECORD(st, DBME099);
     }
   } else if (c.gd != 55 && exceeds_rv_ceiling(v.amount, days, year, east, euro, p, c.bbnrvu, c.date) == 1) {
     if (!marginal)
       TVR_RECORD(st, DBME096);
-    else if (kMarginalThreeMonths.holds(c.date) && e >= 20150101)
+    else if (from(c.date, kJun2015) && e >= 20150101)
       TVR_RECORD(st, DBME103);
     else
       TVR_RECORD(st, DBME105);

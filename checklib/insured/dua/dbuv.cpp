@@ -5,7 +5,7 @@
 //
 // Both forms hand the number of entries (ANZAHL-UV) back to the walk, which
 // moves on by the block's base and that many entries.
-#include <initializer_list>
+#include "insured/dua/dbuv.h"
 
 #include "core/betriebsnummer.h"
 #include "core/dates.h"
@@ -13,96 +13,31 @@
 #include "core/numbers.h"
 #include "core/record_view.h"
 #include "insured/dua/dsme.h"
+#include "insured/dua/dsme_parts.h"
 #include "insured/dua/dua.h"
 #include "insured/dua/messages.h"
 
 namespace tvr::dua {
 namespace {
 
-// ---- layouts ---------------------------------------------------------------------------
-
-// Version 01: 41 bytes and 1-4 entries of 33.
-struct DbuvV01Layout {
-  Field kennung{0, 4};
-  Field bbnr_uv{4, 8};        // the accident insurer
-  Field bbnr_uv_tail{12, 7};  // blank
-  Field mitglieds_nr{19, 20};
-  Field anzahl_uv{39, 2};  // 01-04
-};
-inline constexpr DbuvV01Layout kDbuvV01{};
-constexpr int kDbuvV01Base = 41;
-static_assert(fields_chain(kDbuvV01, kDbuvV01Base));
-
-struct DbuvV01EntryLayout {
-  Field bbnr_gts{0, 8};       // the insurer of the hazard tariff
-  Field bbnr_gts_tail{8, 7};  // blank
-  Field gt_stelle{15, 8};     // hazard-tariff position
-  Field uv_entgelt{23, 6};
-  Field arbstd{29, 4};
-};
-inline constexpr DbuvV01EntryLayout kDbuvV01Entry{};
-constexpr int kDbuvV01EntryLength = 33;
-static_assert(fields_chain(kDbuvV01Entry, kDbuvV01EntryLength));
-
-// Versions 02-04: 20 bytes and 1-9 entries of 71.
-struct DbuvLayout {
-  Field kennung{0, 4};
-  Field anzahl_uv{4, 1};  // 1-9
-  Field reserve{5, 15};   // blank
-};
-inline constexpr DbuvLayout kDbuv{};
-constexpr int kDbuvBase = 20;
-static_assert(fields_chain(kDbuv, kDbuvBase));
-
-struct DbuvEntryLayout {
-  Field uvgd{0, 3};    // reason: A07-A09, B01-B09, C01, C06 or blank
-  Field bbnruv{3, 8};  // the accident insurer
-  Field bbnruv_tail{11, 7};
-  Field mnr{18, 20};    // MITGLIEDS-NR
-  Field bbnrgt{38, 8};  // the insurer of the hazard tariff
-  Field bbnrgt_tail{46, 7};
-  Field gtst{53, 8};    // hazard-tariff position
-  Field uveg{61, 6};    // earnings
-  Field arbstd{67, 4};  // working hours in version 02; RESERVE in versions 03/04
-};
-inline constexpr DbuvEntryLayout kDbuvEntry{};
-constexpr int kDbuvEntryLength = 71;
-static_assert(fields_chain(kDbuvEntry, kDbuvEntryLength));
-
-// ---- dated cut-offs (processing date unless said otherwise) ---------------------------
-
-constexpr DateWindow kV01InsurerRules{20100101};     // by the DSME creation date
-constexpr DateWindow kHazardInsurerRules{20111201};  // BBNRGT, GTST and the earnings of reason B
-constexpr DateWindow kReasonRevision{20120601};      // reasons B04-B09, cancellations exempted
-constexpr DateWindow kOnly47009510{20120601, 20121201};
-constexpr DateWindow kA08Rules{20121201};  // A07 and A08 lists, DBUV105 and DBUV185
-constexpr DateWindow kA08OnlyText{20130601};
-constexpr DateWindow kWorkingHoursRule{20130601};
-constexpr DateWindow kEarningsOfC01{20131201};
-constexpr DateWindow kSameInsurerRules{20140601};    // BBNRGT equal to BBNRUV, hazard-tariff test
-constexpr DateWindow kSameInsurerPeriods{20140101};  // by ZEITRAUM-BEGINN
+// The first ZEITRAUM-BEGINN the same-insurer rules and the hazard-tariff test apply to.
+constexpr int kSameInsurerFirstPeriod = 20140101;
 
 // The insurer whose members' reason C01 is allowed.
 constexpr int kC01Bbnrvu = 18663937;
 // The insurer that took only A08 before the A08 list.
 constexpr int kA08Insurer = 47009510;
 
-constexpr bool one_of(int value, std::initializer_list<int> candidates) noexcept {
-  for (const int c : candidates)
-    if (c == value) return true;
-  return false;
-}
-
 // Accident insurers whose members are reported only with reason A07 or A09.
 constexpr bool only_a07_or_a09(int bbnruv) noexcept {
-  return one_of(bbnruv, {1627953, 3701377, 9322747, 13385729, 18626026, 18645029, 21204943, 26125562,
-                         28143238, 29086457, 29214533, 34239086, 44861264, 98705576});
+  return one_of(bbnruv, 1627953, 3701377, 9322747, 13385729, 18626026, 18645029, 21204943, 26125562, 28143238,
+                29086457, 29214533, 34239086, 44861264, 98705576);
 }
 
 // Accident insurers that may name another insurer of the hazard tariff.
 constexpr bool may_name_other_hazard_insurer(int bbnruv) noexcept {
-  return one_of(bbnruv, {14066582, 15087927, 29036720, 42884688, 44888436, 62279404, 63800761, 67350937,
-                         87661138, 87661183});
+  return one_of(bbnruv, 14066582, 15087927, 29036720, 42884688, 44888436, 62279404, 63800761, 67350937,
+                87661138, 87661183);
 }
 
 // An insurer's number (8 bytes): 0 when blank, its value when 8 digits, -1
@@ -127,7 +62,7 @@ bool reason_listed(FieldBytes g, int version, int date) noexcept {
   if (g.ch(0) != 'B' || g.ch(1) != '0') return false;
   const unsigned char x = g.byte(2);
   if (version >= 3) return x == '1' || x == '6' || x == '9';
-  if (!kReasonRevision.holds(date)) return x >= '1' && x <= '3';
+  if (before(date, kJun2012)) return x >= '1' && x <= '3';
   return x > '0' && x != '7' && x != '8';  // any byte above "0"
 }
 
@@ -146,7 +81,7 @@ int check_entry_v01(CheckState& st, const PaddedView<kDbuvV01EntryLength>& e, in
   const bool gt_6 = gt.equals("66666666");
   const bool gt_7 = gt.equals("77777777");
   if (gt_blank) TVR_RECORD(st, DBUV120);
-  if (gt_6 && !(one_of(c.sender_kind, {kWltkv, kKvtwl, kKvtrv, kRvtkv}))) TVR_RECORD(st, DBUV121);
+  if (gt_6 && !(one_of(c.sender_kind, kWltkv, kKvtwl, kKvtrv, kRvtkv))) TVR_RECORD(st, DBUV121);
   if (gt.equals("88888888") && check_bbnr_uv_a08(bbnr_gts) != 0) TVR_RECORD(st, DBUV125);
   if (gt.equals("99999999") && check_bbnr_uv_a09(bbnr_gts, c.created) != 0) TVR_RECORD(st, DBUV126);
   if (gt_7 && mnr_blank) TVR_RECORD(st, DBUV122);
@@ -169,7 +104,7 @@ int check_entry_v01(CheckState& st, const PaddedView<kDbuvV01EntryLength>& e, in
 
 // The DBUV103 entry of the date: from June 2013 the text that names A08 as
 // the only reason allowed.
-int a08_only_code(int date) noexcept { return kA08OnlyText.holds(date) ? DBUV103_minus_Bei : DBUV103; }
+int a08_only_code(int date) noexcept { return from(date, kJun2013) ? DBUV103_minus_Bei : DBUV103; }
 
 // UVGD: the reason and the rules that tie it to the reporting insurer.
 int check_reason(CheckState& st, FieldBytes g, Reason* reason, const DsmeContext& c) noexcept {
@@ -182,7 +117,7 @@ int check_reason(CheckState& st, FieldBytes g, Reason* reason, const DsmeContext
   if (reason->state == Reason::invalid) TVR_RECORD(st, DBUV080);
   if (reason->is("C01") && c.bbnrvu > 0 && c.bbnrvu != kC01Bbnrvu) TVR_RECORD(st, DBUV082);
   if (reason->is("C06") && c.sender_kind == kAgdeu) TVR_RECORD(st, DBUV084);
-  if (kA08Rules.holds(c.date) && c.cancel == 0 && reason->is("A07") &&
+  if (from(c.date, kDec2012) && c.cancel == 0 && reason->is("A07") &&
       is_uv_a07_betriebsnummer(c.bbnrvu, c.date) == 0)
     TVR_RECORD(st, DBUVW01);
   return st.count;
@@ -205,16 +140,17 @@ int check_bbnruv(CheckState& st, FieldBytes f, const Reason& reason, int* bbnruv
   const bool a08_insurer = check_bbnr_uv_a08(n) == 0;
   if (active && reason.state != Reason::valid) {
     // Without a usable reason an A08 insurer's entry is refused.
-    if (kOnly47009510.holds(c.date) && n == kA08Insurer) TVR_RECORD(st, DBUV103_UV_GRUND);
-    if (kA08Rules.holds(c.date) && a08_insurer) TVR_RECORD(st, a08_only_code(c.date));
+    if ((from(c.date, kJun2012) && before(c.date, kDec2012)) && n == kA08Insurer)
+      TVR_RECORD(st, DBUV103_UV_GRUND);
+    if (from(c.date, kDec2012) && a08_insurer) TVR_RECORD(st, a08_only_code(c.date));
   } else if (active) {
     if (reason.is("A08") && !a08_insurer) TVR_RECORD(st, DBUV104);
-    if (kA08Rules.holds(c.date) && !reason.is("A08") && a08_insurer) TVR_RECORD(st, a08_only_code(c.date));
+    if (from(c.date, kDec2012) && !reason.is("A08") && a08_insurer) TVR_RECORD(st, a08_only_code(c.date));
     if (reason.is("A09") && check_bbnr_uv_a09(n, c.date) != 0) TVR_RECORD(st, DBUV106);
-    if (kOnly47009510.holds(c.date) && !reason.is("A08") && n == kA08Insurer)
+    if ((from(c.date, kJun2012) && before(c.date, kDec2012)) && !reason.is("A08") && n == kA08Insurer)
       TVR_RECORD(st, DBUV103_UV_GRUND);
   }
-  if (kA08Rules.holds(c.date) && active && only_a07_or_a09(n) && !reason.is("A07") && !reason.is("A09"))
+  if (from(c.date, kDec2012) && active && only_a07_or_a09(n) && !reason.is("A07") && !reason.is("A09"))
     TVR_RECORD(st, DBUV105);
   return st.count;
 }
@@ -226,11 +162,11 @@ int check_bbnrgt(CheckState& st, FieldBytes f, const Reason& reason, int bbnruv,
   *bbnrgt = insurer_number(f);
   if (*bbnrgt != 0) {
     const bool refused = *bbnrgt < 0 || check_bbnr_uv(*bbnrgt, c.date) != 0;
-    if (kHazardInsurerRules.holds(c.date) && reason.letter('A') && active)
+    if (from(c.date, kDec2011) && reason.letter('A') && active)
       TVR_RECORD(st, DBUV144);
     else if (refused)
       TVR_RECORD(st, DBUV140_BBNRGT);
-    if (kSameInsurerRules.holds(c.date) && kSameInsurerPeriods.holds(c.zrbg) && active && *bbnrgt != bbnruv &&
+    if (from(c.date, kJun2014) && c.zrbg >= kSameInsurerFirstPeriod && active && *bbnrgt != bbnruv &&
         bbnruv != 0 && !may_name_other_hazard_insurer(bbnruv))
       TVR_RECORD(st, DBUV146);
     return st.count;
@@ -248,8 +184,8 @@ int check_bbnrgt(CheckState& st, FieldBytes f, const Reason& reason, int bbnruv,
 bool hazard_position_known(CheckState& st, FieldBytes gtst, int bbnruv, int bbnrgt, const DsmeContext& c,
                            int* rc) noexcept {
   *rc = st.count;
-  if (!st.has_flag(TVR_FLAG_GEFAHRTARIF) || !kSameInsurerRules.holds(c.date) || c.cancel != 0 ||
-      !kSameInsurerPeriods.holds(c.zrbg) || bbnruv <= 0 || bbnrgt <= 0 || gtst.blank())
+  if (!st.has_flag(TVR_FLAG_GEFAHRTARIF) || before(c.date, kJun2014) || c.cancel != 0 ||
+      !c.zrbg >= kSameInsurerFirstPeriod || bbnruv <= 0 || bbnrgt <= 0 || gtst.blank())
     return true;
   int known = 0;
   if (bbnrgt == bbnruv) {
@@ -276,21 +212,20 @@ int check_earnings(CheckState& st, FieldBytes f, const Reason& reason, const Dsm
   if (!f.numeric()) return st.count;
   const int uveg = digits_to_int(f, f.width);
   if (uveg > 0) {
-    if (!kA08Rules.holds(c.date)) {
-      if (active && (reason.letter('A') || (kHazardInsurerRules.holds(c.date) && reason.letter('B'))))
+    if (before(c.date, kDec2012)) {
+      if (active && (reason.letter('A') || (from(c.date, kDec2011) && reason.letter('B'))))
         TVR_RECORD(st, DBUV184);
-    } else if (active && (reason.letter('A') || reason.letter('B') ||
-                          (kEarningsOfC01.holds(c.date) && reason.is("C01")))) {
+    } else if (active &&
+               (reason.letter('A') || reason.letter('B') || (from(c.date, kDec2013) && reason.is("C01")))) {
       TVR_RECORD(st, DBUV185);
     }
     return st.count;
   }
-  if (!kHazardInsurerRules.holds(c.date)) return st.count;
-  if (c.gd == 91 && c.version == 2 && !(kReasonRevision.holds(c.date) && c.cancel == 1))
-    TVR_RECORD(st, DBUV182);
-  if (reason.state != Reason::invalid && active && kA08Rules.holds(c.date)) {
+  if (before(c.date, kDec2011)) return st.count;
+  if (c.gd == 91 && c.version == 2 && !(from(c.date, kJun2012) && c.cancel == 1)) TVR_RECORD(st, DBUV182);
+  if (reason.state != Reason::invalid && active && from(c.date, kDec2012)) {
     const bool allowed =
-        reason.letter('A') || reason.letter('B') || (kEarningsOfC01.holds(c.date) && reason.is("C01"));
+        reason.letter('A') || reason.letter('B') || (from(c.date, kDec2013) && reason.is("C01"));
     if (!allowed) TVR_RECORD(st, DBUV184_UV_EG);
   }
   return st.count;
@@ -302,7 +237,7 @@ int check_entry(CheckState& st, const PaddedView<kDbuvEntryLength>& e, const Dsm
                 bool* end) noexcept {
   const bool active = c.cancel == 0;
   // From June 2012 a cancellation is not held to the member and position rules.
-  const bool cancellation_exempt = kReasonRevision.holds(c.date) && c.cancel == 1;
+  const bool cancellation_exempt = from(c.date, kJun2012) && c.cancel == 1;
 
   Reason reason;
   TVR_STOP_AT_NINE(check_reason(st, e.field(kDbuvEntry.uvgd), &reason, c));
@@ -327,7 +262,7 @@ int check_entry(CheckState& st, const PaddedView<kDbuvEntryLength>& e, const Dsm
 
   const FieldBytes gtst = e.field(kDbuvEntry.gtst);
   if (!cancellation_exempt) {
-    if (!gtst.blank() && bbnrgt == 0 && kHazardInsurerRules.holds(c.date)) TVR_RECORD(st, DBUV161);
+    if (!gtst.blank() && bbnrgt == 0 && from(c.date, kDec2011)) TVR_RECORD(st, DBUV161);
     if (gtst.blank() && bbnrgt != 0) TVR_RECORD(st, DBUV160);
   }
   int rc = st.count;
@@ -340,7 +275,7 @@ int check_entry(CheckState& st, const PaddedView<kDbuvEntryLength>& e, const Dsm
   if (c.version == 2) {
     if (!arbstd.numeric()) {
       if (!cancellation_exempt) TVR_RECORD(st, DBUV200);
-    } else if (kWorkingHoursRule.holds(c.date) && active && digits_to_int(arbstd, arbstd.width) > 0 &&
+    } else if (from(c.date, kJun2013) && active && digits_to_int(arbstd, arbstd.width) > 0 &&
                (reason.letter('A') || reason.letter('B')) && !reason.is("B04") && !reason.is("B06")) {
       TVR_RECORD(st, DBUV202);
     }
@@ -352,10 +287,6 @@ int check_entry(CheckState& st, const PaddedView<kDbuvEntryLength>& e, const Dsm
 
 }  // namespace
 
-int dbuv_length(int version, int count) noexcept {
-  return version == 1 ? kDbuvV01Base + kDbuvV01EntryLength * count : kDbuvBase + kDbuvEntryLength * count;
-}
-
 int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, DsmeContext& c,
                        int* count) noexcept {
   *count = 0;
@@ -366,7 +297,7 @@ int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, DsmeCon
     return st.count;
   }
   // The insurer and the member number are tested from the creation date 2010.
-  const bool insurer_rules = kV01InsurerRules.holds(c.created) && c.cancel == 0;
+  const bool insurer_rules = from(c.created, kJan2010) && c.cancel == 0;
   const FieldBytes uv = b.field(kDbuvV01.bbnr_uv);
   const int bbnr_uv = insurer_number(uv);
   if (bbnr_uv != 0 && insurer_rules && (bbnr_uv < 0 || check_bbnr_uv(bbnr_uv, c.created) != 0))
@@ -433,7 +364,7 @@ int check_dua_dbuv_v02(CheckState& st, const char* block, int remaining, DsmeCon
     return st.count;
   }
   // A cancellation before June 2012 is not tested further.
-  if (c.cancel == 1 && !kReasonRevision.holds(c.date)) return st.count;
+  if (c.cancel == 1 && before(c.date, kJun2012)) return st.count;
   if (!b.field(kDbuv.reserve).blank()) TVR_RECORD(st, DBUV040);
 
   for (int i = 0; i < *count; ++i) {

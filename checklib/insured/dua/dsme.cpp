@@ -82,7 +82,7 @@ int after_dbkv(CheckState& st, DsmeContext& c) noexcept { return after_cancellab
 // ---- the DataBlockChain --------------------------------------------------------------------------
 
 int walk_dbme(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = c.version <= 2 ? 46 : 147;
+  *len = c.version <= 2 ? kDbmeShortLength : kDbmeLongLength;
   return check_dua_dbme(st, b, r, c);
 }
 // The person blocks read the record's values through their own context; DBNA

@@ -5,6 +5,9 @@
 
 #include "core/frame.h"
 #include "core/record_view.h"
+#include "insured/dua/dbme.h"
+#include "insured/dua/dbuv.h"
+#include "insured/dua/insurance_facts_blocks.h"
 #include "insured/dua/kv_blocks.h"
 #include "insured/dua/person_blocks.h"
 
@@ -152,16 +155,6 @@ struct DsmeContext {
 constexpr int read_cancel_mark(char mark) noexcept { return mark == 'J' ? 1 : (mark == 'N' ? 0 : -1); }
 
 bool is_r_bbnrvu(int bbnrvu) noexcept;  // the miners' insurer: 9800000-9899999, 98000000-98099999
-
-// ---- block lengths, each stated in its block's file ---------------------------------------
-extern const int kDbeuLength;
-extern const int kDbksLength;
-extern const int kDbsvLength;
-extern const int kDbvrLength;
-extern const int kDbrgLength;
-extern const int kDbsoLength;
-// DBUV: its base and entries in the layout of the DSME version.
-int dbuv_length(int version, int count) noexcept;
 
 // ---- block checks ---------------------------------------------------------------------
 // Each answers the error count, 9 at the ninth error.

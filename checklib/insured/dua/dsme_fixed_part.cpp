@@ -27,7 +27,7 @@ inline constexpr AzvuBaLayout kAzvuBa{};
 static_assert(fields_chain(kAzvuBa, kDsme.az_vu.width));
 
 // The senders whose interim numbers carry the area number 00.
-constexpr bool interim_area_00_sender(int number) noexcept { return one_of(number, 98000001, 98000006, 99086875); }
+constexpr bool interim_area_00_sender(int number) noexcept { return one_of(number, 98000001, kMinersKk, kMinersOffice); }
 
 // Health insurers that an employer may not name as BBNR-KK.
 constexpr bool not_for_employers(int bbnr_kk) noexcept {

@@ -7,7 +7,7 @@
 // Each block opens with its length test (the block's "910", which ends the
 // block check) and its identifier (the "001"); a wrong identifier ends DBEU
 // only, the other blocks go on with their fields.
-#include <initializer_list>
+#include "insured/dua/insurance_facts_blocks.h"
 
 #include "core/countries.h"
 #include "core/dates.h"
@@ -16,82 +16,13 @@
 #include "core/record_view.h"
 #include "core/vsnr.h"
 #include "insured/dua/dsme.h"
+#include "insured/dua/dsme_parts.h"
 #include "insured/dua/dua.h"
 #include "insured/dua/messages.h"
 
 namespace tvr::dua {
 
-// ---- layouts ---------------------------------------------------------------------------
-
-struct DbeuLayout {
-  Field kennung{0, 4};
-  Field gb_land{4, 3};  // nationality key of the country of birth
-  Field rest{7, 20};    // no rule
-};
-inline constexpr DbeuLayout kDbeu{};
-constexpr int kDbeuLength = 27;
-constexpr int kDbeuMinimum = 7;
-static_assert(fields_chain(kDbeu, kDbeuLength));
-
-struct DbksLayout {
-  Field kennung{0, 4};
-  Field kennz_knv_see{4, 1};  // "K" miners, "S" seamen
-  Field unused_5{5, 2};
-  Field va{7, 2};
-  Field unused_9{9, 41};
-  Field vknr{50, 2};
-  Field rest{52, 168};  // no rule
-};
-inline constexpr DbksLayout kDbks{};
-constexpr int kDbksLength = 220;
-constexpr int kDbksMinimum = 5;
-static_assert(fields_chain(kDbks, kDbksLength));
-
-struct DbsvLayout {
-  Field kennung{0, 4};
-  Field kennz_sva{4, 1};
-};
-inline constexpr DbsvLayout kDbsv{};
-constexpr int kDbsvLength = 5;
-static_assert(fields_chain(kDbsv, kDbsvLength));
-
-struct DbvrLayout {
-  Field kennung{0, 4};
-  Field abgabegrund{4, 2};     // GDMQ
-  Field bereichs_nr_va{6, 2};  // area of the pension insurer
-  Field vsnr_vergabe{8, 12};   // the insurance number assigned
-};
-inline constexpr DbvrLayout kDbvr{};
-constexpr int kDbvrLength = 20;
-constexpr int kDbvrMinimum = 8;
-static_assert(fields_chain(kDbvr, kDbvrLength));
-
-struct DbrgLayout {
-  Field kennung{0, 4};
-  Field rest{4, 202};  // no rule
-  Field zaehler{206, 2};
-};
-inline constexpr DbrgLayout kDbrg{};
-constexpr int kDbrgLength = 208;
-static_assert(fields_chain(kDbrg, kDbrgLength));
-
-struct DbsoLayout {
-  Field kennung{0, 4};
-  Field kennz_storno_sofort{4, 1};     // "N", or "J" for a cancellation
-  Field zeitraum_beginn_sofort{5, 8};  // date
-};
-inline constexpr DbsoLayout kDbso{};
-constexpr int kDbsoLength = 13;
-static_assert(fields_chain(kDbso, kDbsoLength));
-
 namespace {
-
-constexpr bool in(int value, int first, int last) noexcept { return value >= first && value <= last; }
-constexpr bool one_of(int value, std::initializer_list<int> candidates) noexcept {
-  for (const int c : candidates)
-    if (c == value) return true;
-  return false;
-}
 
 int number_of(FieldBytes f) noexcept { return digits_to_int(f, f.width); }
 
@@ -114,16 +45,12 @@ bool opened(CheckState& st, const PaddedView<N>& b, int remaining, int minimum, 
 
 // ---- DBKS --------------------------------------------------------------------------------
 
-constexpr int kKnappschaftKk = 98000006;  // the miners' health insurer
-constexpr DateWindow kVaOldRule{0, 20101201};
-constexpr DateWindow kVaNewRule{20110601};
 constexpr int kVaNewRuleFirstPeriod = 20080101;  // by ZEITRAUM-BEGINN
 constexpr int kVknr142FirstPeriod = 19960801;    // by ZEITRAUM-BEGINN
-constexpr DateWindow kPersgr150{20170701};
 
 // The senders whose SenderKind-7 reports are held to the VKNR rules: the
-// miners' health insurer, the data-acceptance office 98094032 and 99086875.
-constexpr int kVknrSenders[] = {kKnappschaftKk, 98094032, 99086875};
+// miners' health insurer, its data-acceptance office and the miners' office.
+constexpr int kVknrSenders[] = {kMinersKk, kMinersDataOffice, kMinersOffice};
 
 // The VKNR rules hold for SenderKinds 18 and 19 and for SenderKind 7 from the
 // senders above.
@@ -145,16 +72,16 @@ bool abgabegrund_allowed(int g) noexcept {
 int abgabegrund_by_sender(int kind, int g) noexcept {
   switch (kind) {
     case kKvtrv:
-      return one_of(g, {1, 4, 10, 80, 99}) ? 0 : DBVR015;
+      return one_of(g, 1, 4, 10, 80, 99) ? 0 : DBVR015;
     case kBatrv:
     case kKttrv:
     case kPvtrv:
     case kZftrv:
-      return one_of(g, {1, 4, 80, 99}) ? 0 : DBVR014;
+      return one_of(g, 1, 4, 80, 99) ? 0 : DBVR014;
     case kBwtrv:
     case kBztrv:
     case kKstrv:
-      return one_of(g, {1, 99}) ? 0 : DBVR016;
+      return one_of(g, 1, 99) ? 0 : DBVR016;
     default:
       return 0;
   }
@@ -169,11 +96,16 @@ bool bereichs_nr_allowed(int area) noexcept {
 // The result of check_vsnr as the code of VSNR-VERGABE; kNoCode when valid.
 int vsnr_vergabe_code(VsnrResult r) noexcept {
   switch (r) {
-    case VsnrResult::valid: return kNoCode;
-    case VsnrResult::format: return DBVR082;
-    case VsnrResult::area: return DBVR084;
-    case VsnrResult::date_part: return DBVR086;
-    case VsnrResult::check_digit: return DBVR088;
+    case VsnrResult::valid:
+      return kNoCode;
+    case VsnrResult::format:
+      return DBVR082;
+    case VsnrResult::area:
+      return DBVR084;
+    case VsnrResult::date_part:
+      return DBVR086;
+    case VsnrResult::check_digit:
+      return DBVR088;
   }
   return DBVR080;
 }
@@ -224,10 +156,10 @@ int check_dua_dbks(CheckState& st, const char* block, int remaining, DsmeContext
 
   const FieldBytes va = b.field(kDbks.va);
   const bool va_rule =
-      kVaOldRule.holds(c.date) || (kVaNewRule.holds(c.date) && c.zrbg >= kVaNewRuleFirstPeriod);
+      before(c.date, kDec2010) || (from(c.date, kJun2011) && c.zrbg >= kVaNewRuleFirstPeriod);
   if (!va.numeric())
     TVR_RECORD(st, DBKS100);
-  else if (va_rule && one_of(number_of(va), {60, 70}) && c.bbnr_kk != kKnappschaftKk)
+  else if (va_rule && one_of(number_of(va), 60, 70) && c.bbnr_kk != kMinersKk)
     TVR_RECORD(st, DBKS100);
 
   if (!vknr_tested(c)) return st.count;
@@ -238,7 +170,7 @@ int check_dua_dbks(CheckState& st, const char* block, int remaining, DsmeContext
     if (c.persgr != 142 || (c.zrbg >= 0 && c.zrbg < kVknr142FirstPeriod)) TVR_RECORD(st, DBKS210);
   } else if (vknr == 96 || vknr == 98) {
     const bool allowed =
-        one_of(c.persgr, {140, 141, 143, 144, 149}) || (c.persgr == 150 && kPersgr150.holds(c.date));
+        one_of(c.persgr, 140, 141, 143, 144, 149) || (c.persgr == 150 && from(c.date, kJul2017));
     if (!allowed) TVR_RECORD(st, DBKS220);
   } else {
     TVR_RECORD(st, DBKS200);
@@ -295,9 +227,9 @@ int check_dua_dbvr(CheckState& st, const char* block, int remaining, DsmeContext
 
   // VSNR-VERGABE by the reason: none, a valid number, or either.
   const FieldBytes vsnr = b.field(kDbvr.vsnr_vergabe);
-  if (one_of(g, {1, 4, 80, 99})) {
+  if (one_of(g, 1, 4, 80, 99)) {
     if (!vsnr.blank()) TVR_RECORD(st, DBVR080);
-  } else if (one_of(g, {2, 3, 10, 11})) {
+  } else if (one_of(g, 2, 3, 10, 11)) {
     TVR_STOP_AT_NINE(record_mapped(st, vsnr_vergabe_code(check_vsnr(vsnr, c.sender_kind, nullptr, 0))));
   } else if (g == 5 && !vsnr.blank() && check_vsnr(vsnr, c.sender_kind, nullptr, 0) != VsnrResult::valid) {
     TVR_RECORD(st, DBVR083);
@@ -322,7 +254,7 @@ int check_dua_dbso(CheckState& st, const char* block, int remaining, DsmeContext
   if (!opened(st, b, remaining, kDbsoLength, DBSO910, kDbso.kennung, "DBSO", DBSO001)) return st.count;
 
   const char storno = b.field(kDbso.kennz_storno_sofort).ch();
-  c.cancel = storno == 'J' ? 1 : (storno == 'N' ? 0 : -1);
+  c.cancel = read_cancel_mark(storno);
   if (c.cancel < 0) TVR_RECORD(st, DBSO010);
 
   const FieldBytes beginn = b.field(kDbso.zeitraum_beginn_sofort);
