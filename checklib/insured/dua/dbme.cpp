@@ -66,18 +66,8 @@ int check_storno_and_head(CheckState& st, const PaddedView<kDbmeLongLength>& b, 
   }
 
   // A registration may not name a state that no longer exists.
-  if (in(c.gd, 10, 13) && c.cancel == 0 && c.sasc >= 0) {
-    const int k = c.sasc;
-    bool former;
-    if (before(c.date, kJul2018)) {
-      former = one_of(k, 132, 133, 138, 195, 199, 295, 299, 395, 399, 495, 499, 595, 599) ||
-               (k == 276 && from(c.date, kDec2012)) || ((k == 527 || k == 533) && from(c.date, kDec2013)) ||
-               (k == 465 && from(c.date, kDec2013) && before(c.date, kDec2014));
-    } else {
-      former = is_former_staatsangehoerigkeit(k, 0) != 0;
-    }
-    if (former) TVR_RECORD(st, DBME018);
-  }
+  if (in(c.gd, 10, 13) && c.cancel == 0 && c.sasc >= 0 && former_state_key(c.sasc, c.date))
+    TVR_RECORD(st, DBME018);
   return st.count;
 }
 

@@ -537,16 +537,6 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
 
 // ---- the nationality (SASC) ----------------------------------------------------------------------
 
-// Nationality keys of states that no longer exist, refused for reports of
-// GD 63 and 99 (the list grew with the processing date).
-bool former_state_key(int key, int date) noexcept {
-  if (from(date, kJul2018)) return is_former_staatsangehoerigkeit(key, 0) != 0;
-  if (one_of(key, 132, 133, 138, 195, 199, 295, 299, 395, 399, 495, 499, 595, 599)) return true;
-  if (key == 276) return from(date, kDec2012);
-  if (key == 527 || key == 533) return from(date, kDec2013);
-  if (key == 465) return from(date, kDec2013) && before(date, kDec2014);
-  return false;
-}
 
 int check_sasc(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const int gd = c.gd;
@@ -806,6 +796,15 @@ int check_long_form(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcep
 }
 
 }  // namespace
+
+bool former_state_key(int key, int date) noexcept {
+  if (from(date, kJul2018)) return is_former_staatsangehoerigkeit(key, 0) != 0;
+  if (one_of(key, 132, 133, 138, 195, 199, 295, 299, 395, 399, 495, 499, 595, 599)) return true;
+  if (key == 276) return from(date, kDec2012);
+  if (key == 527 || key == 533) return from(date, kDec2013);
+  if (key == 465) return from(date, kDec2013) && before(date, kDec2014);
+  return false;
+}
 
 int check_dsme_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept { return check_head(st, rec, c); }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "insured/dua/dsme_block_kit.h"
 #include "insured/dua/dsme_records.h"
 #include "tvrdtval.h"
 
@@ -104,15 +103,13 @@ Codes block_of(const std::vector<Rec>& entries, const DsmeContext& ctx, int flag
   for (const Rec& e : entries) block.append(e);
   int n = 0;
   DsmeContext c = ctx;
-  CheckState st{};
-  st.flags = flags;
-  dua::check_dua_dbuv_v02(st, block.data(), block.size(), c, count ? count : &n);
-  Codes codes;
-  for (int i = 0; i < st.count; ++i) {
-    codes.push_back(std::string(dua::kMessages.text(st.errors[i]), 7));
-    if (texts) texts->push_back(dua::kMessages.text(st.errors[i]));
-  }
-  return codes;
+  const CheckResult r = run_block_with(
+      [&](CheckState& st) {
+        return dua::check_dua_dbuv_v02(st, block.data(), block.size(), c, count ? count : &n);
+      },
+      dua::kMessages, {.flags = flags});
+  if (texts) texts->insert(texts->end(), r.texts.begin(), r.texts.end());
+  return r.codes;
 }
 
 void expect_cases(const std::vector<Case>& cases) {
@@ -152,8 +149,10 @@ TEST(DuaDbuv, HeadOfTheBlock) {
   Rec block = dbuv(1);
   const auto codes = [&](const Rec& b) {
     DsmeContext x = c;
-    return block_codes(
-        [&](CheckState& s) { return dua::check_dua_dbuv_v02(s, b.data(), b.size(), x, &count); });
+    return run_block_with(
+               [&](CheckState& s) { return dua::check_dua_dbuv_v02(s, b.data(), b.size(), x, &count); },
+               dua::kMessages)
+        .codes;
   };
   EXPECT_EQ(codes(Rec(block).put(0, "DBUX").put(20 + 61, "X")), Codes({"DBUV001"}));
   EXPECT_EQ(codes(Rec(block).put(4, "X")), Codes({"DBUV020"}));
@@ -377,9 +376,12 @@ TEST(DuaDbuv, HazardTariffOfTheEntries) {
 Codes v01_codes(const Rec& block, const DsmeContext& ctx, int* count = nullptr) {
   int n = 0;
   DsmeContext c = ctx;
-  return block_codes([&](CheckState& st) {
-    return dua::check_dua_dbuv_v01(st, block.data(), block.size(), c, count ? count : &n);
-  });
+  return run_block_with(
+             [&](CheckState& st) {
+               return dua::check_dua_dbuv_v01(st, block.data(), block.size(), c, count ? count : &n);
+             },
+             dua::kMessages)
+      .codes;
 }
 
 TEST(DuaDbuv, Version01) {

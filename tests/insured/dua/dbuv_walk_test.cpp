@@ -13,8 +13,6 @@ using testkit::Codes;
 using testkit::Rec;
 
 Codes run_v02(const Rec& bytes, int remaining, int flags, int version, int* count) {
-  CheckState st{};
-  st.flags = flags;
   DsmeContext ctx;
   ctx.sender_kind = 3;
   ctx.bbnrvu = 12345671;
@@ -23,10 +21,10 @@ Codes run_v02(const Rec& bytes, int remaining, int flags, int version, int* coun
   ctx.zren = 20191231;
   ctx.date = 20190615;
   ctx.version = version;
-  check_dua_dbuv_v02(st, bytes.data(), remaining, ctx, count);
-  Codes codes;
-  for (int i = 0; i < st.count; ++i) codes.push_back(std::string(kMessages.text(st.errors[i]), 7));
-  return codes;
+  return testkit::run_block_with(
+             [&](CheckState& st) { return check_dua_dbuv_v02(st, bytes.data(), remaining, ctx, count); },
+             kMessages, {.flags = flags})
+      .codes;
 }
 
 TEST(DuaDbuvWalk, EntriesMustBeThereWhatFollowsBelongsToTheRecord) {

@@ -8,7 +8,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "insured/dua/dsme.h"
+#include "insured/dua/messages.h"
 #include "support/record_kit.h"
+#include "tvrdtval.h"
 
 namespace tvr::testkit {
 
@@ -281,6 +284,30 @@ inline Rec dsme_v04_nine_errors() {
       .append(dban().put(7, "1011 ").put(51, "3"));
 }
 inline Rec dsme_v02() { return dsme_fixed_v02().append(dbme_v02()).append(dbna()).append(dbgb()).append(dban()); }
+
+// The context a DSME of the version hands to its blocks on the processing
+// date: an employer's report (SenderKind 3) without cancellation.
+inline dua::DsmeContext report_context(int version, int date) {
+  dua::DsmeContext c;
+  c.version = version;
+  c.date = date;
+  c.created = date;
+  c.sender_kind = 3;
+  c.bbnrvu = 12345671;
+  c.bbnrvu_prefix = 123;
+  c.persgr = 101;
+  c.gd = 10;
+  return c;
+}
+
+// A whole DSME through the export, as a caller runs it.
+inline CheckResult run_dsme(const Rec& rec, int sender_kind, const char* timestamp, int flags = 0) {
+  Options o;
+  o.sender_kind = sender_kind;
+  o.timestamp = timestamp;
+  o.flags = flags;
+  return run_check(tvr_dtval_dua_dsme, rec, o);
+}
 
 }  // namespace tvr::testkit
 

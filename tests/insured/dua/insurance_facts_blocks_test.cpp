@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "insured/dua/dsme_block_kit.h"
 #include "insured/dua/dsme_records.h"
 #include "tvrdtval.h"
 
@@ -49,9 +48,7 @@ void expect_cases(BlockCheck check, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DsmeContext ctx = c.ctx;
-    EXPECT_EQ(
-        block_codes([&](CheckState& st) { return check(st, c.block.data(), c.block.size(), ctx); }, c.flags),
-        c.expected);
+    EXPECT_EQ(run_block(check, c.block, ctx, dua::kMessages, {.flags = c.flags}).codes, c.expected);
   }
 }
 
@@ -195,7 +192,7 @@ TEST(DuaInsuranceFacts, Dbso) {
   for (const auto& [mark, expected] : {std::pair{"J", 1}, std::pair{"N", 0}, std::pair{"X", -1}}) {
     DsmeContext c = context();
     const Rec b = dbso().put(4, mark);
-    block_codes([&](CheckState& st) { return dua::check_dua_dbso(st, b.data(), b.size(), c); });
+    run_block(dua::check_dua_dbso, b, c, dua::kMessages);
     EXPECT_EQ(c.cancel, expected) << mark;
   }
 }
