@@ -56,7 +56,7 @@ int check_storno_and_head(CheckState& st, const PaddedView<kDbmeLongLength>& b, 
 
   // The sender of the file's header and of the record must be one.
   if ((c.sender_kind == kAgdeu || c.sender_kind == kKvtwl) && c.summary) {
-    const int header_sender = digits_to_int(c.summary + 5, 8);
+    const int header_sender = digits_to_int(c.summary + kSummary.absendernummer.offset, 8);
     if (header_sender > 0 && c.cancel == 0 && header_sender != c.sender) TVR_RECORD(st, DSMEv15);
   }
 
@@ -263,7 +263,7 @@ int check_days_and_currency(CheckState& st, const PaddedView<kDbmeLongLength>& b
   if (!tage.numeric()) {
     TVR_RECORD(st, DBME070);
   } else {
-    const int days = digits_to_int(tage, tage.width);
+    const int days = tage.digits();
     if (c.persgr == 202 && c.gd != 92) {
       if (!in(days, 1, 6)) TVR_RECORD(st, DBME074);
     } else if (days != 0) {
@@ -295,7 +295,7 @@ int check_entgelt(CheckState& st, const PaddedView<kDbmeLongLength>& b, const Ds
     TVR_RECORD(st, DBME090);
     return st.count;
   }
-  const int amount = digits_to_int(entgelt, entgelt.width) * 100;
+  const int amount = entgelt.digits() * 100;
   v.amount = amount;
   const int gd = c.gd;
   const int p = c.persgr;
@@ -408,7 +408,7 @@ int check_bygr(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeC
   v.rv = bygr.ch(1) - '0';
   v.alv = bygr.ch(2) - '0';
   v.pv = bygr.ch(3) - '0';
-  v.bygr = digits_to_int(bygr, bygr.width);
+  v.bygr = bygr.digits();
   if (c.version >= 3 && c.gd == 92) {
     if (v.bygr != 0) TVR_RECORD(st, DBME112);
     return st.count;

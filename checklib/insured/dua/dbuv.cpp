@@ -44,7 +44,7 @@ constexpr bool may_name_other_hazard_insurer(int bbnruv) noexcept {
 // otherwise (neither missing nor a number).
 int insurer_number(FieldBytes f) noexcept {
   if (f.blank()) return 0;
-  return f.numeric() ? digits_to_int(f, f.width) : -1;
+  return f.numeric() ? f.digits() : -1;
 }
 
 // The entry's reason (UVGD).
@@ -93,7 +93,7 @@ int check_entry_v01(CheckState& st, const PaddedView<kDbuvV01EntryLength>& e, in
   const FieldBytes entgelt = e.field(kDbuvV01Entry.uv_entgelt);
   if (!entgelt.numeric()) {
     TVR_RECORD(st, DBUV130);
-  } else if (digits_to_int(entgelt, entgelt.width) != 0 && !gt_blank && !gt_6 && !gt_7) {
+  } else if (entgelt.digits() != 0 && !gt_blank && !gt_6 && !gt_7) {
     TVR_RECORD(st, DBUV134);
   }
   if (!e.field(kDbuvV01Entry.arbstd).numeric()) TVR_RECORD(st, DBUV140);
@@ -210,7 +210,7 @@ int check_earnings(CheckState& st, FieldBytes f, const Reason& reason, const Dsm
   const bool active = c.cancel == 0;
   if (!f.numeric()) TVR_RECORD(st, DBUV180);
   if (!f.numeric()) return st.count;
-  const int uveg = digits_to_int(f, f.width);
+  const int uveg = f.digits();
   if (uveg > 0) {
     if (before(c.date, kDec2012)) {
       if (active && (reason.letter('A') || (from(c.date, kDec2011) && reason.letter('B'))))
@@ -275,7 +275,7 @@ int check_entry(CheckState& st, const PaddedView<kDbuvEntryLength>& e, const Dsm
   if (c.version == 2) {
     if (!arbstd.numeric()) {
       if (!cancellation_exempt) TVR_RECORD(st, DBUV200);
-    } else if (from(c.date, kJun2013) && active && digits_to_int(arbstd, arbstd.width) > 0 &&
+    } else if (from(c.date, kJun2013) && active && arbstd.digits() > 0 &&
                (reason.letter('A') || reason.letter('B')) && !reason.is("B04") && !reason.is("B06")) {
       TVR_RECORD(st, DBUV202);
     }
@@ -316,7 +316,7 @@ int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, DsmeCon
     TVR_RECORD(st, DBUV030);
     return st.count;
   }
-  *count = digits_to_int(anzahl, anzahl.width);
+  *count = anzahl.digits();
   if (*count < 1 || *count > 4) {
     TVR_RECORD(st, DBUV032);
     return st.count;
@@ -347,7 +347,7 @@ int check_dua_dbuv_v02(CheckState& st, const char* block, int remaining, DsmeCon
     TVR_RECORD(st, DBUV020_ANZAHL_UV);
     return st.count;
   }
-  *count = digits_to_int(anzahl, anzahl.width);
+  *count = anzahl.digits();
   if (*count < 1) {
     TVR_RECORD(st, DBUV022_ANZAHL_UV);
     return st.count;

@@ -21,10 +21,7 @@
 #include "insured/dua/messages.h"
 
 namespace tvr::dua {
-
 namespace {
-
-int number_of(FieldBytes f) noexcept { return digits_to_int(f, f.width); }
 
 // The block's bytes, blank past the caller's ones (a block shortened under
 // RecordFlags 1).
@@ -133,7 +130,7 @@ int check_dua_dbeu(CheckState& st, const char* block, int remaining, DsmeContext
   const FieldBytes land = b.field(kDbeu.gb_land);
   if (!land.numeric())
     TVR_RECORD(st, DBEU010);
-  else if (check_staatsschluessel(number_of(land), c.date) != 0)
+  else if (check_staatsschluessel(land.digits(), c.date) != 0)
     TVR_RECORD(st, DBEU012);
   return st.count;
 }
@@ -159,12 +156,12 @@ int check_dua_dbks(CheckState& st, const char* block, int remaining, DsmeContext
       before(c.date, kDec2010) || (from(c.date, kJun2011) && c.zrbg >= kVaNewRuleFirstPeriod);
   if (!va.numeric())
     TVR_RECORD(st, DBKS100);
-  else if (va_rule && one_of(number_of(va), 60, 70) && c.bbnr_kk != kMinersKk)
+  else if (va_rule && one_of(va.digits(), 60, 70) && c.bbnr_kk != kMinersKk)
     TVR_RECORD(st, DBKS100);
 
   if (!vknr_tested(c)) return st.count;
   const FieldBytes vknr_field = b.field(kDbks.vknr);
-  const int vknr = vknr_field.numeric() ? number_of(vknr_field) : -1;
+  const int vknr = vknr_field.numeric() ? vknr_field.digits() : -1;
   if (vknr == 36 || vknr == 38) {
     // An unreadable ZEITRAUM-BEGINN passes.
     if (c.persgr != 142 || (c.zrbg >= 0 && c.zrbg < kVknr142FirstPeriod)) TVR_RECORD(st, DBKS210);
@@ -192,7 +189,7 @@ int check_dua_dbvr(CheckState& st, const char* block, int remaining, DsmeContext
   // ABGABEGRUND: its value, then (when it is one of the reasons) the
   // SenderKind's list and the person's age.
   const FieldBytes grund = b.field(kDbvr.abgabegrund);
-  const int g = grund.numeric() ? number_of(grund) : 0;
+  const int g = grund.numeric() ? grund.digits() : 0;
   if (!grund.numeric()) {
     TVR_RECORD(st, DBVR010);
   } else if (!abgabegrund_allowed(g)) {
@@ -220,7 +217,7 @@ int check_dua_dbvr(CheckState& st, const char* block, int remaining, DsmeContext
   if (!bereich.numeric()) {
     TVR_RECORD(st, DBVR030);
   } else {
-    const int area = number_of(bereich);
+    const int area = bereich.digits();
     if (!bereichs_nr_allowed(area)) TVR_RECORD(st, DBVR032);
     if (area == 40 && c.sender_kind != kZftrv && c.sender_kind != kRvtzf) TVR_RECORD(st, DBVR034);
   }
@@ -244,7 +241,7 @@ int check_dua_dbrg(CheckState& st, const char* block, int remaining, DsmeContext
   const FieldBytes zaehler = b.field(kDbrg.zaehler);
   if (!zaehler.numeric())
     TVR_RECORD(st, DBRG300);
-  else if (!in(number_of(zaehler), 1, kZaehlerLast))
+  else if (!in(zaehler.digits(), 1, kZaehlerLast))
     TVR_RECORD(st, DBRG310);
   return st.count;
 }
