@@ -75,7 +75,8 @@ int vosz_sender(CheckState& st, const VoszContext& c) noexcept {
   } else if (!fixed_sender_ok(c.sender_kind, number.value, c.date)) {
     TVR_RECORD(st, VOSZv20);
   }
-  if (!number.tail_blank) TVR_RECORD(st, VOSZv20);
+  // The blanks after the number are tested only on a valid number: one code per field.
+  if (number_field_valid(number) && !number.tail_blank) TVR_RECORD(st, VOSZv20);
   return st.count;
 }
 
@@ -95,7 +96,7 @@ int vosz_receiver(CheckState& st, const VoszContext& c) noexcept {
   } else if (check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) != 0) {
     TVR_RECORD(st, refused);
   }
-  if (!number.tail_blank) TVR_RECORD(st, VOSZv30);
+  if (number_field_valid(number) && !number.tail_blank) TVR_RECORD(st, VOSZv30);
   return st.count;
 }
 
@@ -150,7 +151,7 @@ int dsko_receiver(CheckState& st, DskoContext& c) noexcept {
   } else if ((c.flags & TVR_FLAG_TEST) != 0) {
     if (!test_mode_receiver_ok(c.sender_kind, number.value)) TVR_RECORD(st, DSKOv20);
   }
-  if (!number.tail_blank) TVR_RECORD(st, DSKOv20);
+  if (number_field_valid(number) && !number.tail_blank) TVR_RECORD(st, DSKOv20);
   return st.count;
 }
 
@@ -233,8 +234,10 @@ int dsko_creator(CheckState& st, DskoContext& c) noexcept {
     return st.count;
   }
   const NumberField number = read_number_field(c.rec.field(kDsko.absner), c.date);
-  if (!number_field_valid(number)) TVR_RECORD(st, DSKOv80);
-  if (!number.tail_blank) TVR_RECORD(st, DSKOv80);
+  if (!number_field_valid(number))
+    TVR_RECORD(st, DSKOv80);
+  else if (!number.tail_blank)
+    TVR_RECORD(st, DSKOv80);
   return st.count;
 }
 
