@@ -133,6 +133,10 @@ int check_betriebsnummer(int number, int mode, int date) noexcept {
 
 int parse_sender_number(const char* text, int length) noexcept {
   if (!text || length <= 0) return 0;
+  if (length == 8) {  // the form of every sender field: eight digits at once
+    const std::uint64_t w = words::load(text);
+    if (words::all_digits(w)) return words::eight_digits_value(w);
+  }
   int i = 0;
   std::int64_t value = 0;
   if (text[0] == 'A') {

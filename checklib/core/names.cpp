@@ -81,14 +81,21 @@ struct TextSummary {
   bool digits_without_blank = false;  // a run of digits at the start or after a non-blank
 };
 
+static_assert(kLatin1Classes[0xB4] == kOther && kCp850Classes[0xB4] == kOther,
+              "the acute accent is no letter, so a text of letters only doubles no special");
+
 TextSummary summarise(const Byte* p, int length, const ClassTable& classes) noexcept {
   TextSummary s;
+  std::uint16_t present = 0;
+  for (int i = 0; i < length; ++i) present = static_cast<std::uint16_t>(present | classes[p[i]]);
+  s.present = present;
+  // Letters only (most names and places): no rule about neighbours applies.
+  if ((present & ~kLetter) == 0) return s;
   std::uint16_t before = 0;  // the class of the byte before (none at the start)
   int first_digit = -1;
   for (int i = 0; i < length; ++i) {
     const Byte c = p[i];
     const std::uint16_t k = classes[c];
-    s.present = static_cast<std::uint16_t>(s.present | k);
     if (i > 0 && p[i - 1] == c) {
       if ((k & kDoublingRefused) != 0 || c == 0xB4) s.doubled_special = true;
       if (c == '"') s.doubled_quote = true;

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "core/text.h"
+
 namespace tvr {
 
 // ---- digit fields -------------------------------------------------------------
@@ -22,6 +24,10 @@ namespace tvr {
 int digits_to_int_wide(const char* text, int length) noexcept;
 inline int digits_to_int(const char* text, int length) noexcept {
   if (!text || length <= 0 || length > 9) return digits_to_int_wide(text, length);
+  if (length == 8) {  // a date field: eight digits at once
+    const std::uint64_t w = words::load(text);
+    return words::all_digits(w) ? words::eight_digits_value(w) : -1;
+  }
   int value = 0;
   for (int i = 0; i < length; ++i) {
     const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');

@@ -57,6 +57,22 @@ inline std::uint64_t load(const char* p) noexcept {
 constexpr bool all_digits(std::uint64_t w) noexcept {
   return (w & kHighNibbles) == kDigitHigh && (((w & kLowNibbles) + kSixes) & kHighNibbles) == 0;
 }
+// The value of a word of eight digits (all_digits), the first byte in memory
+// the most significant digit: the pairs, then the fours, then the halves
+// combined in three multiplications.
+inline int eight_digits_value(std::uint64_t w) noexcept {
+  if constexpr (std::endian::native == std::endian::little) {
+    w -= kDigitHigh;
+    w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFULL;
+    w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFFULL;
+    w = (w * 10000 + (w >> 32)) & 0xFFFFFFFFULL;
+    return static_cast<int>(w);
+  } else {
+    int value = 0;
+    for (int shift = 56; shift >= 0; shift -= 8) value = value * 10 + static_cast<int>((w >> shift) & 0x0F);
+    return value;
+  }
+}
 // The index of the highest non-zero byte of a non-zero word, as the word was
 // loaded from memory (the byte at the highest address).
 inline int last_nonzero_byte(std::uint64_t w) noexcept {

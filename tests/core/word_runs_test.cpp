@@ -3,9 +3,11 @@
 // buffer of exactly its size (the sanitizer build catches any read past it).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/betriebsnummer.h"
 #include "core/numbers.h"
 #include "core/text.h"
 
@@ -74,6 +76,20 @@ TEST(WordRuns, DigitValuesAroundTheInlineLimit) {
     EXPECT_EQ(digits_to_int(text.data(), static_cast<int>(text.size())), c.expected) << c.text;
   }
   EXPECT_EQ(digits_to_int(nullptr, 5), 0);
+}
+
+TEST(WordRuns, EightDigitsReadAtOnce) {
+  // Every digit at every place: values stepping through the whole range.
+  for (long long v = 0; v < 100000000; v += 1234567) {
+    for (long long value : {v, 99999999 - v}) {
+      char text[9];
+      std::snprintf(text, sizeof text, "%08lld", value);
+      ASSERT_EQ(digits_to_int(text, 8), value) << text;
+      ASSERT_EQ(parse_sender_number(text, 8), value) << text;
+    }
+  }
+  EXPECT_EQ(parse_sender_number("A1234567", 8), 1001234567);
+  EXPECT_EQ(parse_sender_number("1234567 ", 8), -1);
 }
 
 }  // namespace
