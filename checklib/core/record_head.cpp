@@ -1,0 +1,27 @@
+#include "core/record_head.h"
+
+#include "core/betriebsnummer.h"
+#include "core/dates.h"
+#include "core/text.h"
+
+namespace tvr {
+
+NumberFieldCheck check_number_field(const NumberField& number, int mode, int date) noexcept {
+  if (!number.readable()) return NumberFieldCheck::unreadable;
+  if (number.a_number)
+    return check_a_number(number.value) == 0 ? NumberFieldCheck::valid : NumberFieldCheck::refused_a_number;
+  return check_betriebsnummer(number.value, mode, date) == 0 ? NumberFieldCheck::valid
+                                                             : NumberFieldCheck::refused_number;
+}
+
+CreationStamp read_creation_stamp(const char* stamp20) noexcept {
+  if (!is_numeric(stamp20, kCreationStampField.width)) return {false, -1, -1};
+  return {true, parse_date(stamp20, kDateYmd), parse_time(stamp20 + 8)};
+}
+
+bool holds_announced_blocks(const RecordArg& arg, int fixed_length, int announced_length) noexcept {
+  const int behind = arg.given > fixed_length ? arg.given - fixed_length : 0;
+  return behind >= announced_length;
+}
+
+}  // namespace tvr

@@ -1,0 +1,53 @@
+// The RecordHead of the DEUEV data records (DSME, DSAE, DSBD, DSKK, DSQU,
+// DSVV) and of the DSKO: what every one of them reads the same way and then
+// maps to its own codes.
+//
+//   - the sender and receiver number fields (8 characters and 7 blanks), read
+//     with read_number_field and judged by check_number_field in the record's
+//     Betriebsnummer mode;
+//   - the 20-digit DATUM-ERSTELLUNG stamp, read by read_creation_stamp; each
+//     record compares date and time with the processing date its own way;
+//   - whether the bytes behind a fixed part hold the blocks it announces.
+#ifndef TVR_CORE_RECORD_HEAD_H
+#define TVR_CORE_RECORD_HEAD_H
+
+#include "core/framing.h"
+#include "core/record_view.h"
+
+namespace tvr {
+
+// The verdict on a sender or receiver number field. Each record maps the
+// outcomes to its own codes (some records tell a refused A number apart).
+enum class NumberFieldCheck {
+  valid,
+  unreadable,        // a character after the optional "A" is not a digit
+  refused_a_number,  // an A number (from 20180101) with a wrong check digit
+  refused_number,    // check_betriebsnummer refuses the number in the given mode
+};
+
+// The number field judged in a check_betriebsnummer mode (BetriebsnummerMode)
+// with the date that mode's dated rules take (0: none). The 7 blanks behind
+// the number are not part of the verdict: NumberField::tail_blank tells them.
+NumberFieldCheck check_number_field(const NumberField& number, int mode, int date = 0) noexcept;
+
+// DATUM-ERSTELLUNG, 20 bytes: the date JJJJMMTT, the time HHMMSS and six
+// further digits (fractions of a second, tested only for being digits).
+struct CreationStamp {
+  bool digits;  // all 20 bytes are digits; otherwise date and time are -1
+  int date;     // the date integer, -1 when not a valid date
+  int time;     // the time integer, -1 when not a valid time
+};
+
+inline constexpr Field kCreationStampField{41, 20};  // its place in the RecordHead
+
+CreationStamp read_creation_stamp(const char* stamp20) noexcept;
+
+// Whether the bytes behind a fixed part of `fixed_length` bytes (none when a
+// shortened record ends inside it) are at least `announced_length`, the
+// lengths of the blocks its fixed part announces added up (full lengths, or
+// minimums where a record allows shortened blocks).
+bool holds_announced_blocks(const RecordArg& arg, int fixed_length, int announced_length) noexcept;
+
+}  // namespace tvr
+
+#endif
