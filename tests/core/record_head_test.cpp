@@ -1,0 +1,80 @@
+// The RecordHead readers that the DEUEV data records share.
+#include "core/record_head.h"
+
+#include <gtest/gtest.h>
+
+#include "core/betriebsnummer.h"
+
+namespace tvr {
+namespace {
+
+TEST(RecordHead, NumberFieldVerdicts) {
+  const struct {
+    const char* field;
+    int mode;
+    int date;
+    NumberFieldCheck verdict;
+  } cases[] = {
+      {"66667777       ", kBbnrOrdinaryPrefix, 20190101, NumberFieldCheck::valid},
+      {"6666777X       ", kBbnrOrdinaryPrefix, 20190101, NumberFieldCheck::unreadable},
+      {"               ", kBbnrOrdinaryPrefix, 20190101, NumberFieldCheck::unreadable},
+      {"66667778       ", kBbnrOrdinaryPrefix, 20190101, NumberFieldCheck::refused_number},
+      // Prefixes 100-109 pass in mode 1 only.
+      {"10000001       ", kBbnrAnyPrefix, 20190101, NumberFieldCheck::valid},
+      {"10000001       ", kBbnrOrdinaryPrefix, 20190101, NumberFieldCheck::refused_number},
+      // A numbers from 20180101: their own check digit.
+      {"A1234564       ", kBbnrOrdinaryPrefix, 20180101, NumberFieldCheck::valid},
+      {"A1234567       ", kBbnrOrdinaryPrefix, 20180101, NumberFieldCheck::refused_a_number},
+      {"A1234564       ", kBbnrOrdinaryPrefix, 20171231, NumberFieldCheck::refused_number},
+  };
+  for (const auto& c : cases) {
+    const NumberField number = read_number_field(c.field, c.date);
+    EXPECT_EQ(check_number_field(number, c.mode), c.verdict) << c.field << " " << c.date;
+  }
+  // The blanks behind the number are no part of the verdict.
+  const NumberField tail = read_number_field("66667777   X   ", 20190101);
+  EXPECT_EQ(check_number_field(tail, kBbnrOrdinaryPrefix), NumberFieldCheck::valid);
+  EXPECT_FALSE(tail.tail_blank);
+}
+
+TEST(RecordHead, CreationStamp) {
+  const struct {
+    const char* stamp;
+    bool digits;
+    int date;
+    int time;
+  } cases[] = {
+      {"20190601080000123456", true, 20190601, 80000},
+      {"20190631080000000000", true, -1, 80000},
+      {"20190601246000000000", true, 20190601, -1},
+      {"20190601080000 00000", false, -1, -1},  // every one of the 20 bytes is a digit
+      {"2019060108000000000X", false, -1, -1},
+      {"                    ", false, -1, -1},
+  };
+  for (const auto& c : cases) {
+    const CreationStamp stamp = read_creation_stamp(c.stamp);
+    EXPECT_EQ(stamp.digits, c.digits) << c.stamp;
+    EXPECT_EQ(stamp.date, c.date) << c.stamp;
+    EXPECT_EQ(stamp.time, c.time) << c.stamp;
+  }
+}
+
+TEST(RecordHead, AnnouncedBlocks) {
+  char bytes[300] = {};
+  const auto holds = [&](int given, int announced) {
+    int length = given;
+    return holds_announced_blocks(RecordArg(bytes, &length), 190, announced);
+  };
+  EXPECT_TRUE(holds(213, 23));
+  EXPECT_FALSE(holds(212, 23));
+  EXPECT_TRUE(holds(290, 23));  // DBFE blocks or surplus behind: not this test's matter
+  EXPECT_TRUE(holds(190, 0));
+  EXPECT_TRUE(holds(63, 0));    // a shortened fixed part has no bytes behind it
+  EXPECT_FALSE(holds(63, 23));
+  EXPECT_FALSE(holds(-5, 1));
+  int length = 213;
+  EXPECT_FALSE(holds_announced_blocks(RecordArg(nullptr, &length), 190, 23));
+}
+
+}  // namespace
+}  // namespace tvr
