@@ -11,6 +11,7 @@
 #include "core/countries.h"
 #include "core/dates.h"
 #include "core/keys.h"
+#include "core/record_head.h"
 #include "core/record_view.h"
 #include "core/text.h"
 #include "core/vsnr.h"
@@ -109,16 +110,17 @@ int check_head(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
 
 int check_creation_and_error_flags(CheckState& st, const Rec& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
-  if (!rec.numeric(41, 20)) {
+  const CreationStamp stamp = read_creation_stamp(rec.at(kCreationStampField.offset));
+  if (!stamp.digits) {
     TVR_RECORD(st, DSME050);
   } else {
-    c.created = parse_date(rec.at(41), kDateYmd);
+    c.created = stamp.date;
     if (c.created < 0) {
       TVR_RECORD(st, DSME052);
     } else if (c.created > c.date) {
       TVR_RECORD(st, DSME054);
     }
-    const int created_time = parse_time(rec.at(49));
+    const int created_time = stamp.time;
     if (created_time < 0) {
       TVR_RECORD(st, DSME056);
     } else if (c.created == c.date && created_time > c.time) {

@@ -6,6 +6,7 @@
 
 #include "core/betriebsnummer.h"
 #include "core/dates.h"
+#include "core/record_head.h"
 #include "core/text.h"
 #include "insured/dua/dua.h"
 
@@ -170,11 +171,12 @@ int dsko_version(CheckState& st, DskoContext& c) noexcept {
 bool dsko_needs_old_minimum(int version) noexcept { return version != 4; }
 
 int dsko_creation(CheckState& st, DskoContext& c) noexcept {
-  if (!is_numeric(c.rec.at(41), 20)) {
+  const CreationStamp stamp = read_creation_stamp(c.rec.at(kCreationStampField.offset));
+  if (!stamp.digits) {
     TVR_RECORD(st, DSKO050);
     return st.count;
   }
-  const int created = parse_date(c.rec.at(41), kDateYmd);
+  const int created = stamp.date;
   if (created < 0) {
     TVR_RECORD(st, DSKO052);
   } else {
@@ -185,7 +187,7 @@ int dsko_creation(CheckState& st, DskoContext& c) noexcept {
       if (header_date > 0 && header_date < created) TVR_RECORD(st, DSKOx10);
     }
   }
-  const int created_time = parse_time(c.rec.at(49));
+  const int created_time = stamp.time;
   if (created_time < 0) {
     TVR_RECORD(st, DSKO056);
   } else if (created == c.date && created_time > c.time) {
