@@ -1,5 +1,6 @@
 // Throughput of the DEUEV record checks: records per second for a valid DSME
-// (fixed part, DBME, DBNA, DBGB, DBAN), a faulty one, and the frame records.
+// (fixed part, DBME, DBNA, DBGB, DBAN), a faulty one, a valid and a faulty
+// DSAE, and the frame records.
 #include <benchmark/benchmark.h>
 
 #include "insured/dua/dsme_records.h"
@@ -10,11 +11,11 @@ namespace {
 using tvr::testkit::Rec;
 
 void run(benchmark::State& state, const Rec& rec,
-         int (*check)(int, int, const char*, int*, char*, int, const char*, const char*)) {
+         int (*check)(int, int, const char*, int*, char*, int, const char*, const char*), int sender_kind = 3) {
   char errors[9 * TVR_DBFE_WIDTH];
   for (auto _ : state) {
     int length = rec.size();
-    benchmark::DoNotOptimize(check(1, 0, rec.data(), &length, errors, 3, nullptr, "20190615120000"));
+    benchmark::DoNotOptimize(check(1, 0, rec.data(), &length, errors, sender_kind, nullptr, "20190615120000"));
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());
@@ -42,8 +43,27 @@ void BM_DskoValid(benchmark::State& state) {
   run(state, rec, tvr_dtval_dua_dsko);
 }
 
+// A health insurer's (SenderKind 7) period of benefits with its DBEZ.
+Rec dsae_dbez() {
+  return Rec(190)
+      .put(0, "DSAEDEUEV12345671").put(24, "66667777").put(39, "0120190601080000000000")
+      .put(61, "0065150785M5130A12345671").put(170, "NJ")
+      .append("DBEZN0102" "20190101" "20190331" "E" "003000" "0000000" "W" "N");
+}
+
+void BM_DsaeValid(benchmark::State& state) { run(state, dsae_dbez(), tvr_dtval_dua_dsae, 7); }
+
+// Nine errors over the fixed part and the block.
+void BM_DsaeFaulty(benchmark::State& state) {
+  Rec rec = dsae_dbez().put(35, "X").put(41, "20190616").put(63, "65150785M514").put(75, "BA").put(180, "9");
+  rec.put(186, "1X").put(195, "08").put(216, "999999").put(229, "X");
+  run(state, rec, tvr_dtval_dua_dsae, 7);
+}
+
 BENCHMARK(BM_DsmeValid);
 BENCHMARK(BM_DsmeFaulty);
+BENCHMARK(BM_DsaeValid);
+BENCHMARK(BM_DsaeFaulty);
 BENCHMARK(BM_DskoValid);
 
 }  // namespace

@@ -293,12 +293,10 @@ std::string dsme_template() {
   return r + dbme + dbna + dbgb + dban;
 }
 
-void fuzz_dsme_patched(Input in) {
-  const CallParams p = take_call_params(in);
-  static const std::string kTemplate = dsme_template();
-  std::string record = kTemplate;
-  // Pairs of (position, byte) patch the record; a position past its end
-  // appends instead, so the chain meets extra blocks and tails.
+// Pairs of (position, byte) patch the record; a position past its end
+// appends instead, so the chain meets extra blocks and tails. The rest of the
+// input is appended, and every DEUEV export runs on the result.
+void patch_and_run(Input& in, std::string record, const CallParams& p) {
   const int patches = in.take() % 16;
   for (int i = 0; i < patches; ++i) {
     const int at = (in.take() << 8 | in.take()) % (static_cast<int>(record.size()) + 80);
@@ -310,6 +308,37 @@ void fuzz_dsme_patched(Input in) {
   }
   record.append(in.rest(), static_cast<std::size_t>(in.rest_size()));
   run_dua_exports(record.data(), static_cast<int>(record.size()), p, nullptr);
+}
+
+void fuzz_dsme_patched(Input in) {
+  const CallParams p = take_call_params(in);
+  static const std::string kTemplate = dsme_template();
+  patch_and_run(in, kTemplate, p);
+}
+
+// Valid DSAEs: the employment agency's (SenderKind 8) with DBAZ, a health
+// insurer's (SenderKind 7) with DBEZ. The SenderKind of the call is the
+// template's on every other input, so the block rules are reached.
+std::string dsae_template(bool benefits) {
+  std::string r(190, ' ');
+  r.replace(0, 17, benefits ? "DSAEDEUEV12345671" : "DSAEDEUEV76641777");
+  r.replace(24, 8, "66667777");
+  r.replace(39, 22, "0120190601080000000000");
+  r.replace(61, 24, "0065150785M5130A12345671");
+  if (!benefits) r.replace(92, 12, "12345678A123");
+  r.replace(170, 2, benefits ? "NJ" : "JN");
+  if (benefits) return r + "DBEZN0102" "20190101" "20190331" "E" "003000" "0000000" "W" "N";
+  return r + "DBAZN41" "20190101" "20190331";
+}
+
+void fuzz_dsae_patched(Input in) {
+  CallParams p = take_call_params(in);
+  static const std::string kPeriods = dsae_template(false);
+  static const std::string kBenefits = dsae_template(true);
+  const std::uint8_t choice = in.take();
+  const bool benefits = choice % 2 == 1;
+  if (choice % 4 < 2) p.sender_kind = benefits ? 7 : 8;
+  patch_and_run(in, benefits ? kBenefits : kPeriods, p);
 }
 
 struct Target {
@@ -324,6 +353,7 @@ constexpr Target kTargets[] = {
     {"country, state key and postcode checks", fuzz_country_checks},
     {"DEUEV record checks", fuzz_dua_records},
     {"DEUEV DSME, patched", fuzz_dsme_patched},
+    {"DEUEV DSAE, patched", fuzz_dsae_patched},
 };
 
 }  // namespace
