@@ -12,17 +12,12 @@
 #include "core/text.h"
 #include "core/vsnr.h"
 #include "insured/dua/dua.h"
+#include "insured/dua/value_tests.h"
 
 namespace tvr::dua {
 namespace {
 
 using Rec = PaddedView<kDsaeLength>;
-
-constexpr bool in(int value, int first, int last) noexcept { return value >= first && value <= last; }
-template <typename... T>
-constexpr bool one_of(int value, T... candidates) noexcept {
-  return ((value == candidates) || ...);
-}
 
 // Processing dates from which senders and values are admitted.
 inline constexpr DateWindow kPvtrvAdmitted{20150601};       // SenderKind 12 and 43

@@ -7,16 +7,11 @@
 #include "core/text.h"
 #include "insured/dua/dsae.h"
 #include "insured/dua/dua.h"
+#include "insured/dua/value_tests.h"
 #include "insured/dua/sv_days.h"
 
 namespace tvr::dua {
 namespace {
-
-constexpr bool in(int value, int first, int last) noexcept { return value >= first && value <= last; }
-template <typename... T>
-constexpr bool one_of(int value, T... candidates) noexcept {
-  return ((value == candidates) || ...);
-}
 
 // Processing dates from which a rule is in force.
 inline constexpr DateWindow kLeat46Admitted{20110601};    // DBAZ LEAT 46 and the age of 17 for LEAT 44
@@ -27,8 +22,6 @@ inline constexpr DateWindow kPensionAge67{20111201};      // DBEZ LEAT 43 and 44
 
 // Periods from 2005 on belong to the general pension insurance (VSTR 0A, 0C).
 inline constexpr int kLastOldEraDay = 20041231;
-
-int two_digits(const char* p) noexcept { return (p[0] - '0') * 10 + (p[1] - '0'); }
 
 // KENNZ-STORNO: 1 "J", 0 "N", -1 anything else (recording `invalid`).
 int read_cancellation_mark(CheckState& st, FieldBytes field, int invalid, int* cancel) noexcept {
