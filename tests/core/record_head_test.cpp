@@ -69,7 +69,7 @@ TEST(RecordHead, AnnouncedBlocks) {
   EXPECT_FALSE(holds(212, 23));
   EXPECT_TRUE(holds(290, 23));  // DBFE blocks or surplus behind: not this test's matter
   EXPECT_TRUE(holds(190, 0));
-  EXPECT_TRUE(holds(63, 0));    // a shortened fixed part has no bytes behind it
+  EXPECT_TRUE(holds(63, 0));  // a shortened fixed part has no bytes behind it
   EXPECT_FALSE(holds(63, 23));
   EXPECT_FALSE(holds(-5, 1));
   int length = 213;

@@ -20,21 +20,21 @@ namespace {
 using Rec = PaddedView<kDsaeLength>;
 
 // Processing dates from which senders and values are admitted.
-inline constexpr DateWindow kPvtrvAdmitted{20150601};       // SenderKind 12 and 43
-inline constexpr DateWindow kBwtrvAdmitted{20160701};       // SenderKind 10 and 41 and their numbers
-inline constexpr DateWindow kUebergangA{20130601};          // KENNZ-UEBERGANG "A"
+inline constexpr DateWindow kPvtrvAdmitted{20150601};  // SenderKind 12 and 43
+inline constexpr DateWindow kBwtrvAdmitted{20160701};  // SenderKind 10 and 41 and their numbers
+inline constexpr DateWindow kUebergangA{20130601};     // KENNZ-UEBERGANG "A"
 
 inline constexpr int kBatrvSender1 = 76641777;  // the employment agency's sender numbers
 inline constexpr int kBatrvSender2 = 12621621;
 inline constexpr int kUetbfNumber1 = 98503184;  // SenderKind 22: sender and BBNR-VU
 inline constexpr int kUetbfNumber2 = 98702232;
-inline constexpr int kBwtrvSender = 32349289;   // the armed forces administration
+inline constexpr int kBwtrvSender = 32349289;  // SenderKind 10: sender; receiver of SenderKind 41
 inline constexpr int kBwtrvBbnrVu = 98799972;
-inline constexpr int kPensionReceiver = 66667777;  // the pension insurance's data office
-inline constexpr int kKvReceiver = 98094032;       // its second office for the health insurers
+inline constexpr int kPensionReceiver = 66667777;  // the receiver of most senders
+inline constexpr int kKvReceiver = 98094032;       // the health insurers' second receiver
 inline constexpr int kBatrvReceiver = 76641777;    // the employment agency as receiver
 
-// The nursing-care insurers' range of numbers (996xxxxx).
+// The range of numbers of SenderKind 12 (996xxxxx).
 constexpr bool is_pvtrv_number(int n) noexcept { return in(n, 99600000, 99699999); }
 
 // SenderKind 10 counts among the paying bodies from 20160701.
@@ -43,7 +43,8 @@ bool bwtrv_active(const DsaeContext& c) noexcept {
 }
 
 bool sender_kind_admitted(int kind, int date) noexcept {
-  if (one_of(kind, kKvtwl, kKvtrv, kBatrv, kKttrv, kBftds, kDstbf, kSotbf, kUetbf, kRvtba, kRvtkt)) return true;
+  if (one_of(kind, kKvtwl, kKvtrv, kBatrv, kKttrv, kBftds, kDstbf, kSotbf, kUetbf, kRvtba, kRvtkt))
+    return true;
   if (kind == kPvtrv || kind == kUnmarked43) return kPvtrvAdmitted.holds(date);
   if (kind == kBwtrv || kind == kRvtbw) return kBwtrvAdmitted.holds(date);
   return false;
@@ -53,25 +54,36 @@ bool sender_kind_admitted(int kind, int date) noexcept {
 
 bool sender_listed(const DsaeContext& c, int n) noexcept {
   switch (c.sender_kind) {
-    case kBatrv: return n == kBatrvSender1 || n == kBatrvSender2;
-    case kUetbf: return n == kUetbfNumber1 || n == kUetbfNumber2;
-    case kPvtrv: return is_pvtrv_number(n);
-    default: return !bwtrv_active(c) || n == kBwtrvSender;
+    case kBatrv:
+      return n == kBatrvSender1 || n == kBatrvSender2;
+    case kUetbf:
+      return n == kUetbfNumber1 || n == kUetbfNumber2;
+    case kPvtrv:
+      return is_pvtrv_number(n);
+    default:
+      return !bwtrv_active(c) || n == kBwtrvSender;
   }
 }
 
 bool receiver_listed(const DsaeContext& c, int n) noexcept {
   switch (c.sender_kind) {
     case kKvtwl:
-    case kKvtrv: return n == kPensionReceiver || n == kKvReceiver;
+    case kKvtrv:
+      return n == kPensionReceiver || n == kKvReceiver;
     case kBatrv:
     case kKttrv:
-    case kPvtrv: return n == kPensionReceiver;
-    case kRvtba: return n == kBatrvReceiver;
-    case kUnmarked43: return is_pvtrv_number(n);
-    case kBwtrv: return !kBwtrvAdmitted.holds(c.date) || n == kPensionReceiver;
-    case kRvtbw: return !kBwtrvAdmitted.holds(c.date) || n == kBwtrvSender;
-    default: return true;
+    case kPvtrv:
+      return n == kPensionReceiver;
+    case kRvtba:
+      return n == kBatrvReceiver;
+    case kUnmarked43:
+      return is_pvtrv_number(n);
+    case kBwtrv:
+      return !kBwtrvAdmitted.holds(c.date) || n == kPensionReceiver;
+    case kRvtbw:
+      return !kBwtrvAdmitted.holds(c.date) || n == kBwtrvSender;
+    default:
+      return true;
   }
 }
 
@@ -120,8 +132,8 @@ int check_error_flags(CheckState& st, const Rec& rec, DsaeContext& c) noexcept {
     c.fehler_kz = kz.byte() - '0';
     if (c.fehler_kz > 2) TVR_RECORD(st, DSAE062);
     // The paying bodies send no returned records.
-    const bool paying_body = in(c.sender_kind, kKvtwl, kKttrv) || one_of(c.sender_kind, kPvtrv, kSotbf, kUetbf) ||
-                             bwtrv_active(c);
+    const bool paying_body =
+        in(c.sender_kind, kKvtwl, kKttrv) || one_of(c.sender_kind, kPvtrv, kSotbf, kUetbf) || bwtrv_active(c);
     if (c.fehler_kz != 0 && paying_body) TVR_RECORD(st, DSAEv35);
   }
   const FieldBytes anzahl = rec.field(kDsae.fehler_anzahl);
@@ -150,11 +162,21 @@ int check_vsnr_field(CheckState& st, const Rec& rec, DsaeContext& c) noexcept {
     TVR_RECORD(st, DSAE089);
   } else {
     switch (check_vsnr(vsnr, c.sender_kind, nullptr, 0)) {
-      case 0: c.birth_date = vsnr_birth_date(vsnr, c.date); break;
-      case -2: TVR_RECORD(st, DSAE084); break;
-      case -3: TVR_RECORD(st, DSAE086); break;
-      case -4: TVR_RECORD(st, DSAE088); break;
-      default: TVR_RECORD(st, DSAE082); break;
+      case 0:
+        c.birth_date = vsnr_birth_date(vsnr, c.date);
+        break;
+      case -2:
+        TVR_RECORD(st, DSAE084);
+        break;
+      case -3:
+        TVR_RECORD(st, DSAE086);
+        break;
+      case -4:
+        TVR_RECORD(st, DSAE088);
+        break;
+      default:
+        TVR_RECORD(st, DSAE082);
+        break;
     }
   }
   return st.count;
@@ -165,16 +187,16 @@ int check_vstr(CheckState& st, const Rec& rec, DsaeContext& c) noexcept {
   c.vstr = vstr;
   const char a = vstr.ch(0), b = vstr.ch(1);
   const bool branch = b == 'B' || b == 'C' || b == 'G';
-  const bool general = a == '0' && (b == 'A' || branch);       // 0A, 0B, 0C, 0G
-  const bool miners = a == 'B' && (b == 'A' || branch);        // BA, BB, BC, BG
-  const bool valid = vstr.blank() || general || miners || (a == 'A' && branch);
+  const bool general = a == '0' && (b == 'A' || branch);  // 0A, 0B, 0C, 0G
+  const bool b_row = a == 'B' && (b == 'A' || branch);    // BA, BB, BC, BG
+  const bool valid = vstr.blank() || general || b_row || (a == 'A' && branch);
   if (!valid) {
     TVR_RECORD(st, DSAE120);
     return st.count;
   }
   const int kind = c.sender_kind;
   if ((in(kind, kKvtwl, kKttrv) || kind == kPvtrv || bwtrv_active(c)) && !general) TVR_RECORD(st, DSAE124);
-  if (kind == kDstbf && !(miners || vstr.equals("0B"))) TVR_RECORD(st, DSAE132);
+  if (kind == kDstbf && !(b_row || vstr.equals("0B"))) TVR_RECORD(st, DSAE132);
   return st.count;
 }
 
@@ -228,7 +250,7 @@ int check_tail_fields(CheckState& st, const Rec& rec, const DsaeContext& c) noex
   if (!rec.field(kDsae.reserve_172).blank()) TVR_RECORD(st, DSAE420);
 
   // KENNZ-UEBERGANG: 1-7, 9 and "A" belong to the employment agency and the
-  // transfers between the pension bodies, 8 to the municipal bodies as well.
+  // SenderKinds 18 and 19, 8 to SenderKinds 9, 18, 19 and 40.
   const char mark = rec.field(kDsae.kennz_uebergang).ch();
   const bool digit = mark >= '1' && mark <= '9';
   if (!(mark == ' ' || digit || (mark == 'A' && kUebergangA.holds(c.date)))) {
@@ -281,7 +303,8 @@ int check_dua_dsae(CheckState& st, const char* record, int* length, int sender_k
   if (!rec.field(kDsae.kennung).equals("DSAE")) TVR_RECORD(st, DSAEv01);
   if (!sender_kind_admitted(sender_kind, c.date)) TVR_RECORD(st, DSAE004);
   if (!rec.field(kDsae.verfahren).equals("DEUEV")) TVR_RECORD(st, DSAEv05);
-  TVR_STOP_AT_NINE(check_party_number(st, rec.field(kDsae.absendernummer), c, sender_listed, DSAE020, DSAE022));
+  TVR_STOP_AT_NINE(
+      check_party_number(st, rec.field(kDsae.absendernummer), c, sender_listed, DSAE020, DSAE022));
   TVR_STOP_AT_NINE(
       check_party_number(st, rec.field(kDsae.empfaengernummer), c, receiver_listed, DSAE030, DSAE032));
 

@@ -12,20 +12,20 @@ namespace tvr::dua {
 enum SenderKind : int {
   kAgdeu = 3,   // employer
   kKvdeu = 4,
-  kKvtwl = 6,   // health insurer towards the pension insurance (KVTWL, KVTRV)
+  kKvtwl = 6,   // health insurers (KVTWL, KVTRV)
   kKvtrv = 7,
-  kBatrv = 8,   // employment agency towards the pension insurance
-  kKttrv = 9,   // municipal body towards the pension insurance
-  kBwtrv = 10,  // armed forces administration towards the pension insurance
-  kPvtrv = 12,  // nursing-care insurer towards the pension insurance
+  kBatrv = 8,   // employment agency
+  kKttrv = 9,
+  kBwtrv = 10,
+  kPvtrv = 12,
   kAgtrv = 15,  // employer towards the pension insurance
   kBftds = 18,
   kDstbf = 19,
   kSotbf = 20,
   kUetbf = 22,
   kRvtba = 39,  // pension insurance towards the employment agency
-  kRvtkt = 40,  // pension insurance towards the municipal bodies
-  kRvtbw = 41,  // pension insurance towards the armed forces administration
+  kRvtkt = 40,
+  kRvtbw = 41,
   kUnmarked43 = 43,  // no VFMM gives it; the periods report still lists it
   kAgbvb = 54,
   kAgbvd = 55,  // DASBV: employer towards a professional pension scheme

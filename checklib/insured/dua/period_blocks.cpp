@@ -1,14 +1,14 @@
-// The two period blocks of the DSAE report: DBAZ, a period counted for pension
-// (unemployment, sickness, schooling ...), and DBEZ, a period of
-// wage-replacement benefits with its earnings and contribution share.
+// The two period blocks of the DSAE report: DBAZ, a period counted for
+// pension, and DBEZ, a period of wage-replacement benefits with its earnings
+// and contribution share.
 #include "core/dates.h"
 #include "core/framing.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "insured/dua/dsae.h"
 #include "insured/dua/dua.h"
-#include "insured/dua/value_tests.h"
 #include "insured/dua/sv_days.h"
+#include "insured/dua/value_tests.h"
 
 namespace tvr::dua {
 namespace {
@@ -20,7 +20,7 @@ inline constexpr DateWindow kDbezLeat05{20160701};        // DBEZ LEAT 05
 inline constexpr DateWindow kLeat50Until2013{20110601};   // DBEZ LEAT 50 up to 2013 instead of 2011
 inline constexpr DateWindow kPensionAge67{20111201};      // DBEZ LEAT 43 and 44: age limit 67 instead of 65
 
-// Periods from 2005 on belong to the general pension insurance (VSTR 0A, 0C).
+// Periods that begin after this day need VSTR 0A or 0C (unless cancelled).
 inline constexpr int kLastOldEraDay = 20041231;
 
 // KENNZ-STORNO: 1 "J", 0 "N", -1 anything else (recording `invalid`).
@@ -118,8 +118,9 @@ int check_dbez_leat(CheckState& st, FieldBytes field, const DsaeContext& c, int*
     return st.count;
   }
   const int leat = *leat_out = two_digits(field);
-  const bool listed = in(leat, 0, 4) || one_of(leat, 6, 7, 9, 12, 13) || in(leat, 21, 23) || in(leat, 25, 33) ||
-                      in(leat, 40, 46) || leat == 50 || (leat == 5 && kDbezLeat05.holds(c.date));
+  const bool listed = in(leat, 0, 4) || one_of(leat, 6, 7, 9, 12, 13) || in(leat, 21, 23) ||
+                      in(leat, 25, 33) || in(leat, 40, 46) || leat == 50 ||
+                      (leat == 5 && kDbezLeat05.holds(c.date));
   if (!listed) TVR_RECORD(st, DBEZ020);
   switch (c.sender_kind) {
     case kKvtwl:
@@ -145,7 +146,8 @@ int check_dbez_leat(CheckState& st, FieldBytes field, const DsaeContext& c, int*
     case kBwtrv:
       if (kDbezLeat05.holds(c.date) && leat != 2 && leat != 5) TVR_RECORD(st, DBEZ023);
       break;
-    default: break;
+    default:
+      break;
   }
   return st.count;
 }
@@ -192,7 +194,7 @@ int check_dbez_end(CheckState& st, const DsaeContext& c, const DbezPeriod& p) no
   } else if (leat == 50) {
     if (zren > (kLeat50Until2013.holds(c.date) ? 20131231 : 20111231)) TVR_RECORD(st, DBEZ062);
   }
-  // Benefits of LEAT 43 and 44 end with the standard pension age; a person
+  // LEAT 43 and 44 end at the age of 65, from 20111201 at 67; a person
   // without a known birth date is not measured.
   if ((leat == 43 || leat == 44) && c.birth_date > 0) {
     const int limit = kPensionAge67.holds(c.date) ? date_minus_67_years(zren) : date_minus_65_years(zren);
@@ -249,7 +251,7 @@ int check_dua_dbez(CheckState& st, const char* block, int remaining, const DsaeC
     TVR_RECORD(st, DBEZ082);
   }
 
-  // ENTGELT in whole currency units; LEAT 43 and 44 carry a small daily amount.
+  // ENTGELT in whole currency units.
   const FieldBytes entgelt_field = b.field(kDbez.entgelt);
   int entgelt = -1;
   if (!entgelt_field.numeric()) {
@@ -272,8 +274,8 @@ int check_dua_dbez(CheckState& st, const char* block, int remaining, const DsaeC
     TVR_RECORD(st, DBEZ100);
   } else {
     anteil = digits_to_int(anteil_field, anteil_field.width);
-    const bool no_share = one_of(leat, 2, 3, 6, 9) || in(leat, 21, 23) || in(leat, 25, 33) || in(leat, 40, 44) ||
-                          leat == 50;
+    const bool no_share =
+        one_of(leat, 2, 3, 6, 9) || in(leat, 21, 23) || in(leat, 25, 33) || in(leat, 40, 44) || leat == 50;
     if (anteil != 0 && no_share) TVR_RECORD(st, DBEZ102);
     if (anteil != 0 && currency == ' ') TVR_RECORD(st, DBEZ106);
   }

@@ -1,11 +1,12 @@
 // The DSAE periods report through its export: the fixed part field by field,
 // the announced block (DBAZ or DBEZ), the DBFE blocks and the tail.
+#include "insured/dua/dsae.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <utility>
 
-#include "insured/dua/dsae.h"
 #include "insured/dua/messages.h"
 #include "support/record_kit.h"
 #include "tvrdtval.h"
@@ -19,28 +20,61 @@ constexpr const char* kDate = "20190615120000";
 // sender, receiver and BBNR-VU that kind must name, MMAZ and MMEZ as given.
 Rec dsae_fixed(int kind, const char* mmaz, const char* mmez) {
   Rec r = Rec(190)
-              .put(0, "DSAEDEUEV12345671").put(24, "66667777").put(39, "0120190601080000000000")
-              .put(61, "0065150785M5130A12345671").put(170, mmaz).put(171, mmez);
+              .put(0, "DSAEDEUEV12345671")
+              .put(24, "66667777")
+              .put(39, "0120190601080000000000")
+              .put(61, "0065150785M5130A12345671")
+              .put(170, mmaz)
+              .put(171, mmez);
   switch (kind) {
-    case 8: r.put(9, "76641777").put(92, "12345678A123"); break;
-    case 10: r.put(9, "32349289").put(77, "98799972"); break;
-    case 12: r.put(9, "99600004").put(77, "99600004"); break;
-    case 19: r.put(75, "0B"); break;
-    case 22: r.put(9, "98503184").put(77, "98503184"); break;
-    case 39: r.put(24, "76641777"); break;
-    case 41: r.put(24, "32349289"); break;
-    case 43: r.put(24, "99600004"); break;
-    default: break;
+    case 8:
+      r.put(9, "76641777").put(92, "12345678A123");
+      break;
+    case 10:
+      r.put(9, "32349289").put(77, "98799972");
+      break;
+    case 12:
+      r.put(9, "99600004").put(77, "99600004");
+      break;
+    case 19:
+      r.put(75, "0B");
+      break;
+    case 22:
+      r.put(9, "98503184").put(77, "98503184");
+      break;
+    case 39:
+      r.put(24, "76641777");
+      break;
+    case 41:
+      r.put(24, "32349289");
+      break;
+    case 43:
+      r.put(24, "99600004");
+      break;
+    default:
+      break;
   }
   return r;
 }
 
 // KENNZ-STORNO N, LEAT 41, the first quarter of 2019.
-Rec dbaz() { return Rec("DBAZN4120190101" "20190331"); }
+Rec dbaz() {
+  return Rec(
+      "DBAZN4120190101"
+      "20190331");
+}
 // KENNZ-STORNO N, LEAT as given, ABGABEGRUND 02, the first quarter of 2019,
 // 3000 euro, no contribution share, west, no reintegration.
 Rec dbez(const char* leat = "01") {
-  return Rec("DBEZN").append(leat).append("02" "20190101" "20190331" "E" "003000" "0000000" "W" "N");
+  return Rec("DBEZN").append(leat).append(
+      "02"
+      "20190101"
+      "20190331"
+      "E"
+      "003000"
+      "0000000"
+      "W"
+      "N");
 }
 
 // The two valid records: the employment agency's period counted for
@@ -126,7 +160,6 @@ TEST(DuaDsae, LengthRules) {
   EXPECT_EQ(r.codes, Codes({"DSAE910"}));
   EXPECT_EQ(r.length, 190);
   EXPECT_EQ(check(dsae_dbaz().resize(189), 8).codes, Codes({"DSAE910"}));
-  r = check(dsae_dbaz(), 8, kDate, 0);
   Options negative = opts(8);
   negative.length = -1;
   r = run_check(tvr_dtval_dua_dsae, dsae_dbaz(), negative);
@@ -157,7 +190,10 @@ TEST(DuaDsae, HeadRules) {
       {"SenderKind without periods", dsae_dbaz(), 3, {"DSAE004"}},
       {"VERFAHREN", with(dsae_dbaz(), 4, "DEUEW"), 8, {"DSAEv05"}},
       {"sender unreadable", with(dsae_dbaz(), 9, "7664177X"), 8, {"DSAE020"}},
-      {"sender unreadable, tail not blank: one code", with(dsae_dbaz(), 9, "7664177X1234567"), 8, {"DSAE020"}},
+      {"sender unreadable, tail not blank: one code",
+       with(dsae_dbaz(), 9, "7664177X1234567"),
+       8,
+       {"DSAE020"}},
       {"sender check digit", with(dsae_dbaz(), 9, "76641778"), 8, {"DSAE020"}},
       {"sender prefix refused in mode 2", with(dsae_dbaz(), 9, "10000001"), 8, {"DSAE020"}},
       {"sender A number with a wrong check digit", with(dsae_dbaz(), 9, "A1234567"), 8, {"DSAE020"}},
@@ -176,9 +212,18 @@ TEST(DuaDsae, HeadRules) {
       {"receiver of the health insurers", with(dsae_dbaz(), 24, "98094032"), 8, {"DSAE032"}},
       {"health insurer's second receiver", with(dsae_dbez(), 24, "98094032"), 7, {}},
       {"health insurer's other receiver", with(dsae_dbez(), 24, "12345671"), 7, {"DSAE032"}},
-      {"SenderKind 39 receiver", with(dsae_fixed(39, "J", "N").append(dbaz()), 24, "66667777"), 39, {"DSAE032"}},
-      {"SenderKind 43 receiver", with(dsae_fixed(43, "J", "N").append(dbaz()), 24, "66667777"), 43, {"DSAE032"}},
-      {"SenderKind 41 receiver", with(dsae_fixed(41, "J", "N").append(dbaz()), 24, "66667777"), 41, {"DSAE032"}},
+      {"SenderKind 39 receiver",
+       with(dsae_fixed(39, "J", "N").append(dbaz()), 24, "66667777"),
+       39,
+       {"DSAE032"}},
+      {"SenderKind 43 receiver",
+       with(dsae_fixed(43, "J", "N").append(dbaz()), 24, "66667777"),
+       43,
+       {"DSAE032"}},
+      {"SenderKind 41 receiver",
+       with(dsae_fixed(41, "J", "N").append(dbaz()), 24, "66667777"),
+       41,
+       {"DSAE032"}},
       {"SenderKind 10 receiver", with(dsae_dbez(10, "02"), 24, "98094032"), 10, {"DSAE032"}},
       {"version not numeric ends", with(with(dsae_dbaz(), 39, "0X"), 9, "X"), 8, {"DSAE020", "DSAE040"}},
       {"version 02 ends", with(with(dsae_dbaz(), 39, "02"), 63, "X"), 8, {"DSAE042"}},
@@ -207,7 +252,11 @@ TEST(DuaDsae, SenderKindsByProcessingDate) {
     const Codes codes = check(dsae_fixed(kind, "J", "N").append(dbaz()), kind).codes;
     EXPECT_TRUE(std::find(codes.begin(), codes.end(), "DSAE004") == codes.end());
   }
-  for (int kind : {0, 5, 11, 13, 15, 42, 44, 59}) EXPECT_EQ(check(dsae_dbaz(), kind).codes.front(), "DSAE004");
+  for (int kind : {0, 5, 11, 13, 15, 42, 44, 59}) {
+    const Codes codes = check(dsae_dbaz(), kind).codes;
+    ASSERT_FALSE(codes.empty()) << kind;
+    EXPECT_EQ(codes.front(), "DSAE004") << kind;
+  }
 }
 
 TEST(DuaDsae, CreationAndErrorFlags) {
@@ -259,7 +308,10 @@ TEST(DuaDsae, VsnrVstrAndEstablishment) {
       {"VSTR 0G from the agency", with(dsae_dbaz(), 75, "0G"), 8, {}},
       {"VSTR 0B from SenderKind 19", dsae_fixed(19, "J", "N").append(dbaz()), 19, {}},
       {"VSTR BG from SenderKind 19", with(dsae_fixed(19, "J", "N"), 75, "BG").append(dbaz()), 19, {}},
-      {"VSTR 0A from SenderKind 19", with(dsae_fixed(19, "J", "N"), 75, "0A").append(dbaz()), 19, {"DSAE132"}},
+      {"VSTR 0A from SenderKind 19",
+       with(dsae_fixed(19, "J", "N"), 75, "0A").append(dbaz()),
+       19,
+       {"DSAE132"}},
       {"VSTR AB from SenderKind 18", with(dsae_fixed(18, "J", "N"), 75, "AB").append(dbaz()), 18, {}},
       // BBNR-VU.
       {"BBNR-VU not digits", with(dsae_dbaz(), 77, "1234567X"), 8, {"DSAE142"}},
@@ -298,11 +350,17 @@ TEST(DuaDsae, BlockMarkers) {
       {"block missing", dsae_fixed(8, "J", "N").append(dbez40), 8, {"DSAE930"}},
       {"DBEZ missing", dsae_fixed(7, "N", "J").append(dbaz().append(Rec(18))), 7, {"DSAE931"}},
       // SenderKinds that report only benefits.
-      {"SenderKind 20 with DBAZ", with(dsae_dbaz(), 9, "12345671").put(92, "            "), 20,
+      {"SenderKind 20 with DBAZ",
+       with(dsae_dbaz(), 9, "12345671").put(92, "            "),
+       20,
        {"DSAE406", "DSAE416"}},
-      {"SenderKind 22 invalid MMEZ", with(dsae_dbez(22, "03"), 171, "X"), 22,
+      {"SenderKind 22 invalid MMEZ",
+       with(dsae_dbez(22, "03"), 171, "X"),
+       22,
        {"DSAE410", "DSAE412", "DSAE416", "DSAE910"}},
-      {"SenderKind 12 both", dsae_fixed(12, "J", "J").append(dbaz()).append(dbez("12")), 12,
+      {"SenderKind 12 both",
+       dsae_fixed(12, "J", "J").append(dbaz()).append(dbez("12")),
+       12,
        {"DSAE406", "DSAE402"}},
       {"RESERVE 172", with(dsae_dbaz(), 179, "X"), 8, {"DSAE420"}},
   };
@@ -318,8 +376,14 @@ TEST(DuaDsae, TransitionAndMemberNumber) {
       {"KENNZ-UEBERGANG 9 from a health insurer", with(dsae_dbez(), 180, "9"), 7, {"DSAE362"}},
       {"KENNZ-UEBERGANG A from a health insurer", with(dsae_dbez(), 180, "A"), 7, {"DSAE362"}},
       {"KENNZ-UEBERGANG 8 from the agency", with(dsae_dbaz(), 180, "8"), 8, {"DSAE365"}},
-      {"KENNZ-UEBERGANG 8 from SenderKind 40", with(dsae_fixed(40, "J", "N"), 180, "8").append(dbaz()), 40, {}},
-      {"KENNZ-UEBERGANG 1 from SenderKind 19", with(dsae_fixed(19, "J", "N"), 180, "1").append(dbaz()), 19, {}},
+      {"KENNZ-UEBERGANG 8 from SenderKind 40",
+       with(dsae_fixed(40, "J", "N"), 180, "8").append(dbaz()),
+       40,
+       {}},
+      {"KENNZ-UEBERGANG 1 from SenderKind 19",
+       with(dsae_fixed(19, "J", "N"), 180, "1").append(dbaz()),
+       19,
+       {}},
       {"RESERVE 181", with(dsae_dbaz(), 185, "X"), 8, {"DSAE430"}},
       {"VERNRKP not numeric", with(dsae_dbaz(), 186, "1 "), 8, {"DSAE550"}},
       {"VERNRKP of a health insurer", with(dsae_dbez(), 186, "01"), 7, {}},
@@ -335,7 +399,8 @@ TEST(DuaDsae, TransitionAndMemberNumber) {
 
 TEST(DuaDsae, NinthErrorEndsTheCheck) {
   Rec rec = dsae_dbaz();
-  rec.put(0, "DSAX").put(4, "X").put(17, "X").put(35, "X").put(61, "X").put(62, "X").put(63, "X").put(75, "XX");
+  rec.put(0, "DSAX").put(4, "X").put(17, "X").put(35, "X").put(61, "X").put(62, "X").put(63, "X").put(75,
+                                                                                                      "XX");
   rec.put(85, "X").put(100, "a");
   const CheckResult r = check(rec, 3);
   EXPECT_EQ(r.codes, Codes({"DSAEv01", "DSAE004", "DSAEv05", "DSAE020", "DSAE030", "DSAE060", "DSAE070",
@@ -364,7 +429,9 @@ TEST(DuaDbaz, MarkAndKindOfPeriod) {
       {"LEAT 51 from a health insurer", dsae_with_dbaz(7, "N", "51", "20190101", "20190331"), 7, {}},
       {"LEAT 41 from a health insurer", dsae_with_dbaz(6, "N", "41", "20190101", "20190331"), 6, {"DBAZ028"}},
       {"LEAT 52, serial 51", dsae_with_dbaz(7, "N", "52", "20190101", "20190331"), 7, {}},
-      {"LEAT 52, serial 01", with(dsae_with_dbaz(7, "N", "52", "20190101", "20190331"), 63, "65150785M012"), 7,
+      {"LEAT 52, serial 01",
+       with(dsae_with_dbaz(7, "N", "52", "20190101", "20190331"), 63, "65150785M012"),
+       7,
        {"DBAZ024"}},
   };
   run_cases(cases);
@@ -390,35 +457,55 @@ TEST(DuaDbaz, BeginOfPeriod) {
       {"LEAT 40 before 1992", dsae_with_dbaz(8, "N", "40", "19911231", "20190331"), 8, {"DBAZe10"}},
       {"LEAT 40 from 1992", dsae_with_dbaz(8, "N", "40", "19920101", "20190331"), 8, {}},
       {"LEAT 42 before 20030501",
-       with(dsae_with_dbaz(8, "N", "42", "20030430", "20030531"), 63, born_1940), 8, {"DBAZ033"}},
+       with(dsae_with_dbaz(8, "N", "42", "20030430", "20030531"), 63, born_1940),
+       8,
+       {"DBAZ033"}},
       {"LEAT 42 under 58", dsae_with_dbaz(8, "N", "42", "20190101", "20190331"), 8, {"DBAZ036"}},
       {"LEAT 42 over 58", with(dsae_with_dbaz(8, "N", "42", "20030501", "20030531"), 63, born_1940), 8, {}},
       {"LEAT 45 before 2009", dsae_with_dbaz(8, "N", "45", "20081231", "20190331"), 8, {"DBAZ031"}},
       {"LEAT 43 before 20001001", dsae_with_dbaz(8, "N", "43", "20000930", "20190331"), 8, {"DBAZ035"}},
-      {"LEAT 43 under 14", with(dsae_with_dbaz(8, "N", "43", "20190101", "20190331"), 63, born_20050102), 8,
+      {"LEAT 43 under 14",
+       with(dsae_with_dbaz(8, "N", "43", "20190101", "20190331"), 63, born_20050102),
+       8,
        {"DBAZ037"}},
       {"LEAT 43 at 14", with(dsae_with_dbaz(8, "N", "43", "20190101", "20190331"), 63, born_20050101), 8, {}},
-      {"LEAT 54 under 17", with(dsae_with_dbaz(18, "N", "54", "20190101", "20190331"), 63, born_20020102), 18,
+      {"LEAT 54 under 17",
+       with(dsae_with_dbaz(18, "N", "54", "20190101", "20190331"), 63, born_20020102),
+       18,
        {"DBAZ039"}},
       {"LEAT 54 under 17, cancelled",
-       with(dsae_with_dbaz(18, "J", "54", "20190101", "20190331"), 63, born_20020102), 18, {}},
-      {"LEAT 54 with VSTR 0B", with(dsae_with_dbaz(18, "N", "54", "20190101", "20190331"), 75, "0B"), 18,
+       with(dsae_with_dbaz(18, "J", "54", "20190101", "20190331"), 63, born_20020102),
+       18,
+       {}},
+      {"LEAT 54 with VSTR 0B",
+       with(dsae_with_dbaz(18, "N", "54", "20190101", "20190331"), 75, "0B"),
+       18,
        {"DBAZ038"}},
-      {"LEAT 54 with VSTR 0B in 2004", with(dsae_with_dbaz(18, "N", "54", "20041231", "20190331"), 75, "0B"), 18,
+      {"LEAT 54 with VSTR 0B in 2004",
+       with(dsae_with_dbaz(18, "N", "54", "20041231", "20190331"), 75, "0B"),
+       18,
        {}},
       {"LEAT 54 with VSTR 0C", with(dsae_with_dbaz(18, "N", "54", "20190101", "20190331"), 75, "0C"), 18, {}},
       // The agency's periods of other kinds stay free in their VSTR.
       {"LEAT 41 with VSTR 0B", with(dsae_with_dbaz(8, "N", "41", "20190101", "20190331"), 75, "0B"), 8, {}},
-      {"LEAT 44 with VSTR 0B", with(dsae_with_dbaz(8, "N", "44", "20190101", "20190331"), 75, "0B"), 8,
+      {"LEAT 44 with VSTR 0B",
+       with(dsae_with_dbaz(8, "N", "44", "20190101", "20190331"), 75, "0B"),
+       8,
        {"DBAZ038"}},
-      {"LEAT 44 cancelled, VSTR 0B", with(dsae_with_dbaz(8, "J", "44", "20190101", "20190331"), 75, "0B"), 8,
+      {"LEAT 44 cancelled, VSTR 0B",
+       with(dsae_with_dbaz(8, "J", "44", "20190101", "20190331"), 75, "0B"),
+       8,
        {}},
-      {"LEAT 44 under 17", with(dsae_with_dbaz(8, "N", "44", "20190101", "20190331"), 63, born_20020102), 8,
+      {"LEAT 44 under 17",
+       with(dsae_with_dbaz(8, "N", "44", "20190101", "20190331"), 63, born_20020102),
+       8,
        {"DBAZ034"}},
       {"LEAT 46 before 2011", dsae_with_dbaz(8, "N", "46", "20101231", "20101231"), 8, {"DBAZ041"}},
       {"LEAT 46 from 2011", dsae_with_dbaz(8, "N", "46", "20110101", "20110331"), 8, {}},
       // A VSNR that fails its check gives no birth date to measure.
-      {"no birth date", with(dsae_with_dbaz(8, "N", "43", "20190101", "20190331"), 63, "65020105M513"), 8,
+      {"no birth date",
+       with(dsae_with_dbaz(8, "N", "43", "20190101", "20190331"), 63, "65020105M513"),
+       8,
        {"DSAE088"}},
   };
   run_cases(cases);
@@ -445,7 +532,9 @@ TEST(DuaDbaz, EndOfPeriod) {
       {"across years", dsae_with_dbaz(8, "N", "41", "20180101", "20190331"), 8, {}},
       {"across years before 1999", dsae_with_dbaz(8, "N", "41", "19971201", "19980131"), 8, {"DBAZ046"}},
       {"across years before 1999, LEAT 54",
-       with(dsae_with_dbaz(18, "N", "54", "19971201", "19980131"), 63, "65150740M519"), 18, {}},
+       with(dsae_with_dbaz(18, "N", "54", "19971201", "19980131"), 63, "65150740M519"),
+       18,
+       {}},
       {"across years before 1999, cancelled", dsae_with_dbaz(8, "J", "41", "19971201", "19980131"), 8, {}},
       {"invalid begin", dsae_with_dbaz(8, "N", "41", "20191301", "20181231"), 8, {"DBAZ032"}},
   };
@@ -474,20 +563,22 @@ TEST(DuaDbez, MarkKindOfPeriodAndReason) {
       {"health insurer", dsae_with_dbez(6, "12"), 6, {"DBEZ022"}},
       {"agency", dsae_with_dbez(8, "01"), 8, {"DBEZ024"}},
       {"agency LEAT 40", dsae_with_dbez(8, "40"), 8, {}},
-      {"municipal body", dsae_with_dbez(9, "01"), 9, {"DBEZ025"}},
-      {"care insurer", dsae_with_dbez(12, "01"), 12, {"DBEZ021"}},
+      {"SenderKind 9", dsae_with_dbez(9, "01"), 9, {"DBEZ025"}},
+      {"SenderKind 12", dsae_with_dbez(12, "01"), 12, {"DBEZ021"}},
       {"SenderKind 20", dsae_with_dbez(20, "01"), 20, {"DBEZ028"}},
       {"SenderKind 22", dsae_with_dbez(22, "01"), 22, {"DBEZ029"}},
       {"SenderKind 10", dsae_with_dbez(10, "01"), 10, {"DBEZ023"}},
       {"ABGABEGRUND not numeric", dsae_with_dbez(7, "01", 7, "0X"), 7, {"DBEZ030"}},
       {"ABGABEGRUND 05", dsae_with_dbez(7, "01", 7, "05"), 7, {"DBEZ032"}},
       {"ABGABEGRUND 04", dsae_with_dbez(7, "01", 7, "04"), 7, {}},
-      {"ABGABEGRUND 04 before 2007", period(dsae_with_dbez(7, "01", 7, "04"), "20061201", "20061231"), 7,
+      {"ABGABEGRUND 04 before 2007",
+       period(dsae_with_dbez(7, "01", 7, "04"), "20061201", "20061231"),
+       7,
        {"DBEZ041"}},
   };
   run_cases(cases);
   // LEAT 05 is listed from 20160701 on.
-  const Rec leat05 = period(dsae_with_dbez(10, "05", 0, "DBEZ"), "20160101", "20160331").put(41, "20160601080000000000");
+  const Rec leat05 = period(dsae_with_dbez(10, "05"), "20160101", "20160331").put(41, "20160601080000000000");
   EXPECT_EQ(check(leat05, 10, "20160701120000").codes, Codes());
   EXPECT_EQ(check(leat05, 7, "20160630120000").codes, Codes({"DBEZ020", "DBEZ022"}));
 }
@@ -499,24 +590,27 @@ TEST(DuaDbez, BeginOfPeriod) {
   const Case cases[] = {
       {"not numeric", dsae_with_dbez(7, "01", 9, "2019010X"), 7, {"DBEZ040"}},
       {"invalid", dsae_with_dbez(7, "01", 9, "20190229"), 7, {"DBEZ042"}},
-      {"LEAT 27 before 19960501", period(dsae_with_dbez(8, "27", 25, "D"), "19960430", "19960531"), 8,
+      {"LEAT 27 before 19960501",
+       period(dsae_with_dbez(8, "27", 25, "D"), "19960430", "19960531"),
+       8,
        {"DBEZ044"}},
       {"LEAT 27 from 19960501", period(dsae_with_dbez(8, "27", 25, "D"), "19960501", "19960531"), 8, {}},
       {"LEAT 43 under 15", with(kttrv, 63, born_20050102), 9, {"DBEZ045"}},
       {"LEAT 43 before 2005", period(kttrv, "20041201", "20041231"), 9, {"DBEZ047"}},
-      {"LEAT 50 before 2003", period(with(dsae_with_dbez(8, "50"), 63, born_1940), "20021201",
-                                     "20021231"), 8, {"DBEZ048"}},
-      {"LEAT 50 under 50", period(dsae_with_dbez(8, "50"), "20030101", "20030131"), 8,
-       {"DBEZ049"}},
+      {"LEAT 50 before 2003",
+       period(with(dsae_with_dbez(8, "50"), 63, born_1940), "20021201", "20021231"),
+       8,
+       {"DBEZ048"}},
+      {"LEAT 50 under 50", period(dsae_with_dbez(8, "50"), "20030101", "20030131"), 8, {"DBEZ049"}},
       {"VSTR 0B", with(dsae_with_dbez(7, "01"), 75, "0B"), 7, {"DBEZ043"}},
       {"VSTR 0B, cancelled", with(dsae_with_dbez(7, "01", 4, "J"), 75, "0B"), 7, {}},
       {"VSTR 0B in 2004", period(with(dsae_with_dbez(7, "01"), 75, "0B"), "20041201", "20041231"), 7, {}},
-      {"LEAT 46 before 2009", period(dsae_with_dbez(8, "46"), "20081201", "20081231"), 8,
-       {"DBEZ038"}},
-      {"LEAT 45 before 20100301", period(dsae_with_dbez(8, "45"), "20100201", "20100228"), 8,
-       {"DBEZ039"}},
+      {"LEAT 46 before 2009", period(dsae_with_dbez(8, "46"), "20081201", "20081231"), 8, {"DBEZ038"}},
+      {"LEAT 45 before 20100301", period(dsae_with_dbez(8, "45"), "20100201", "20100228"), 8, {"DBEZ039"}},
       {"LEAT 12 before 2015", period(dsae_with_dbez(12, "12"), "20141201", "20141231"), 12, {"DBEZ037"}},
-      {"LEAT 30 before 1998", period(dsae_with_dbez(8, "30", 25, "D000010"), "19971201", "19971231"), 8,
+      {"LEAT 30 before 1998",
+       period(dsae_with_dbez(8, "30", 25, "D000010"), "19971201", "19971231"),
+       8,
        {"DBEZ046"}},
   };
   run_cases(cases);
@@ -531,17 +625,16 @@ TEST(DuaDbez, EndOfPeriod) {
       {"other year", period(dsae_with_dbez(7, "01"), "20181201", "20190131"), 7, {"DBEZ056"}},
       {"end of next month", dsae_with_dbez(7, "01", 17, "20190731"), 7, {}},
       {"beyond next month", dsae_with_dbez(7, "01", 17, "20190801"), 7, {"DBEZ058"}},
-      {"LEAT 42 after 20030331", period(dsae_with_dbez(8, "42"), "20030101", "20030401"), 8,
-       {"DBEZ060"}},
-      {"LEAT 23 after 2004", period(dsae_with_dbez(8, "23"), "20050101", "20050131"), 8,
-       {"DBEZ061"}},
+      {"LEAT 42 after 20030331", period(dsae_with_dbez(8, "42"), "20030101", "20030401"), 8, {"DBEZ060"}},
+      {"LEAT 23 after 2004", period(dsae_with_dbez(8, "23"), "20050101", "20050131"), 8, {"DBEZ061"}},
       {"LEAT 50 after 2013", with(dsae_with_dbez(8, "50"), 63, "65150740M519"), 8, {"DBEZ062"}},
       {"LEAT 43 over 67", kttrv, 9, {"DBEZ064"}},
       {"LEAT 43 without birth date", with(kttrv, 63, "65150740M510"), 9, {"DSAE088"}},
   };
   run_cases(cases);
   // The age limit is 65 before 20111201: born 01.01.1946, 65 on 01.01.2011.
-  const Rec aged = period(with(kttrv, 63, "65010146M515"), "20110101", "20111130").put(41, "20111101080000000000");
+  const Rec aged =
+      period(with(kttrv, 63, "65010146M515"), "20110101", "20111130").put(41, "20111101080000000000");
   EXPECT_EQ(check(aged, 9, "20111130120000").codes, Codes({"DBEZ064"}));
   EXPECT_EQ(check(aged, 9, "20111201120000").codes, Codes());
 }
@@ -560,8 +653,10 @@ TEST(DuaDbez, AmountsAndLegalArea) {
       {"ENTGELT 0 for LEAT 43", with(kttrv, 216, "000000"), 9, {}},
       {"LEAT 43 ENTGELT 205", period(with(kttrv, 216, "000205"), "20080101", "20080331"), 9, {}},
       {"LEAT 43 ENTGELT 206", period(with(kttrv, 216, "000206"), "20080101", "20080331"), 9, {"DBEZ098"}},
-      {"LEAT 44 ENTGELT 401 in 2006", period(with(kttrv, 195, "44").put(216, "000401"), "20061201", "20061230"),
-       9, {"DBEZ097"}},
+      {"LEAT 44 ENTGELT 401 in 2006",
+       period(with(kttrv, 195, "44").put(216, "000401"), "20061201", "20061230"),
+       9,
+       {"DBEZ097"}},
       {"share not numeric", dsae_with_dbez(7, "01", 32, "000000X"), 7, {"DBEZ100"}},
       {"share of LEAT 01", dsae_with_dbez(7, "01", 32, "0030000"), 7, {}},
       {"share of LEAT 40", dsae_with_dbez(8, "40", 32, "0030000"), 8, {"DBEZ102"}},
@@ -570,7 +665,9 @@ TEST(DuaDbez, AmountsAndLegalArea) {
       {"legal area east", dsae_with_dbez(7, "01", 39, "O"), 7, {}},
       {"LEAT 26 west", dsae_with_dbez(20, "26"), 20, {"DBEZ164"}},
       {"LEAT 26 east", dsae_with_dbez(20, "26", 39, "O"), 20, {}},
-      {"east before 19900701", period(dsae_with_dbez(7, "01", 25, "D000100"), "19900601", "19900630").put(229, "O"), 7,
+      {"east before 19900701",
+       period(dsae_with_dbez(7, "01", 25, "D000100"), "19900601", "19900630").put(229, "O"),
+       7,
        {"DBEZe90"}},
       {"LEAT 43 east", with(kttrv, 229, "O"), 9, {"DBEZ166"}},
       {"reintegration unknown", dsae_with_dbez(7, "01", 40, "X"), 7, {"DBEZ180"}},
@@ -584,12 +681,16 @@ TEST(DuaDbez, CeilingsOfThePeriod) {
   const Case cases[] = {
       {"earnings above the ceiling", dsae_with_dbez(7, "01", 26, "999999"), 7, {"DBEZ096"}},
       {"share above the largest", dsae_with_dbez(7, "01", 32, "9999999"), 7, {"DBEZ104"}},
-      {"earnings of one day", period(dsae_with_dbez(7, "01", 26, "000300"), "20190131", "20190131"), 7,
+      {"earnings of one day",
+       period(dsae_with_dbez(7, "01", 26, "000300"), "20190131", "20190131"),
+       7,
        {"DBEZ096"}},
       // The ceilings run whatever the legal area holds ...
       {"unknown legal area", dsae_with_dbez(7, "01", 26, "999999").put(229, "X"), 7, {"DBEZ160", "DBEZ096"}},
       // ... and only on a period within one year that does not run backwards.
-      {"reversed period", period(dsae_with_dbez(7, "01", 26, "999999"), "20190301", "20190131"), 7,
+      {"reversed period",
+       period(dsae_with_dbez(7, "01", 26, "999999"), "20190301", "20190131"),
+       7,
        {"DBEZ054"}},
       {"across years", period(dsae_with_dbez(7, "01", 26, "999999"), "20181201", "20190131"), 7, {"DBEZ056"}},
   };
