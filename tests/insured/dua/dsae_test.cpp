@@ -717,6 +717,16 @@ TEST(DuaDbez, ShortenedBlock) {
   EXPECT_EQ(r.length, 231);
 }
 
+// The ninth error inside the block ends the block and the record.
+TEST(DuaDbez, NinthErrorInsideTheBlock) {
+  Rec rec = dsae_dbez().put(35, "X").put(63, "65150785M514");
+  rec.put(194, "X08" "05").put(215, "X00300X000000X").put(229, "XX");
+  const CheckResult r = check(rec, 7);
+  EXPECT_EQ(r.codes, Codes({"DSAE030", "DSAE088", "DBEZ010", "DBEZ020", "DBEZ022", "DBEZ032", "DBEZ082",
+                            "DBEZ090", "DBEZ100"}));
+  EXPECT_EQ(r.count, 9);
+}
+
 // The block checks test the identifier themselves and go on; through the
 // record the walk finds a wrong identifier first.
 TEST(DuaPeriodBlocks, WrongIdentifierLetsTheBlockGoOn) {
