@@ -31,6 +31,7 @@ enum SenderKind : int {
   kAgbvd = 55,  // DASBV: employer towards a professional pension scheme
   kBvagd = 59,  // DASBV: professional pension scheme towards the employer
   kZstrv = 73,
+  kRvtkv = 38,  // pension insurance towards the health insurers
 };
 
 inline constexpr bool is_employer(int sender_kind) noexcept {
