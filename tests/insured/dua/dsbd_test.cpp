@@ -1,0 +1,408 @@
+// The DSBD establishment data report through its export: the fixed part of
+// each version field by field, the announced blocks (DBKA, DBPA, DBTN), the
+// DBFE blocks and the tail.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "insured/dua/messages.h"
+#include "support/record_kit.h"
+#include "tvrdtval.h"
+
+namespace tvr::testkit {
+namespace {
+
+constexpr const char* kV2Date = "20190615120000";  // versions 02 and 03 both allowed from 20190701
+constexpr const char* kV3Date = "20190715120000";
+
+// A version 01 or 02 fixed part of the procedure with the GD and the block
+// markers as given: an establishment in Berlin, active, no contact data
+// beyond the salutation.
+Rec dsbd_v2(const char* verfahren, const char* gd, const char* mmka, const char* mmtn) {
+  Rec r = Rec(541)
+              .put(0, "DSBD")
+              .put(4, verfahren)
+              .put(9, "12345671")
+              .put(24, "66667777")
+              .put(39, "022019060108000000000000")
+              .put(63, "12345671")
+              .put(104, gd)
+              .put(111, "Muster Bau GmbH")
+              .put(201, "10115")
+              .put(211, "Berlin")
+              .put(245, "Hauptstrasse")
+              .put(278, "12a")
+              .put(307, "A")
+              .put(323, "M")
+              .put(394, "info@muster-bau.de")
+              .put(534, mmka)
+              .put(535, mmtn);
+  // The employer names its payroll program, the insurers do not.
+  if (std::string_view(verfahren) == "BTRAG") r.put(519, "ABC1234MOD12345");
+  return r;
+}
+
+// A version 03 fixed part: DATUM-EREIGNIS, GD, WUKL and KENNZEND as given,
+// contact person, the three change marks, MMPA and MMTN.
+Rec dsbd_v3(const char* verfahren, const char* ereignis, const char* gd, const char* wukl, const char* kennzend,
+            const char* mmpa, const char* mmtn) {
+  Rec r = Rec(541)
+              .put(0, "DSBD")
+              .put(4, verfahren)
+              .put(9, "12345671")
+              .put(24, "66667777")
+              .put(39, "032019070108000000000000")
+              .put(63, "12345671")
+              .put(78, ereignis)
+              .put(104, gd)
+              .put(106, wukl)
+              .put(111, "Muster Bau GmbH")
+              .put(201, "10115")
+              .put(211, "Berlin")
+              .put(245, "Hauptstrasse")
+              .put(278, "12a")
+              .put(307, kennzend)
+              .put(323, "W")
+              .put(324, "Erika Muster")
+              .put(354, "030 1234567")
+              .put(374, "030 1234568")
+              .put(394, "info@muster-bau.de")
+              .put(516, "JNN")
+              .put(534, mmpa)
+              .put(535, mmtn);
+  if (std::string_view(verfahren) == "BTRAG") r.put(519, "ABC1234MOD12345");
+  return r;
+}
+
+Rec dbka() {
+  return Rec(208)
+      .put(0, "DBKA")
+      .put(4, "Muster Bau Lager")
+      .put(94, "20095")
+      .put(104, "Hamburg")
+      .put(138, "Jungfernstieg")
+      .put(171, "7");
+}
+
+Rec dbpa() {
+  return Rec(208)
+      .put(0, "DBPA")
+      .put(4, "Muster Bau GmbH")
+      .put(94, "10117")
+      .put(104, "Berlin")
+      .put(138, "Friedrichstrasse")
+      .put(171, "5");
+}
+
+// All three duties "J", decided on 20190101 and valid from 20190201.
+Rec dbtn() {
+  Rec r = Rec(108).put(0, "DBTN");
+  for (int at : {4, 36, 68}) r.put(at, "J2019010120190201").put(at + 17, "12345671");
+  return r;
+}
+
+// The four valid reports.
+Rec v2_btrag() { return dsbd_v2("BTRAG", "11", "J", "N").append(dbka()); }
+Rec v2_btrkv() { return dsbd_v2("BTRKV", "03", "N", "J").append(dbtn()); }
+Rec v3_btrag() { return dsbd_v3("BTRAG", "20190701", "  ", "     ", " ", "J", "N").append(dbpa()); }
+Rec v3_btrks() { return dsbd_v3("BTRKS", "00000000", "02", "12345", "B", "N", "N"); }
+
+// The code with its suffix ("DSBD200_GD") of an error entry's text: the
+// entry blanks the byte behind the 7-character code, so the text is found in
+// the message table as an entry shows it.
+std::string code_of(const std::string& entry_text) {
+  for (int i = 0; i < dua::kMsgCount; ++i) {
+    std::string shown = std::string(dua::kMessageTexts[i]).substr(0, 72);
+    if (shown.size() > 7) shown[7] = ' ';
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    if (shown == entry_text) return std::string(dua::kMessageTexts[i]).substr(0, std::string(dua::kMessageTexts[i]).find(' '));
+  }
+  return entry_text;
+}
+
+CheckResult check(const Rec& rec, const char* timestamp, int kind = 6, int flags = 0,
+                  const char* summary = nullptr) {
+  Options o;
+  o.sender_kind = kind;
+  o.timestamp = timestamp;
+  o.flags = flags;
+  o.summary = summary;
+  CheckResult r = run_check(tvr_dtval_dua_dsbd, rec, o);
+  for (std::size_t i = 0; i < r.codes.size() && i < r.texts.size(); ++i) r.codes[i] = code_of(r.texts[i]);
+  return r;
+}
+
+Rec with(Rec rec, int offset, const char* text) { return rec.put(offset, text); }
+
+struct Case {
+  const char* what;
+  Rec rec;
+  Codes codes;
+  const char* timestamp = kV2Date;
+  int kind = 6;
+};
+
+template <std::size_t N>
+void run_cases(const Case (&cases)[N]) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(check(c.rec, c.timestamp, c.kind).codes, c.codes);
+  }
+}
+
+TEST(DuaDsbd, ValidReportsOfEachVersionAndProcedure) {
+  const struct {
+    const char* what;
+    Rec rec;
+    const char* timestamp;
+    int length;
+  } cases[] = {
+      {"02 BTRAG with DBKA", v2_btrag(), kV2Date, 749},
+      {"02 BTRKV with DBTN", v2_btrkv(), kV2Date, 649},
+      {"03 BTRAG with DBPA", v3_btrag(), kV3Date, 749},
+      {"03 BTRKS", v3_btrks(), kV3Date, 541},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CheckResult r = check(c.rec, c.timestamp);
+    EXPECT_EQ(r.codes, Codes());
+    EXPECT_EQ(r.count, 0);
+    EXPECT_TRUE(r.buffer_untouched);
+    EXPECT_EQ(r.length, c.length);
+  }
+}
+
+
+// A version 01 or 02 report of an insurer's procedure with blocks as given,
+// created 20171201 so that every version window can be tried.
+Rec insurer_report(const char* version, const char* verfahren = "BTRKV", const char* gd = "03") {
+  return dsbd_v2(verfahren, gd, "N", "N").put(39, version).put(41, "20120101080000000000");
+}
+
+TEST(DuaDsbd, VersionWindowsEndTheCheck) {
+  const Rec v3 = v3_btrks().put(41, "20171201080000000000");
+  const Case cases[] = {
+      {"01 on its last day", insurer_report("01"), {}, "20180330120000"},
+      {"01 one day later", insurer_report("01"), {"DSBD062"}, "20180331120000"},
+      {"02 on its first day", insurer_report("02"), {}, "20180101120000"},
+      {"02 one day earlier", insurer_report("02"), {"DSBD062"}, "20171231120000"},
+      {"02 on its last day", insurer_report("02"), {}, "20190930120000"},
+      {"02 one day later", insurer_report("02"), {"DSBD062"}, "20191001120000"},
+      {"03 one day early", v3, {"DSBD062"}, "20190630120000"},
+      {"03 on its first day", v3, {}, "20190701120000"},
+      {"no such version", insurer_report("04"), {"DSBD062"}},
+      // A refused version ends the check before the fields behind it.
+      {"not numeric", with(insurer_report("0X"), 61, "XX"), {"DSBD060"}},
+      {"KENNUNG and version", with(with(insurer_report("00"), 0, "DSBX"), 61, "XX"), {"DSBDv01", "DSBD062"}},
+  };
+  run_cases(cases);
+}
+
+TEST(DuaDsbd, LengthRulesAndTheAnnouncedBlocks) {
+  // A shortened version 01 record reads RUHEND and the markers behind it as blanks.
+  CheckResult r = check(insurer_report("01").resize(306), "20180115120000", 6, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DSBD460", "DSBD680", "DSBD700"}));
+  EXPECT_EQ(r.length, 541);
+  r = check(insurer_report("01").resize(104), "20180115120000", 6, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DSBD910"}));
+  EXPECT_EQ(r.length, 541);
+  EXPECT_EQ(check(v2_btrkv().resize(540), kV2Date).codes, Codes({"DSBD910"}));
+  Options negative;
+  negative.sender_kind = 6;
+  negative.timestamp = kV2Date;
+  negative.length = -1;
+  r = run_check(tvr_dtval_dua_dsbd, v2_btrkv(), negative);
+  EXPECT_EQ(r.codes, Codes({"DSBD910"}));
+  EXPECT_EQ(r.length, -1);
+
+  // Both blocks announced and 80 bytes behind the fixed part: fewer than the
+  // blocks' shortened minimums (5 + 85) is recorded and the walk goes on.
+  const Rec both = insurer_report("01").put(534, "JJ");
+  r = check(Rec(both).append(dbka().resize(80)), "20180115120000");
+  EXPECT_EQ(r.codes, Codes({"DSBD910", "DBKA910", "DSBD932"}));
+  EXPECT_EQ(r.length, 749);
+  EXPECT_EQ(check(Rec(both).append(Rec(80)), "20180115120000").codes, Codes({"DSBD910", "DSBD930"}));
+  // The minimums count whatever the flags: a DBTN of 85 bytes is short
+  // without RecordFlags 1 only, and its missing BBNRENTU1 reads as blanks.
+  const Rec short_dbtn = insurer_report("02").put(534, "JJ").append(dbka()).append(dbtn().resize(85));
+  r = check(short_dbtn, kV2Date);
+  EXPECT_EQ(r.codes, Codes({"DBTN910"}));
+  EXPECT_EQ(r.length, 857);
+  r = check(short_dbtn, kV2Date, 6, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DBTNv15"}));
+  EXPECT_EQ(r.length, 857);
+  // A DBPA of version 03 needs at least 139 bytes.
+  r = check(v3_btrag().resize(541 + 138), kV3Date, 6, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DSBD910", "DBPA910"}));
+  r = check(v3_btrag().resize(541 + 139), kV3Date, 6, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes());
+  EXPECT_EQ(r.length, 749);
+
+  // Blank surplus only with RecordFlags 2.
+  EXPECT_EQ(check(v3_btrks().append("  "), kV3Date).codes, Codes({"DSBD910"}));
+  r = check(v3_btrks().append("  "), kV3Date, 6, TVR_FLAG_LONG);
+  EXPECT_EQ(r.codes, Codes());
+  EXPECT_EQ(r.length, 541);
+}
+
+TEST(DuaDsbd, ReturnedReportCarriesItsDbfeBlocks) {
+  const Rec dbfe = Rec(76).put(0, "DBFEDSBD020 ABSENDERNUMMER ungueltig");
+  CheckResult r = check(with(v2_btrkv(), 61, "11").append(dbfe), kV2Date);
+  EXPECT_EQ(r.codes, Codes());
+  EXPECT_EQ(r.length, 649 + 76);
+  // An employer returns nothing; a missing DBFE block ends the check.
+  EXPECT_EQ(check(with(v2_btrkv(), 61, "11"), kV2Date, 3).codes, Codes({"DSBDe25", "DSBD910"}));
+  EXPECT_EQ(check(v2_btrkv().append(dbfe), kV2Date).codes, Codes({"DSBD910"}));
+}
+
+TEST(DuaDsbd, HeadRules) {
+  const Rec r = v2_btrag();
+  const Case cases[] = {
+      {"KENNUNG", with(r, 0, "DSBX"), {"DSBDv01"}},
+      {"SenderKind of the employment agency", r, {"DSBD004"}, kV2Date, 8},
+      {"employer", r, {}, kV2Date, 3},
+      {"KVDEU", r, {}, kV2Date, 4},
+      {"KVTRV", r, {}, kV2Date, 7},
+      {"RVTKV", r, {}, kV2Date, 38},
+      {"RVTBA", r, {}, kV2Date, 39},
+      {"VERFAHREN", with(r, 4, "BTRXX"), {"DSBDv05"}},
+      {"sender unreadable", with(r, 9, "1234567X"), {"DSBD020"}},
+      {"sender unreadable, tail not blank: one code", with(r, 9, "1234567X0000000"), {"DSBD020"}},
+      {"sender check digit", with(r, 9, "12345678"), {"DSBD020"}},
+      {"sender prefix refused in mode 2", with(r, 9, "10000001"), {"DSBD020"}},
+      {"sender A number with a wrong check digit", with(r, 9, "A1234567"), {"DSBD022"}},
+      {"sender A number", with(r, 9, "A1234564"), {}},
+      {"sender refused and tail", with(r, 9, "123456780000000"), {"DSBD020", "DSBD020"}},
+      {"receiver unreadable", with(r, 24, "6666777X"), {"DSBD040"}},
+      {"receiver check digit", with(r, 24, "66667778"), {"DSBD040"}},
+      {"receiver A number with a wrong check digit", with(r, 24, "A1234567"), {"DSBD042"}},
+      {"receiver tail", with(r, 32, "1"), {"DSBD040"}},
+  };
+  run_cases(cases);
+  // Before 20180101 an "A" number is no A number.
+  EXPECT_EQ(check(with(insurer_report("01"), 9, "A1234564"), "20171231120000").codes, Codes({"DSBD020"}));
+}
+
+TEST(DuaDsbd, SenderAgainstTheFileHeader) {
+  std::string summary(49, ' ');
+  summary.replace(5, 15, "12345671       ");
+  EXPECT_EQ(check(v2_btrag(), kV2Date, 6, 0, summary.c_str()).codes, Codes());
+  // All 15 bytes count.
+  EXPECT_EQ(check(with(v2_btrag(), 23, "0"), kV2Date, 6, 0, summary.c_str()).codes,
+            Codes({"DSBDv10", "DSBD020"}));
+  summary.replace(5, 8, "66667777");
+  EXPECT_EQ(check(v2_btrag(), kV2Date, 6, 0, summary.c_str()).codes, Codes({"DSBDv10"}));
+  // An unreadable number is not compared.
+  EXPECT_EQ(check(with(v2_btrag(), 9, "1234567X"), kV2Date, 6, 0, summary.c_str()).codes, Codes({"DSBD020"}));
+}
+
+TEST(DuaDsbd, CreationStampAndErrorFlags) {
+  const Rec r = v2_btrkv();
+  const Case cases[] = {
+      {"stamp not numeric", with(r, 60, "X"), {"DSBD080"}},
+      {"stamp date invalid", with(r, 41, "20190231"), {"DSBD082"}},
+      {"stamp after the processing date", with(r, 41, "20190616"), {"DSBD084"}},
+      {"stamp time invalid", with(r, 49, "250000"), {"DSBD086"}},
+      {"date and time invalid", with(r, 41, "2019023125"), {"DSBD082", "DSBD086"}},
+      {"later on the processing day passes", with(r, 41, "20190615235959"), {}},
+      {"FEHLER-KZ not a digit", with(r, 61, "X"), {"DSBD100"}},
+      {"FEHLER-KZ 2", with(r, 61, "2"), {"DSBD102", "DSBDv30"}},
+      {"FEHLER-KZ 1 without a count", with(r, 61, "1"), {"DSBDv30"}},
+      {"FEHLER-ANZAHL not a digit", with(r, 62, "X"), {"DSBD120"}},
+      {"FEHLER-ANZAHL without FEHLER-KZ", with(r, 62, "1"), {"DSBD122"}},
+  };
+  run_cases(cases);
+}
+
+TEST(DuaDsbd, EstablishmentNumbersAndEventDate) {
+  const Rec r = v2_btrkv();
+  const Rec ks = v3_btrks();
+  const Rec ag = v3_btrag();
+  const Case cases[] = {
+      {"BETRIEBSNUMMER check digit", with(r, 63, "12345678"), {"DSBD140"}},
+      {"BETRIEBSNUMMER blank", with(r, 63, "        "), {"DSBD140"}},
+      {"BETRIEBSNUMMER refused and tail: one code", with(r, 63, "123456780000000"), {"DSBD140"}},
+      {"reserve before BBNRAS", with(r, 88, "X"), {"DSBD160"}},
+      {"BBNRAS", with(r, 89, "12345671"), {}},
+      {"BBNRAS check digit", with(r, 89, "12345678"), {"DSBD180"}},
+      {"BBNRAS tail alone", with(r, 103, "X"), {"DSBD180"}},
+      {"BBNRAS refused and tail", with(r, 89, "123456780000000"), {"DSBD180", "DSBD180"}},
+      {"event date invalid", with(ag, 78, "20190231"), {"DSBD150"}, kV3Date},
+      {"event date not numeric", with(ag, 78, "2019070X"), {"DSBD150"}, kV3Date},
+      {"zeros under BTRAG", with(ag, 78, "00000000"), {"DSBD152"}, kV3Date},
+      {"a date under BTRKS", with(ks, 78, "20190701"), {"DSBD154"}, kV3Date},
+      {"reserve behind the event date", with(ks, 86, "X"), {"DSBD160"}, kV3Date},
+  };
+  run_cases(cases);
+}
+
+// A version 02 report for the GD rules: BTRKS with GD 02 names its WUKL.
+Rec gd_report(const char* verfahren, const char* gd, const char* version = "02") {
+  Rec r = insurer_report(version, verfahren, gd);
+  if (std::string_view(verfahren) == "BTRKS" && std::string_view(gd) == "02") r.put(106, "12345");
+  if (std::string_view(verfahren) == "BTRAG") r.put(519, "ABC1234MOD12345");
+  if (std::string_view(version) == "01") r.put(519, "               ");
+  return r;
+}
+
+TEST(DuaDsbd, GdOfVersions01And02) {
+  constexpr const char* kOld = "20120531120000";  // before the GD list grew
+  const Case cases[] = {
+      {"01 under BTRAG", gd_report("BTRAG", "01"), {"DSBD206"}},
+      {"02 under BTRKV", gd_report("BTRKV", "02"), {"DSBD206"}},
+      {"01 under BTRRV", gd_report("BTRRV", "01"), {"DSBD206"}},
+      {"01 under BTRKS", gd_report("BTRKS", "01"), {}},
+      {"02 under BTRKS", gd_report("BTRKS", "02"), {}},
+      {"03 under BTRKV", gd_report("BTRKV", "03"), {}},
+      {"03 under BTRKS", gd_report("BTRKS", "03"), {"DSBD204", "DSBD208"}},
+      {"03 under BTRAG", gd_report("BTRAG", "03"), {"DSBD208"}},
+      {"03 under BTRRV", gd_report("BTRRV", "03"), {"DSBD208"}},
+      {"11 under BTRKS", gd_report("BTRKS", "11"), {"DSBD204"}},
+      {"18 under BTRKS", gd_report("BTRKS", "18"), {"DSBD204"}},
+      {"18 under BTRAG", gd_report("BTRAG", "18"), {}},
+      {"19", gd_report("BTRKV", "19"), {"DSBD202"}},
+      {"10", gd_report("BTRAG", "10"), {"DSBD202"}},
+      {"00", gd_report("BTRAG", "00"), {"DSBD202"}},
+      {"not numeric", gd_report("BTRKV", "0X"), {"DSBD200"}},
+      // A GD that is not two digits counts as 0 for WUKL.
+      {"not numeric under BTRKS with WUKL", with(gd_report("BTRKS", "  "), 106, "12345"), {"DSBD200", "DSBD222"}},
+      {"old rules: 03", gd_report("BTRKV", "03", "01"), {"DSBD202"}, kOld},
+      {"old rules: 02 outside BTRKS", gd_report("BTRAG", "02", "01"), {"DSBD204"}, kOld},
+      {"old rules: 02 under BTRKS", gd_report("BTRKS", "02", "01"), {}, kOld},
+      {"old rules: 01 under BTRAG", gd_report("BTRAG", "01", "01"), {}, kOld},
+      {"old rules: 11", gd_report("BTRAG", "11", "01"), {"DSBD202"}, kOld},
+      {"new rules from 20120601", gd_report("BTRAG", "11", "01"), {}, "20120601120000"},
+  };
+  run_cases(cases);
+}
+
+TEST(DuaDsbd, GdOfVersion03AndWukl) {
+  const Rec ks = v3_btrks();
+  const Rec ag = v3_btrag();
+  const Rec kv = dsbd_v3("BTRKV", "20190701", "03", "     ", " ", "N", "N");
+  const Case cases[] = {
+      {"BTRKS 01", with(ks, 104, "01"), {}, kV3Date},
+      {"BTRKS 03: no GD-03 rule of version 02", with(ks, 104, "03"), {"DSBD204"}, kV3Date},
+      {"BTRKS blank", with(ks, 104, "  "), {"DSBD204"}, kV3Date},
+      {"BTRKS not numeric", with(ks, 104, "1X"), {"DSBD200_GD", "DSBD204"}, kV3Date},
+      {"BTRAG 00", with(ag, 104, "00"), {}, kV3Date},
+      {"BTRAG 01", with(ag, 104, "01"), {"DSBD206"}, kV3Date},
+      {"BTRAG not numeric", with(ag, 104, "X "), {"DSBD200_GD", "DSBD206"}, kV3Date},
+      {"BTRRV 03", with(with(kv, 4, "BTRRV"), 104, "03"), {"DSBD206"}, kV3Date},
+      {"BTRKV 03", kv, {}, kV3Date},
+      {"BTRKV 00", with(kv, 104, "00"), {}, kV3Date},
+      {"BTRKV 02", with(kv, 104, "02"), {"DSBD208_GD"}, kV3Date},
+      {"BTRKV not numeric", with(kv, 104, "0X"), {"DSBD200_GD", "DSBD208_GD"}, kV3Date},
+      {"no procedure: no GD rule", with(with(kv, 4, "BTRXX"), 104, "05"), {"DSBDv05"}, kV3Date},
+      {"WUKL under BTRAG", with(v2_btrag(), 106, "12345"), {"DSBD220"}},
+      {"WUKL under BTRKS with GD 01", with(gd_report("BTRKS", "01"), 106, "12345"), {"DSBD222"}},
+      {"WUKL missing under BTRKS with GD 02", with(gd_report("BTRKS", "02"), 106, "     "), {"DSBD224"}},
+      {"version 03: WUKL with GD 01", with(with(ks, 104, "01"), 106, "12345"), {}, kV3Date},
+  };
+  run_cases(cases);
+}
+
+}  // namespace
+}  // namespace tvr::testkit
