@@ -404,5 +404,132 @@ TEST(DuaDsbd, GdOfVersion03AndWukl) {
   run_cases(cases);
 }
 
+
+TEST(DuaDsbd, NameAndAddress) {
+  const Rec r = v2_btrag();
+  const Rec v3 = v3_btrks();
+  const Case cases[] = {
+      {"name blank", with(r, 111, "               "), {"DSBD240"}},
+      {"name after a blank", with(r, 111, " Muster"), {}},
+      {"NAMEBB1 blank", with(v3, 111, "               "), {"DSBD240_NAMEBB1", "DSBD242"}, kV3Date},
+      {"NAMEBB1 after a blank", with(v3, 111, " Muster"), {"DSBD242"}, kV3Date},
+      {"PLZ blank passes", with(r, 201, "     "), {}},
+      {"PLZ of 00", with(r, 201, "00115"), {"DSBD300"}},
+      {"PLZ of four digits", with(r, 201, "1011 "), {"DSBD300"}},
+      {"ORT blank", with(r, 211, "      "), {"DSBD320"}},
+      {"ORT doubled hyphen", with(r, 211, "Berlin--Mitte"), {"DSBD322"}},
+      {"ORT three equal letters", with(r, 211, "AAAchen"), {"DSBD324"}},
+      {"ORT begins with a digit", with(r, 211, "1Berlin"), {"DSBD326"}},
+      {"ORT of one letter", with(r, 211, "B     "), {"DSBD328"}},
+      {"ORT with a refused character", with(r, 211, "Ber#lin"), {"DSBD330"}},
+      {"ORT dot after a blank", with(r, 211, "Berlin .Mitte"), {"DSBD332"}},
+      {"ORT ends in a hyphen", with(r, 211, "Berlin-"), {"DSBD334"}},
+      {"STRASSE blank in 02 passes", with(r, 245, "            "), {}},
+      {"STRBB blank", with(v3, 245, "            "), {"DSBD358"}, kV3Date},
+      {"STRASSE one small letter", with(r, 245, "a           "), {"DSBD366"}},
+      {"STRASSE doubled hyphen", with(r, 245, "Haupt--strasse"), {"DSBD360"}},
+      {"STRASSE three equal letters", with(r, 245, "AAAstrasse  "), {"DSBD362"}},
+      {"STRASSE refused character", with(r, 245, "Haupt#strasse"), {"DSBD364"}},
+      {"STRASSE first character", with(r, 245, "(Hauptstrasse)"), {"DSBD368"}},
+      {"STRASSE last character", with(r, 245, "Hauptstrasse,"), {"DSBD376"}},
+      {"HNR doubled hyphen", with(r, 278, "1--2"), {"DSBD400"}},
+      {"HNR refused character", with(r, 278, "1#2"), {"DSBD402"}},
+      {"HNR first character", with(r, 278, "-12"), {"DSBD404"}},
+      {"HNR last character", with(r, 278, "12-"), {"DSBD404"}},
+      {"PLZPO", with(r, 287, "10117"), {}},
+      {"PLZPO of 00", with(r, 287, "00117"), {"DSBD420"}},
+      {"version 03: bytes of PLZPO", with(v3, 287, "10117"), {"DSBD410"}, kV3Date},
+      {"version 03: bytes behind them", with(v3, 306, "X"), {"DSBD430"}, kV3Date},
+  };
+  run_cases(cases);
+}
+
+TEST(DuaDsbd, DormantMarkAndEndOfEstablishment) {
+  const Rec r = v2_btrag();
+  const Rec ks = v3_btrks();
+  const Rec ag = v3_btrag();
+  const Case cases[] = {
+      {"RUHEND R", with(r, 307, "R"), {}},
+      {"RUHEND blank", with(r, 307, " "), {"DSBD460"}},
+      {"RUHEND B", with(r, 307, "B"), {"DSBD460"}},
+      {"KENNZEND X", with(ks, 307, "X"), {"DSBD460_KENNZEND"}, kV3Date},
+      // The two rules stand as they are, whatever their texts say.
+      {"BTRKS KENNZEND A", with(ks, 307, "A"), {}, kV3Date},
+      {"BTRKS KENNZEND blank", with(ks, 307, " "), {"DSBD462"}, kV3Date},
+      {"BTRAG KENNZEND B", with(ag, 307, "B"), {}, kV3Date},
+      {"BTRAG KENNZEND A", with(ag, 307, "A"), {"DSBD464"}, kV3Date},
+      {"BTRKV KENNZEND blank", dsbd_v3("BTRKV", "20190701", "03", "     ", " ", "N", "N"), {}, kV3Date},
+  };
+  run_cases(cases);
+}
+
+TEST(DuaDsbd, ContactPersonAndTrailingFields) {
+  const Rec r = v2_btrag();
+  const Rec kv = v2_btrkv();
+  const Rec v3 = v3_btrks();
+  const Case cases[] = {
+      {"BBNRME", with(r, 308, "12345671"), {}},
+      {"BBNRME check digit", with(r, 308, "12345678"), {"DSBD480"}},
+      {"BBNRME refused and tail: one code", with(r, 308, "123456780000000"), {"DSBD480"}},
+      {"BBNRME tail", with(r, 322, "X"), {"DSBD480"}},
+      {"version 03: bytes of BBNRME", with(v3, 316, "X"), {"DSBD480_RESERVE"}, kV3Date},
+      {"ANR-AP", with(r, 323, "X"), {"DSBD500"}},
+      {"ANR-AP blank", with(r, 323, " "), {}},
+      {"NAME-AP blank", with(v3, 324, "            "), {"DSBD510"}, kV3Date},
+      {"TEL-AP blank", with(v3, 354, "           "), {"DSBD520"}, kV3Date},
+      {"TEL-AP with a letter", with(v3, 354, "030 CALL"), {"DSBD522"}, kV3Date},
+      {"FAX-AP blank passes", with(v3, 374, "           "), {}, kV3Date},
+      {"FAX-AP with a letter", with(v3, 374, "030 FAX"), {"DSBD530"}, kV3Date},
+      {"version 02: contact not tested", with(with(r, 324, "  "), 354, "030 CALL"), {}},
+      {"EMAIL-AP blank", with(r, 394, "                  "), {}},
+      {"EMAIL-AP without at-sign", with(r, 394, "info.muster-bau.de"), {"DSBD582"}},
+      {"EMAIL-AP refused character", with(r, 394, "in fo@muster-bau.de"), {"DSBD580"}},
+      {"BBNRKK", with(kv, 504, "12345671"), {}},
+      {"BBNRKK check digit", with(kv, 504, "12345678"), {"DSBD640"}},
+      {"BBNRKK tail", with(kv, 518, "X"), {"DSBD640"}},
+      {"KENNZNAME", with(v3, 516, "X"), {"DSBD600"}, kV3Date},
+      {"KENNZANSCHRIFT", with(v3, 517, " "), {"DSBD610"}, kV3Date},
+      {"KENNZANSPRECH", with(v3, 518, "j"), {"DSBD620"}, kV3Date},
+      {"version 01: reserve", with(insurer_report("01"), 533, "X"), {"DSBD660"}, "20180115120000"},
+      {"PROD-ID missing under BTRAG", with(r, 519, "       "), {"DSBD660_Feld"}},
+      {"MOD-ID missing under BTRAG", with(r, 526, "        "), {"DSBD670"}},
+      {"both missing under BTRAG", with(r, 519, "               "), {"DSBD660_Feld", "DSBD670"}},
+      {"PROD-ID under BTRKV", with(kv, 519, "ABC1234"), {"DSBD665"}},
+      {"MOD-ID under BTRKV", with(kv, 526, "MOD12345"), {"DSBD675"}},
+      {"version 03: PROD-ID under BTRKS", with(v3, 519, "ABC1234"), {"DSBD665"}, kV3Date},
+      {"no procedure: no product rule", with(with(v3, 4, "BTRXX"), 519, "ABC1234MOD12345"), {"DSBDv05"}, kV3Date},
+      // Without a procedure GD 03 and DBTN are refused all the same.
+      {"no procedure in version 02", with(with(kv, 4, "BTRXX"), 519, "ABC1234MOD12345"),
+       {"DSBDv05", "DSBD208", "DSBD702"}},
+      {"MMKA", with(kv, 534, "X"), {"DSBD680"}},
+      {"MMPA", with(v3, 534, "X"), {"DSBD680_MMPA"}, kV3Date},
+      {"MMTN", with(v3, 535, "X"), {"DSBD700"}, kV3Date},
+      // DBTN belongs to BTRKV and BTRRV.
+      {"MMTN J under BTRAG", with(r, 535, "J"), {"DSBD702", "DSBD932"}},
+      {"MMTN J under BTRRV", with(with(kv, 4, "BTRRV"), 104, "11"), {}},
+      {"reserve at the end", with(r, 540, "X"), {"DSBD720"}},
+  };
+  run_cases(cases);
+}
+
+// A 324-byte record ends before NAME-AP: its ANR-AP is not tested.
+TEST(DuaDsbd, SalutationOnlyWhenTheRecordReachesPastIt) {
+  const Rec r = with(v2_btrkv(), 323, "X");
+  const CheckResult at324 = check(Rec(r).resize(324), kV2Date, 6, TVR_FLAG_SHORT);
+  EXPECT_EQ(at324.codes, Codes({"DSBD680", "DSBD700"}));
+  const CheckResult at325 = check(Rec(r).resize(325), kV2Date, 6, TVR_FLAG_SHORT);
+  EXPECT_EQ(at325.codes, Codes({"DSBD500", "DSBD680", "DSBD700"}));
+}
+
+TEST(DuaDsbd, NinthErrorEndsTheCheck) {
+  Rec r = v2_btrag();
+  r.put(0, "DSBX").put(4, "BTRXX").put(9, "12345678").put(24, "66667778").put(41, "X").put(61, "XX");
+  r.put(63, "12345678").put(88, "X").put(89, "12345678").put(104, "XX");
+  const CheckResult res = check(r, kV2Date, 8);
+  EXPECT_EQ(res.count, 9);
+  EXPECT_EQ(res.codes, Codes({"DSBDv01", "DSBD004", "DSBDv05", "DSBD020", "DSBD040", "DSBD080", "DSBD100",
+                              "DSBD120", "DSBD140"}));
+}
+
 }  // namespace
 }  // namespace tvr::testkit
