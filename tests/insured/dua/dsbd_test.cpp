@@ -432,6 +432,9 @@ TEST(DuaDsbd, NameAndAddress) {
       {"STRASSE refused character", with(r, 245, "Haupt#strasse"), {"DSBD364"}},
       {"STRASSE first character", with(r, 245, "(Hauptstrasse)"), {"DSBD368"}},
       {"STRASSE last character", with(r, 245, "Hauptstrasse,"), {"DSBD376"}},
+      {"STRASSE after leading digits", with(r, 245, "12,Strasse"), {"DSBD370"}},
+      {"STRASSE before digits", with(r, 245, "Strasse/12"), {"DSBD372"}},
+      {"STRASSE dot after a blank", with(r, 245, "Haupt .strasse"), {"DSBD374"}},
       {"HNR doubled hyphen", with(r, 278, "1--2"), {"DSBD400"}},
       {"HNR refused character", with(r, 278, "1#2"), {"DSBD402"}},
       {"HNR first character", with(r, 278, "-12"), {"DSBD404"}},
@@ -529,6 +532,172 @@ TEST(DuaDsbd, NinthErrorEndsTheCheck) {
   EXPECT_EQ(res.count, 9);
   EXPECT_EQ(res.codes, Codes({"DSBDv01", "DSBD004", "DSBDv05", "DSBD020", "DSBD040", "DSBD080", "DSBD100",
                               "DSBD120", "DSBD140"}));
+}
+
+
+// ---- the blocks --------------------------------------------------------------------------
+
+constexpr int kBlock = 541;  // where the first block begins
+
+TEST(DuaDbka, FieldRules) {
+  const Rec r = v2_btrag();
+  const int b = kBlock;
+  const Case cases[] = {
+      {"name blank", with(r, b + 4, "                "), {"DBKA040"}},
+      {"PLZZU of 00", with(r, b + 94, "00095"), {"DBKA100"}},
+      {"PLZZU blank passes", with(r, b + 94, "     "), {}},
+      {"ORT blank", with(r, b + 104, "       "), {"DBKA120"}},
+      {"ORT doubled hyphen", with(r, b + 104, "Ham--burg"), {"DBKA122"}},
+      {"ORT three equal letters", with(r, b + 104, "AAAchen"), {"DBKA124"}},
+      {"ORT begins with a digit", with(r, b + 104, "1Hamburg"), {"DBKA126"}},
+      {"ORT of one letter", with(r, b + 104, "H      "), {"DBKA128"}},
+      {"ORT refused character", with(r, b + 104, "Ham#burg"), {"DBKA130"}},
+      {"ORT dot after a blank", with(r, b + 104, "Hamburg .Nord"), {"DBKA132"}},
+      {"ORT ends in a hyphen", with(r, b + 104, "Hamburg-"), {"DBKA134"}},
+      {"STRASSE one small letter", with(r, b + 138, "j            "), {"DBKA166"}},
+      {"STRASSE doubled hyphen", with(r, b + 138, "Jungfern--stieg"), {"DBKA160"}},
+      {"STRASSE three equal letters", with(r, b + 138, "AAAstieg     "), {"DBKA162"}},
+      {"STRASSE refused character", with(r, b + 138, "Jungfern#stieg"), {"DBKA164"}},
+      {"STRASSE first character", with(r, b + 138, "(Jungfernstieg)"), {"DBKA168"}},
+      {"STRASSE after leading digits", with(r, b + 138, "12,Stieg     "), {"DBKA170"}},
+      {"STRASSE before digits", with(r, b + 138, "Stieg/12     "), {"DBKA172"}},
+      {"STRASSE dot after a blank", with(r, b + 138, "Jungfern .stieg"), {"DBKA174"}},
+      {"STRASSE last character", with(r, b + 138, "Jungfernstieg,"), {"DBKA176"}},
+      {"HNR doubled hyphen", with(r, b + 171, "1--2"), {"DBKA200"}},
+      {"HNR refused character", with(r, b + 171, "1#"), {"DBKA202"}},
+      {"HNR first character", with(r, b + 171, "-7"), {"DBKA204"}},
+      {"PLZPO", with(r, b + 180, "20097"), {}},
+      {"PLZPO malformed", with(r, b + 180, "2009"), {"DBKA220"}},
+      {"reserve", with(r, b + 207, "X"), {"DBKA260"}},
+      {"identifier elsewhere", with(r, b, "DBKX"), {"DSBD930"}},
+  };
+  run_cases(cases);
+  // A DBKA shortened to its identifier reads the rest as blanks.
+  const CheckResult shortened = check(dsbd_v2("BTRAG", "11", "J", "N").append("DBKA "), kV2Date, 6, TVR_FLAG_SHORT);
+  EXPECT_EQ(shortened.codes, Codes({"DBKA040", "DBKA120"}));
+  EXPECT_EQ(shortened.length, 749);
+}
+
+// A DBPA with the postcode, place, country code and KENNZLPA given.
+Rec v3_with_dbpa(const char* plzpa, const char* ortpa, const char* plzpo, const char* ldkzpa,
+                 const char* kennzlpa) {
+  Rec block = dbpa().put(94, plzpa).put(104, ortpa).put(180, plzpo).put(200, ldkzpa).put(203, kennzlpa);
+  return dsbd_v3("BTRAG", "20190701", "  ", "     ", " ", "J", "N").append(block);
+}
+
+TEST(DuaDbpa, FieldRules) {
+  const Rec r = v3_btrag();
+  const int b = kBlock;
+  const Case cases[] = {
+      {"NAMEPA1 blank", with(r, b + 4, "               "), {"DBPA030"}, kV3Date},
+      {"NAMEPA1 after a blank", with(r, b + 4, " Muster"), {"DBPA032"}, kV3Date},
+      {"HNRPA doubled hyphen", with(r, b + 171, "1--2"), {"DBPA200"}, kV3Date},
+      {"HNRPA refused character", with(r, b + 171, "1#"), {"DBPA202"}, kV3Date},
+      {"HNRPA last character", with(r, b + 171, "5-"), {"DBPA204"}, kV3Date},
+      {"PLZPO", with(r, b + 180, "10888"), {}, kV3Date},
+      {"PLZPO below 01000", with(r, b + 180, "00999"), {"DBPA220"}, kV3Date},
+      {"PLZPO not digits", with(r, b + 180, "1O888"), {"DBPA220"}, kV3Date},
+      {"LDKZPA unknown", with(r, b + 200, "QQQ"), {"DBPA230"}, kV3Date},
+      {"PLZPA of 00", with(r, b + 94, "00117"), {"DBPA062"}, kV3Date},
+      {"foreign PLZPA refused character", v3_with_dbpa("10#0", "Wien", "", "A", ""), {"DBPA064"}, kV3Date},
+      {"foreign PLZPA doubled hyphen", v3_with_dbpa("10--0", "Wien", "", "A", ""), {"DBPA066"}, kV3Date},
+      {"ORTPA doubled hyphen", with(r, b + 104, "Ber--lin"), {"DBPA122"}, kV3Date},
+      {"ORTPA three equal letters", with(r, b + 104, "AAAchen"), {"DBPA124"}, kV3Date},
+      {"ORTPA begins with a digit", with(r, b + 104, "1Berlin"), {"DBPA126"}, kV3Date},
+      {"ORTPA of one letter", with(r, b + 104, "B     "), {"DBPA128"}, kV3Date},
+      {"ORTPA refused character", with(r, b + 104, "Ber#lin"), {"DBPA130"}, kV3Date},
+      {"ORTPA dot after a blank", with(r, b + 104, "Berlin .Mitte"), {"DBPA132"}, kV3Date},
+      {"ORTPA ends in a hyphen", with(r, b + 104, "Berlin-"), {"DBPA134"}, kV3Date},
+      {"STRPA one small letter", with(r, b + 138, "f               "), {"DBPA166"}, kV3Date},
+      {"STRPA doubled hyphen", with(r, b + 138, "Friedrich--strasse"), {"DBPA160"}, kV3Date},
+      {"STRPA three equal letters", with(r, b + 138, "AAAstrasse      "), {"DBPA162"}, kV3Date},
+      {"STRPA refused character", with(r, b + 138, "Friedrich#strasse"), {"DBPA164"}, kV3Date},
+      {"STRPA first character", with(r, b + 138, "(Friedrichstrasse)"), {"DBPA168"}, kV3Date},
+      {"STRPA after leading digits", with(r, b + 138, "12,Strasse      "), {"DBPA170"}, kV3Date},
+      {"STRPA before digits", with(r, b + 138, "Strasse/12      "), {"DBPA172"}, kV3Date},
+      {"STRPA dot after a blank", with(r, b + 138, "Friedrich .strasse"), {"DBPA174"}, kV3Date},
+      {"STRPA last character", with(r, b + 138, "Friedrichstrasse,"), {"DBPA176"}, kV3Date},
+      {"blank street abroad", v3_with_dbpa("1010", "Wien", "", "A", "").put(b + 138, "                "),
+       {},
+       kV3Date},
+      {"KENNZLPA", with(r, b + 203, "X"), {"DBPA240"}, kV3Date},
+      {"ORTPA blank", with(r, b + 104, "      "), {"DBPA120"}, kV3Date},
+      {"reserve", with(r, b + 207, "X"), {"DBPA260"}, kV3Date},
+      {"identifier elsewhere", with(r, b, "DBPX"), {"DSBD930_DBPA"}, kV3Date},
+  };
+  run_cases(cases);
+}
+
+TEST(DuaDbpa, PostcodesAndTheLetterMark) {
+  const Case cases[] = {
+      {"no postcode in Germany", v3_with_dbpa("     ", "Berlin", "", "   ", " "), {"DBPA210", "DBPA060"}, kV3Date},
+      {"no postcode abroad", v3_with_dbpa("     ", "Wien", "", "A  ", " "), {"DBPA210"}, kV3Date},
+      {"KENNZLPA L spares them", v3_with_dbpa("     ", "Berlin", "", "   ", "L"), {}, kV3Date},
+      {"a PLZPO alone", v3_with_dbpa("     ", "Berlin", "10888", "D  ", " "), {}, kV3Date},
+      {"L spares name and place too",
+       v3_with_dbpa("     ", "      ", "", "   ", "L").put(kBlock + 4, "               "),
+       {},
+       kV3Date},
+      {"a refused KENNZLPA does not",
+       v3_with_dbpa("     ", "      ", "", "   ", "X").put(kBlock + 4, "               "),
+       {"DBPA240", "DBPA030", "DBPA120", "DBPA210", "DBPA060"},
+       kV3Date},
+  };
+  run_cases(cases);
+}
+
+TEST(DuaDbtn, DutiesAreTestedWhateverTheirFlags) {
+  const Rec r = v2_btrkv();
+  const int b = kBlock;
+  const Case cases[] = {
+      {"SOFOPFL", with(r, b + 4, "X"), {"DBTN030"}},
+      {"SOFOPFL N and blank", with(with(r, b + 4, "N"), b + 36, " "), {}},
+      {"DATENTSO not numeric", with(r, b + 5, "2019010X"), {"DBTN040"}},
+      {"DATENTSO blank under flag N", with(with(r, b + 4, "N"), b + 5, "        "), {"DBTN040"}},
+      {"DATENTSO invalid", with(r, b + 5, "20190231"), {"DBTN042"}},
+      {"DATENTSO on the processing date", with(r, b + 5, "20190615"), {}},
+      {"DATENTSO one day later", with(r, b + 5, "20190616"), {"DBTN044"}},
+      {"GUELTSO not numeric", with(r, b + 13, "X"), {"DBTN060"}},
+      {"GUELTSO invalid", with(r, b + 13, "20191301"), {"DBTN062"}},
+      {"GUELTSO after the processing date passes", with(r, b + 13, "20201231"), {}},
+      {"BBNRENTSO check digit", with(r, b + 21, "12345678"), {"DBTNv05"}},
+      {"BBNRENTSO zeros", with(r, b + 21, "00000000"), {"DBTNv05"}},
+      {"BBNRENTSO refused and tail", with(r, b + 21, "123456780000000"), {"DBTNv05", "DBTNv05"}},
+      {"BBNRENTSO tail", with(r, b + 35, "X"), {"DBTNv05"}},
+      {"INSOLVUPFL", with(r, b + 36, "X"), {"DBTN100"}},
+      {"DATENTIU", with(r, b + 37, "X"), {"DBTN120"}},
+      {"DATENTIU invalid", with(r, b + 37, "20190001"), {"DBTN122"}},
+      {"DATENTIU later", with(r, b + 37, "20190616"), {"DBTN124"}},
+      {"GUELTIU", with(r, b + 45, "X"), {"DBTN140"}},
+      {"GUELTIU invalid", with(r, b + 45, "20190230"), {"DBTN142"}},
+      {"BBNRENTIU", with(r, b + 53, "1234567X"), {"DBTNv10"}},
+      {"U1PFL", with(r, b + 68, "X"), {"DBTN180"}},
+      {"DATENTU1", with(r, b + 69, "X"), {"DBTN200"}},
+      {"DATENTU1 invalid", with(r, b + 69, "20190132"), {"DBTN202"}},
+      {"DATENTU1 later", with(r, b + 69, "20200101"), {"DBTN204"}},
+      {"GUELTU1", with(r, b + 77, "X"), {"DBTN220"}},
+      {"GUELTU1 invalid", with(r, b + 77, "18491231"), {"DBTN222"}},
+      {"BBNRENTU1", with(r, b + 99, "X"), {"DBTNv15"}},
+      {"reserve", with(r, b + 100, "X"), {"DBTN260"}},
+      {"identifier elsewhere", with(r, b, "DBTX"), {"DSBD932"}},
+  };
+  run_cases(cases);
+}
+
+TEST(DuaDsbdBlocks, BothBlocksOfVersion02InOrder) {
+  // DBKA first, then DBTN, each with its own errors; a short last block ends
+  // the walk with its own length error.
+  const Rec both = dsbd_v2("BTRKV", "03", "J", "J");
+  CheckResult r = check(Rec(both).append(dbka()).append(dbtn()), kV2Date);
+  EXPECT_EQ(r.codes, Codes());
+  EXPECT_EQ(r.length, 857);
+  r = check(Rec(both).append(with(dbka(), 4, "                ")).append(with(dbtn(), 4, "X")), kV2Date);
+  EXPECT_EQ(r.codes, Codes({"DBKA040", "DBTN030"}));
+  r = check(Rec(both).append(dbtn()).append(dbka()), kV2Date);
+  EXPECT_EQ(r.codes, Codes({"DSBD930"}));
+  r = check(Rec(both).append(dbka()).append(dbtn().resize(100)), kV2Date);
+  EXPECT_EQ(r.codes, Codes({"DBTN910"}));
+  EXPECT_EQ(r.length, 857);
 }
 
 }  // namespace
