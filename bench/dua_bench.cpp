@@ -1,6 +1,6 @@
 // Throughput of the DEUEV record checks: records per second for a valid DSME
 // (fixed part, DBME, DBNA, DBGB, DBAN), a faulty one, a valid and a faulty
-// DSAE, and the frame records.
+// DSAE and DSBD, and the frame records.
 #include <benchmark/benchmark.h>
 
 #include "insured/dua/dsme_records.h"
@@ -60,10 +60,37 @@ void BM_DsaeFaulty(benchmark::State& state) {
   run(state, rec, tvr_dtval_dua_dsae, 7);
 }
 
+// A health insurer's (SenderKind 6) establishment report of version 02 with
+// both its blocks: a differing address (DBKA) and the participation duties
+// (DBTN).
+Rec dsbd_dbka_dbtn() {
+  Rec dbtn = Rec(108).put(0, "DBTN");
+  for (int at : {4, 36, 68}) dbtn.put(at, "J201901012019020112345671");
+  return Rec(541)
+      .put(0, "DSBDBTRKV12345671").put(24, "66667777").put(39, "022019060108000000000000")
+      .put(63, "12345671").put(104, "03").put(111, "Muster Bau GmbH").put(201, "10115").put(211, "Berlin")
+      .put(245, "Hauptstrasse").put(278, "12a").put(307, "A").put(323, "M").put(394, "info@muster-bau.de")
+      .put(534, "JJ")
+      .append(Rec(208).put(0, "DBKAMuster Bau Lager").put(94, "20095").put(104, "Hamburg")
+                  .put(138, "Jungfernstieg").put(171, "7"))
+      .append(dbtn);
+}
+
+void BM_DsbdValid(benchmark::State& state) { run(state, dsbd_dbka_dbtn(), tvr_dtval_dua_dsbd, 6); }
+
+// Nine errors over the fixed part and both blocks.
+void BM_DsbdFaulty(benchmark::State& state) {
+  Rec rec = dsbd_dbka_dbtn().put(41, "20190616").put(104, "19").put(211, "Ber#lin").put(245, "a           ");
+  rec.put(307, "X").put(541 + 104, "H      ").put(541 + 138, "(Stieg)").put(749 + 5, "20190616").put(749 + 21, "0");
+  run(state, rec, tvr_dtval_dua_dsbd, 6);
+}
+
 BENCHMARK(BM_DsmeValid);
 BENCHMARK(BM_DsmeFaulty);
 BENCHMARK(BM_DsaeValid);
 BENCHMARK(BM_DsaeFaulty);
+BENCHMARK(BM_DsbdValid);
+BENCHMARK(BM_DsbdFaulty);
 BENCHMARK(BM_DskoValid);
 
 }  // namespace

@@ -341,6 +341,64 @@ void fuzz_dsae_patched(Input in) {
   patch_and_run(in, benefits ? kBenefits : kPeriods, p);
 }
 
+// Valid DSBDs of a health insurer (SenderKind 6): version 02 of BTRAG with
+// DBKA, version 03 of BTRKV with DBPA and DBTN. On every other input the call
+// takes the template's SenderKind and a processing date its version allows.
+std::string dsbd_template(bool version3) {
+  std::string r(541, ' ');
+  r.replace(0, 17, version3 ? "DSBDBTRKV12345671" : "DSBDBTRAG12345671");
+  r.replace(24, 8, "66667777");
+  r.replace(39, 24, version3 ? "032019070108000000000000" : "022019060108000000000000");
+  r.replace(63, 8, "12345671");
+  if (version3) r.replace(78, 8, "20190701");
+  r.replace(104, 2, version3 ? "03" : "11");
+  r.replace(111, 15, "Muster Bau GmbH");
+  r.replace(201, 5, "10115");
+  r.replace(211, 6, "Berlin");
+  r.replace(245, 12, "Hauptstrasse");
+  r.replace(278, 3, "12a");
+  r.replace(323, 1, "M");
+  r.replace(394, 18, "info@muster-bau.de");
+  std::string address(208, ' ');
+  if (version3) {
+    r.replace(324, 12, "Erika Muster");
+    r.replace(354, 11, "030 1234567");
+    r.replace(516, 3, "JNN");
+    r.replace(534, 2, "JJ");
+    address.replace(0, 19, "DBPAMuster Bau GmbH");
+    address.replace(94, 5, "10117");
+    address.replace(104, 6, "Berlin");
+    address.replace(138, 16, "Friedrichstrasse");
+    address.replace(171, 1, "5");
+    std::string dbtn(108, ' ');
+    dbtn.replace(0, 4, "DBTN");
+    for (std::size_t at : {4, 36, 68}) dbtn.replace(at, 25, "J201901012019020112345671");
+    return r + address + dbtn;
+  }
+  r.replace(307, 1, "A");
+  r.replace(519, 15, "ABC1234MOD12345");
+  r.replace(534, 2, "JN");
+  address.replace(0, 20, "DBKAMuster Bau Lager");
+  address.replace(94, 5, "20095");
+  address.replace(104, 7, "Hamburg");
+  address.replace(138, 13, "Jungfernstieg");
+  address.replace(171, 1, "7");
+  return r + address;
+}
+
+void fuzz_dsbd_patched(Input in) {
+  CallParams p = take_call_params(in);
+  static const std::string kVersion2 = dsbd_template(false);
+  static const std::string kVersion3 = dsbd_template(true);
+  const std::uint8_t choice = in.take();
+  const bool version3 = choice % 2 == 1;
+  if (choice % 4 < 2) {
+    p.sender_kind = 6;
+    p.timestamp = version3 ? "20190715120000" : "20190615120000";
+  }
+  patch_and_run(in, version3 ? kVersion3 : kVersion2, p);
+}
+
 struct Target {
   const char* name;
   void (*run)(Input);
@@ -354,6 +412,7 @@ constexpr Target kTargets[] = {
     {"DEUEV record checks", fuzz_dua_records},
     {"DEUEV DSME, patched", fuzz_dsme_patched},
     {"DEUEV DSAE, patched", fuzz_dsae_patched},
+    {"DEUEV DSBD, patched", fuzz_dsbd_patched},
 };
 
 }  // namespace

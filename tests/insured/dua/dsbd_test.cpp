@@ -701,5 +701,15 @@ TEST(DuaDsbdBlocks, BothBlocksOfVersion02InOrder) {
   EXPECT_EQ(r.length, 857);
 }
 
+TEST(DuaDsbdBlocks, BothBlocksOfVersion03) {
+  const Rec both = dsbd_v3("BTRKV", "20190701", "03", "     ", " ", "J", "J");
+  CheckResult r = check(Rec(both).append(dbpa()).append(dbtn()), kV3Date);
+  EXPECT_EQ(r.codes, Codes());
+  EXPECT_EQ(r.length, 857);
+  // Version 03 has no DBKA: its identifier where DBPA belongs ends the check.
+  r = check(Rec(both).append(with(dbpa(), 0, "DBKA")).append(dbtn()), kV3Date);
+  EXPECT_EQ(r.codes, Codes({"DSBD930_DBPA"}));
+}
+
 }  // namespace
 }  // namespace tvr::testkit

@@ -339,11 +339,17 @@ public final class DtValTest {
     Rec dsae = new Rec(190).put(0, "DSAEDEUEV76641777").put(24, "66667777")
         .put(39, "0120190601080000000000").put(61, "0065150785M5130A12345671").put(92, "12345678A123")
         .put(170, "JN").append(new Rec(23).put(0, "DBAZN412019010120190331"));
+    // An employer's (SenderKind 3) establishment report of version 02 with a differing address (DBKA).
+    Rec dsbd = new Rec(541).put(0, "DSBDBTRAG12345671").put(24, "66667777")
+        .put(39, "022019060108000000000000").put(63, "12345671").put(104, "11").put(111, "Muster Bau GmbH")
+        .put(201, "10115").put(211, "Berlin").put(245, "Hauptstrasse").put(278, "12a").put(307, "A")
+        .put(519, "ABC1234MOD12345").put(534, "JN")
+        .append(new Rec(208).put(0, "DBKAMuster Bau Lager").put(94, "20095").put(104, "Hamburg"));
     Case[] cases = {
       new Case("DSAE", DtVal::tvr_dtval_dua_dsae, 190, "DSAEv01 KENNUNG ungleich DSAE",
           "DSAE910 Gesamtlaenge DSAE" + total, true, dsae, 8),
       new Case("DSBD", DtVal::tvr_dtval_dua_dsbd, 541, "DSBDv01 KENNUNG ungleich DSBD",
-          "DSBD910 Gesamtlaenge DSBD" + total, true, new Rec(541).put(0, "DSBD"), 3),
+          "DSBD910 Gesamtlaenge DSBD" + total, true, dsbd, 3),
       // Both DSKK texts are the code alone: the code and 65 blanks.
       new Case("DSKK", DtVal::tvr_dtval_dua_dskk, 190, "DSKKv01", "DSKK910", true,
           new Rec(190).put(0, "DSKK"), 3),
