@@ -24,4 +24,20 @@ bool holds_announced_blocks(const RecordArg& arg, int fixed_length, int announce
   return behind >= announced_length;
 }
 
+int check_creation_stamp(CheckState& st, const char* stamp20, int date, const CreationStampCodes& codes,
+                         CreationStamp* stamp) noexcept {
+  *stamp = read_creation_stamp(stamp20);
+  if (!stamp->digits) {
+    TVR_RECORD(st, codes.not_numeric);
+    return st.count;
+  }
+  if (stamp->date < 0) {
+    TVR_RECORD(st, codes.invalid_date);
+  } else if (stamp->date > date) {
+    TVR_RECORD(st, codes.after_processing_date);
+  }
+  if (stamp->time < 0) TVR_RECORD(st, codes.invalid_time);
+  return st.count;
+}
+
 }  // namespace tvr

@@ -48,6 +48,20 @@ CreationStamp read_creation_stamp(const char* stamp20) noexcept;
 // minimums where a record allows shortened blocks).
 bool holds_announced_blocks(const RecordArg& arg, int fixed_length, int announced_length) noexcept;
 
+// The DATUM-ERSTELLUNG rules that the data records share, each with the
+// record's own code: not 20 digits (no further test), a date that is not
+// valid, a date after the processing date, then a time that is not valid.
+// `stamp` receives what was read, for the rules a record adds (such as a time
+// after the processing time). Answers the count, 9 at the ninth error.
+struct CreationStampCodes {
+  int not_numeric;
+  int invalid_date;
+  int after_processing_date;
+  int invalid_time;
+};
+int check_creation_stamp(CheckState& st, const char* stamp20, int date, const CreationStampCodes& codes,
+                         CreationStamp* stamp) noexcept;
+
 }  // namespace tvr
 
 #endif

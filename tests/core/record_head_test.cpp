@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/betriebsnummer.h"
 
 namespace tvr {
@@ -57,6 +59,35 @@ TEST(RecordHead, CreationStamp) {
     EXPECT_EQ(stamp.date, c.date) << c.stamp;
     EXPECT_EQ(stamp.time, c.time) << c.stamp;
   }
+}
+
+TEST(RecordHead, CreationStampRules) {
+  constexpr CreationStampCodes codes{1, 2, 3, 4};
+  const struct {
+    const char* stamp;
+    std::vector<int> errors;
+  } cases[] = {
+      {"20190615235959000000", {}},  // the processing day itself: no time comparison here
+      {"2019061508000000000X", {1}},
+      {"20190631080000000000", {2}},
+      {"20190616080000000000", {3}},
+      {"20190615250000000000", {4}},
+      {"20190631250000000000", {2, 4}},
+  };
+  for (const auto& c : cases) {
+    CheckState st{};
+    CreationStamp stamp{};
+    EXPECT_EQ(check_creation_stamp(st, c.stamp, 20190615, codes, &stamp), st.count) << c.stamp;
+    EXPECT_EQ(std::vector<int>(st.errors, st.errors + st.count), c.errors) << c.stamp;
+  }
+  // The stamp read comes back for the record's own rules; the ninth error ends.
+  CheckState st{};
+  st.count = 8;
+  CreationStamp stamp{};
+  EXPECT_EQ(check_creation_stamp(st, "20190631250000000000", 20190615, codes, &stamp), kMaxErrors);
+  EXPECT_EQ(stamp.date, -1);
+  EXPECT_EQ(stamp.time, -1);
+  EXPECT_EQ(st.errors[8], 2);
 }
 
 TEST(RecordHead, AnnouncedBlocks) {

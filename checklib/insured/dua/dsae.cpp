@@ -105,22 +105,11 @@ int check_party_number(CheckState& st, FieldBytes field, const DsaeContext& c,
 // ---- DATUM-ERSTELLUNG and the error flags ----------------------------------------------------
 
 int check_creation(CheckState& st, const Rec& rec, const DsaeContext& c) noexcept {
-  const CreationStamp stamp = read_creation_stamp(rec.field(kDsae.datum_erstellung));
-  if (!stamp.digits) {
-    TVR_RECORD(st, DSAE050);
-    return st.count;
-  }
-  if (stamp.date < 0) {
-    TVR_RECORD(st, DSAE052);
-  } else if (stamp.date > c.date) {
-    TVR_RECORD(st, DSAE054);
-  }
+  constexpr CreationStampCodes codes{DSAE050, DSAE052, DSAE054, DSAE056};
+  CreationStamp stamp{};
+  TVR_STOP_AT_NINE(check_creation_stamp(st, rec.field(kDsae.datum_erstellung), c.date, codes, &stamp));
   // A record stamped at or after the processing time of the same day.
-  if (stamp.time < 0) {
-    TVR_RECORD(st, DSAE056);
-  } else if (stamp.date == c.date && stamp.time >= c.time) {
-    TVR_RECORD(st, DSAE058);
-  }
+  if (stamp.time >= 0 && stamp.date == c.date && stamp.time >= c.time) TVR_RECORD(st, DSAE058);
   return st.count;
 }
 

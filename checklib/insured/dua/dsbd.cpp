@@ -120,20 +120,7 @@ int read_version(CheckState& st, FieldBytes field, int date) noexcept {
 }
 
 // DATUM-ERSTELLUNG: no age limit and no comparison with the processing time.
-int check_creation(CheckState& st, const Rec& rec, const DsbdContext& c) noexcept {
-  const CreationStamp stamp = read_creation_stamp(rec.field(kDsbd.datum_erstellung));
-  if (!stamp.digits) {
-    TVR_RECORD(st, DSBD080);
-    return st.count;
-  }
-  if (stamp.date < 0) {
-    TVR_RECORD(st, DSBD082);
-  } else if (stamp.date > c.date) {
-    TVR_RECORD(st, DSBD084);
-  }
-  if (stamp.time < 0) TVR_RECORD(st, DSBD086);
-  return st.count;
-}
+inline constexpr CreationStampCodes kCreationCodes{DSBD080, DSBD082, DSBD084, DSBD086};
 
 int check_error_flags(CheckState& st, const Rec& rec, DsbdContext& c) noexcept {
   const FieldBytes kz = rec.field(kDsbd.fehler_kz);
@@ -277,7 +264,8 @@ int check_address(CheckState& st, const Rec& rec, const DsbdContext& c) noexcept
 
   constexpr int ort_codes[] = {kNoCode, kNoCode, DSBD322, DSBD324, DSBD326, DSBD328,
                                DSBD330, kNoCode, DSBD332, DSBD334, kNoCode, DSBD320};
-  TVR_STOP_AT_NINE(record_mapped(st, check_ort(rec.field(kDsbd.ort), kDsbd.ort.width, 0, charset), ort_codes));
+  TVR_STOP_AT_NINE(
+      record_mapped(st, check_ort(rec.field(kDsbd.ort), kDsbd.ort.width, 0, charset), ort_codes));
 
   const FieldBytes strasse = rec.field(kDsbd.strasse);
   if (c.v3() && strasse.blank()) TVR_RECORD(st, DSBD358);
@@ -287,7 +275,8 @@ int check_address(CheckState& st, const Rec& rec, const DsbdContext& c) noexcept
       record_mapped(st, check_strasse(strasse, strasse.width, 0, charset, c.date), strasse_codes));
 
   constexpr int hnr_codes[] = {kNoCode, DSBD400, DSBD402, DSBD404, DSBD404};
-  TVR_STOP_AT_NINE(record_mapped(st, check_hausnummer(rec.field(kDsbd.hnr), kDsbd.hnr.width, charset), hnr_codes));
+  TVR_STOP_AT_NINE(
+      record_mapped(st, check_hausnummer(rec.field(kDsbd.hnr), kDsbd.hnr.width, charset), hnr_codes));
 
   if (!c.v3()) {
     const FieldBytes plzpo = rec.field(kDsbd.plzpo);
@@ -411,7 +400,8 @@ int walk_dbtn(CheckState& st, const char* b, int r, DsbdContext& c, int* len) no
 
 constexpr ChainStep<DsbdContext> kDsbdChain[] = {
     {"DBKA", [](const DsbdContext& c) noexcept { return c.address && !c.v3(); }, DSBD930, walk_dbka, nullptr},
-    {"DBPA", [](const DsbdContext& c) noexcept { return c.address && c.v3(); }, DSBD930_DBPA, walk_dbpa, nullptr},
+    {"DBPA", [](const DsbdContext& c) noexcept { return c.address && c.v3(); }, DSBD930_DBPA, walk_dbpa,
+     nullptr},
     {"DBTN", [](const DsbdContext& c) noexcept { return c.dbtn; }, DSBD932, walk_dbtn, nullptr},
 };
 
@@ -448,12 +438,15 @@ int check_dua_dsbd(CheckState& st, const char* record, int* length, int sender_k
   c.version = read_version(st, rec.field(kDsbd.versions_nr), c.date);
   if (c.version == 0) return st.count;
 
-  TVR_STOP_AT_NINE(check_creation(st, rec, c));
+  CreationStamp stamp{};
+  TVR_STOP_AT_NINE(
+      check_creation_stamp(st, rec.field(kDsbd.datum_erstellung), c.date, kCreationCodes, &stamp));
   TVR_STOP_AT_NINE(check_error_flags(st, rec, c));
   if (!number_field_ok(rec.field(kDsbd.betriebsnummer), false)) TVR_RECORD(st, DSBD140);
   TVR_STOP_AT_NINE(check_event_date(st, rec, c));
   TVR_STOP_AT_NINE(check_bbnras(st, rec));
-  TVR_STOP_AT_NINE(c.v3() ? check_gd_v3(st, rec.field(kDsbd.gd), c) : check_gd_v1(st, rec.field(kDsbd.gd), c));
+  TVR_STOP_AT_NINE(c.v3() ? check_gd_v3(st, rec.field(kDsbd.gd), c)
+                          : check_gd_v1(st, rec.field(kDsbd.gd), c));
   TVR_STOP_AT_NINE(check_wukl(st, rec, c));
   TVR_STOP_AT_NINE(check_name(st, rec, c));
   TVR_STOP_AT_NINE(check_address(st, rec, c));

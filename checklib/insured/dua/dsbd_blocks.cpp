@@ -37,7 +37,8 @@ int check_dua_dbka(CheckState& st, const char* block, int remaining, int date) n
   TVR_STOP_AT_NINE(record_mapped(
       st, check_strasse(b.field(kDbka.strasse), kDbka.strasse.width, 0, charset, date), strasse_codes));
   constexpr int hnr_codes[] = {kNoCode, DBKA200, DBKA202, DBKA204, DBKA204};
-  TVR_STOP_AT_NINE(record_mapped(st, check_hausnummer(b.field(kDbka.hnr), kDbka.hnr.width, charset), hnr_codes));
+  TVR_STOP_AT_NINE(
+      record_mapped(st, check_hausnummer(b.field(kDbka.hnr), kDbka.hnr.width, charset), hnr_codes));
 
   const FieldBytes plzpo = b.field(kDbka.plzpo);
   if (!plzpo.blank() && check_postleitzahl(plzpo, plzpo.width, nullptr, 0, charset, date) == -2)
@@ -91,8 +92,9 @@ int check_dua_dbpa(CheckState& st, const char* block, int remaining, int date) n
   // A blank street abroad records nothing.
   constexpr int strasse_codes[] = {kNoCode, kNoCode, DBPA166, DBPA160, DBPA162, DBPA164,
                                    DBPA168, DBPA170, DBPA172, DBPA174, DBPA176};
-  TVR_STOP_AT_NINE(record_mapped(
-      st, check_strasse(b.field(kDbpa.strpa), kDbpa.strpa.width, country_kind, charset, date), strasse_codes));
+  TVR_STOP_AT_NINE(
+      record_mapped(st, check_strasse(b.field(kDbpa.strpa), kDbpa.strpa.width, country_kind, charset, date),
+                    strasse_codes));
 
   // KENNZLPA "L" spares the address its name, place and postcode.
   const char kennzlpa = b.field(kDbpa.kennzlpa).ch();
@@ -121,8 +123,8 @@ struct Duty {
 };
 
 constexpr Duty kDuties[] = {
-    {kDbtn.sofopfl, kDbtn.datentso, kDbtn.gueltso, kDbtn.bbnrentso, DBTN030, DBTN040, DBTN042, DBTN044, DBTN060,
-     DBTN062, DBTNv05},
+    {kDbtn.sofopfl, kDbtn.datentso, kDbtn.gueltso, kDbtn.bbnrentso, DBTN030, DBTN040, DBTN042, DBTN044,
+     DBTN060, DBTN062, DBTNv05},
     {kDbtn.insolvupfl, kDbtn.datentiu, kDbtn.gueltiu, kDbtn.bbnrentiu, DBTN100, DBTN120, DBTN122, DBTN124,
      DBTN140, DBTN142, DBTNv10},
     {kDbtn.u1pfl, kDbtn.datentu1, kDbtn.gueltu1, kDbtn.bbnrentu1, DBTN180, DBTN200, DBTN202, DBTN204, DBTN220,

@@ -14,7 +14,7 @@
 namespace tvr::testkit {
 namespace {
 
-constexpr const char* kV2Date = "20190615120000";  // versions 02 and 03 both allowed from 20190701
+constexpr const char* kV2Date = "20190615120000";  // version 02; version 03 counts from 20190701
 constexpr const char* kV3Date = "20190715120000";
 
 // A version 01 or 02 fixed part of the procedure with the GD and the block
@@ -46,8 +46,8 @@ Rec dsbd_v2(const char* verfahren, const char* gd, const char* mmka, const char*
 
 // A version 03 fixed part: DATUM-EREIGNIS, GD, WUKL and KENNZEND as given,
 // contact person, the three change marks, MMPA and MMTN.
-Rec dsbd_v3(const char* verfahren, const char* ereignis, const char* gd, const char* wukl, const char* kennzend,
-            const char* mmpa, const char* mmtn) {
+Rec dsbd_v3(const char* verfahren, const char* ereignis, const char* gd, const char* wukl,
+            const char* kennzend, const char* mmpa, const char* mmtn) {
   Rec r = Rec(541)
               .put(0, "DSBD")
               .put(4, verfahren)
@@ -117,7 +117,8 @@ std::string code_of(const std::string& entry_text) {
     std::string shown = std::string(dua::kMessageTexts[i]).substr(0, 72);
     if (shown.size() > 7) shown[7] = ' ';
     shown.erase(shown.find_last_not_of(' ') + 1);
-    if (shown == entry_text) return std::string(dua::kMessageTexts[i]).substr(0, std::string(dua::kMessageTexts[i]).find(' '));
+    if (shown == entry_text)
+      return std::string(dua::kMessageTexts[i]).substr(0, std::string(dua::kMessageTexts[i]).find(' '));
   }
   return entry_text;
 }
@@ -173,7 +174,6 @@ TEST(DuaDsbd, ValidReportsOfEachVersionAndProcedure) {
     EXPECT_EQ(r.length, c.length);
   }
 }
-
 
 // A version 01 or 02 report of an insurer's procedure with blocks as given,
 // created 20171201 so that every version window can be tried.
@@ -367,7 +367,9 @@ TEST(DuaDsbd, GdOfVersions01And02) {
       {"00", gd_report("BTRAG", "00"), {"DSBD202"}},
       {"not numeric", gd_report("BTRKV", "0X"), {"DSBD200"}},
       // A GD that is not two digits counts as 0 for WUKL.
-      {"not numeric under BTRKS with WUKL", with(gd_report("BTRKS", "  "), 106, "12345"), {"DSBD200", "DSBD222"}},
+      {"not numeric under BTRKS with WUKL",
+       with(gd_report("BTRKS", "  "), 106, "12345"),
+       {"DSBD200", "DSBD222"}},
       {"old rules: 03", gd_report("BTRKV", "03", "01"), {"DSBD202"}, kOld},
       {"old rules: 02 outside BTRKS", gd_report("BTRAG", "02", "01"), {"DSBD204"}, kOld},
       {"old rules: 02 under BTRKS", gd_report("BTRKS", "02", "01"), {}, kOld},
@@ -403,7 +405,6 @@ TEST(DuaDsbd, GdOfVersion03AndWukl) {
   };
   run_cases(cases);
 }
-
 
 TEST(DuaDsbd, NameAndAddress) {
   const Rec r = v2_btrag();
@@ -500,9 +501,13 @@ TEST(DuaDsbd, ContactPersonAndTrailingFields) {
       {"PROD-ID under BTRKV", with(kv, 519, "ABC1234"), {"DSBD665"}},
       {"MOD-ID under BTRKV", with(kv, 526, "MOD12345"), {"DSBD675"}},
       {"version 03: PROD-ID under BTRKS", with(v3, 519, "ABC1234"), {"DSBD665"}, kV3Date},
-      {"no procedure: no product rule", with(with(v3, 4, "BTRXX"), 519, "ABC1234MOD12345"), {"DSBDv05"}, kV3Date},
+      {"no procedure: no product rule",
+       with(with(v3, 4, "BTRXX"), 519, "ABC1234MOD12345"),
+       {"DSBDv05"},
+       kV3Date},
       // Without a procedure GD 03 and DBTN are refused all the same.
-      {"no procedure in version 02", with(with(kv, 4, "BTRXX"), 519, "ABC1234MOD12345"),
+      {"no procedure in version 02",
+       with(with(kv, 4, "BTRXX"), 519, "ABC1234MOD12345"),
        {"DSBDv05", "DSBD208", "DSBD702"}},
       {"MMKA", with(kv, 534, "X"), {"DSBD680"}},
       {"MMPA", with(v3, 534, "X"), {"DSBD680_MMPA"}, kV3Date},
@@ -533,7 +538,6 @@ TEST(DuaDsbd, NinthErrorEndsTheCheck) {
   EXPECT_EQ(res.codes, Codes({"DSBDv01", "DSBD004", "DSBDv05", "DSBD020", "DSBD040", "DSBD080", "DSBD100",
                               "DSBD120", "DSBD140"}));
 }
-
 
 // ---- the blocks --------------------------------------------------------------------------
 
@@ -573,7 +577,8 @@ TEST(DuaDbka, FieldRules) {
   };
   run_cases(cases);
   // A DBKA shortened to its identifier reads the rest as blanks.
-  const CheckResult shortened = check(dsbd_v2("BTRAG", "11", "J", "N").append("DBKA "), kV2Date, 6, TVR_FLAG_SHORT);
+  const CheckResult shortened =
+      check(dsbd_v2("BTRAG", "11", "J", "N").append("DBKA "), kV2Date, 6, TVR_FLAG_SHORT);
   EXPECT_EQ(shortened.codes, Codes({"DBKA040", "DBKA120"}));
   EXPECT_EQ(shortened.length, 749);
 }
@@ -600,7 +605,10 @@ TEST(DuaDbpa, FieldRules) {
       {"LDKZPA unknown", with(r, b + 200, "QQQ"), {"DBPA230"}, kV3Date},
       {"PLZPA of 00", with(r, b + 94, "00117"), {"DBPA062"}, kV3Date},
       {"foreign PLZPA refused character", v3_with_dbpa("10#0", "Wien", "", "A", ""), {"DBPA064"}, kV3Date},
-      {"foreign PLZPA off the country's pattern", v3_with_dbpa("12345", "Wien", "", "A", ""), {"DBPA068"}, kV3Date},
+      {"foreign PLZPA off the country's pattern",
+       v3_with_dbpa("12345", "Wien", "", "A", ""),
+       {"DBPA068"},
+       kV3Date},
       {"foreign PLZPA doubled hyphen", v3_with_dbpa("10--0", "Wien", "", "A", ""), {"DBPA066"}, kV3Date},
       {"ORTPA doubled hyphen", with(r, b + 104, "Ber--lin"), {"DBPA122"}, kV3Date},
       {"ORTPA three equal letters", with(r, b + 104, "AAAchen"), {"DBPA124"}, kV3Date},
@@ -618,7 +626,8 @@ TEST(DuaDbpa, FieldRules) {
       {"STRPA before digits", with(r, b + 138, "Strasse/12      "), {"DBPA172"}, kV3Date},
       {"STRPA dot after a blank", with(r, b + 138, "Friedrich .strasse"), {"DBPA174"}, kV3Date},
       {"STRPA last character", with(r, b + 138, "Friedrichstrasse,"), {"DBPA176"}, kV3Date},
-      {"blank street abroad", v3_with_dbpa("1010 ", "Wien", "", "A", "").put(b + 138, "                "),
+      {"blank street abroad",
+       v3_with_dbpa("1010 ", "Wien", "", "A", "").put(b + 138, "                "),
        {},
        kV3Date},
       {"KENNZLPA", with(r, b + 203, "X"), {"DBPA240"}, kV3Date},
@@ -631,7 +640,10 @@ TEST(DuaDbpa, FieldRules) {
 
 TEST(DuaDbpa, PostcodesAndTheLetterMark) {
   const Case cases[] = {
-      {"no postcode in Germany", v3_with_dbpa("     ", "Berlin", "", "   ", " "), {"DBPA210", "DBPA060"}, kV3Date},
+      {"no postcode in Germany",
+       v3_with_dbpa("     ", "Berlin", "", "   ", " "),
+       {"DBPA210", "DBPA060"},
+       kV3Date},
       {"no postcode abroad", v3_with_dbpa("     ", "Wien", "", "A  ", " "), {"DBPA210"}, kV3Date},
       {"KENNZLPA L spares them", v3_with_dbpa("     ", "Berlin", "", "   ", "L"), {}, kV3Date},
       {"a PLZPO alone", v3_with_dbpa("     ", "Berlin", "10888", "D  ", " "), {}, kV3Date},
