@@ -1,6 +1,8 @@
 // The DSBD establishment data report through its export: the fixed part of
 // each version field by field, the announced blocks (DBKA, DBPA, DBTN), the
 // DBFE blocks and the tail.
+#include "insured/dua/dsbd.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -721,6 +723,31 @@ TEST(DuaDsbdBlocks, BothBlocksOfVersion03) {
   // Version 03 has no DBKA: its identifier where DBPA belongs ends the check.
   r = check(Rec(both).append(with(dbpa(), 0, "DBKA")).append(dbtn()), kV3Date);
   EXPECT_EQ(r.codes, Codes({"DSBD930_DBPA"}));
+}
+
+// The block checks test their identifier themselves, and a wrong one ends
+// the block's check; through the record the walk finds it first.
+TEST(DuaDsbdBlocks, WrongIdentifierEndsTheBlock) {
+  using Check = int (*)(CheckState&, const char*, int, int) noexcept;
+  const struct {
+    Check check;
+    Rec block;
+    int code;
+  } cases[] = {
+      {dua::check_dua_dbka, dbka().put(0, "DBKX").put(4, "                "), dua::DBKA020},
+      {dua::check_dua_dbpa, dbpa().put(0, "DBPX").put(203, "X"), dua::DBPA020},
+      {dua::check_dua_dbtn, dbtn().put(0, "DBTX").put(4, "X"), dua::DBTN020},
+  };
+  for (const auto& c : cases) {
+    CheckState st{};
+    EXPECT_EQ(c.check(st, c.block.data(), c.block.size(), 20190715), 1);
+    EXPECT_EQ(st.errors[0], c.code);
+  }
+  // With RecordFlags 1 a block may be shortened down to its minimum.
+  CheckState st{};
+  st.flags = TVR_FLAG_SHORT;
+  EXPECT_EQ(dua::check_dua_dbtn(st, dbtn().data(), 84, 20190715), 1);
+  EXPECT_EQ(st.errors[0], dua::DBTN910);
 }
 
 }  // namespace
