@@ -24,4 +24,11 @@ bool holds_announced_blocks(const RecordArg& arg, int fixed_length, int announce
   return behind >= announced_length;
 }
 
+bool ends_as_shortened_record(CheckState& st, const RecordArg& arg, int fixed_length, bool announces_blocks,
+                              int length_code) noexcept {
+  if (arg.given >= fixed_length) return false;
+  if (announces_blocks) record_error(st, length_code);
+  return true;
+}
+
 }  // namespace tvr

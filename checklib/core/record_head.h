@@ -7,7 +7,8 @@
 //     Betriebsnummer mode;
 //   - the 20-digit DATUM-ERSTELLUNG stamp, read by read_creation_stamp; each
 //     record compares date and time with the processing date its own way;
-//   - whether the bytes behind a fixed part hold the blocks it announces.
+//   - whether the bytes behind a fixed part hold the blocks it announces, and
+//     the end of a shortened record, which holds none.
 #ifndef TVR_CORE_RECORD_HEAD_H
 #define TVR_CORE_RECORD_HEAD_H
 
@@ -47,6 +48,13 @@ CreationStamp read_creation_stamp(const char* stamp20) noexcept;
 // lengths of the blocks its fixed part announces added up (full lengths, or
 // minimums where a record allows shortened blocks).
 bool holds_announced_blocks(const RecordArg& arg, int fixed_length, int announced_length) noexcept;
+
+// A record shortened below its full fixed length (RecordFlags 1) carries no
+// blocks: when its fixed part announces any, `length_code` is recorded.
+// Answers true for a shortened record: its check ends there with its count,
+// without DBFE blocks or a tail test.
+bool ends_as_shortened_record(CheckState& st, const RecordArg& arg, int fixed_length, bool announces_blocks,
+                              int length_code) noexcept;
 
 }  // namespace tvr
 

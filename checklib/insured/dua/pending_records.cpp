@@ -23,11 +23,6 @@ int check_dua_dsbd(CheckState& st, const char* record, int* length, int, const c
   return check_length_and_id(st, record, length, 541, 105, DSBD910, "DSBD", DSBDv01);
 }
 
-int check_dua_dskk(CheckState& st, const char* record, int* length, int, const char*,
-                   const char*) noexcept {
-  return check_length_and_id(st, record, length, 190, 177, DSKK910, "DSKK", DSKKv01);
-}
-
 int check_dua_dsqu(CheckState& st, const char* record, int* length, int, const char*,
                    const char*) noexcept {
   return check_length_and_id(st, record, length, 190, 65, DSQUv55, "DSQU", DSQUv01);
