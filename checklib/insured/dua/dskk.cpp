@@ -2,6 +2,8 @@
 // the artists' social fund: the fixed part field by field, then the chain of
 // the blocks its marks announce (DBMM, DBMS, DBGZ, DBBG and the person blocks
 // DBNA, DBGB, DBAN), the DBFE blocks and the tail.
+#include "insured/dua/dskk.h"
+
 #include <cstring>
 
 #include "core/betriebsnummer.h"
@@ -11,7 +13,6 @@
 #include "core/record_head.h"
 #include "core/text.h"
 #include "core/vsnr.h"
-#include "insured/dua/dskk.h"
 #include "insured/dua/dsme.h"
 #include "insured/dua/dua.h"
 #include "insured/dua/value_tests.h"
@@ -268,8 +269,8 @@ int check_person_block(CheckState& st, PersonBlock which, const char* b, int r, 
     case PersonBlock::dbna:
       return check_dua_dbna(st, b, r, c.sender_kind, c.date, &c.first_name_plus);
     case PersonBlock::dbgb:
-      return check_dua_dbgb(st, b, r, c.sender_kind, c.date, c.vsnr, &c.birth_date, &c.birth_place_given, 0, 0, 0,
-                            0, 0, c.first_name_plus, c.version, 0);
+      return check_dua_dbgb(st, b, r, c.sender_kind, c.date, c.vsnr, &c.birth_date, &c.birth_place_given, 0,
+                            0, 0, 0, 0, c.first_name_plus, c.version, 0);
     case PersonBlock::dban:
       return check_dua_dban(st, b, r, c.sender_kind, c.date);
   }
@@ -350,7 +351,8 @@ int check_dua_dskk(CheckState& st, const char* record, int* length, int sender_k
   TVR_STOP_AT_NINE(check_vsnr_field(st, rec, c));
   TVR_STOP_AT_NINE(check_report_code(st, rec, c));
   TVR_STOP_AT_NINE(check_establishment(st, rec.field(kDskk.bbnr_ag), DSKK130));
-  if (!rec.field(kDskk.bbnr_as).blank()) TVR_STOP_AT_NINE(check_establishment(st, rec.field(kDskk.bbnr_as), DSKK150));
+  if (!rec.field(kDskk.bbnr_as).blank())
+    TVR_STOP_AT_NINE(check_establishment(st, rec.field(kDskk.bbnr_as), DSKK150));
   TVR_STOP_AT_NINE(check_gd(st, rec, c));
   TVR_STOP_AT_NINE(check_marks(st, rec, c));
 

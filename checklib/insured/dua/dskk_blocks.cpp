@@ -100,7 +100,9 @@ int check_flag(CheckState& st, FieldBytes field, int code) noexcept {
 }
 
 // A number of digits, kUnknown when it is not.
-int read_number(FieldBytes field) noexcept { return field.numeric() ? digits_to_int(field, field.width) : kUnknown; }
+int read_number(FieldBytes field) noexcept {
+  return field.numeric() ? digits_to_int(field, field.width) : kUnknown;
+}
 
 // ---- DBMM and DBMS ----------------------------------------------------------------------------
 
@@ -121,13 +123,35 @@ struct MarkBlockCodes {
   ZrenRuleCodes zren;
 };
 
-constexpr MarkBlockCodes kDbmmCodes{
-    "DBMM",  DBMM910, DBMM001, DBMM010, DBMM020, DBMM021, DBMM021_, 2, 3, {DBMM030, DBMM031, DBMM032},
-    DBMM032_, DBMM040, DBMM041, {DBMM043, DBMM042, DBMM044}};
+constexpr MarkBlockCodes kDbmmCodes{.id = "DBMM",
+                                    .length = DBMM910,
+                                    .kennung = DBMM001,
+                                    .flag = DBMM010,
+                                    .kind_not_digit = DBMM020,
+                                    .kind_early = DBMM021,
+                                    .kind_late = DBMM021_,
+                                    .last_kind_early = 2,
+                                    .last_kind_late = 3,
+                                    .zrbg = {DBMM030, DBMM031, DBMM032},
+                                    .zrbg_too_early_v02 = DBMM032_,
+                                    .zren_not_numeric = DBMM040,
+                                    .zren_invalid = DBMM041,
+                                    .zren = {DBMM043, DBMM042, DBMM044}};
 // DBMS takes the kinds 1-3 at any processing date and the rules of version 01.
-constexpr MarkBlockCodes kDbmsCodes{
-    "DBMS",  DBMS910, DBMS001, DBMS010, DBMS020, DBMS021, DBMS021, 3, 3, {DBMS030, DBMS031, DBMS032},
-    kNoCode, DBMS040, DBMS041, {DBMS043, DBMS042, DBMS044}};
+constexpr MarkBlockCodes kDbmsCodes{.id = "DBMS",
+                                    .length = DBMS910,
+                                    .kennung = DBMS001,
+                                    .flag = DBMS010,
+                                    .kind_not_digit = DBMS020,
+                                    .kind_early = DBMS021,
+                                    .kind_late = DBMS021,
+                                    .last_kind_early = 3,
+                                    .last_kind_late = 3,
+                                    .zrbg = {DBMS030, DBMS031, DBMS032},
+                                    .zrbg_too_early_v02 = kNoCode,
+                                    .zren_not_numeric = DBMS040,
+                                    .zren_invalid = DBMS041,
+                                    .zren = {DBMS043, DBMS042, DBMS044}};
 
 int check_mark_block(CheckState& st, const MarkBlockCodes& codes, const char* block, int remaining,
                      int report_code, int date, int version) noexcept {
@@ -270,11 +294,12 @@ int check_dbbg_old(CheckState& st, const PaddedView<kDbbgLength>& b, int report_
 
   const bool report_rules = kReportCodeRules.holds(date);
   int zrbg = kUnknown;
-  TVR_STOP_AT_NINE(
-      read_zrbg(st, b.field(kDbbgOld.zrbg), report_rules ? kEarliestZrbg : 0, {DBBG080, DBBG081, DBBG082}, &zrbg));
+  TVR_STOP_AT_NINE(read_zrbg(st, b.field(kDbbgOld.zrbg), report_rules ? kEarliestZrbg : 0,
+                             {DBBG080, DBBG081, DBBG082}, &zrbg));
   int zren = kUnknown;
   TVR_STOP_AT_NINE(read_zren(st, b.field(kDbbgOld.zren), DBBG090, DBBG092, &zren));
-  if (report_rules) TVR_STOP_AT_NINE(check_zren_by_report_code(st, zren, zrbg, report_code, {DBBG094, DBBG093, DBBG095}));
+  if (report_rules)
+    TVR_STOP_AT_NINE(check_zren_by_report_code(st, zren, zrbg, report_code, {DBBG094, DBBG093, DBBG095}));
 
   const Field amounts[] = {kDbbgOld.amount1, kDbbgOld.amount2, kDbbgOld.amount3,
                            kDbbgOld.amount4, kDbbgOld.amount5, kDbbgOld.amount6,
@@ -349,7 +374,8 @@ int check_dua_dbgz(CheckState& st, const char* block, int remaining, int report_
   constexpr int kNotDigits = -2;
   int number = kBlank;
   const FieldBytes number_field = b.field(kDbgz.number3);
-  if (kNewLayout.holds(date) && !number_field.blank()) number = number_field.numeric() ? two_digits(number_field) : kNotDigits;
+  if (kNewLayout.holds(date) && !number_field.blank())
+    number = number_field.numeric() ? two_digits(number_field) : kNotDigits;
   if (flag_rules) {
     if (without_first && number > 0) {
       TVR_RECORD(st, DBGZ053);
@@ -360,8 +386,8 @@ int check_dua_dbgz(CheckState& st, const char* block, int remaining, int report_
 
   int zrbg = kUnknown;
   const bool report_rules = kReportCodeRules.holds(date);
-  TVR_STOP_AT_NINE(
-      read_zrbg(st, b.field(kDbgz.zrbg), report_rules ? kEarliestZrbg : 0, {DBGZ060, DBGZ061, DBGZ062}, &zrbg));
+  TVR_STOP_AT_NINE(read_zrbg(st, b.field(kDbgz.zrbg), report_rules ? kEarliestZrbg : 0,
+                             {DBGZ060, DBGZ061, DBGZ062}, &zrbg));
   if (zrbg != kUnknown && kNewLayout.holds(date)) {
     if (zrbg < kDbgzNumberZrbg) {
       if (number != kBlank && !kDbgzFlagRules.holds(date)) TVR_RECORD(st, DBGZ051);
@@ -374,7 +400,8 @@ int check_dua_dbgz(CheckState& st, const char* block, int remaining, int report_
 
   int zren = kUnknown;
   TVR_STOP_AT_NINE(read_zren(st, b.field(kDbgz.zren), DBGZ070, DBGZ072, &zren));
-  if (report_rules) TVR_STOP_AT_NINE(check_zren_by_report_code(st, zren, zrbg, report_code, {DBGZ074, DBGZ073, DBGZ075}));
+  if (report_rules)
+    TVR_STOP_AT_NINE(check_zren_by_report_code(st, zren, zrbg, report_code, {DBGZ074, DBGZ073, DBGZ075}));
   return st.count;
 }
 
