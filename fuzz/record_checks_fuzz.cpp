@@ -341,6 +341,48 @@ void fuzz_dsae_patched(Input in) {
   patch_and_run(in, benefits ? kBenefits : kPeriods, p);
 }
 
+// Valid DSKKs of a health insurer (SenderKind 4): version 01 with all seven
+// blocks (report code 10), version 02 with DBMM, DBBG and DBNA. The processing
+// dates of the inputs reach both DBBG layouts.
+std::string dskk_template(bool version_02) {
+  std::string r(190, ' ');
+  r.replace(0, 17, "DSKKDEUEV12345671");
+  r.replace(24, 8, "66667777");
+  r.replace(39, 22, version_02 ? "0220190601080000000000" : "0120100601080000000000");
+  r.replace(61, 16, "0065150785M51310");
+  r.replace(112, 8, "12345671");
+  r.replace(165, 2, "01");
+  r.replace(170, 7, version_02 ? "JNNJJNN" : "JJJJJJJ");
+  std::string dbbg(95, ' ');
+  dbbg.replace(0, 66, "DBBGN0000100000020000003000000400000050000006002019010120191231W15");
+  dbbg.replace(66, 6, "JJJJJJ");
+  std::string dbna(125, ' ');
+  dbna.replace(0, 14, "DBNAMustermann");
+  dbna.replace(34, 3, "Max");
+  if (version_02) return r + "DBMMN12019010120191231" + dbbg + dbna;
+  std::string dbgz(95, ' ');
+  dbgz.replace(0, 40, "DBGZN1000100000000150000" "20190101" "00000000");
+  std::string dbgb(117, ' ');
+  dbgb.replace(0, 14, "DBGBMustermann");
+  dbgb.replace(74, 15, "19850715MBerlin");
+  std::string dban(133, ' ');
+  dban.replace(0, 12, "DBAND  10115");
+  dban.replace(17, 6, "Berlin");
+  dban.replace(51, 12, "Hauptstrasse");
+  dban.replace(84, 1, "1");
+  dbbg.replace(55, 8, "00000000");
+  return r + "DBMMN12019010100000000" + "DBMSN12019010100000000" + dbgz + dbbg + dbna + dbgb + dban;
+}
+
+void fuzz_dskk_patched(Input in) {
+  CallParams p = take_call_params(in);
+  static const std::string kVersion01 = dskk_template(false);
+  static const std::string kVersion02 = dskk_template(true);
+  const std::uint8_t choice = in.take();
+  if (choice % 4 < 2) p.sender_kind = 4;
+  patch_and_run(in, choice % 2 == 1 ? kVersion02 : kVersion01, p);
+}
+
 struct Target {
   const char* name;
   void (*run)(Input);
@@ -354,6 +396,7 @@ constexpr Target kTargets[] = {
     {"DEUEV record checks", fuzz_dua_records},
     {"DEUEV DSME, patched", fuzz_dsme_patched},
     {"DEUEV DSAE, patched", fuzz_dsae_patched},
+    {"DEUEV DSKK, patched", fuzz_dskk_patched},
 };
 
 }  // namespace
