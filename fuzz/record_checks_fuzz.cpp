@@ -354,24 +354,18 @@ std::string dskk_template(bool version_02) {
   r.replace(165, 2, "01");
   r.replace(170, 7, version_02 ? "JNNJJNN" : "JJJJJJJ");
   std::string dbbg(95, ' ');
-  dbbg.replace(0, 66, "DBBGN0000100000020000003000000400000050000006002019010120191231W15");
-  dbbg.replace(66, 6, "JJJJJJ");
-  std::string dbna(125, ' ');
-  dbna.replace(0, 14, "DBNAMustermann");
-  dbna.replace(34, 3, "Max");
-  if (version_02) return r + "DBMMN12019010120191231" + dbbg + dbna;
+  dbbg.replace(0, 55, "DBBGN" "0000100" "0000200" "0000300" "0000400" "0000500" "0000600" "20190101");
+  if (version_02)
+    dbbg.replace(55, 17, "20191231" "W15" "JJJJJJ");
+  else
+    dbbg.replace(55, 11, "00000000" "W15");
+  // The DSME template's person blocks: DBNA, DBGB and DBAN, 375 bytes.
+  const std::string dsme = dsme_template();
+  const std::string persons = dsme.substr(dsme.size() - 375);
+  if (version_02) return r + "DBMMN12019010120191231" + dbbg + persons.substr(0, 125);
   std::string dbgz(95, ' ');
-  dbgz.replace(0, 40, "DBGZN1000100000000150000" "20190101" "00000000");
-  std::string dbgb(117, ' ');
-  dbgb.replace(0, 14, "DBGBMustermann");
-  dbgb.replace(74, 15, "19850715MBerlin");
-  std::string dban(133, ' ');
-  dban.replace(0, 12, "DBAND  10115");
-  dban.replace(17, 6, "Berlin");
-  dban.replace(51, 12, "Hauptstrasse");
-  dban.replace(84, 1, "1");
-  dbbg.replace(55, 8, "00000000");
-  return r + "DBMMN12019010100000000" + "DBMSN12019010100000000" + dbgz + dbbg + dbna + dbgb + dban;
+  dbgz.replace(0, 40, "DBGZN1" "000100" "000000" "15" "    " "20190101" "00000000");
+  return r + "DBMMN12019010100000000" + "DBMSN12019010100000000" + dbgz + dbbg + persons;
 }
 
 void fuzz_dskk_patched(Input in) {

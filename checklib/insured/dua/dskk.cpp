@@ -59,53 +59,59 @@ bool sender_kind_admitted(int kind) noexcept { return one_of(kind, kKvdeu, kWltk
 
 // ---- ABSENDERNUMMER and EMPFAENGERNUMMER ------------------------------------------------------
 
-// An unreadable number is not compared with the VoszSummary; a refused one
-// records its code once, also when its blanks are missing.
-int check_sender(CheckState& st, FieldBytes field, const DskkContext& c, const char* summary) noexcept {
-  const NumberField number = read_number_field(field, c.date);
-  bool refused = false;
+// The verdict on a sender or receiver number, tested last: the 7 blanks
+// behind it. A number refused once is not refused again for its blanks; an
+// unreadable one is not tested further (nor compared with the VoszSummary).
+struct PartyCodes {
+  int invalid;           // unreadable, refused, or the 7 blanks missing
+  int refused_a_number;  // an A number with a wrong check digit
+};
+
+struct PartyVerdict {
+  bool readable = false;
+  bool test_blanks = false;
+};
+
+int check_party_number(CheckState& st, const NumberField& number, const PartyCodes& codes,
+                       PartyVerdict* verdict) noexcept {
+  verdict->readable = number.readable();
+  verdict->test_blanks = false;
   switch (check_number_field(number, kBbnrOrdinaryPrefix)) {
     case NumberFieldCheck::unreadable:
-      TVR_RECORD(st, DSKK020);
+    case NumberFieldCheck::refused_number:
+      TVR_RECORD(st, codes.invalid);
       return st.count;
     case NumberFieldCheck::refused_a_number:
-      TVR_RECORD(st, DSKK022);
-      break;
-    case NumberFieldCheck::refused_number:
-      TVR_RECORD(st, DSKK020);
-      refused = true;
+      TVR_RECORD(st, codes.refused_a_number);
       break;
     case NumberFieldCheck::valid:
       break;
   }
-  if (summary) {
+  verdict->test_blanks = true;
+  return st.count;
+}
+
+// SenderKind 6 names the header's sender, and so does an employer's A number
+// until 20180630; the SenderKind 3 rule stands although DSKK refuses that kind.
+int check_sender(CheckState& st, FieldBytes field, const DskkContext& c, const char* summary) noexcept {
+  const NumberField number = read_number_field(field, c.date);
+  PartyVerdict verdict;
+  TVR_STOP_AT_NINE(check_party_number(st, number, {DSKK020, DSKK022}, &verdict));
+  if (verdict.readable && summary) {
     const bool same = std::memcmp(field, summary + 5, 8) == 0;
     if (c.sender_kind == kKvtwl && !same) TVR_RECORD(st, DSKKv15);
     if (c.sender_kind == kAgdeu && number.a_number && kEmployerANumberCompared.holds(c.date) && !same)
       TVR_RECORD(st, DSKKv18);
   }
-  if (!number.tail_blank && !refused) TVR_RECORD(st, DSKK020);
+  if (verdict.test_blanks && !number.tail_blank) TVR_RECORD(st, DSKK020);
   return st.count;
 }
 
 int check_receiver(CheckState& st, FieldBytes field, const DskkContext& c) noexcept {
   const NumberField number = read_number_field(field, c.date);
-  bool refused = false;
-  switch (check_number_field(number, kBbnrOrdinaryPrefix)) {
-    case NumberFieldCheck::unreadable:
-      TVR_RECORD(st, DSKK030);
-      return st.count;
-    case NumberFieldCheck::refused_a_number:
-      TVR_RECORD(st, DSKK032);
-      break;
-    case NumberFieldCheck::refused_number:
-      TVR_RECORD(st, DSKK030);
-      refused = true;
-      break;
-    case NumberFieldCheck::valid:
-      break;
-  }
-  if (!number.tail_blank && !refused) TVR_RECORD(st, DSKK030);
+  PartyVerdict verdict;
+  TVR_STOP_AT_NINE(check_party_number(st, number, {DSKK030, DSKK032}, &verdict));
+  if (verdict.test_blanks && !number.tail_blank) TVR_RECORD(st, DSKK030);
   return st.count;
 }
 

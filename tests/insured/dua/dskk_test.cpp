@@ -242,6 +242,7 @@ TEST(DuaDskk, HeadRules) {
       {"sender prefix refused in mode 2", with(v02, 9, "10000001"), {"DSKK020"}},
       {"sender A number with a wrong check digit", with(v02, 9, "A1234567"), {"DSKK022"}},
       {"sender A number", with(v02, 9, "A1234564"), {}},
+      {"sender A number refused, tail not blank", with(v02, 9, "A1234567      X"), {"DSKK022", "DSKK020"}},
       {"sender A number before 20180101",
        with(v02, 9, "A1234564").put(41, "20171201"),
        {"DSKK020"},
@@ -286,6 +287,8 @@ TEST(DuaDskk, SenderAgainstTheSummary) {
   EXPECT_EQ(with_summary(v02, 6), Codes({"DSKKv15"}));
   EXPECT_EQ(with_summary(v02, 4), Codes());
   EXPECT_EQ(with_summary(with(v02, 9, "66667777"), 6), Codes());
+  // The blanks behind the number are tested last.
+  EXPECT_EQ(with_summary(with(v02, 9, "12345671      X"), 6), Codes({"DSKKv15", "DSKK020"}));
   // A refused number is compared; an unreadable one is not.
   EXPECT_EQ(with_summary(with(v02, 9, "12345672"), 6), Codes({"DSKK020", "DSKKv15"}));
   EXPECT_EQ(with_summary(with(v02, 9, "1234567X"), 6), Codes({"DSKK020"}));
