@@ -56,6 +56,21 @@ bool holds_announced_blocks(const RecordArg& arg, int fixed_length, int announce
 bool ends_as_shortened_record(CheckState& st, const RecordArg& arg, int fixed_length, bool announces_blocks,
                               int length_code) noexcept;
 
+// The RecordHead's fields, the first 63 bytes of a DEUEV data record. A
+// record's layout derives from it and lists its own fields from offset 63 on,
+// so that fields_chain proves the whole record.
+struct RecordHeadLayout {
+  Field kennung{0, 4};
+  Field verfahren{4, 5};
+  Field absendernummer{9, 15};
+  Field empfaengernummer{24, 15};
+  Field versions_nr{39, 2};
+  Field datum_erstellung{41, 20};
+  Field fehler_kz{61, 1};
+  Field fehler_anzahl{62, 1};
+};
+static_assert(fields_chain(RecordHeadLayout{}, 63));
+
 }  // namespace tvr
 
 #endif

@@ -6,21 +6,14 @@
 #define TVR_INSURED_DUA_DSKK_H
 
 #include "core/frame.h"
+#include "core/record_head.h"
 #include "core/record_view.h"
 
 namespace tvr::dua {
 
 // The fixed part, in field order. Version 02 reads neither the report code
 // nor the marks of the blocks it does not have.
-struct DskkLayout {
-  Field kennung{0, 4};
-  Field verfahren{4, 5};
-  Field absendernummer{9, 15};
-  Field empfaengernummer{24, 15};
-  Field versions_nr{39, 2};
-  Field datum_erstellung{41, 20};
-  Field fehler_kz{61, 1};
-  Field fehler_anzahl{62, 1};
+struct DskkLayout : RecordHeadLayout {
   Field vsnr{63, 12};
   Field report_code{75, 2};  // version 01: 10, 30 or 40
   Field untested_77{77, 35};
