@@ -23,8 +23,8 @@ namespace {
 using Rec = PaddedView<kDskkLength>;
 
 // Processing dates from which rules apply.
-inline constexpr DateWindow kReportCodeRead{20120101};  // version 01 reads its report code
-inline constexpr DateWindow kVersionCodeUntil2014{0, 20150101};
+inline constexpr DateWindow kReportCodeRead{20120101};             // version 01 reads its report code
+inline constexpr DateWindow kVersionRefusalWithText{0, 20150101};  // DSKK042, later DSKK042_
 inline constexpr DateWindow kEmployerANumberCompared{0, 20180701};
 
 // The state of one DSKK check: the caller's arguments and what the fixed part
@@ -347,7 +347,7 @@ int check_dua_dskk(CheckState& st, const char* record, int* length, int sender_k
     return st.count;
   }
   if (!version.equals("01") && !version.equals("02")) {
-    record_error(st, kVersionCodeUntil2014.holds(c.date) ? DSKK042 : DSKK042_);
+    record_error(st, kVersionRefusalWithText.holds(c.date) ? DSKK042 : DSKK042_);
     return st.count;
   }
   c.version = two_digits(version);

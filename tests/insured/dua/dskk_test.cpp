@@ -488,6 +488,7 @@ TEST(DuaDskk, Dbgz) {
       {"kind 2 with the first number", numbers("2", "000100", "000000", "00"), {"DBGZ032"}},
       {"second number not digits", dbgz_with(12, "00000X"), {"DBGZ040"}},
       {"kind 2 with the second number", numbers("2", "000000", "000100", "00"), {"DBGZ041"}},
+      {"kind 2 with the second number before 20140601", numbers("2", "000000", "000100", "00"), {}, k2013},
       {"kind 4 with the two-digit number", numbers("4", "000000", "000000", "15"), {"DBGZ053"}},
       {"flag J: kind 4 with both numbers", numbers("4", "000000", "000100", "15", "J"), {}},
       // A blank two-digit number is refused without flag "J" and again for a
