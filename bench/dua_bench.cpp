@@ -1,6 +1,6 @@
 // Throughput of the DEUEV record checks: records per second for a valid DSME
 // (fixed part, DBME, DBNA, DBGB, DBAN), a faulty one, a valid and a faulty
-// DSAE and DSBD, and the frame records.
+// DSAE, DSBD and DSKK, and the frame records.
 #include <benchmark/benchmark.h>
 
 #include "insured/dua/dsme_records.h"
@@ -85,12 +85,36 @@ void BM_DsbdFaulty(benchmark::State& state) {
   run(state, rec, tvr_dtval_dua_dsbd, 6);
 }
 
+// A health insurer's (SenderKind 4) version 01 with all seven blocks.
+Rec dskk_v01() {
+  return Rec(190)
+      .put(0, "DSKKDEUEV12345671").put(24, "66667777").put(39, "0120190601080000000000")
+      .put(61, "0065150785M51310").put(112, "12345671").put(165, "01").put(170, "JJJJJJJ")
+      .append("DBMMN1" "20190101" "00000000")
+      .append("DBMSN1" "20190101" "00000000")
+      .append(Rec(95).put(0, "DBGZN1" "000100" "000000" "15" "    " "20190101" "00000000"))
+      .append(Rec(95).put(0, "DBBGN" "0000100" "0000200" "0000300" "0000400" "0000500" "0000600"
+                             "20190101" "00000000" "W15"))
+      .append(tvr::testkit::dbna()).append(tvr::testkit::dbgb()).append(tvr::testkit::dban());
+}
+
+void BM_DskkValid(benchmark::State& state) { run(state, dskk_v01(), tvr_dtval_dua_dskk, 4); }
+
+// Nine errors over the fixed part and the blocks DBMM, DBGZ and DBBG.
+void BM_DskkFaulty(benchmark::State& state) {
+  Rec rec = dskk_v01().put(41, "20190616").put(63, "4A150785M513").put(165, "05");
+  rec.put(190 + 20, "X").put(190 + 44 + 18, "31").put(190 + 139 + 5, "000010X").put(190 + 139 + 63, "X");
+  run(state, rec, tvr_dtval_dua_dskk, 4);
+}
+
 BENCHMARK(BM_DsmeValid);
 BENCHMARK(BM_DsmeFaulty);
 BENCHMARK(BM_DsaeValid);
 BENCHMARK(BM_DsaeFaulty);
 BENCHMARK(BM_DsbdValid);
 BENCHMARK(BM_DsbdFaulty);
+BENCHMARK(BM_DskkValid);
+BENCHMARK(BM_DskkFaulty);
 BENCHMARK(BM_DskoValid);
 
 }  // namespace

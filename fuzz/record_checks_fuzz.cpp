@@ -399,6 +399,42 @@ void fuzz_dsbd_patched(Input in) {
   patch_and_run(in, version3 ? kVersion3 : kVersion2, p);
 }
 
+// Valid DSKKs of a health insurer (SenderKind 4): version 01 with all seven
+// blocks (report code 10), version 02 with DBMM, DBBG and DBNA. The processing
+// dates of the inputs reach both DBBG layouts.
+std::string dskk_template(bool version_02) {
+  std::string r(190, ' ');
+  r.replace(0, 17, "DSKKDEUEV12345671");
+  r.replace(24, 8, "66667777");
+  r.replace(39, 22, version_02 ? "0220190601080000000000" : "0120100601080000000000");
+  r.replace(61, 16, "0065150785M51310");
+  r.replace(112, 8, "12345671");
+  r.replace(165, 2, "01");
+  r.replace(170, 7, version_02 ? "JNNJJNN" : "JJJJJJJ");
+  std::string dbbg(95, ' ');
+  dbbg.replace(0, 55, "DBBGN" "0000100" "0000200" "0000300" "0000400" "0000500" "0000600" "20190101");
+  if (version_02)
+    dbbg.replace(55, 17, "20191231" "W15" "JJJJJJ");
+  else
+    dbbg.replace(55, 11, "00000000" "W15");
+  // The DSME template's person blocks: DBNA, DBGB and DBAN, 375 bytes.
+  const std::string dsme = dsme_template();
+  const std::string persons = dsme.substr(dsme.size() - 375);
+  if (version_02) return r + "DBMMN12019010120191231" + dbbg + persons.substr(0, 125);
+  std::string dbgz(95, ' ');
+  dbgz.replace(0, 40, "DBGZN1" "000100" "000000" "15" "    " "20190101" "00000000");
+  return r + "DBMMN12019010100000000" + "DBMSN12019010100000000" + dbgz + dbbg + persons;
+}
+
+void fuzz_dskk_patched(Input in) {
+  CallParams p = take_call_params(in);
+  static const std::string kVersion01 = dskk_template(false);
+  static const std::string kVersion02 = dskk_template(true);
+  const std::uint8_t choice = in.take();
+  if (choice % 4 < 2) p.sender_kind = 4;
+  patch_and_run(in, choice % 2 == 1 ? kVersion02 : kVersion01, p);
+}
+
 struct Target {
   const char* name;
   void (*run)(Input);
@@ -413,6 +449,7 @@ constexpr Target kTargets[] = {
     {"DEUEV DSME, patched", fuzz_dsme_patched},
     {"DEUEV DSAE, patched", fuzz_dsae_patched},
     {"DEUEV DSBD, patched", fuzz_dsbd_patched},
+    {"DEUEV DSKK, patched", fuzz_dskk_patched},
 };
 
 }  // namespace

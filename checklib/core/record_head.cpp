@@ -40,4 +40,11 @@ int check_creation_stamp(CheckState& st, const char* stamp20, int date, const Cr
   return st.count;
 }
 
+bool ends_as_shortened_record(CheckState& st, const RecordArg& arg, int fixed_length, bool announces_blocks,
+                              int length_code) noexcept {
+  if (arg.given >= fixed_length) return false;
+  if (announces_blocks) record_error(st, length_code);
+  return true;
+}
+
 }  // namespace tvr

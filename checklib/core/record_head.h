@@ -7,7 +7,8 @@
 //     Betriebsnummer mode;
 //   - the 20-digit DATUM-ERSTELLUNG stamp, read by read_creation_stamp; each
 //     record compares date and time with the processing date its own way;
-//   - whether the bytes behind a fixed part hold the blocks it announces.
+//   - whether the bytes behind a fixed part hold the blocks it announces, and
+//     the end of a shortened record, which holds none.
 #ifndef TVR_CORE_RECORD_HEAD_H
 #define TVR_CORE_RECORD_HEAD_H
 
@@ -61,6 +62,27 @@ struct CreationStampCodes {
 };
 int check_creation_stamp(CheckState& st, const char* stamp20, int date, const CreationStampCodes& codes,
                          CreationStamp* stamp) noexcept;
+// A record shortened below its full fixed length (RecordFlags 1) carries no
+// blocks: when its fixed part announces any, `length_code` is recorded.
+// Answers true for a shortened record: its check ends there with its count,
+// without DBFE blocks or a tail test.
+bool ends_as_shortened_record(CheckState& st, const RecordArg& arg, int fixed_length, bool announces_blocks,
+                              int length_code) noexcept;
+
+// The RecordHead's fields, the first 63 bytes of a DEUEV data record. A
+// record's layout derives from it and lists its own fields from offset 63 on,
+// so that fields_chain proves the whole record.
+struct RecordHeadLayout {
+  Field kennung{0, 4};
+  Field verfahren{4, 5};
+  Field absendernummer{9, 15};
+  Field empfaengernummer{24, 15};
+  Field versions_nr{39, 2};
+  Field datum_erstellung{41, 20};
+  Field fehler_kz{61, 1};
+  Field fehler_anzahl{62, 1};
+};
+static_assert(fields_chain(RecordHeadLayout{}, 63));
 
 }  // namespace tvr
 

@@ -107,5 +107,26 @@ TEST(RecordHead, AnnouncedBlocks) {
   EXPECT_FALSE(holds_announced_blocks(RecordArg(nullptr, &length), 190, 23));
 }
 
+TEST(RecordHead, ShortenedRecordEndsWithoutBlocks) {
+  const char bytes[190] = {};
+  const auto run = [&](int given, bool announces, bool* ends) {
+    CheckState st{};
+    int length = given;
+    *ends = ends_as_shortened_record(st, RecordArg(bytes, &length), 190, announces, 77);
+    return st.count == 0 ? -1 : st.errors[0];
+  };
+  bool ends = false;
+  // Shortened: the check ends there; announced blocks are the length error.
+  EXPECT_EQ(run(177, false, &ends), -1);
+  EXPECT_TRUE(ends);
+  EXPECT_EQ(run(189, true, &ends), 77);
+  EXPECT_TRUE(ends);
+  // The full fixed part goes on to its blocks, announced or not.
+  EXPECT_EQ(run(190, true, &ends), -1);
+  EXPECT_FALSE(ends);
+  EXPECT_EQ(run(400, false, &ends), -1);
+  EXPECT_FALSE(ends);
+}
+
 }  // namespace
 }  // namespace tvr

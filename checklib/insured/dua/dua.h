@@ -61,6 +61,18 @@ int check_dua_dsqu(CheckState& st, const char* record, int* length, int sender_k
 int check_dua_dsvv(CheckState& st, const char* record, int* length, int sender_kind,
                    const char* summary, const char* timestamp) noexcept;
 
+// SenderKinds of the exchanges among the health insurers, the nursing-care
+// funds and the artists' social fund.
+inline constexpr int kWltkv = 5;
+inline constexpr int kKstkv = 16;
+inline constexpr int kKvtks = 17;
+
+// The VSNR area numbers that mark an interim number: 00, 41, 77, 83-88, 91, 92, 94.
+inline constexpr bool is_interim_vsnr_area(int area) noexcept {
+  return area == 0 || area == 41 || area == 77 || (area >= 83 && area <= 88) || area == 91 || area == 92 ||
+         area == 94;
+}
+
 }  // namespace tvr::dua
 
 #endif

@@ -18,11 +18,6 @@ int check_length_and_id(CheckState& st, const char* record, int* length, int ful
 
 }  // namespace
 
-int check_dua_dskk(CheckState& st, const char* record, int* length, int, const char*,
-                   const char*) noexcept {
-  return check_length_and_id(st, record, length, 190, 177, DSKK910, "DSKK", DSKKv01);
-}
-
 int check_dua_dsqu(CheckState& st, const char* record, int* length, int, const char*,
                    const char*) noexcept {
   return check_length_and_id(st, record, length, 190, 65, DSQUv55, "DSQU", DSQUv01);

@@ -345,6 +345,12 @@ public final class DtValTest {
         .put(201, "10115").put(211, "Berlin").put(245, "Hauptstrasse").put(278, "12a").put(307, "A")
         .put(519, "ABC1234MOD12345").put(534, "JN")
         .append(new Rec(208).put(0, "DBKAMuster Bau Lager").put(94, "20095").put(104, "Hamburg"));
+    // A health insurer's (SenderKind 4) version 02 with DBMM, DBBG and DBNA.
+    Rec dskk = new Rec(190).put(0, "DSKKDEUEV12345671").put(24, "66667777")
+        .put(39, "0220190601080000000000").put(61, "0065150785M513").put(112, "12345671").put(165, "01")
+        .put(170, "JNNJJNN").append(new Rec(22).put(0, "DBMMN12019010120191231"))
+        .append(new Rec(95).put(0, "DBBGN0000100000020000003000000400000050000006002019010120191231W15JJJJJJ"))
+        .append(new Rec(125).put(0, "DBNAMustermann").put(34, "Max"));
     Case[] cases = {
       new Case("DSAE", DtVal::tvr_dtval_dua_dsae, 190, "DSAEv01 KENNUNG ungleich DSAE",
           "DSAE910 Gesamtlaenge DSAE" + total, true, dsae, 8),
@@ -352,7 +358,7 @@ public final class DtValTest {
           "DSBD910 Gesamtlaenge DSBD" + total, true, dsbd, 3),
       // Both DSKK texts are the code alone: the code and 65 blanks.
       new Case("DSKK", DtVal::tvr_dtval_dua_dskk, 190, "DSKKv01", "DSKK910", true,
-          new Rec(190).put(0, "DSKK"), 3),
+          dskk, 4),
       new Case("DSQU", DtVal::tvr_dtval_dua_dsqu, 190, "DSQUv01 KENNUNG ungleich DSQU",
           "DSQUv55 Gesamtlaenge DSQU" + total, false, new Rec(190).put(0, "DSQU"), 3),
     };
