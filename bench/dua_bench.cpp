@@ -10,8 +10,7 @@ namespace {
 
 using tvr::testkit::Rec;
 
-void run(benchmark::State& state, const Rec& rec,
-         int (*check)(int, int, const char*, int*, char*, int, const char*, const char*), int sender_kind = 3) {
+void run(benchmark::State& state, const Rec& rec, RecordCheckFn check, int sender_kind = 3) {
   char errors[9 * TVR_DBFE_WIDTH];
   for (auto _ : state) {
     int length = rec.size();
@@ -26,14 +25,7 @@ void BM_DsmeValid(benchmark::State& state) { run(state, tvr::testkit::dsme_v04()
 
 // Nine errors spread over the fixed part and the blocks: the copy-out of all
 // nine entries is part of the cost.
-void BM_DsmeFaulty(benchmark::State& state) {
-  Rec rec = tvr::testkit::dsme_fixed_v04().put(75, "0X").put(77, "1234567X").put(167, "001").put(180, "9");
-  rec.append(tvr::testkit::dbme_v04())
-      .append(tvr::testkit::dbna().put(4, "Mu  ster"))
-      .append(tvr::testkit::dbgb().put(74, "19851315"))
-      .append(tvr::testkit::dban().put(7, "1011 ").put(51, "3"));
-  run(state, rec, tvr_dtval_dua_dsme);
-}
+void BM_DsmeFaulty(benchmark::State& state) { run(state, tvr::testkit::dsme_v04_nine_errors(), tvr_dtval_dua_dsme); }
 
 void BM_DskoValid(benchmark::State& state) {
   const Rec rec = Rec(415)

@@ -1,8 +1,9 @@
 // libFuzzer harness of the library: the first input byte chooses a target from
-// kTargets, the rest of the input is the target's. Each target hands the bytes
+// kTargets, the rest of the input is the target's. Built without libFuzzer
+// (TVR_FUZZ_REPLAY) it replays the input files it is given. Each target hands the bytes
 // to checks the way a record check would, so that any read or write outside
 // the given bytes, any undefined behaviour and any crash shows up under the
-// sanitizers. A new export is one more row of kTargets.
+// sanitizers. A new export is one more row of its procedure's export list.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -48,7 +49,7 @@ constexpr int kDates[] = {0,        20100531, 20100600, 20100601, 20131201, 2014
 
 // ---- targets ----------------------------------------------------------------
 
-void fuzz_charset_conv(Input in) {
+void fuzz_charset_conv(Input in, int) {
   const int from = static_cast<std::int8_t>(in.take());
   const int to = static_cast<std::int8_t>(in.take());
   const int cut = in.take();
@@ -106,7 +107,7 @@ void text_rules_through_view(const Input& in, int offset_seed, const TextParams&
   }
 }
 
-void fuzz_text_rules(Input in) {
+void fuzz_text_rules(Input in, int) {
   const std::uint8_t charset_byte = in.take();
   TextParams p{};
   p.charset =
@@ -125,7 +126,7 @@ void fuzz_text_rules(Input in) {
 
 // The name, place and street checks on the fields of an address block read
 // through a blank-padded view, each field also as an exactly sized copy.
-void fuzz_name_checks(Input in) {
+void fuzz_name_checks(Input in, int) {
   const std::uint8_t charset_byte = in.take();
   const int charset = charset_byte % 2 == 0 ? 1 : 2;
   const int date = kDates[in.take() % std::size(kDates)];
@@ -165,7 +166,7 @@ void fuzz_name_checks(Input in) {
 
 // Country code, state key and postcode of an address: the code field of 3
 // bytes, the postcode of 10, the key of 3, each exactly sized.
-void fuzz_country_checks(Input in) {
+void fuzz_country_checks(Input in, int) {
   const int charset = in.take() % 2 == 0 ? 1 : 2;
   const int date = kDates[in.take() % std::size(kDates)];
   const int foreign = in.take() % 2;
@@ -196,11 +197,25 @@ void fuzz_country_checks(Input in) {
 
 // ---- DEUEV record checks ----------------------------------------------------
 
-using RecordCheckFn = int (*)(int, int, const char*, int*, char*, int, const char*, const char*);
+// One row per export, expanded from the procedures' export lists, with the
+// export's DbfeBlock width (TVR_DBFE_WIDTH_AAG for the AAG exports).
+struct ExportRow {
+  const char* name;
+  int width;
+  HeaderCheckFn header;
+  RecordCheckFn record;
+  TrailerCheckFn trailer;
+};
 
-constexpr RecordCheckFn kDuaChecks[] = {tvr_dtval_dua_dsko, tvr_dtval_dua_dsme, tvr_dtval_dua_dsae,
-                                        tvr_dtval_dua_dsbd, tvr_dtval_dua_dskk, tvr_dtval_dua_dsqu,
-                                        tvr_dtval_dua_dsvv};
+constexpr ExportRow kExports[] = {
+#define HEADER_EXPORT(name, id, test, width, check) {#name, width, name, nullptr, nullptr},
+#define RECORD_EXPORT(name, id, test, width, check) {#name, width, nullptr, name, nullptr},
+#define TRAILER_EXPORT(name, id, test, width, check) {#name, width, nullptr, nullptr, name},
+#include "insured/dua/exports.def"
+#undef HEADER_EXPORT
+#undef RECORD_EXPORT
+#undef TRAILER_EXPORT
+};
 
 constexpr const char* kTimestamps[] = {nullptr,          "20190615120000", "20150615120000", "20170615120000",
                                        "20100615120000", "20110601000000", "2019061512000",  "20181301120000"};
@@ -228,31 +243,35 @@ CallParams take_call_params(Input& in) {
   return p;
 }
 
-// Runs every DEUEV export on the bytes, each with an exactly sized copy.
-void run_dua_exports(const char* bytes, int size, const CallParams& p, const char* summary) {
+// Runs every export on the bytes, each with an exactly sized copy and an error
+// buffer of its own width. The trailer's record count is the SenderKind byte;
+// the DSME check also runs with the negated length and no error buffer.
+void run_exports(const char* bytes, int size, const CallParams& p, const char* summary) {
   const int given = size - (p.cut <= size ? p.cut : size);
   auto record = exact_copy(bytes, size);
-  char errors[9 * TVR_DBFE_WIDTH];
-  for (RecordCheckFn check : kDuaChecks) {
+  for (const ExportRow& row : kExports) {
+    std::unique_ptr<char[]> errors(new char[static_cast<std::size_t>(9 * row.width)]);
     int length = given;
-    check(p.charset, p.flags, record.get(), &length, errors, p.sender_kind, summary, p.timestamp);
+    if (row.header) {
+      int kind = 0;
+      char out_summary[TVR_VOSZ_SUMMARY_LEN];
+      row.header(p.charset, p.flags, record.get(), &length, errors.get(), &kind, out_summary, p.timestamp);
+    } else if (row.trailer) {
+      row.trailer(p.charset, p.flags, record.get(), &length, errors.get(), 0, summary, nullptr, p.sender_kind);
+    } else {
+      row.record(p.charset, p.flags, record.get(), &length, errors.get(), p.sender_kind, summary, p.timestamp);
+    }
   }
-  int length = given;
-  int kind = 0;
-  char out_summary[TVR_VOSZ_SUMMARY_LEN];
-  tvr_dtval_dua_vosz(p.charset, p.flags, record.get(), &length, errors, &kind, out_summary, p.timestamp);
-  length = given;
-  tvr_dtval_dua_ncsz(p.charset, p.flags, record.get(), &length, errors, 0, summary, nullptr, p.sender_kind);
-  length = -given;
+  int length = -given;
   tvr_dtval_dua_dsme(p.charset, p.flags, record.get(), &length, nullptr, p.sender_kind, summary, p.timestamp);
 }
 
 // The raw bytes as a record of every DEUEV record type.
-void fuzz_dua_records(Input in) {
+void fuzz_dua_records(Input in, int) {
   const CallParams p = take_call_params(in);
   char summary[TVR_VOSZ_SUMMARY_LEN];
   for (char& b : summary) b = static_cast<char>(in.take());
-  run_dua_exports(in.rest(), in.rest_size(), p, p.with_summary ? summary : nullptr);
+  run_exports(in.rest(), in.rest_size(), p, p.with_summary ? summary : nullptr);
 }
 
 // A valid DSME of version 04 with DBME, DBNA, DBGB and DBAN: the fuzzer's
@@ -307,7 +326,7 @@ void patch_and_run(Input& in, std::string record, const CallParams& p) {
       record.push_back(b);
   }
   record.append(in.rest(), static_cast<std::size_t>(in.rest_size()));
-  run_dua_exports(record.data(), static_cast<int>(record.size()), p, nullptr);
+  run_exports(record.data(), static_cast<int>(record.size()), p, nullptr);
 }
 
 void fuzz_dsme_patched(Input in) {
@@ -435,9 +454,24 @@ void fuzz_dskk_patched(Input in) {
   patch_and_run(in, choice % 2 == 1 ? kVersion02 : kVersion01, p);
 }
 
+// The patched records, by the variant of the first input byte: a byte of 5
+// (and every byte that selects this target with a variant of 0) patches the
+// DSME, 11 the DSAE, 17 the DSBD, 23 the DSKK.
+void fuzz_records_patched(Input in, int variant) {
+  switch (variant % 4) {
+    case 0: fuzz_dsme_patched(in); break;
+    case 1: fuzz_dsae_patched(in); break;
+    case 2: fuzz_dsbd_patched(in); break;
+    default: fuzz_dskk_patched(in); break;
+  }
+}
+
+// A target runs on the input behind the first byte; `variant`, the first
+// byte divided by the number of targets, picks among a target's kinds of
+// input (the patched records' templates) and leaves the target unchanged.
 struct Target {
   const char* name;
-  void (*run)(Input);
+  void (*run)(Input, int variant);
 };
 
 constexpr Target kTargets[] = {
@@ -446,10 +480,7 @@ constexpr Target kTargets[] = {
     {"name, place and street checks", fuzz_name_checks},
     {"country, state key and postcode checks", fuzz_country_checks},
     {"DEUEV record checks", fuzz_dua_records},
-    {"DEUEV DSME, patched", fuzz_dsme_patched},
-    {"DEUEV DSAE, patched", fuzz_dsae_patched},
-    {"DEUEV DSBD, patched", fuzz_dsbd_patched},
-    {"DEUEV DSKK, patched", fuzz_dskk_patched},
+    {"DEUEV records, patched", fuzz_records_patched},
 };
 
 }  // namespace
@@ -457,6 +488,48 @@ constexpr Target kTargets[] = {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const Target& target = kTargets[data[0] % std::size(kTargets)];
-  target.run(Input(data + 1, size - 1));
+  target.run(Input(data + 1, size - 1), static_cast<int>(data[0] / std::size(kTargets)));
   return 0;
 }
+
+#ifdef TVR_FUZZ_REPLAY
+// Without libFuzzer (the normal build): replays the files given as arguments
+// (or the files of the folders given) through the targets, so that the seed
+// corpus of the sanitizer build's fuzz run also runs here.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+bool replay_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int replayed = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::filesystem::path path(argv[i]);
+    if (std::filesystem::is_directory(path)) {
+      for (const auto& entry : std::filesystem::directory_iterator(path)) {
+        if (!entry.is_regular_file()) continue;
+        if (!replay_file(entry.path())) return 2;
+        ++replayed;
+      }
+    } else {
+      if (!replay_file(path)) return 2;
+      ++replayed;
+    }
+  }
+  std::printf("%d inputs replayed\n", replayed);
+  return replayed > 0 ? 0 : 2;
+}
+#endif

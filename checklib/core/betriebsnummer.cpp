@@ -219,15 +219,15 @@ int bv_mnr_matches_betriebsnummer(int number, const char* mnr5) noexcept {
   return row && std::memcmp(row->pattern, mnr5, 5) == 0 ? 1 : 0;
 }
 
-int check_mnr_bv(const char* text, int* scheme) noexcept {
+MnrBvResult check_mnr_bv(const char* text, int* scheme) noexcept {
   if (scheme) *scheme = -1;
-  if (!text) return -1;
+  if (!text) return MnrBvResult::format;
 
   // The member number runs up to its first blank, at most 17 characters.
   constexpr int kMaxLength = 17;
   int n = 0;
   while (n < kMaxLength && text[n] != ' ') ++n;
-  if (n <= 4) return -1;
+  if (n <= 4) return MnrBvResult::format;
 
   const auto at = [text](int i) { return static_cast<unsigned char>(text[i]); };
   const auto is_separator = [](unsigned char c) { return c == '-' || c == '.' || c == '/'; };
@@ -235,30 +235,30 @@ int check_mnr_bv(const char* text, int* scheme) noexcept {
 
   // It begins with a digit, '?', 'V' or 'W'; then digits and one kind of
   // separator.
-  if (!is_digit(at(0)) && !is_marker(at(0))) return -1;
+  if (!is_digit(at(0)) && !is_marker(at(0))) return MnrBvResult::format;
   unsigned char separator = 0;
   for (int i = 0; i < n; ++i) {
     const unsigned char c = at(i);
     if (is_digit(c)) continue;
     const bool digit_follows = i + 1 < n && is_digit(at(i + 1));
     if (is_separator(c)) {
-      if (!digit_follows) return -1;
-      if (separator != 0 && separator != c) return -1;
+      if (!digit_follows) return MnrBvResult::format;
+      if (separator != 0 && separator != c) return MnrBvResult::format;
       separator = c;
     } else if (is_marker(c)) {
-      if (i != 0) return -1;
-      if (c == '?' && !digit_follows) return -1;
+      if (i != 0) return MnrBvResult::format;
+      if (c == '?' && !digit_follows) return MnrBvResult::format;
     } else {
-      return -1;
+      return MnrBvResult::format;
     }
   }
-  if (at(0) == '?' && n != 5) return -1;
+  if (at(0) == '?' && n != 5) return MnrBvResult::format;
 
   // The check digit last, the scheme number (1-199) in the three before it.
   for (int i = n - 4; i < n; ++i)
-    if (!is_digit(at(i))) return -1;
+    if (!is_digit(at(i))) return MnrBvResult::format;
   const int number = (at(n - 4) - '0') * 100 + (at(n - 3) - '0') * 10 + (at(n - 2) - '0');
-  if (number < 1 || number > 199) return -1;
+  if (number < 1 || number > 199) return MnrBvResult::format;
   const int check = at(n - 1) - '0';
 
   // The values right-aligned in 17 places under the weights; the check digit's
@@ -270,9 +270,9 @@ int check_mnr_bv(const char* text, int* scheme) noexcept {
     const int value = is_digit(c) ? (c - '0' + 1) % 10 : c == 'V' ? 11 : c == 'W' ? 12 : 10;
     sum += cross_sum(value * kWeights[kMaxLength - n + i]);
   }
-  if (9 - sum % 10 != check) return -2;
+  if (9 - sum % 10 != check) return MnrBvResult::check_digit;
   if (scheme) *scheme = number;
-  return 0;
+  return MnrBvResult::valid;
 }
 
 }  // namespace tvr

@@ -57,9 +57,15 @@ int bv_betriebsnummer_of_scheme(int scheme) noexcept;  // -1 when absent
 int bv_scheme_of_betriebsnummer(int number) noexcept;  // -1 when absent
 // 1 when a row has that Betriebsnummer and the 5-character member-number pattern.
 int bv_mnr_matches_betriebsnummer(int number, const char* mnr5) noexcept;
-// 0 valid (*scheme receives the scheme number), -1 format, -2 check digit;
-// *scheme is -1 otherwise. Reads up to the first blank, at most 17 characters.
-int check_mnr_bv(const char* text, int* scheme) noexcept;
+// The result of check_mnr_bv.
+enum class MnrBvResult : int {
+  valid = 0,         // *scheme receives the scheme number
+  format = -1,       // not the member-number form of a scheme (or an unknown scheme)
+  check_digit = -2,  // the check digit is wrong
+};
+// A member number with a professional pension scheme; *scheme is -1 unless
+// valid. Reads up to the first blank, at most 17 characters.
+MnrBvResult check_mnr_bv(const char* text, int* scheme) noexcept;
 
 }  // namespace tvr
 

@@ -156,20 +156,22 @@ bool matches_pattern(const char* text, int length, const char* pattern) noexcept
 
 }  // namespace
 
-int check_laenderkennzeichen(const char* text, int* length, int* kind, int date) noexcept {
+CountryCodeResult check_laenderkennzeichen(const char* text, int* length, int* kind, int date) noexcept {
   const int width = text && length ? *length : 0;
   const int trimmed = trimmed_length(text, width);
   if (length) *length = trimmed;
-  int result = 0;
+  CountryCodeResult result = CountryCodeResult::listed;
   int k = kCountryForeign;
   if (is_germany(text, trimmed)) {
     k = kCountryGermany;
   } else if (is_no_abode(text, trimmed)) {
     k = kCountryNoAbode;
-    result = -1;
+    result = CountryCodeResult::no_abode;
   } else {
     const int index = code_index(bytes(text), trimmed);
-    result = index >= 0 && in_period(kCodePeriods[static_cast<std::size_t>(index)], date) ? 0 : -2;
+    result = index >= 0 && in_period(kCodePeriods[static_cast<std::size_t>(index)], date)
+                 ? CountryCodeResult::listed
+                 : CountryCodeResult::unlisted;
   }
   if (kind) *kind = k;
   return result;
@@ -206,40 +208,43 @@ int is_sepa_country_code(const char* code, int kind) noexcept {
   return 0;
 }
 
-int check_postleitzahl(const char* text, int width, const char* country, int country_length, int charset,
-                       int date) noexcept {
+PostcodeResult check_postleitzahl(const char* text, int width, const char* country, int country_length,
+                                  int charset, int date) noexcept {
+  using R = PostcodeResult;
   if (!country || country_length < 0) country_length = 0;
   if (!text) width = 0;
   if (is_germany(country, country_length)) {
     const PaddedView<10> pc(text, width);
-    if (pc.blank(0, 5)) return -1;
-    return is_german_postcode(pc) ? 0 : -2;
+    if (pc.blank(0, 5)) return R::missing;
+    return is_german_postcode(pc) ? R::valid : R::malformed;
   }
   const int length = trimmed_length(text, width);
-  if (length == 0) return 0;
-  if (!is_no_abode(country, country_length) && !only_foreign_postcode_chars(text, length, charset)) return -3;
-  if (has_double_hyphen(text, length)) return -4;
+  if (length == 0) return R::valid;
+  if (!is_no_abode(country, country_length) && !only_foreign_postcode_chars(text, length, charset))
+    return R::bad_char;
+  if (has_double_hyphen(text, length)) return R::double_hyphen;
   for (const auto& p : tables::kPostcodePatterns) {
     if (date < p.from || static_cast<int>(std::strlen(p.country)) != country_length ||
         std::memcmp(p.country, country, static_cast<std::size_t>(country_length)) != 0)
       continue;
-    return matches_pattern(text, length, p.pattern) ? 0 : -5;
+    return matches_pattern(text, length, p.pattern) ? R::valid : R::pattern_not_met;
   }
-  return 0;
+  return R::valid;
 }
 
-int check_postleitzahl_flagged(const char* text, int width, int foreign, int charset,
-                               int /*unused*/) noexcept {
+PostcodeResult check_postleitzahl_flagged(const char* text, int width, int foreign, int charset,
+                                          int /*unused*/) noexcept {
+  using R = PostcodeResult;
   if (!text) width = 0;
   const PaddedView<10> pc(text, width);
-  if (pc.blank(0, 5)) return -1;
+  if (pc.blank(0, 5)) return R::missing;
   const int length = trimmed_length(text, width);
   if (foreign) {
-    if (!only_foreign_postcode_chars(text, length, charset)) return -3;
+    if (!only_foreign_postcode_chars(text, length, charset)) return R::bad_char;
   } else if (!is_german_postcode(pc)) {
-    return -2;
+    return R::malformed;
   }
-  return has_double_hyphen(text, length) ? -4 : 0;
+  return has_double_hyphen(text, length) ? R::double_hyphen : R::valid;
 }
 
 }  // namespace tvr

@@ -12,12 +12,17 @@ enum CountryKind : int {
   kCountryNoAbode = 2   // "OFW...": no fixed abode
 };
 
+// The result of check_laenderkennzeichen.
+enum class CountryCodeResult : int {
+  listed = 0,      // Germany, or a foreign code in the list of the date
+  no_abode = -1,   // "OFW...": no fixed abode
+  unlisted = -2,   // a code not in the list of the date
+};
+
 // Country code of an address. In: *length is the field width; out: the length
-// without trailing blanks. *kind receives the CountryKind. 0 for Germany and
-// for a foreign code in the list of the date, -1 for no fixed abode, -2 for a
-// code not in the list. Null pointers are not written (a null length counts as
-// an empty field).
-int check_laenderkennzeichen(const char* text, int* length, int* kind, int date) noexcept;
+// without trailing blanks. *kind receives the CountryKind. Null pointers are
+// not written (a null length counts as an empty field).
+CountryCodeResult check_laenderkennzeichen(const char* text, int* length, int* kind, int date) noexcept;
 
 // 0 when the state key is in the key list of the date, else 1.
 int check_staatsschluessel(int key, int date) noexcept;
@@ -33,17 +38,25 @@ int staatsschluessel_to_kennzeichen(const char* key_text, int* key, char* code, 
 // 1 when kind is 2 and the two characters are the country code of a SEPA IBAN.
 int is_sepa_country_code(const char* code, int kind) noexcept;
 
+// The results of the postcode checks.
+enum class PostcodeResult : int {
+  valid = 0,
+  missing = -1,          // German postcode (first five characters) blank
+  malformed = -2,        // German postcode not five digits and blanks
+  bad_char = -3,         // a character not allowed in a foreign postcode
+  double_hyphen = -4,    // two hyphens in a row
+  pattern_not_met = -5,  // the country's postcode pattern is not met
+};
+
 // Postcode (width 10) of an address in the country of the code (the code text
-// and its trimmed length): 0 valid, -1 German postcode missing, -2 German
-// postcode malformed, -3 character not allowed, -4 two hyphens in a row, -5
-// the country's pattern not met.
-int check_postleitzahl(const char* text, int width, const char* country, int country_length, int charset,
+// and its trimmed length).
+PostcodeResult check_postleitzahl(const char* text, int width, const char* country, int country_length, int charset,
                        int date) noexcept;
 
-// Postcode with a foreign flag instead of a country code: 0, -1 (first five
-// characters blank), -2, -3, -4 as check_postleitzahl. The fifth argument is
-// not read.
-int check_postleitzahl_flagged(const char* text, int width, int foreign, int charset, int unused) noexcept;
+// Postcode with a foreign flag instead of a country code: missing (first five
+// characters blank), malformed, bad_char, double_hyphen as check_postleitzahl.
+// The fifth argument is not read.
+PostcodeResult check_postleitzahl_flagged(const char* text, int width, int foreign, int charset, int unused) noexcept;
 
 }  // namespace tvr
 

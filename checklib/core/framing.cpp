@@ -35,9 +35,27 @@ int check_version_01(CheckState& st, const char* field, int not_numeric, int wro
   return st.count;
 }
 
+// FEHLER-ANZAHL DBFE blocks at the chain's position: each must begin with
+// "DBFE" (else `length_code`, which ends the check), goes through the DBFE
+// check and adds its 76 bytes to the length argument. Answers false when the
+// check is to end.
+bool walk_dbfe_blocks(CheckState& st, RecordArg& arg, ChainCursor& chain, int count, const DbfeCodes& dbfe,
+                      int length_code) noexcept {
+  for (int i = 0; i < count; ++i) {
+    if (!starts_with_block_id("DBFE", chain.here(), chain.remaining())) {
+      record_error(st, length_code);
+      return false;
+    }
+    if (check_dbfe(st, dbfe, chain.here(), chain.remaining()) == kMaxErrors) return false;
+    arg.add_length(kDbfeBlockLength);
+    chain.advance(kDbfeBlockLength);
+  }
+  return true;
+}
+
 }  // namespace
 
-bool check_record_length(CheckState& st, const RecordArg& arg, int full, int minimum,
+bool check_record_length(CheckState& st, RecordArg& arg, int full, int minimum,
                          bool surplus_needs_flag_2, int code) noexcept {
   const int given = arg.given;
   if (given < 0) {
@@ -72,10 +90,45 @@ NumberField read_number_field(const char* field, int date) noexcept {
   return number;
 }
 
-bool number_field_valid(const NumberField& number) noexcept {
-  if (!number.readable()) return false;
-  if (number.a_number) return check_a_number(number.value) == 0;
-  return check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) == 0;
+NumberFieldCheck check_number_field(const NumberField& number, int mode, int date) noexcept {
+  if (!number.readable()) return NumberFieldCheck::unreadable;
+  if (number.a_number)
+    return check_a_number(number.value) == 0 ? NumberFieldCheck::valid : NumberFieldCheck::refused_a_number;
+  return check_betriebsnummer(number.value, mode, date) == 0 ? NumberFieldCheck::valid
+                                                             : NumberFieldCheck::refused_number;
+}
+
+CreationStamp read_creation_stamp(const FieldBytes& stamp) noexcept {
+  if (!stamp.numeric()) return {false, -1, -1};
+  return {true, parse_date(stamp.part(kStamp.date), kDateYmd), parse_time(stamp.part(kStamp.time))};
+}
+
+int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, const CreationStampCodes& codes,
+                         CreationStamp* stamp) noexcept {
+  *stamp = read_creation_stamp(field);
+  if (!stamp->digits) {
+    TVR_RECORD(st, codes.not_numeric);
+    return st.count;
+  }
+  if (stamp->date < 0) {
+    TVR_RECORD(st, codes.invalid_date);
+  } else if (stamp->date > date) {
+    TVR_RECORD(st, codes.after_processing_date);
+  }
+  if (stamp->time < 0) TVR_RECORD(st, codes.invalid_time);
+  return st.count;
+}
+
+bool holds_announced_blocks(const RecordArg& arg, int fixed_length, int announced_length) noexcept {
+  const int behind = arg.given > fixed_length ? arg.given - fixed_length : 0;
+  return behind >= announced_length;
+}
+
+bool ends_as_shortened_record(CheckState& st, const RecordArg& arg, int fixed_length, bool announces_blocks,
+                              int length_code) noexcept {
+  if (arg.given >= fixed_length) return false;
+  if (announces_blocks) record_error(st, length_code);
+  return true;
 }
 
 // ---- VOSZ -----------------------------------------------------------------------------
@@ -84,38 +137,40 @@ int check_vosz(CheckState& st, const VoszProfile& profile, const char* record, i
                int* sender_kind_out, char* summary_out, const char* timestamp) noexcept {
   int date = 0, time = 0;
   get_check_date(timestamp, &date, &time);
-  const RecordArg arg(record, length);
+  RecordArg arg(record, length);
   const VoszCodes& codes = profile.codes;
-  if (!check_record_length(st, arg, kVoszLength, kVoszLength, true, codes.length)) return st.count;
-  const PaddedView<kVoszLength> rec(arg.data, arg.given);
+  const FrameRecordShape& shape = profile.shape;
+  if (!check_record_length(st, arg, shape.length, shape.minimum, true, codes.length)) return st.count;
+  const FrameView rec(arg.data, arg.given < shape.length ? arg.given : shape.length);
 
-  if (!rec.equals(0, "VOSZ")) TVR_RECORD(st, codes.kennung);
+  if (!rec.field(kVosz.kennung).equals_bytes(shape.kennung)) TVR_RECORD(st, codes.kennung);
 
-  const int sender_kind = sender_kind_of(profile, rec.at(4), date);
-  const bool dasbv = profile.dasbv_mode && profile.dasbv_mode(sender_kind, rec.at(24));
+  const int sender_kind = sender_kind_of(profile, rec.field(kVosz.vfmm), date);
+  const bool dasbv = profile.dasbv_mode && profile.dasbv_mode(sender_kind, rec.field(kVosz.empfaengernummer));
   if (sender_kind == 0) TVR_RECORD(st, dasbv && codes.vfmm_dasbv != kNoCode ? codes.vfmm_dasbv : codes.vfmm);
 
   // The caller keeps these for the file's later checks, whatever KENNUNG and
   // VFMM were.
   if (sender_kind_out) *sender_kind_out = sender_kind;
-  if (summary_out) std::memcpy(summary_out, rec.at(4), kVoszSummaryLength);
+  if (summary_out) std::memcpy(summary_out, rec.field(kVosz.vfmm), kVoszSummaryLength);
 
   const VoszContext ctx{rec, sender_kind, dasbv, date, time, st.flags};
   TVR_STOP_AT_NINE(profile.check_sender(st, ctx));
   TVR_STOP_AT_NINE(profile.check_receiver(st, ctx));
 
   // DATUM-ERSTELLUNG: not after the processing date, not before six months back.
-  if (!rec.numeric(39, 8)) {
+  const FieldBytes created_field = rec.field(kVosz.datum_erstellung);
+  if (!created_field.numeric()) {
     TVR_RECORD(st, codes.creation_not_numeric);
   } else {
-    const int created = parse_date(rec.at(39), kDateYmd);
+    const int created = parse_date(created_field, kDateYmd);
     if (created < 0 || created > date || created < date_minus_6_months(date))
       TVR_RECORD(st, codes.creation_date);
   }
-  if (!rec.numeric(47, 6)) TVR_RECORD(st, codes.file_number);
-  TVR_STOP_AT_NINE(check_version_01(st, rec.at(103), codes.version_not_numeric, codes.version_value,
-                                    profile.version_not_numeric_records_both));
-  check_surplus(st, arg, kVoszLength, codes.length);
+  if (!rec.field(kVosz.lfd_datei_nr).numeric()) TVR_RECORD(st, codes.file_number);
+  TVR_STOP_AT_NINE(check_version_01(st, rec.field(kVosz.versions_nr), codes.version_not_numeric,
+                                    codes.version_value, profile.version_not_numeric_records_both));
+  check_surplus(st, arg, shape.length, codes.length);
   return st.count;
 }
 
@@ -137,23 +192,25 @@ int check_dsko(CheckState& st, const DskoProfile& profile, const DbfeCodes& dbfe
                const char* timestamp) noexcept {
   int date = 0, time = 0;
   get_check_date(timestamp, &date, &time);
-  const RecordArg arg(record, length);
+  RecordArg arg(record, length);
   const DskoCodes& codes = profile.codes;
-  if (!check_record_length(st, arg, kDskoLength, kDskoMinimum, true, codes.length)) return st.count;
-  const PaddedView<kDskoLength> rec(arg.data, arg.given);
+  const FrameRecordShape& shape = profile.shape;
+  if (!check_record_length(st, arg, shape.length, shape.minimum, true, codes.length)) return st.count;
+  const FrameView rec(arg.data, arg.given < shape.length ? arg.given : shape.length);
 
-  if (!rec.equals(0, "DSKO")) TVR_RECORD(st, codes.kennung);
+  if (!rec.field(kDsko.kennung).equals_bytes(shape.kennung)) TVR_RECORD(st, codes.kennung);
   if (!profile.sender_kind_allowed(sender_kind, date)) TVR_RECORD(st, codes.sender_kind);
 
   DskoContext ctx{rec, sender_kind, summary, date, time, st.flags, st.charset};
   ctx.dasbv = profile.dasbv_mode && profile.dasbv_mode(sender_kind);
 
-  if (!same_bytes(rec.at(4), profile.verfahren, 5)) TVR_RECORD(st, codes.verfahren);
-  if (summary && !same_bytes(rec.at(9), summary + 5, 15)) TVR_RECORD(st, codes.sender);
+  if (!rec.field(kDsko.verfahren).equals_bytes(profile.verfahren)) TVR_RECORD(st, codes.verfahren);
+  if (summary && !same_as_summary(rec.field(kDsko.absendernummer), summary, kSummary.absendernummer))
+    TVR_RECORD(st, codes.sender);
   TVR_STOP_AT_NINE(profile.check_receiver(st, ctx));
   TVR_STOP_AT_NINE(profile.check_version(st, ctx));
   // The older versions end at byte 411: a record shortened below that is refused.
-  if (profile.needs_old_minimum(ctx.version) && arg.given < kDskoOldMinimum) {
+  if (profile.needs_old_minimum(ctx.version) && arg.given < profile.old_minimum) {
     record_error(st, codes.length);
     return st.count;
   }
@@ -161,37 +218,31 @@ int check_dsko(CheckState& st, const DskoProfile& profile, const DbfeCodes& dbfe
   TVR_STOP_AT_NINE(profile.check_error_flags(st, ctx));
   TVR_STOP_AT_NINE(profile.check_creator(st, ctx));
 
-  if (rec.blank(93, 30)) TVR_RECORD(st, codes.name);
-  if (rec.blank(183, 10)) TVR_RECORD(st, codes.postcode);
-  if (rec.blank(193, 34)) TVR_RECORD(st, codes.place);
-  if (rec.ch(269) != 'M' && rec.ch(269) != 'W') TVR_RECORD(st, codes.salutation);
-  if (rec.blank(270, 30)) TVR_RECORD(st, codes.contact_name);
-  if (rec.blank(300, 20)) TVR_RECORD(st, codes.telephone);
-  switch (check_email(rec.at(340), 70, st.charset)) {
-    case -1: TVR_RECORD(st, codes.email_blank); break;
-    case -2: TVR_RECORD(st, codes.email_chars); break;
-    case -3: TVR_RECORD(st, codes.email_at_sign); break;
-    default: break;
+  if (rec.field(kDsko.name1_absender).blank()) TVR_RECORD(st, codes.name);
+  if (rec.field(kDsko.plz_betrieb).blank()) TVR_RECORD(st, codes.postcode);
+  if (rec.field(kDsko.ort_betrieb).blank()) TVR_RECORD(st, codes.place);
+  const char salutation = rec.field(kDsko.anrede_ansprechpartner).ch();
+  if (salutation != 'M' && salutation != 'W') TVR_RECORD(st, codes.salutation);
+  if (rec.field(kDsko.name_ansprechpartner).blank()) TVR_RECORD(st, codes.contact_name);
+  if (rec.field(kDsko.telefon_ansprechpartner).blank()) TVR_RECORD(st, codes.telephone);
+  const FieldBytes email = rec.field(kDsko.email_empfaenger_protokolle);
+  switch (check_email(email, email.width, st.charset)) {
+    case EmailResult::blank: TVR_RECORD(st, codes.email_blank); break;
+    case EmailResult::bad_char: TVR_RECORD(st, codes.email_chars); break;
+    case EmailResult::at_sign: TVR_RECORD(st, codes.email_at_sign); break;
+    case EmailResult::valid: break;
   }
   TVR_STOP_AT_NINE(profile.check_confirmation(st, ctx));
-  if (!rec.blank(412, 3)) TVR_RECORD(st, codes.reserve);
+  if (!rec.field(kDsko.reserve).blank()) TVR_RECORD(st, codes.reserve);
 
-  // DBFE blocks of a returned communication record follow its 415 bytes.
-  ChainCursor chain(arg.data, arg.given, kDskoLength);
+  // DBFE blocks of a returned communication record follow its fixed length.
+  ChainCursor chain(arg.data, arg.given, shape.length);
   if (ctx.fehler_kennz > 0) {
     if (chain.remaining() <= 0) {
       record_error(st, codes.length);
       return st.count;
     }
-    for (int i = 0; i < ctx.fehler_anzahl; ++i) {
-      if (!starts_with_block_id("DBFE", chain.here(), chain.remaining())) {
-        record_error(st, codes.length);
-        return st.count;
-      }
-      TVR_STOP_AT_NINE(check_dbfe(st, dbfe, chain.here(), chain.remaining()));
-      arg.add_length(kDbfeBlockLength);
-      chain.advance(kDbfeBlockLength);
-    }
+    if (!walk_dbfe_blocks(st, arg, chain, ctx.fehler_anzahl, dbfe, codes.length)) return st.count;
   }
   check_surplus(st, arg, chain.position(), codes.length);
   return st.count;
@@ -199,34 +250,42 @@ int check_dsko(CheckState& st, const DskoProfile& profile, const DbfeCodes& dbfe
 
 // ---- NCSZ -------------------------------------------------------------------------------
 
-int check_ncsz(CheckState& st, const NcszCodes& codes, const char* record, int* length,
+int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, int* length,
                const char* summary, int record_count) noexcept {
-  const RecordArg arg(record, length);
-  if (!check_record_length(st, arg, kNcszLength, kNcszLength, true, codes.length)) return st.count;
-  const PaddedView<kNcszLength> rec(arg.data, arg.given);
+  RecordArg arg(record, length);
+  const NcszCodes& codes = profile.codes;
+  const FrameRecordShape& shape = profile.shape;
+  if (!check_record_length(st, arg, shape.length, shape.minimum, true, codes.length)) return st.count;
+  const FrameView rec(arg.data, arg.given < shape.length ? arg.given : shape.length);
 
-  if (!rec.equals(0, "NCSZ")) TVR_RECORD(st, codes.kennung);
+  if (!rec.field(kNcsz.kennung).equals_bytes(shape.kennung)) TVR_RECORD(st, codes.kennung);
   if (summary) {
-    if (!same_bytes(rec.at(4), summary, 5)) TVR_RECORD(st, codes.vfmm);
-    if (!same_bytes(rec.at(9), summary + 5, 15)) TVR_RECORD(st, codes.sender);
-    if (!same_bytes(rec.at(24), summary + 20, 15)) TVR_RECORD(st, codes.receiver);
+    if (!same_as_summary(rec.field(kNcsz.vfmm), summary, kSummary.vfmm)) TVR_RECORD(st, codes.vfmm);
+    if (!same_as_summary(rec.field(kNcsz.absendernummer), summary, kSummary.absendernummer))
+      TVR_RECORD(st, codes.sender);
+    if (!same_as_summary(rec.field(kNcsz.empfaengernummer), summary, kSummary.empfaengernummer))
+      TVR_RECORD(st, codes.receiver);
   }
-  if (!rec.numeric(39, 8))
+  const FieldBytes created = rec.field(kNcsz.datum_erstellung);
+  if (!created.numeric())
     TVR_RECORD(st, codes.creation_not_numeric);
-  else if (summary && !same_bytes(rec.at(39), summary + 35, 8))
+  else if (summary && !same_as_summary(created, summary, kSummary.datum_erstellung))
     TVR_RECORD(st, codes.creation);
-  if (!rec.numeric(47, 6))
+  const FieldBytes file_number = rec.field(kNcsz.lfd_datei_nr);
+  if (!file_number.numeric())
     TVR_RECORD(st, codes.file_number_not_numeric);
-  else if (summary && !same_bytes(rec.at(47), summary + 43, 6))
+  else if (summary && !same_as_summary(file_number, summary, kSummary.lfd_datei_nr))
     TVR_RECORD(st, codes.file_number);
 
   // ANZAHL-SAETZE: a non-numeric field counts as -1 against the caller's count.
-  const int count = rec.numeric(53, 8) ? digits_to_int(rec.at(53), 8) : -1;
+  const FieldBytes anzahl = rec.field(kNcsz.anzahl_saetze);
+  const int count = anzahl.numeric() ? digits_to_int(anzahl, anzahl.width) : -1;
   if (count < 0) TVR_RECORD(st, codes.count_not_numeric);
   if (record_count != 0 && record_count != count) TVR_RECORD(st, codes.count);
 
-  TVR_STOP_AT_NINE(check_version_01(st, rec.at(61), codes.version_not_numeric, codes.version_value, false));
-  check_surplus(st, arg, kNcszLength, codes.length);
+  TVR_STOP_AT_NINE(check_version_01(st, rec.field(kNcsz.versions_nr), codes.version_not_numeric,
+                                    codes.version_value, false));
+  check_surplus(st, arg, shape.length, codes.length);
   return st.count;
 }
 
@@ -240,7 +299,7 @@ bool check_block_length(CheckState& st, int remaining, int full, int minimum, in
 
 // ---- data records ----------------------------------------------------------------------
 
-int check_dbfe_blocks_and_tail(CheckState& st, const RecordArg& arg, ChainCursor& chain,
+int check_dbfe_blocks_and_tail(CheckState& st, RecordArg& arg, ChainCursor& chain,
                                int fehler_kennz, int fehler_anzahl, const DbfeCodes& dbfe,
                                int total_length_code) noexcept {
   if (fehler_kennz <= 0) {
@@ -248,16 +307,8 @@ int check_dbfe_blocks_and_tail(CheckState& st, const RecordArg& arg, ChainCursor
       record_error(st, total_length_code);
       return st.count;
     }
-  } else {
-    for (int i = 0; i < fehler_anzahl; ++i) {
-      if (!starts_with_block_id("DBFE", chain.here(), chain.remaining())) {
-        record_error(st, total_length_code);
-        return st.count;
-      }
-      TVR_STOP_AT_NINE(check_dbfe(st, dbfe, chain.here(), chain.remaining()));
-      arg.add_length(kDbfeBlockLength);
-      chain.advance(kDbfeBlockLength);
-    }
+  } else if (!walk_dbfe_blocks(st, arg, chain, fehler_anzahl, dbfe, total_length_code)) {
+    return st.count;
   }
   check_surplus(st, arg, chain.position(), total_length_code);
   return st.count;

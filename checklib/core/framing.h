@@ -11,24 +11,144 @@
 #ifndef TVR_CORE_FRAMING_H
 #define TVR_CORE_FRAMING_H
 
+#include <cstring>
+
 #include "core/frame.h"
 #include "core/record_view.h"
 
 namespace tvr {
 
-inline constexpr int kVoszLength = 105;
-inline constexpr int kDskoLength = 415;
-inline constexpr int kDskoMinimum = 341;
-inline constexpr int kNcszLength = 63;
 inline constexpr int kDbfeBlockLength = 76;
 inline constexpr int kVoszSummaryLength = 49;
-inline constexpr int kDasbvReceiver = 17625773;  // receiver that puts an unlisted marker in DASBV mode
+inline constexpr int kANumberDate = 20180101;    // from this processing date "A" sender numbers count
+// The data-acceptance office of the professional pension schemes: a header
+// with an unlisted marker addressed to it is in DASBV mode.
+inline constexpr int kDasbvReceiver = 17625773;
+// The two acceptance offices of test mode (RecordFlags 4).
 inline constexpr int kTestAcceptanceOffice1 = 99300001;
 inline constexpr int kTestAcceptanceOffice2 = 99300222;
-inline constexpr int kANumberDate = 20180101;    // from this processing date "A" sender numbers count
+constexpr bool is_test_acceptance_office(int number) noexcept {
+  return number == kTestAcceptanceOffice1 || number == kTestAcceptanceOffice2;
+}
 
-// An error number that a procedure does not have.
+// ---- layouts of the frame records --------------------------------------------
+// The DEUEV family's header, communication record and trailer. A procedure
+// whose variant has other lengths or identifiers states them in its profile
+// (below); the fields the framing tests stand at these positions in all of them.
+
+// The VOSZ file header.
+struct VoszLayout {
+  Field kennung{0, 4};
+  Field vfmm{4, 5};
+  Field absendernummer{9, 15};     // 8 characters and 7 blanks
+  Field empfaengernummer{24, 15};  // 8 characters and 7 blanks
+  Field datum_erstellung{39, 8};
+  Field lfd_datei_nr{47, 6};
+  Field no_rule{53, 50};
+  Field versions_nr{103, 2};
+};
+inline constexpr VoszLayout kVosz{};
+static_assert(fields_chain(kVosz, 105));
+// The VoszSummary is the copy of the header from VFMM to LFD-DATEI-NR.
+static_assert(kVosz.lfd_datei_nr.end() - kVosz.vfmm.offset == kVoszSummaryLength);
+
+// The fields of the VoszSummary: offsets inside the 49 bytes.
+struct VoszSummaryLayout {
+  Field vfmm{0, 5};
+  Field absendernummer{5, 15};
+  Field empfaengernummer{20, 15};
+  Field datum_erstellung{35, 8};
+  Field lfd_datei_nr{43, 6};
+};
+inline constexpr VoszSummaryLayout kSummary{};
+static_assert(fields_chain(kSummary, kVoszSummaryLength));
+
+// A record's field equals the VoszSummary's field (compared over the
+// summary field's width).
+inline bool same_as_summary(const FieldBytes& field, const char* summary, Field in_summary) noexcept {
+  return std::memcmp(field, summary + in_summary.offset, static_cast<std::size_t>(in_summary.width)) == 0;
+}
+
+// The head of the DSKO record and of the data records of the DEUEV family.
+struct RecordHeadLayout {
+  Field kennung{0, 4};
+  Field verfahren{4, 5};
+  Field absendernummer{9, 15};
+  Field empfaengernummer{24, 15};
+  Field versions_nr{39, 2};
+  Field datum_erstellung{41, 20};
+  Field fehler_kennz{61, 1};
+  Field fehler_anzahl{62, 1};
+};
+inline constexpr RecordHeadLayout kRecordHead{};
+inline constexpr int kRecordHeadLength = 63;
+static_assert(fields_chain(kRecordHead, kRecordHeadLength));
+
+// The DSKO communication record (it starts with the head of the data records).
+struct DskoLayout {
+  Field kennung{0, 4};
+  Field verfahren{4, 5};
+  Field absendernummer{9, 15};
+  Field empfaengernummer{24, 15};
+  Field versions_nr{39, 2};
+  Field datum_erstellung{41, 20};  // date JJJJMMTT, time HHMMSS, six more digits
+  Field fehler_kennz{61, 1};
+  Field fehler_anzahl{62, 1};
+  Field absner{63, 15};            // the creator's sender number
+  Field no_rule_1{78, 15};
+  Field name1_absender{93, 30};
+  Field no_rule_2{123, 60};
+  Field plz_betrieb{183, 10};
+  Field ort_betrieb{193, 34};
+  Field no_rule_3{227, 42};
+  Field anrede_ansprechpartner{269, 1};
+  Field name_ansprechpartner{270, 30};
+  Field telefon_ansprechpartner{300, 20};
+  Field no_rule_4{320, 20};
+  Field email_empfaenger_protokolle{340, 70};
+  Field ver_bestaetigung{410, 1};
+  Field kennz_fehlrueck{411, 1};
+  Field reserve{412, 3};
+};
+inline constexpr DskoLayout kDsko{};
+static_assert(fields_chain(kDsko, 415));
+
+// The NCSZ file trailer.
+struct NcszLayout {
+  Field kennung{0, 4};
+  Field vfmm{4, 5};
+  Field absendernummer{9, 15};
+  Field empfaengernummer{24, 15};
+  Field datum_erstellung{39, 8};
+  Field lfd_datei_nr{47, 6};
+  Field anzahl_saetze{53, 8};
+  Field versions_nr{61, 2};
+};
+inline constexpr NcszLayout kNcsz{};
+static_assert(fields_chain(kNcsz, 63));
+
+// The frame records are read through one blank-padded view wide enough for
+// every procedure's variant; a profile's lengths must fit it.
+inline constexpr int kFrameViewWidth = 512;
+using FrameView = PaddedView<kFrameViewWidth>;
+
+// What a profile says of its record: the identifier and the lengths.
+struct FrameRecordShape {
+  const char* kennung;  // 4 characters
+  int length;           // the full length
+  int minimum;          // the least with RecordFlags 1 (equal to length: no shortened form)
+  constexpr bool fits_view() const noexcept { return minimum <= length && length <= kFrameViewWidth; }
+};
+
+// An error number that a procedure does not have, or that a field's result
+// maps to no error.
 inline constexpr int kNoCode = -1;
+
+// Records the error number a field's result maps to (nothing for kNoCode);
+// answers the count, 9 at the ninth error.
+inline int record_mapped(CheckState& st, int code) noexcept {
+  return code == kNoCode ? st.count : record_error(st, code);
+}
 
 // ---- length rules ---------------------------------------------------------------
 
@@ -38,7 +158,7 @@ inline constexpr int kNoCode = -1;
 // (a frame record) is refused without RecordFlags 2; a data record's extra bytes
 // are its blocks. Writes `full` back whenever the given (non-negative) length
 // differs; records `code` and answers false when the check is to end.
-bool check_record_length(CheckState& st, const RecordArg& arg, int full, int minimum,
+bool check_record_length(CheckState& st, RecordArg& arg, int full, int minimum,
                          bool surplus_needs_flag_2, int code) noexcept;
 
 // The bytes from `position` on: none, or with RecordFlags 2 blanks only;
@@ -57,9 +177,61 @@ struct NumberField {
 };
 NumberField read_number_field(const char* field, int date) noexcept;
 
-// The number field is a valid establishment number: check_a_number for an A
-// number, else check_betriebsnummer (mode 1, no date).
-bool number_field_valid(const NumberField& number) noexcept;
+// The verdict on a sender or receiver number field. Each record maps the
+// outcomes to its own codes (some records tell a refused A number apart).
+enum class NumberFieldCheck {
+  valid,
+  unreadable,        // a character after the optional "A" is not a digit
+  refused_a_number,  // an A number (from 20180101) with a wrong check digit
+  refused_number,    // check_betriebsnummer refuses the number in the given mode
+};
+
+// The number field judged: check_a_number for an A number, else
+// check_betriebsnummer in the given mode (BetriebsnummerMode) with the date
+// that mode's dated rules take (0: none). The 7 blanks behind the number are
+// not part of the verdict: NumberField::tail_blank tells them.
+NumberFieldCheck check_number_field(const NumberField& number, int mode, int date = 0) noexcept;
+
+// ---- the RecordHead of the data records ------------------------------------------
+// What the DEUEV data records (and the DSKO) read the same way and then map to
+// their own codes: the DATUM-ERSTELLUNG stamp, whether the bytes behind a
+// fixed part hold the blocks it announces, and the end of a shortened record.
+
+// DATUM-ERSTELLUNG, 20 bytes (kStamp): the date JJJJMMTT, the time HHMMSS and
+// six further digits (fractions of a second, tested only for being digits).
+struct CreationStamp {
+  bool digits;  // all 20 bytes are digits; otherwise date and time are -1
+  int date;     // the date integer, -1 when not a valid date
+  int time;     // the time integer, -1 when not a valid time
+};
+CreationStamp read_creation_stamp(const FieldBytes& stamp) noexcept;
+
+// The DATUM-ERSTELLUNG rules that the data records share, each with the
+// record's own code: not 20 digits (no further test), a date that is not
+// valid, a date after the processing date, then a time that is not valid.
+// `stamp` receives what was read, for the rules a record adds (such as a time
+// after the processing time). Answers the count, 9 at the ninth error.
+struct CreationStampCodes {
+  int not_numeric;
+  int invalid_date;
+  int after_processing_date;
+  int invalid_time;
+};
+int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, const CreationStampCodes& codes,
+                         CreationStamp* stamp) noexcept;
+
+// Whether the bytes behind a fixed part of `fixed_length` bytes (none when a
+// shortened record ends inside it) are at least `announced_length`, the
+// lengths of the blocks its fixed part announces added up (full lengths, or
+// minimums where a record allows shortened blocks).
+bool holds_announced_blocks(const RecordArg& arg, int fixed_length, int announced_length) noexcept;
+
+// A record shortened below its full fixed length (RecordFlags 1) carries no
+// blocks: when its fixed part announces any, `length_code` is recorded.
+// Answers true for a shortened record: its check ends there with its count,
+// without DBFE blocks or a tail test.
+bool ends_as_shortened_record(CheckState& st, const RecordArg& arg, int fixed_length, bool announces_blocks,
+                              int length_code) noexcept;
 
 // ---- VOSZ file header ------------------------------------------------------------
 
@@ -84,7 +256,7 @@ struct VoszCodes {
 
 // What the sender and receiver hooks see of the header.
 struct VoszContext {
-  const PaddedView<kVoszLength>& rec;
+  const FrameView& rec;
   int sender_kind;
   bool dasbv;  // DEUEV: the file is in DASBV mode
   int date;
@@ -93,6 +265,7 @@ struct VoszContext {
 };
 
 struct VoszProfile {
+  FrameRecordShape shape;    // "VOSZ", 105, 105
   const VfmmEntry* markers;  // tested in order, the first match deciding
   int marker_count;
   VoszCodes codes;
@@ -135,7 +308,7 @@ struct DskoCodes {
 
 // The state of one DSKO check that the hooks read and fill.
 struct DskoContext {
-  const PaddedView<kDskoLength>& rec;
+  const FrameView& rec;
   int sender_kind;
   const char* summary;  // VoszSummary or null
   int date;
@@ -151,6 +324,10 @@ struct DskoContext {
 using DskoHook = int (*)(CheckState& st, DskoContext& ctx) noexcept;
 
 struct DskoProfile {
+  FrameRecordShape shape;  // "DSKO", 415, 341
+  // The least length of the versions that hold bytes up to the confirmation
+  // fields (see needs_old_minimum).
+  int old_minimum;         // 412
   DskoCodes codes;
   const char* verfahren;  // the procedure word at bytes 4-8 ("DEUEV", "LEIST")
   // Whether the SenderKind may send a DSKO on the processing date.
@@ -164,11 +341,9 @@ struct DskoProfile {
   DskoHook check_creator;      // ABSNER, bytes 63-77
   DskoHook check_confirmation; // bytes 410-411
   // Whether a record of this version (-1: not numeric) needs at least
-  // kDskoOldMinimum bytes: the older versions hold bytes 341-411 as fields.
+  // old_minimum bytes: the older versions hold bytes 341-411 as fields.
   bool (*needs_old_minimum)(int version) noexcept;
 };
-
-inline constexpr int kDskoOldMinimum = 412;
 
 // ---- DBFE blocks inside records ------------------------------------------------
 
@@ -207,10 +382,15 @@ struct NcszCodes {
   int length;                 // "NCSZv99"
 };
 
+struct NcszProfile {
+  FrameRecordShape shape;  // "NCSZ", 63, 63
+  NcszCodes codes;
+};
+
 // The NCSZ check: length, KENNUNG, the header fields against the VoszSummary
 // (when given), ANZAHL-SAETZE against the caller's count (unless 0), version,
 // surplus. The processing date plays no part.
-int check_ncsz(CheckState& st, const NcszCodes& codes, const char* record, int* length,
+int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, int* length,
                const char* summary, int record_count) noexcept;
 
 // ---- data blocks -----------------------------------------------------------------------
@@ -228,7 +408,7 @@ bool check_block_length(CheckState& st, int remaining, int full, int minimum, in
 // error; with FEHLER-KENNZ and FEHLER-ANZAHL above 0 that many DBFE blocks are
 // walked (each adding 76 to the length argument); then the tail must be empty
 // or, with RecordFlags 2, blank. The total-length error ends the check.
-int check_dbfe_blocks_and_tail(CheckState& st, const RecordArg& arg, ChainCursor& chain,
+int check_dbfe_blocks_and_tail(CheckState& st, RecordArg& arg, ChainCursor& chain,
                                int fehler_kennz, int fehler_anzahl, const DbfeCodes& dbfe,
                                int total_length_code) noexcept;
 
@@ -252,7 +432,7 @@ struct ChainStep {
 // record check goes on to its DBFE blocks and tail, false when a missing block
 // or the ninth error ended it.
 template <typename Ctx, int N>
-bool walk_chain(CheckState& st, const RecordArg& arg, ChainCursor& chain,
+bool walk_chain(CheckState& st, RecordArg& arg, ChainCursor& chain,
                 const ChainStep<Ctx> (&steps)[N], Ctx& ctx) noexcept {
   for (const ChainStep<Ctx>& step : steps) {
     if (!step.present(ctx)) continue;

@@ -105,7 +105,7 @@ constexpr int compare_folded(const char* a, int a_length, const char* b, int b_l
 }
 
 template <std::size_t N>
-constexpr std::array<std::uint8_t, N> sorted_order(const Word (&words)[N], int charset) noexcept {
+constexpr std::array<std::uint8_t, N> sorted_order(const Word* words, int charset) noexcept {
   static_assert(N <= 256);
   std::array<std::uint8_t, N> order{};
   for (std::size_t i = 0; i < N; ++i) order[i] = static_cast<std::uint8_t>(i);
@@ -123,7 +123,7 @@ constexpr std::array<std::uint8_t, N> sorted_order(const Word (&words)[N], int c
 
 template <std::size_t N>
 struct WordList {
-  const Word (&words)[N];
+  const Word* words;
   std::array<std::uint8_t, N> order;
   int charset;
 
@@ -145,7 +145,11 @@ struct WordList {
 
 template <std::size_t N>
 constexpr WordList<N> make_list(const Word (&words)[N], int charset) noexcept {
-  return WordList<N>{words, sorted_order(words, charset), charset};
+  return WordList<N>{words, sorted_order<N>(words, charset), charset};
+}
+template <std::size_t N>
+constexpr WordList<N> make_list(const std::array<Word, N>& words, int charset) noexcept {
+  return WordList<N>{words.data(), sorted_order<N>(words.data(), charset), charset};
 }
 
 constexpr auto kPrefixesLatin1 = make_list(tables::kPrefixWordsLatin1, 1);
@@ -163,25 +167,27 @@ bool is_lone_plus(const Field& f) noexcept { return f.length() == 1 && f.first()
 
 // check_vorsatzwort and check_namenszusatz: blank, or one of the list's words.
 template <typename List>
-int check_listed_word(const Field& f, const List& latin1, const List& cp850) noexcept {
-  if (f.length() == 0) return 0;
-  if (f.doubled_special(0)) return -1;
-  if (!f.all([&](Byte c) { return f.letter(c) || is_one_of(c, " '."); })) return -2;
-  if (!f.letter(f.first())) return -3;
-  if (f.dot_not_after_letter()) return -4;
+ListedWordResult check_listed_word(const Field& f, const List& latin1, const List& cp850) noexcept {
+  using R = ListedWordResult;
+  if (f.length() == 0) return R::valid;
+  if (f.doubled_special(0)) return R::doubled_special;
+  if (!f.all([&](Byte c) { return f.letter(c) || is_one_of(c, " '."); })) return R::bad_char;
+  if (!f.letter(f.first())) return R::bad_first;
+  if (f.dot_not_after_letter()) return R::dot_not_after_letter;
   const auto& list = f.charset() == 1 ? latin1 : cp850;
-  return list.contains(f.text(), f.length()) ? 0 : -5;
+  return list.contains(f.text(), f.length()) ? R::valid : R::not_listed;
 }
 
 }  // namespace
 
-int check_familienname(const char* text, int width, int charset, int date, int kind) noexcept {
+FamiliennameResult check_familienname(const char* text, int width, int charset, int date, int kind) noexcept {
+  using R = FamiliennameResult;
   const Field f(text, width, charset);
   const int n = f.length();
-  if (n == 0) return -1;
-  if (f.doubled_special(0)) return -2;
-  if (f.three_equal()) return -3;
-  if (f.blank_next_to_hyphen()) return -4;
+  if (n == 0) return R::blank;
+  if (f.doubled_special(0)) return R::doubled_special;
+  if (f.three_equal()) return R::three_equal;
+  if (f.blank_next_to_hyphen()) return R::blank_next_to_hyphen;
   // Parentheses: ELENA after 20101200; AAG, BEA, DEUEV, EEL, ZAV and ALG from
   // 20100701; never for KSK and A1.
   const bool parentheses = (kind == kNameElena && date > 20101200) ||
@@ -193,203 +199,211 @@ int check_familienname(const char* text, int width, int charset, int date, int k
     if (f.letter(c) || is_digit(c) || is_one_of(c, " '-.")) continue;
     if (c == '(' || c == ')') {
       if (parentheses) continue;
-      return -5;
+      return R::bad_char;
     }
     if (c == '+') {
-      if (date < kLonePlusFrom) return -5;
-      if (i != 0 || n != 1) return -11;
+      if (date < kLonePlusFrom) return R::bad_char;
+      if (i != 0 || n != 1) return R::plus_not_alone;
       break;
     }
-    return -5;
+    return R::bad_char;
   }
-  if (has_split_digits(f.text(), n)) return -6;
+  if (has_split_digits(f.text(), n)) return R::split_digits;
   const bool dot_rule = date < 20140601 || (kind == kNameZav && date < 20160101);
-  if (dot_rule && has_bad_dot(f.text(), n)) return -7;
-  if (has_digits_without_blank_before(f.text(), n)) return -8;
+  if (dot_rule && has_bad_dot(f.text(), n)) return R::bad_dot;
+  if (has_digits_without_blank_before(f.text(), n)) return R::digits_without_blank;
   const Byte first = f.first();
   if (!f.letter(first) || f.sharp_s(first)) {
     const bool excused = (first == '\'' && date >= 20140601) || (first == '+' && date >= kLonePlusFrom);
-    if (!excused) return -9;
+    if (!excused) return R::bad_first;
   }
   const Byte last = f.last();
   if (!f.letter(last) && !is_digit(last)) {
-    if (last == '(' || last == '-') return -10;
-    if (last == '\'' && date < 20140601) return -10;
+    if (last == '(' || last == '-') return R::bad_last;
+    if (last == '\'' && date < 20140601) return R::bad_last;
   }
-  return date >= kLonePlusFrom && is_lone_plus(f) ? 1 : 0;
+  return date >= kLonePlusFrom && is_lone_plus(f) ? R::lone_plus : R::valid;
 }
 
-int check_vorname(const char* text, int width, int flag, int charset, int date) noexcept {
+VornameResult check_vorname(const char* text, int width, int flag, int charset, int date) noexcept {
+  using R = VornameResult;
   const Field f(text, width, charset);
   const int n = f.length();
-  if (n == 0) return -1;
+  if (n == 0) return R::blank;
   if (n == 1) {
-    if (f.first() == '+' && date >= kLonePlusFrom) return 1;
-    return f.letter(f.first()) && !f.sharp_s(f.first()) ? 0 : -6;
+    if (f.first() == '+' && date >= kLonePlusFrom) return R::lone_plus;
+    return f.letter(f.first()) && !f.sharp_s(f.first()) ? R::valid : R::bad_first;
   }
-  if (f.doubled_special(0)) return -2;
-  if (f.three_equal()) return -3;
-  if (f.blank_next_to_hyphen()) return -4;
+  if (f.doubled_special(0)) return R::doubled_special;
+  if (f.three_equal()) return R::three_equal;
+  if (f.blank_next_to_hyphen()) return R::blank_next_to_hyphen;
   for (int i = 0; i < n; ++i) {
     const Byte c = f.at(i);
     if (f.letter(c) || c == ' ' || c == '-') continue;
     if (c == '\'') {
       if (date > 20140600) continue;
-      return -5;
+      return R::bad_char;
     }
     if (c == '.') {
       if (date >= 20170101) continue;
-      return -5;
+      return R::bad_char;
     }
     if (c == '+') {
-      if (date < kLonePlusFrom) return -5;
-      if (i != 0 || n != 1) return -11;
+      if (date < kLonePlusFrom) return R::bad_char;
+      if (i != 0 || n != 1) return R::plus_not_alone;
       break;
     }
-    return -5;
+    return R::bad_char;
   }
   const Byte first = f.first();
-  if ((!f.letter(first) || f.sharp_s(first)) && !(first == '+' && date >= kLonePlusFrom)) return -6;
+  if ((!f.letter(first) || f.sharp_s(first)) && !(first == '+' && date >= kLonePlusFrom)) return R::bad_first;
   const Byte last = f.last();
   if (date > 20140700) {
-    if (!f.letter(last) && last != '\'') return -7;
+    if (!f.letter(last) && last != '\'') return R::bad_last;
   } else if (last == '-') {
-    return -7;
+    return R::bad_last;
   }
   if (flag) {
     for (const Word& w : tables::kFirstNameRefusedPrefixes)
-      if (f.begins_with(w.text, w.length)) return -8;
+      if (f.begins_with(w.text, w.length)) return R::refused_word;
     for (const Word& w :
          charset == 1 ? tables::kFirstNameRefusedWordsLatin1 : tables::kFirstNameRefusedWordsCp850)
-      if (equal_nocase(charset, f.text(), n, w.text, w.length) == 0) return -8;
+      if (equal_nocase(charset, f.text(), n, w.text, w.length) == 0) return R::refused_word;
   }
   for (const Word& w : tables::kFirstNamePlaceholders)
-    if (f.begins_with(w.text, w.length)) return -9;
-  return date >= kLonePlusFrom && is_lone_plus(f) ? 1 : 0;
+    if (f.begins_with(w.text, w.length)) return R::placeholder;
+  return date >= kLonePlusFrom && is_lone_plus(f) ? R::lone_plus : R::valid;
 }
 
-int check_vorsatzwort(const char* text, int width, int charset) noexcept {
+ListedWordResult check_vorsatzwort(const char* text, int width, int charset) noexcept {
   return check_listed_word(Field(text, width, charset), kPrefixesLatin1, kPrefixesCp850);
 }
 
-int check_namenszusatz(const char* text, int width, int charset) noexcept {
+ListedWordResult check_namenszusatz(const char* text, int width, int charset) noexcept {
   return check_listed_word(Field(text, width, charset), kSuffixesLatin1, kSuffixesCp850);
 }
 
-int check_namenstitel(const char* text, int width, int charset) noexcept {
+TitelResult check_namenstitel(const char* text, int width, int charset) noexcept {
+  using R = TitelResult;
   const Field f(text, width, charset);
-  if (f.length() == 0) return 0;
-  if (f.doubled_special(0)) return -1;
-  if (f.three_equal()) return -2;
-  if (f.blank_next_to_hyphen()) return -3;
-  if (!f.all([&](Byte c) { return f.letter(c) || is_one_of(c, " ()-."); })) return -4;
-  if (!f.letter(f.first())) return -5;
-  if (f.dot_not_after_letter()) return -6;
+  if (f.length() == 0) return R::valid;
+  if (f.doubled_special(0)) return R::doubled_special;
+  if (f.three_equal()) return R::three_equal;
+  if (f.blank_next_to_hyphen()) return R::blank_next_to_hyphen;
+  if (!f.all([&](Byte c) { return f.letter(c) || is_one_of(c, " ()-."); })) return R::bad_char;
+  if (!f.letter(f.first())) return R::bad_first;
+  if (f.dot_not_after_letter()) return R::dot_not_after_letter;
   const Byte last = f.last();
-  if (!f.letter(last) && last != '.' && last != ')') return -7;
-  return 0;
+  if (!f.letter(last) && last != '.' && last != ')') return R::bad_last;
+  return R::valid;
 }
 
-int check_adrzu(const char* text, int width, int charset) noexcept {
+AdrzuResult check_adrzu(const char* text, int width, int charset) noexcept {
+  using R = AdrzuResult;
   const Field f(text, width, charset);
-  if (f.length() == 0) return 0;
-  if (f.doubled_special(0)) return -1;
+  if (f.length() == 0) return R::valid;
+  if (f.doubled_special(0)) return R::doubled_special;
   // "III." opens a supplement such as a floor or a wing.
-  if (f.three_equal() && !(f.length() >= 5 && f.begins_exactly("III.", 4))) return -2;
-  if (!f.all([&](Byte c) { return f.letter(c) || is_digit(c) || is_one_of(c, " '(),-./"); })) return -3;
-  if (!f.letter(f.first()) && !is_digit(f.first())) return -4;
-  if (f.dot_not_after_letter_or_digit()) return -5;
-  return 0;
+  if (f.three_equal() && !(f.length() >= 5 && f.begins_exactly("III.", 4))) return R::three_equal;
+  if (!f.all([&](Byte c) { return f.letter(c) || is_digit(c) || is_one_of(c, " '(),-./"); })) return R::bad_char;
+  if (!f.letter(f.first()) && !is_digit(f.first())) return R::bad_first;
+  if (f.dot_not_after_letter_or_digit()) return R::dot_not_after_letter_or_digit;
+  return R::valid;
 }
 
-int check_strasse(const char* text, int width, int mode, int charset, int date) noexcept {
+StrasseResult check_strasse(const char* text, int width, int mode, int charset, int date) noexcept {
+  using R = StrasseResult;
   const Field f(text, width, charset);
   const int n = f.length();
-  if (n == 0) return mode == 1 ? -1 : 0;  // a foreign address needs a street
-  if (n == 1) return is_ascii_upper(f.first()) ? 0 : -2;
-  if (f.doubled_special(date)) return -3;
+  if (n == 0) return mode == 1 ? R::missing : R::valid;  // a foreign address needs a street
+  if (n == 1) return is_ascii_upper(f.first()) ? R::valid : R::single_not_capital;
+  if (f.doubled_special(date)) return R::doubled_special;
   if (f.three_equal() &&
       !(n >= 5 && (f.begins_exactly("III.", 4) || (n >= 7 && f.begins_with("MMM-Str", 7)))))
-    return -4;
+    return R::three_equal;
   const Byte last = f.last();
   if (!f.letter(last)) {
     const bool passes = last == ')' || last == '.' || is_digit(last) || (last == '"' && date > 20100601) ||
                         (last == '\'' && date > 20131201) || (last == '-' && date > 20140600);
-    if (!passes) return -10;
+    if (!passes) return R::bad_last;
   }
   const Byte first = f.first();
-  if (!f.letter(first) && !(first == '"' || first == '\'' || is_digit(first) || first == '`')) return -6;
-  if (!f.all([&](Byte c) { return f.letter(c) || is_digit(c) || is_one_of(c, " \"'(),-./"); })) return -5;
-  if (has_bad_char_after_leading_digits(f.text(), n, mode, charset, date)) return -7;
-  if (has_bad_char_before_digits(f.text(), n, charset)) return -8;
-  if (f.dot_not_after_letter_or_digit()) return -9;
-  return 0;
+  if (!f.letter(first) && !(first == '"' || first == '\'' || is_digit(first) || first == '`')) return R::bad_first;
+  if (!f.all([&](Byte c) { return f.letter(c) || is_digit(c) || is_one_of(c, " \"'(),-./"); })) return R::bad_char;
+  if (has_bad_char_after_leading_digits(f.text(), n, mode, charset, date)) return R::bad_after_leading_digits;
+  if (has_bad_char_before_digits(f.text(), n, charset)) return R::bad_before_digits;
+  if (f.dot_not_after_letter_or_digit()) return R::dot_not_after_letter_or_digit;
+  return R::valid;
 }
 
-int check_hausnummer(const char* text, int width, int charset) noexcept {
+HausnummerResult check_hausnummer(const char* text, int width, int charset) noexcept {
+  using R = HausnummerResult;
   const Field f(text, width, charset);
-  if (f.length() == 0) return 0;
-  if (f.doubled_special(0)) return -1;
-  if (!f.all([&](Byte c) { return f.letter(c) || is_digit(c) || is_one_of(c, " ,-./"); })) return -2;
-  if (!f.letter(f.first()) && !is_digit(f.first())) return -3;
-  if (!f.letter(f.last()) && !is_digit(f.last())) return -4;
-  return 0;
+  if (f.length() == 0) return R::valid;
+  if (f.doubled_special(0)) return R::doubled_special;
+  if (!f.all([&](Byte c) { return f.letter(c) || is_digit(c) || is_one_of(c, " ,-./"); })) return R::bad_char;
+  if (!f.letter(f.first()) && !is_digit(f.first())) return R::bad_first;
+  if (!f.letter(f.last()) && !is_digit(f.last())) return R::bad_last;
+  return R::valid;
 }
 
-int check_ort(const char* text, int width, int kind, int charset) noexcept {
+PlaceResult check_ort(const char* text, int width, int kind, int charset) noexcept {
+  using R = PlaceResult;
   const Field f(text, width, charset);
   const int n = f.length();
-  if (n == 0) return kind == 2 ? 0 : -11;  // no fixed abode: no place
-  if (f.doubled_special(0)) return -2;
-  if (f.three_equal()) return -3;
-  if (f.dot_not_after_letter()) return -8;
+  if (n == 0) return kind == 2 ? R::valid : R::missing;  // no fixed abode: no place
+  if (f.doubled_special(0)) return R::doubled_special;
+  if (f.three_equal()) return R::three_equal;
+  if (f.dot_not_after_letter()) return R::dot_not_after_letter;
   const bool foreign = kind == 1;
   const Byte last = f.last();
   if (!f.letter(last) && last != ')' && last != '.') {
-    if (!foreign) return -9;
-    if (!is_digit(last)) return -10;
+    if (!foreign) return R::bad_last;
+    if (!is_digit(last)) return R::bad_last_foreign;
   }
-  if (!f.letter(f.first())) return -4;
-  if (n < 2) return -5;
+  if (!f.letter(f.first())) return R::bad_first;
+  if (n < 2) return R::too_short;
   for (int i = 0; i < n; ++i) {
     const Byte c = f.at(i);
     if (f.letter(c) || is_one_of(c, " (),-./")) continue;
-    if (!foreign) return -6;
-    if (!is_digit(c) && c != '\'') return -7;
+    if (!foreign) return R::bad_char;
+    if (!is_digit(c) && c != '\'') return R::bad_char_foreign;
   }
-  return 0;
+  return R::valid;
 }
 
-int check_agort(const char* text, int width, int /*unused*/, int charset) noexcept {
+PlaceResult check_agort(const char* text, int width, int /*unused*/, int charset) noexcept {
+  using R = PlaceResult;
   const Field f(text, width, charset);
   const int n = f.length();
-  if (n == 0) return -11;
-  if (f.doubled_special(0)) return -2;
-  if (f.three_equal()) return -3;
-  if (f.dot_not_after_letter()) return -8;
+  if (n == 0) return R::missing;
+  if (f.doubled_special(0)) return R::doubled_special;
+  if (f.three_equal()) return R::three_equal;
+  if (f.dot_not_after_letter()) return R::dot_not_after_letter;
   const Byte last = f.last();
-  if (!f.letter(last) && last != ')' && last != '.' && !is_digit(last)) return -13;
-  if (!f.letter(f.first())) return -4;
-  if (n < 2) return -5;
-  if (!f.all([&](Byte c) { return f.letter(c) || is_one_of(c, " (),-./"); })) return -14;
-  return 0;
+  if (!f.letter(last) && last != ')' && last != '.' && !is_digit(last)) return R::bad_last_agort;
+  if (!f.letter(f.first())) return R::bad_first;
+  if (n < 2) return R::too_short;
+  if (!f.all([&](Byte c) { return f.letter(c) || is_one_of(c, " (),-./"); })) return R::bad_char_agort;
+  return R::valid;
 }
 
-int check_geburtsort(const char* text, int width, int charset, int flag, int date) noexcept {
+PlaceResult check_geburtsort(const char* text, int width, int charset, int flag, int date) noexcept {
+  using R = PlaceResult;
   const Field f(text, width, charset);
   const int n = f.length();
-  if (n < 2) return -5;
-  if (f.doubled_special(0)) return -2;
-  if (f.three_equal()) return -3;
+  if (n < 2) return R::too_short;
+  if (f.doubled_special(0)) return R::doubled_special;
+  if (f.three_equal()) return R::three_equal;
   const Byte last = f.last();
-  if (!f.letter(last) && last != ')' && last != '.' && !(is_digit(last) && date >= 20180701)) return -9;
-  if (!f.letter(f.first())) return -4;
-  if (!f.all([&](Byte c) { return f.letter(c) || is_digit(c) || is_one_of(c, " '(),-./"); })) return -6;
+  if (!f.letter(last) && last != ')' && last != '.' && !(is_digit(last) && date >= 20180701)) return R::bad_last;
+  if (!f.letter(f.first())) return R::bad_first;
+  if (!f.all([&](Byte c) { return f.letter(c) || is_digit(c) || is_one_of(c, " '(),-./"); })) return R::bad_char;
   for (const auto& w : tables::kBirthplacePlaceholders) {
     if (date > w.until || (w.only_without_flag && flag != 0)) continue;
-    if (f.begins_with(w.text, w.length)) return -12;
+    if (f.begins_with(w.text, w.length)) return R::placeholder;
   }
-  return 0;
+  return R::valid;
 }
 
 }  // namespace tvr

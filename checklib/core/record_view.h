@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "core/numbers.h"
 #include "core/text.h"
 
 namespace tvr {
@@ -43,12 +44,14 @@ class RecordArg {
   const char* data;  // null when there are no bytes
   int given;         // the caller's byte count (may be negative)
 
-  // Writes the length the record should have back to the caller.
-  void write_length(int full_length) const noexcept {
+  // Writes the length the record should have back to the caller (through the
+  // caller's length pointer: not const, so a function that may write takes
+  // RecordArg& and says so in its signature).
+  void write_length(int full_length) noexcept {
     if (length_) *length_ = full_length;
   }
   // Raises the written-back length (a walked block or DBFE block).
-  void add_length(int block_length) const noexcept {
+  void add_length(int block_length) noexcept {
     if (length_) *length_ += block_length;
   }
   int written_length() const noexcept { return length_ ? *length_ : 0; }
@@ -103,6 +106,13 @@ struct FieldBytes {
   unsigned char byte(int i = 0) const noexcept { return static_cast<unsigned char>(data[i]); }
   bool blank() const noexcept { return is_blank(data, width) != 0; }
   bool numeric() const noexcept { return is_numeric(data, width) != 0; }
+  // The field equals the first `width` characters of text (a profile's
+  // identifier or procedure word, at least as long as the field).
+  bool equals_bytes(const char* text) const noexcept { return std::memcmp(data, text, static_cast<std::size_t>(width)) == 0; }
+  // The field's digits as a number, -1 when a byte is not a digit.
+  int digits() const noexcept { return digits_to_int(data, width); }
+  // A part of the field, by an entry of the field's own layout.
+  FieldBytes part(Field sub) const noexcept { return {data + sub.offset, sub.width}; }
   // The field equals the literal, compared over the literal's length.
   template <int L>
   bool equals(const char (&literal)[L]) const noexcept {
@@ -110,6 +120,37 @@ struct FieldBytes {
     return L - 1 <= width && std::memcmp(data, literal, L - 1) == 0;
   }
 };
+
+// The field of a layout entry inside bytes that hold the whole layout (a
+// view's copy, a VSNR of 12 bytes).
+inline FieldBytes field_at(const char* base, Field f) noexcept { return {base + f.offset, f.width}; }
+
+// A sender or receiver number field: 8 characters and 7 blanks.
+struct NumberFieldLayout {
+  Field number{0, 8};
+  Field tail{8, 7};
+};
+inline constexpr NumberFieldLayout kNumberField{};
+static_assert(fields_chain(kNumberField, 15));
+
+// A creation or processing stamp: date JJJJMMTT, time HHMMSS, six further digits.
+struct StampLayout {
+  Field date{0, 8};
+  Field time{8, 6};
+  Field rest{14, 6};
+};
+inline constexpr StampLayout kStamp{};
+static_assert(fields_chain(kStamp, 20));
+
+// A date field JJJJMMTT.
+struct DateYmdLayout {
+  Field century{0, 2};
+  Field year{2, 2};  // the year within the century
+  Field month{4, 2};
+  Field day{6, 2};
+};
+inline constexpr DateYmdLayout kDateYmdField{};
+static_assert(fields_chain(kDateYmdField, 8));
 
 // A blank-padded copy of N bytes: the first min(available, N) bytes of the
 // source, blanks after them.

@@ -243,9 +243,9 @@ int check_reference_chars(const char* text, int width) noexcept {
              : -1;
 }
 
-int check_email(const char* text, int width, int charset) noexcept {
+EmailResult check_email(const char* text, int width, int charset) noexcept {
   const int length = trimmed_length(text, width);
-  if (length == 0) return -1;
+  if (length == 0) return EmailResult::blank;
   const Byte* p = bytes(text);
   const bool latin1 = charset == 1;
   // The paragraph sign stands for the at-sign (0x15 is its place in code page 850).
@@ -253,18 +253,18 @@ int check_email(const char* text, int width, int charset) noexcept {
   int at_signs = 0;
   for (int i = 0; i < length; ++i) {
     const Byte c = p[i];
-    if (c == 0) return 0;  // the text ends at a NUL byte
+    if (c == 0) return EmailResult::valid;  // the text ends at a NUL byte
     if (is_ascii_upper(c) || (c >= 0x21 && c <= 0x3F) || (c >= 0x5E && c <= 0x7A)) continue;
     if (c == '@' || c == paragraph) {
-      if (i == 0 || i == length - 1) return -3;
+      if (i == 0 || i == length - 1) return EmailResult::at_sign;
       ++at_signs;
       continue;
     }
     if (latin1 ? is_one_of(c, "\304\326\334\344\366\374") : is_one_of(c, "\216\231\232\204\224\201"))
       continue;
-    return -2;
+    return EmailResult::bad_char;
   }
-  return at_signs == 1 ? 0 : -3;
+  return at_signs == 1 ? EmailResult::valid : EmailResult::at_sign;
 }
 
 // ---- comparison -------------------------------------------------------------------

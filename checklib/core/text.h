@@ -75,8 +75,14 @@ int has_blank_next_to_hyphen(const char* text, int length) noexcept;
 // 0 when the field without trailing blanks holds only A-Z, a-z, digits, blank,
 // '-', '.', '/' (a blank field too), else -1.
 int check_reference_chars(const char* text, int width) noexcept;
-// 0 valid, -1 blank, -2 a character outside the allowed set, -3 at-sign rule.
-int check_email(const char* text, int width, int charset) noexcept;
+// The result of check_email.
+enum class EmailResult : int {
+  valid = 0,
+  blank = -1,
+  bad_char = -2,  // a character outside the allowed set
+  at_sign = -3,   // not exactly one at-sign (or paragraph sign), or one at either end
+};
+EmailResult check_email(const char* text, int width, int charset) noexcept;
 
 // ---- comparison and copy ----------------------------------------------------
 // 0 when the first n characters match ignoring ASCII case, else -1 or 1.

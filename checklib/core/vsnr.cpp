@@ -64,26 +64,26 @@ bool refuses_area_40(int sender_kind) noexcept {
 
 }  // namespace
 
-int check_vsnr(const char* vsnr12, int sender_kind, int* birth_date, int check_date) noexcept {
-  if (vsnr12 == nullptr || !has_vsnr_shape(vsnr12)) return -1;
+VsnrResult check_vsnr(const char* vsnr12, int sender_kind, int* birth_date, int check_date) noexcept {
+  if (vsnr12 == nullptr || !has_vsnr_shape(vsnr12)) return VsnrResult::format;
 
   const int area = two_digits_at(vsnr12, 0);
-  if (area == 40 && refuses_area_40(sender_kind)) return -2;
-  if (!tables::in_index(tables::kVsnrAreaIndex, area)) return -2;
+  if (area == 40 && refuses_area_40(sender_kind)) return VsnrResult::area;
+  if (!tables::in_index(tables::kVsnrAreaIndex, area)) return VsnrResult::area;
 
   // Date part: 97 stands for day 1 (not with month 00), 32-95 for the day
   // modulo 32; 96 and 98-99 are no days.
   int day = two_digits_at(vsnr12, 2);
   const int month = two_digits_at(vsnr12, 4);
   const int year = two_digits_at(vsnr12, 6);
-  if (day == 96 || day > 97 || month > 12) return -3;
+  if (day == 96 || day > 97 || month > 12) return VsnrResult::date_part;
   if (day == 97) {
-    if (month == 0) return -3;
+    if (month == 0) return VsnrResult::date_part;
     day = 1;
   } else if (day >= 32) {
     day %= 32;
   }
-  if (month != 0 && day != 0 && day > birth_month_length(month)) return -3;
+  if (month != 0 && day != 0 && day > birth_month_length(month)) return VsnrResult::date_part;
 
   // The century: a date in the 2000s that lies less than 12 years before the
   // check date belongs to the 1900s.
@@ -93,21 +93,21 @@ int check_vsnr(const char* vsnr12, int sender_kind, int* birth_date, int check_d
     *birth_date = date;
   }
 
-  return has_vsnr_check_digit(vsnr12) ? 0 : -4;
+  return has_vsnr_check_digit(vsnr12) ? VsnrResult::valid : VsnrResult::check_digit;
 }
 
-int check_vsnr_no_area(const char* vsnr12) noexcept {
-  if (vsnr12 == nullptr || !has_vsnr_shape(vsnr12)) return -1;
+VsnrResult check_vsnr_no_area(const char* vsnr12) noexcept {
+  if (vsnr12 == nullptr || !has_vsnr_shape(vsnr12)) return VsnrResult::format;
 
   // Date part: days 32-95 stand for the day modulo 32; a day above 95 is
   // refused, and a day other than 0 needs a real month.
   int day = two_digits_at(vsnr12, 2);
   const int month = two_digits_at(vsnr12, 4);
-  if (day > 95 || month > 12) return -3;
+  if (day > 95 || month > 12) return VsnrResult::date_part;
   if (day >= 32) day %= 32;
-  if (day != 0 && (month < 1 || day > birth_month_length(month))) return -3;
+  if (day != 0 && (month < 1 || day > birth_month_length(month))) return VsnrResult::date_part;
 
-  return has_vsnr_check_digit(vsnr12) ? 0 : -4;
+  return has_vsnr_check_digit(vsnr12) ? VsnrResult::valid : VsnrResult::check_digit;
 }
 
 int vsnr_birth_date(const char* vsnr12, int check_date) noexcept {

@@ -10,20 +10,43 @@
 #ifndef TVR_CORE_VSNR_H
 #define TVR_CORE_VSNR_H
 
+#include "core/record_view.h"
+
 namespace tvr {
 
-// 0 valid, -1 format, -2 area number, -3 date part, -4 check digit.
-// sender_kind is the SenderKind of the calling record check (or 0); some
+// The parts of a VSNR.
+struct VsnrLayout {
+  Field area{0, 2};
+  Field day{2, 2};
+  Field month{4, 2};
+  Field year{6, 2};
+  Field initial{8, 1};  // of the birth name
+  Field serial{9, 2};   // 00-49 men, 50-99 women
+  Field check_digit{11, 1};
+};
+inline constexpr VsnrLayout kVsnr{};
+static_assert(fields_chain(kVsnr, 12));
+
+// The result of the VSNR checks.
+enum class VsnrResult : int {
+  valid = 0,
+  format = -1,       // not 8 digits, a capital and 3 digits
+  area = -2,         // the area number is not listed (or 40 for a SenderKind that refuses it)
+  date_part = -3,    // the birth date part is no date
+  check_digit = -4,  // the check digit is wrong
+};
+
+// The VSNR check; sender_kind is the SenderKind of the calling record check (or 0); some
 // SenderKinds refuse the area number 40. When birth_date is not null and
 // check_date is above 0, it receives the birth date once the date part has
 // passed (also when the check digit then fails): 20YYMMDD, or 19YYMMDD when
 // that would lie less than 12 years before the check date. Otherwise
 // *birth_date is left as it was.
-int check_vsnr(const char* vsnr12, int sender_kind, int* birth_date, int check_date) noexcept;
+VsnrResult check_vsnr(const char* vsnr12, int sender_kind, int* birth_date, int check_date) noexcept;
 
-// As check_vsnr without the area-number rules and with a stricter date part:
-// 0 valid, -1 format, -3 date part, -4 check digit.
-int check_vsnr_no_area(const char* vsnr12) noexcept;
+// As check_vsnr without the area-number rules and with a stricter date part
+// (never answers area).
+VsnrResult check_vsnr_no_area(const char* vsnr12) noexcept;
 
 // The birth date of a VSNR as a date integer: 19YYMMDD, or 20YYMMDD when that
 // would lie more than 100 years before the check date. No digit test: callers

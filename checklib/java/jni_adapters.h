@@ -19,18 +19,12 @@
 
 namespace tvr::jni {
 
-// The shapes of the exported record checks.
-using RecordCheck = int (*)(int charset, int flags, const char* record, int* length, char* errors,
-                            int sender_kind, const char* summary, const char* timestamp);
-using TrailerCheck = int (*)(int charset, int flags, const char* record, int* length, char* errors,
-                             int sender_kind, const char* summary, const char* timestamp, int record_count);
-using TrailerCheckWithSum = int (*)(int charset, int flags, const char* record, int* length, char* errors,
-                                    int sender_kind, const char* summary, const char* timestamp,
-                                    int record_count, const double* control_sum);
-using SumRecordCheck = int (*)(int charset, int flags, const char* record, int* length, char* errors,
-                               int sender_kind, const char* summary, const char* timestamp, double* total);
-using HeaderCheck = int (*)(int charset, int flags, const char* record, int* length, char* errors,
-                            int* sender_kind, char* summary, const char* timestamp);
+// The shapes of the exported record checks, as the public header names them.
+using RecordCheck = ::RecordCheckFn;
+using TrailerCheck = ::TrailerCheckFn;
+using TrailerCheckWithSum = ::TrailerCheckWithSumFn;
+using SumRecordCheck = ::SumRecordCheckFn;
+using HeaderCheck = ::HeaderCheckFn;
 
 // A malloc'ed copy of the array's bytes (no terminator), its length through
 // length; null with length 0 for a null or empty array or when memory runs out

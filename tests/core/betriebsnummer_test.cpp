@@ -417,7 +417,7 @@ TEST(Institutionskennzeichen, KnownCodesFromTheirDate) {
 
 // check_mnr_bv reads up to 17 characters: the text in a blank-padded field of
 // 20 characters, as in a record.
-int check_bv(const char* text, int* scheme) { return check_mnr_bv(Field(text).bytes, scheme); }
+int check_bv(const char* text, int* scheme) { return static_cast<int>(check_mnr_bv(Field(text).bytes, scheme)); }
 
 TEST(BvSchemes, TableAndLookUps) {
   EXPECT_EQ(std::size(tables::kBvSchemes), 83u);
@@ -492,16 +492,16 @@ TEST(CheckMnrBv, ReadsAtMostSeventeenCharacters) {
   char field[20];
   std::memcpy(field, "12345678901230018XYZ", 20);
   int scheme = 0;
-  EXPECT_EQ(check_mnr_bv(field, &scheme), 0);
+  EXPECT_EQ(check_mnr_bv(field, &scheme), MnrBvResult::valid);
   EXPECT_EQ(scheme, 1);
   std::memcpy(field, "123456789012300189XY", 20);  // 18 digits: the 18th is not read
-  EXPECT_EQ(check_mnr_bv(field, &scheme), 0);
+  EXPECT_EQ(check_mnr_bv(field, &scheme), MnrBvResult::valid);
   // The 17 characters need not end in a blank: exactly 17 bytes are read.
   char exact[17];
   std::memcpy(exact, "12345678901230018", 17);
-  EXPECT_EQ(check_mnr_bv(exact, &scheme), 0);
-  EXPECT_EQ(check_mnr_bv(exact, nullptr), 0);  // no scheme wanted
-  EXPECT_EQ(check_mnr_bv(nullptr, &scheme), -1);
+  EXPECT_EQ(check_mnr_bv(exact, &scheme), MnrBvResult::valid);
+  EXPECT_EQ(check_mnr_bv(exact, nullptr), MnrBvResult::valid);  // no scheme wanted
+  EXPECT_EQ(check_mnr_bv(nullptr, &scheme), MnrBvResult::format);
   EXPECT_EQ(scheme, -1);
 }
 

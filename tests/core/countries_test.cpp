@@ -21,7 +21,7 @@ struct CodeResult {
 };
 CodeResult code_check(const std::string& field, int date) {
   CodeResult r{0, -9, static_cast<int>(field.size())};
-  r.result = check_laenderkennzeichen(field.data(), &r.length, &r.kind, date);
+  r.result = static_cast<int>(check_laenderkennzeichen(field.data(), &r.length, &r.kind, date));
   return r;
 }
 int code_result(const std::string& code, int date) { return code_check(code + "   ", date).result; }
@@ -133,12 +133,12 @@ TEST(Laenderkennzeichen, MembershipAtEachPeriodEdge) {
 }
 
 TEST(Laenderkennzeichen, NullPointersAreNotWritten) {
-  EXPECT_EQ(check_laenderkennzeichen("USA", nullptr, nullptr, 20190101), 0);  // an empty field
+  EXPECT_EQ(check_laenderkennzeichen("USA", nullptr, nullptr, 20190101), CountryCodeResult::listed);  // an empty field
   int length = 3;
-  EXPECT_EQ(check_laenderkennzeichen(nullptr, &length, nullptr, 20190101), 0);
+  EXPECT_EQ(check_laenderkennzeichen(nullptr, &length, nullptr, 20190101), CountryCodeResult::listed);
   EXPECT_EQ(length, 0);
   length = 3;
-  EXPECT_EQ(check_laenderkennzeichen("XYZ", &length, nullptr, 20190101), -2);
+  EXPECT_EQ(check_laenderkennzeichen("XYZ", &length, nullptr, 20190101), CountryCodeResult::unlisted);
 }
 
 TEST(Staatsschluessel, MembershipAtEachPeriodEdge) {
@@ -212,8 +212,8 @@ TEST(SepaCountryCode, OnlyWithKindTwo) {
 int postcode(const std::string& pc, const std::string& country, int date = 20190101, int charset = 1) {
   std::string field = pc;
   field.resize(10, ' ');
-  return check_postleitzahl(field.data(), 10, country.data(), static_cast<int>(country.size()), charset,
-                            date);
+  return static_cast<int>(check_postleitzahl(field.data(), 10, country.data(),
+                                             static_cast<int>(country.size()), charset, date));
 }
 
 TEST(Postleitzahl, German) {
@@ -286,7 +286,7 @@ TEST(Postleitzahl, CountryPatterns) {
 int flagged(const std::string& pc, int foreign, int charset = 1) {
   std::string field = pc;
   field.resize(10, ' ');
-  return check_postleitzahl_flagged(field.data(), 10, foreign, charset, 0);
+  return static_cast<int>(check_postleitzahl_flagged(field.data(), 10, foreign, charset, 0));
 }
 
 TEST(PostleitzahlFlagged, ForeignFlag) {

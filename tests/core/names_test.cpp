@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,13 @@
 namespace tvr {
 namespace {
 
+// A named result as its fixed number: the tables below pin the numbers, and
+// with them the order of the rules.
+template <typename Result>
+int code(Result r) {
+  return static_cast<int>(r);
+}
+
 // The text blank-padded to the field width, as it stands in a record.
 std::string field(const std::string& text, int width) {
   std::string f = text;
@@ -21,33 +29,33 @@ std::string field(const std::string& text, int width) {
 }
 
 int familienname(const std::string& t, int date, int kind = kNameDeuev, int charset = 1) {
-  return check_familienname(field(t, 30).data(), 30, charset, date, kind);
+  return code(check_familienname(field(t, 30).data(), 30, charset, date, kind));
 }
 int vorname(const std::string& t, int date, int flag = 0, int charset = 1) {
-  return check_vorname(field(t, 30).data(), 30, flag, charset, date);
+  return code(check_vorname(field(t, 30).data(), 30, flag, charset, date));
 }
 int vorsatzwort(const std::string& t, int charset = 1) {
-  return check_vorsatzwort(field(t, 20).data(), 20, charset);
+  return code(check_vorsatzwort(field(t, 20).data(), 20, charset));
 }
 int namenszusatz(const std::string& t, int charset = 1) {
-  return check_namenszusatz(field(t, 20).data(), 20, charset);
+  return code(check_namenszusatz(field(t, 20).data(), 20, charset));
 }
 int namenstitel(const std::string& t, int charset = 1) {
-  return check_namenstitel(field(t, 20).data(), 20, charset);
+  return code(check_namenstitel(field(t, 20).data(), 20, charset));
 }
-int adrzu(const std::string& t, int charset = 1) { return check_adrzu(field(t, 40).data(), 40, charset); }
+int adrzu(const std::string& t, int charset = 1) { return code(check_adrzu(field(t, 40).data(), 40, charset)); }
 int strasse(const std::string& t, int mode, int date, int charset = 1) {
-  return check_strasse(field(t, 33).data(), 33, mode, charset, date);
+  return code(check_strasse(field(t, 33).data(), 33, mode, charset, date));
 }
 int hausnummer(const std::string& t, int charset = 1) {
-  return check_hausnummer(field(t, 9).data(), 9, charset);
+  return code(check_hausnummer(field(t, 9).data(), 9, charset));
 }
 int ort(const std::string& t, int kind, int charset = 1) {
-  return check_ort(field(t, 34).data(), 34, kind, charset);
+  return code(check_ort(field(t, 34).data(), 34, kind, charset));
 }
-int agort(const std::string& t, int charset = 1) { return check_agort(field(t, 34).data(), 34, 0, charset); }
+int agort(const std::string& t, int charset = 1) { return code(check_agort(field(t, 34).data(), 34, 0, charset)); }
 int geburtsort(const std::string& t, int date, int flag = 1, int charset = 1) {
-  return check_geburtsort(field(t, 34).data(), 34, charset, flag, date);
+  return code(check_geburtsort(field(t, 34).data(), 34, charset, flag, date));
 }
 
 struct Case {
@@ -80,7 +88,7 @@ std::string to_cp850(const char* latin1) {
 }
 
 template <std::size_t N>
-void expect_same_list_in_both_charsets(const tables::Word (&latin1)[N], const tables::Word (&cp850)[N]) {
+void expect_same_list_in_both_charsets(const tables::Word (&latin1)[N], const std::array<tables::Word, N>& cp850) {
   for (std::size_t i = 0; i < N; ++i) {
     EXPECT_EQ(latin1[i].length, static_cast<int>(std::strlen(latin1[i].text))) << latin1[i].text;
     EXPECT_EQ(cp850[i].length, static_cast<int>(std::strlen(cp850[i].text))) << cp850[i].text;
@@ -345,9 +353,9 @@ TEST(Vorname, RefusedWordsWithTheFlag) {
 
 TEST(Vorname, NarrowFieldsReadBlanksPastTheWidth) {
   // "Herr" in a field of exactly four bytes: the two blanks are the field's end.
-  EXPECT_EQ(check_vorname("Herr", 4, 0, 1, 20190101), -9);
-  EXPECT_EQ(check_vorname("Sto", 3, 1, 1, 20190101), 0);
-  EXPECT_EQ(check_vorname(nullptr, 30, 0, 1, 20190101), -1);
+  EXPECT_EQ(code(check_vorname("Herr", 4, 0, 1, 20190101)), -9);
+  EXPECT_EQ(code(check_vorname("Sto", 3, 1, 1, 20190101)), 0);
+  EXPECT_EQ(code(check_vorname(nullptr, 30, 0, 1, 20190101)), -1);
 }
 
 // ---- title, address supplement, house number --------------------------------------------
@@ -534,19 +542,19 @@ TEST(Geburtsort, DeutschlandOnlyWithFlagZero) {
 
 // Each check survives a null text and reads nothing past a short width.
 TEST(NameChecks, NullAndNarrowFields) {
-  EXPECT_EQ(check_familienname(nullptr, 30, 1, 20190101, kNameDeuev), -1);
-  EXPECT_EQ(check_vorsatzwort(nullptr, 20, 1), 0);
-  EXPECT_EQ(check_namenszusatz(nullptr, 20, 1), 0);
-  EXPECT_EQ(check_namenstitel(nullptr, 20, 1), 0);
-  EXPECT_EQ(check_adrzu(nullptr, 40, 1), 0);
-  EXPECT_EQ(check_strasse(nullptr, 33, 1, 1, 20190101), -1);
-  EXPECT_EQ(check_hausnummer(nullptr, 9, 1), 0);
-  EXPECT_EQ(check_ort(nullptr, 34, 1, 1), -11);
-  EXPECT_EQ(check_agort(nullptr, 34, 0, 1), -11);
-  EXPECT_EQ(check_geburtsort(nullptr, 34, 1, 0, 20190101), -5);
-  EXPECT_EQ(check_geburtsort("ohne", 4, 1, 1, 20190101), 0);
-  EXPECT_EQ(check_geburtsort("ohne", 4, 1, 1, 20100101), -12);
-  EXPECT_EQ(check_strasse("MMM-Str", 7, 0, 1, 20190101), 0);
+  EXPECT_EQ(code(check_familienname(nullptr, 30, 1, 20190101, kNameDeuev)), -1);
+  EXPECT_EQ(code(check_vorsatzwort(nullptr, 20, 1)), 0);
+  EXPECT_EQ(code(check_namenszusatz(nullptr, 20, 1)), 0);
+  EXPECT_EQ(code(check_namenstitel(nullptr, 20, 1)), 0);
+  EXPECT_EQ(code(check_adrzu(nullptr, 40, 1)), 0);
+  EXPECT_EQ(code(check_strasse(nullptr, 33, 1, 1, 20190101)), -1);
+  EXPECT_EQ(code(check_hausnummer(nullptr, 9, 1)), 0);
+  EXPECT_EQ(code(check_ort(nullptr, 34, 1, 1)), -11);
+  EXPECT_EQ(code(check_agort(nullptr, 34, 0, 1)), -11);
+  EXPECT_EQ(code(check_geburtsort(nullptr, 34, 1, 0, 20190101)), -5);
+  EXPECT_EQ(code(check_geburtsort("ohne", 4, 1, 1, 20190101)), 0);
+  EXPECT_EQ(code(check_geburtsort("ohne", 4, 1, 1, 20100101)), -12);
+  EXPECT_EQ(code(check_strasse("MMM-Str", 7, 0, 1, 20190101)), 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The RecordHead readers that the DEUEV data records share.
-#include "core/record_head.h"
+#include "core/framing.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,9 @@ TEST(RecordHead, NumberFieldVerdicts) {
   EXPECT_FALSE(tail.tail_blank);
 }
 
+// The 20 bytes of a DATUM-ERSTELLUNG field.
+FieldBytes stamp_field(const char* stamp) { return {stamp, kRecordHead.datum_erstellung.width}; }
+
 TEST(RecordHead, CreationStamp) {
   const struct {
     const char* stamp;
@@ -54,7 +57,7 @@ TEST(RecordHead, CreationStamp) {
       {"                    ", false, -1, -1},
   };
   for (const auto& c : cases) {
-    const CreationStamp stamp = read_creation_stamp(c.stamp);
+    const CreationStamp stamp = read_creation_stamp(stamp_field(c.stamp));
     EXPECT_EQ(stamp.digits, c.digits) << c.stamp;
     EXPECT_EQ(stamp.date, c.date) << c.stamp;
     EXPECT_EQ(stamp.time, c.time) << c.stamp;
@@ -77,14 +80,14 @@ TEST(RecordHead, CreationStampRules) {
   for (const auto& c : cases) {
     CheckState st{};
     CreationStamp stamp{};
-    EXPECT_EQ(check_creation_stamp(st, c.stamp, 20190615, codes, &stamp), st.count) << c.stamp;
+    EXPECT_EQ(check_creation_stamp(st, stamp_field(c.stamp), 20190615, codes, &stamp), st.count) << c.stamp;
     EXPECT_EQ(std::vector<int>(st.errors, st.errors + st.count), c.errors) << c.stamp;
   }
   // The stamp read comes back for the record's own rules; the ninth error ends.
   CheckState st{};
   st.count = 8;
   CreationStamp stamp{};
-  EXPECT_EQ(check_creation_stamp(st, "20190631250000000000", 20190615, codes, &stamp), kMaxErrors);
+  EXPECT_EQ(check_creation_stamp(st, stamp_field("20190631250000000000"), 20190615, codes, &stamp), kMaxErrors);
   EXPECT_EQ(stamp.date, -1);
   EXPECT_EQ(stamp.time, -1);
   EXPECT_EQ(st.errors[8], 2);

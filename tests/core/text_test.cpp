@@ -260,7 +260,7 @@ TEST(FieldChecks, Email) {
       {bytes_of("a\x7F@b   "), 1, -2},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(check_email(c.text.data(), len(c.text), c.charset), c.expected) << c.text;
+    EXPECT_EQ(static_cast<int>(check_email(c.text.data(), len(c.text), c.charset)), c.expected) << c.text;
 }
 
 // ---- comparison and copy -------------------------------------------------------------

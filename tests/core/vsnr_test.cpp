@@ -11,6 +11,10 @@
 namespace tvr {
 namespace {
 
+// A named result as its fixed number, as the tables below pin them.
+int code(VsnrResult r) { return static_cast<int>(r); }
+
+
 constexpr int kCheckDate = 20150101;
 
 // The SenderKinds for which area number 40 is refused.
@@ -32,8 +36,8 @@ TEST(CheckVsnr, FormatAndCheckDigit) {
       {"15070649 103", -1}, {"15070649\304103", -1},  // a non-ASCII letter is no initial
       {"A2070649C103", -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(check_vsnr(c.vsnr, 0, nullptr, kCheckDate), c.expected) << c.vsnr;
-  EXPECT_EQ(check_vsnr(nullptr, 0, nullptr, kCheckDate), -1);
+  for (const Case& c : cases) EXPECT_EQ(code(check_vsnr(c.vsnr, 0, nullptr, kCheckDate)), c.expected) << c.vsnr;
+  EXPECT_EQ(code(check_vsnr(nullptr, 0, nullptr, kCheckDate)), -1);
 }
 
 TEST(CheckVsnr, AreaNumbers) {
@@ -45,7 +49,7 @@ TEST(CheckVsnr, AreaNumbers) {
     std::string vsnr = "00010180A000";
     vsnr[0] = static_cast<char>('0' + area / 10);
     vsnr[1] = static_cast<char>('0' + area % 10);
-    const int result = check_vsnr(vsnr.c_str(), 10, nullptr, kCheckDate);
+    const int result = code(check_vsnr(vsnr.c_str(), 10, nullptr, kCheckDate));
     if (allowed.count(area) != 0) {
       EXPECT_NE(result, -2) << vsnr;  // passes on to the date part and check digit
     } else {
@@ -56,18 +60,18 @@ TEST(CheckVsnr, AreaNumbers) {
 
 TEST(CheckVsnr, AreaFortyDependsOnSenderKind) {
   const char* area40 = "40010180A002";
-  EXPECT_EQ(check_vsnr(area40, 0, nullptr, kCheckDate), 0);
-  EXPECT_EQ(check_vsnr(area40, 10, nullptr, kCheckDate), 0);
-  EXPECT_EQ(check_vsnr(area40, 3, nullptr, kCheckDate), 0);
-  EXPECT_EQ(check_vsnr(area40, 49, nullptr, kCheckDate), 0);
-  for (int sender_kind : kArea40Refused) EXPECT_EQ(check_vsnr(area40, sender_kind, nullptr, kCheckDate), -2);
+  EXPECT_EQ(code(check_vsnr(area40, 0, nullptr, kCheckDate)), 0);
+  EXPECT_EQ(code(check_vsnr(area40, 10, nullptr, kCheckDate)), 0);
+  EXPECT_EQ(code(check_vsnr(area40, 3, nullptr, kCheckDate)), 0);
+  EXPECT_EQ(code(check_vsnr(area40, 49, nullptr, kCheckDate)), 0);
+  for (int sender_kind : kArea40Refused) EXPECT_EQ(code(check_vsnr(area40, sender_kind, nullptr, kCheckDate)), -2);
   // 41 and 67 are never assigned, whatever the SenderKind.
   for (int sender_kind : {0, 10, 50}) {
-    EXPECT_EQ(check_vsnr("41010180A003", sender_kind, nullptr, kCheckDate), -2);
-    EXPECT_EQ(check_vsnr("67010180A004", sender_kind, nullptr, kCheckDate), -2);
+    EXPECT_EQ(code(check_vsnr("41010180A003", sender_kind, nullptr, kCheckDate)), -2);
+    EXPECT_EQ(code(check_vsnr("67010180A004", sender_kind, nullptr, kCheckDate)), -2);
   }
   // An area refused by its SenderKind is refused before the date part is read.
-  EXPECT_EQ(check_vsnr("40990180A000", 50, nullptr, kCheckDate), -2);
+  EXPECT_EQ(code(check_vsnr("40990180A000", 50, nullptr, kCheckDate)), -2);
 }
 
 TEST(CheckVsnr, DatePartAndBirthDate) {
@@ -93,7 +97,7 @@ TEST(CheckVsnr, DatePartAndBirthDate) {
   };
   for (const Case& c : cases) {
     int birth = 0;
-    EXPECT_EQ(check_vsnr(c.vsnr, 0, &birth, kCheckDate), c.expected) << c.vsnr;
+    EXPECT_EQ(code(check_vsnr(c.vsnr, 0, &birth, kCheckDate)), c.expected) << c.vsnr;
     EXPECT_EQ(birth, c.birth) << c.vsnr;
   }
 }
@@ -111,7 +115,7 @@ TEST(CheckVsnr, BirthCenturyWindowOfTwelveYears) {
   };
   for (const Case& c : cases) {
     int birth = -7;
-    EXPECT_EQ(check_vsnr(c.vsnr, 0, &birth, kCheckDate), 0) << c.vsnr;
+    EXPECT_EQ(code(check_vsnr(c.vsnr, 0, &birth, kCheckDate)), 0) << c.vsnr;
     EXPECT_EQ(birth, c.birth) << c.vsnr;
   }
 }
@@ -119,15 +123,15 @@ TEST(CheckVsnr, BirthCenturyWindowOfTwelveYears) {
 TEST(CheckVsnr, BirthDateOnlyWhenAskedAndDatePartPassed) {
   int birth = -7;
   // The check digit fails after the date part passed: the date is given.
-  EXPECT_EQ(check_vsnr("12020103A001", 0, &birth, kCheckDate), -4);
+  EXPECT_EQ(code(check_vsnr("12020103A001", 0, &birth, kCheckDate)), -4);
   EXPECT_EQ(birth, 19030102);
   // Without a check date, or when the date part fails, it is left alone.
   birth = -7;
-  EXPECT_EQ(check_vsnr("12020103A000", 0, &birth, 0), 0);
+  EXPECT_EQ(code(check_vsnr("12020103A000", 0, &birth, 0)), 0);
   EXPECT_EQ(birth, -7);
-  EXPECT_EQ(check_vsnr("12300201A004", 0, &birth, kCheckDate), -3);
+  EXPECT_EQ(code(check_vsnr("12300201A004", 0, &birth, kCheckDate)), -3);
   EXPECT_EQ(birth, -7);
-  EXPECT_EQ(check_vsnr("41010180A003", 0, &birth, kCheckDate), -2);
+  EXPECT_EQ(code(check_vsnr("41010180A003", 0, &birth, kCheckDate)), -2);
   EXPECT_EQ(birth, -7);
 }
 
@@ -146,7 +150,7 @@ TEST(CheckVsnrNoArea, NoAreaRuleAndStricterDatePart) {
       {"12000000A005", 0},  {"12310480A007", -3}, {"12290201A001", 0},
       {"12300201A004", -3}, {"12011380A000", -3},
   };
-  for (const Case& c : cases) EXPECT_EQ(check_vsnr_no_area(c.vsnr), c.expected) << c.vsnr;
+  for (const Case& c : cases) EXPECT_EQ(code(check_vsnr_no_area(c.vsnr)), c.expected) << c.vsnr;
 }
 
 TEST(VsnrBirthDate, CenturyWindowOfHundredYears) {
@@ -174,7 +178,7 @@ TEST(VsnrBirthDate, DiffersFromTheNumberCheckWindow) {
   };
   for (const Case& c : cases) {
     int birth = 0;
-    ASSERT_EQ(check_vsnr(c.vsnr, 0, &birth, kCheckDate), 0) << c.vsnr;
+    ASSERT_EQ(code(check_vsnr(c.vsnr, 0, &birth, kCheckDate)), 0) << c.vsnr;
     EXPECT_EQ(birth, c.from_check) << c.vsnr;
     EXPECT_EQ(vsnr_birth_date(c.vsnr, kCheckDate), c.from_birth_date) << c.vsnr;
   }
@@ -184,10 +188,10 @@ TEST(IsBlockedVsnr, EachRefusedNumberIsOtherwiseValid) {
   ASSERT_EQ(tables::kBlockedVsnr.size(), 12u);
   for (std::string_view number : tables::kBlockedVsnr) {
     const std::string vsnr(number);
-    EXPECT_EQ(check_vsnr(vsnr.c_str(), 0, nullptr, kCheckDate), 0) << vsnr;
+    EXPECT_EQ(code(check_vsnr(vsnr.c_str(), 0, nullptr, kCheckDate)), 0) << vsnr;
     for (int sender_kind : kArea40Refused)
-      EXPECT_EQ(check_vsnr(vsnr.c_str(), sender_kind, nullptr, kCheckDate), 0);
-    EXPECT_EQ(check_vsnr_no_area(vsnr.c_str()), 0) << vsnr;
+      EXPECT_EQ(code(check_vsnr(vsnr.c_str(), sender_kind, nullptr, kCheckDate)), 0);
+    EXPECT_EQ(code(check_vsnr_no_area(vsnr.c_str())), 0) << vsnr;
     EXPECT_EQ(is_blocked_vsnr(vsnr.c_str()), 1) << vsnr;
   }
 }

@@ -1,5 +1,7 @@
 #include "support/record_kit.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 namespace tvr::testkit {
@@ -13,7 +15,7 @@ std::string rtrim(std::string s) {
 }
 
 int length_argument(const Rec& record, const Options& options) {
-  return options.length == -1000000 ? record.size() : options.length;
+  return options.length.value_or(record.size());
 }
 
 void finish(CheckResult& r, int count, const std::string& buffer, int width) {
@@ -93,6 +95,58 @@ CheckResult run_trailer(TrailerCheckFn fn, const Rec& record, int record_count, 
                        options.summary, options.timestamp, record_count);
   finish(r, count, buffer, options.width);
   return r;
+}
+
+CheckResult run_trailer_with_sum(TrailerCheckWithSumFn fn, const Rec& record, int record_count,
+                                 const double* control_sum, const Options& options) {
+  CheckResult r;
+  std::string buffer(static_cast<std::size_t>(9 * options.width), kPrefill);
+  r.length = length_argument(record, options);
+  const int count = fn(options.charset, options.flags, record.data(), &r.length,
+                       options.null_buffer ? nullptr : buffer.data(), options.sender_kind,
+                       options.summary, options.timestamp, record_count, control_sum);
+  finish(r, count, buffer, options.width);
+  return r;
+}
+
+CheckResult run_sum_record(SumRecordCheckFn fn, const Rec& record, const Options& options) {
+  CheckResult r;
+  std::string buffer(static_cast<std::size_t>(9 * options.width), kPrefill);
+  r.length = length_argument(record, options);
+  const int count = fn(options.charset, options.flags, record.data(), &r.length,
+                       options.null_buffer ? nullptr : buffer.data(), options.sender_kind,
+                       options.summary, options.timestamp, &r.total);
+  finish(r, count, buffer, options.width);
+  return r;
+}
+
+CheckResult read_state(const CheckState& st, int answer, const MessageTable& table) {
+  CheckResult r;
+  r.count = answer;
+  for (int i = 0; i < st.count; ++i) {
+    const std::string text = table.text(st.errors[i]);
+    r.codes.push_back(text.substr(0, 7));
+    r.texts.push_back(text);
+  }
+  return r;
+}
+
+Codes only(const Codes& codes, std::initializer_list<const char*> wanted) {
+  Codes kept;
+  for (const std::string& c : codes)
+    if (std::find(wanted.begin(), wanted.end(), c) != wanted.end()) kept.push_back(c);
+  return kept;
+}
+
+void expect_codes(const std::vector<Case>& cases, const CaseRunner& run, std::initializer_list<const char*> filter) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Codes codes = run(c);
+    if (filter.size() == 0)
+      EXPECT_EQ(codes, c.codes);
+    else
+      EXPECT_EQ(only(codes, filter), c.codes) << "all codes: " << ::testing::PrintToString(codes);
+  }
 }
 
 }  // namespace tvr::testkit

@@ -7,9 +7,16 @@
 #ifndef TVR_TESTS_RECORD_KIT_H
 #define TVR_TESTS_RECORD_KIT_H
 
+#include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/frame.h"
+#include "core/message_table.h"
+#include "tvrdtval.h"
 
 namespace tvr::testkit {
 
@@ -51,6 +58,7 @@ struct CheckResult {
   bool buffer_untouched = false;  // the buffer still holds its pre-fill
   int sender_kind = 0;      // header checks: the SenderKind handed back
   std::string summary;      // header checks: the 49 VoszSummary bytes
+  double total = 0.0;       // records that hand back their total
 };
 
 struct Options {
@@ -60,18 +68,75 @@ struct Options {
   const char* summary = nullptr;  // VoszSummary passed to the check (null: none)
   const char* timestamp = "20190601120000";
   int width = 76;                 // DbfeBlock entry width of the procedure
-  int length = -1000000;          // the length argument; default: the record's size
+  std::optional<int> length{};    // the length argument; none: the record's size
   bool null_buffer = false;       // pass a null error buffer
 };
 
-using RecordCheckFn = int (*)(int, int, const char*, int*, char*, int, const char*, const char*);
-using HeaderCheckFn = int (*)(int, int, const char*, int*, char*, int*, char*, const char*);
-using TrailerCheckFn = int (*)(int, int, const char*, int*, char*, int, const char*, const char*, int);
+// The export shapes of the public header.
+using RecordCheckFn = ::RecordCheckFn;
+using HeaderCheckFn = ::HeaderCheckFn;
+using TrailerCheckFn = ::TrailerCheckFn;
+using TrailerCheckWithSumFn = ::TrailerCheckWithSumFn;
+using SumRecordCheckFn = ::SumRecordCheckFn;
 
 CheckResult run_check(RecordCheckFn fn, const Rec& record, const Options& options = {});
 CheckResult run_header(HeaderCheckFn fn, const Rec& record, const Options& options = {});
 CheckResult run_trailer(TrailerCheckFn fn, const Rec& record, int record_count,
                         const Options& options = {});
+// A trailer that also compares a control sum (null: none).
+CheckResult run_trailer_with_sum(TrailerCheckWithSumFn fn, const Rec& record, int record_count,
+                                 const double* control_sum, const Options& options = {});
+// A record that hands back its total (in CheckResult::total).
+CheckResult run_sum_record(SumRecordCheckFn fn, const Rec& record, const Options& options = {});
+
+// ---- block checks ----------------------------------------------------------------
+// A block check of a module, called with its record's context:
+//   CheckResult r = run_block(dua::check_dua_dbna, dbna(), ctx, dua::kMessages);
+
+struct BlockOptions {
+  int charset = 1;
+  int flags = 0;
+  std::optional<int> remaining{};  // the bytes from the block's start; none: the block's size
+};
+
+// The codes and texts of what a CheckState recorded, read through the table;
+// count is the block check's answer.
+CheckResult read_state(const CheckState& st, int answer, const MessageTable& table);
+
+template <typename Ctx>
+CheckResult run_block(int (*check)(CheckState&, const char*, int, Ctx&) noexcept, const Rec& block, Ctx& ctx,
+                      const MessageTable& table, const BlockOptions& options = {}) {
+  CheckState st{};
+  st.charset = options.charset;
+  st.flags = options.flags;
+  const int answer = check(st, block.data(), options.remaining.value_or(block.size()), ctx);
+  return read_state(st, answer, table);
+}
+
+// ---- case tables -------------------------------------------------------------------
+
+// The codes among `wanted`, in the order recorded. Prefer the whole list where
+// a test knows the whole record.
+Codes only(const Codes& codes, std::initializer_list<const char*> wanted);
+
+// One line of a table: a record's fixed part, the SenderKind and processing
+// date it is checked with, and the codes expected in order.
+struct Case {
+  const char* what;
+  Rec fixed;
+  int kind;
+  std::string date;
+  Codes codes;
+};
+
+// How a suite turns a case into the codes of its check (it completes the
+// fixed part to a whole record and runs the export).
+using CaseRunner = std::function<Codes(const Case&)>;
+
+// Runs each case under SCOPED_TRACE and compares its codes: all of them, or
+// those among `filter`.
+void expect_codes(const std::vector<Case>& cases, const CaseRunner& run,
+                  std::initializer_list<const char*> filter = {});
 
 // Reads a DbfeBlock buffer as the caller would: the codes of the first count entries.
 CheckResult read_buffer(int count, const std::string& buffer, int width);

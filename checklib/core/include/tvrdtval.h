@@ -1,42 +1,115 @@
 /*
  * tvrdtval: record checks of the German social-insurance reporting procedures.
  *
- * The library takes one fixed-width record per call and answers with the
- * number of errors (0 to 9) and, when there is at least one, nine error blocks
- * ("DBFE" and the message text) in the caller's buffer. The library keeps no
- * state between calls: what later checks of a file need (the SenderKind and the
- * VoszSummary of its header record, the record count) lives in the caller's
- * storage.
+ * A calling program hands the library one fixed-width record per call, in file
+ * order, and receives the number of errors (0 to 9) and, when there is at least
+ * one, nine error blocks (DbfeBlocks: "DBFE", the error code and a German
+ * message text) in its own buffer. Every rule is decided against the
+ * processing date that the caller passes with each record (CheckTimestamp).
  *
- * Every record check has the same shape (the RecordCheckFn):
+ * Linking: pkg-config --cflags --libs tvrdtval, or in CMake
+ * find_package(tvrdtval) and target_link_libraries(app PRIVATE tvrdtval::tvrdtval).
+ * The header is plain C (C99 and later) and C++.
+ *
+ * ---- a record file, step by step --------------------------------------------
+ *
+ *   1. Header record (VOSZ): tvr_dtval_dua_vosz hands back the file's SenderKind
+ *      and its 49-byte VoszSummary through its sixth and seventh arguments.
+ *   2. Every later record of the same file (DSKO, DSME, ... ): pass that
+ *      SenderKind and VoszSummary. A data record needs the ones that its own
+ *      file's header check handed back; another file's give wrong results.
+ *   3. Trailer (NCSZ): pass the VoszSummary and the number of records that the
+ *      caller counted in the file.
+ *   The library keeps nothing between calls: the SenderKind, the VoszSummary
+ *   and the record count live in the caller's storage.
+ *
+ * ---- the record checks (RecordCheckFn) ---------------------------------------
  *
  *   int check(int charset, int flags, const char *record, int *length,
  *             char *errors, <SenderKind>, <VoszSummary>, const char *timestamp);
  *
- *   charset    CharsetId of the record (TVR_CHARSET_*)
- *   flags      RecordFlags (TVR_FLAG_*)
- *   record     the record's bytes, not NUL-terminated, never changed
- *   length     in: the number of bytes the record holds;
- *              out: the length the record should have
- *   errors     nine DbfeBlocks of TVR_DBFE_WIDTH bytes (TVR_DBFE_WIDTH_AAG for
- *              the AAG procedure), or null to count only; left untouched when
- *              the check finds no error
- *   timestamp  the processing date and time as 14 digits (YYYYMMDDhhmmss),
- *              or null for the local clock
+ *   charset    CharsetId of the record: TVR_CHARSET_LATIN1 or TVR_CHARSET_CP850.
+ *              Any other value is refused (see "result") except by the DSQU check.
+ *   flags      RecordFlags: TVR_FLAG_* bits or-ed together, 0 for none.
+ *   record     the record's bytes: not NUL-terminated, never changed, never read
+ *              beyond *length bytes. A null record is a record of no bytes.
+ *   length     in:  the number of bytes that record holds.
+ *              out: the length that the record should have: the full length of
+ *                   its record type (and version), plus the full length of every
+ *                   data block walked, plus 76 for every DBFE block walked. As a
+ *                   rule it is written whenever it differs from the given
+ *                   length, and never when the charset is refused, when *length is negative
+ *                   (that is the record's length error) or when length is null
+ *                   (then the record counts as one of no bytes).
+ *   errors     the caller's buffer of TVR_DBFE_ENTRIES (9) DbfeBlocks:
+ *              9 * TVR_DBFE_WIDTH = 684 bytes (9 * TVR_DBFE_WIDTH_AAG = 3186
+ *              for the AAG checks), or null to count errors only.
+ *              With at least one error all nine entries are written (those
+ *              without an error blank); without errors the buffer is left
+ *              untouched.
+ *   SenderKind header check: int * through which the SenderKind is handed back
+ *              (may be null); every other check: the SenderKind value that the
+ *              file's header check handed back.
+ *   VoszSummary header check: a buffer of TVR_VOSZ_SUMMARY_LEN (49) bytes that
+ *              the check fills (may be null); every other check: that filled
+ *              summary, or null to skip every comparison with the header.
+ *   timestamp  CheckTimestamp: the processing date and time, the first 14
+ *              characters as digits YYYYMMDDhhmmss (a NUL-terminated text;
+ *              characters after the fourteenth are ignored). A null timestamp,
+ *              or one that is shorter, holds a non-digit among its first 14
+ *              characters, or names no real date (year from 1850) or time, is
+ *              no error: the check then takes both date and time from the local
+ *              clock at the moment of the call.
+ *   result     the number of errors, 0 to 9 (the ninth error ends the check). A
+ *              refused charset gives 1, with entry 1 reading "DBFE", the first
+ *              four bytes of the record's identifier, "P01 Zeichensatz ungueltig";
+ *              nothing else is checked or written then.
  *
- * Header checks (VOSZ) take an int * for the SenderKind and a 49-byte buffer
- * for the VoszSummary and fill both; every later check of the file receives
- * the SenderKind value and the VoszSummary (or null to skip the comparisons).
- * Trailer checks (NCSZ) take the expected record count (0: not compared) as a
- * ninth argument.
+ * When the header check fills its outputs: after its charset and length tests,
+ * before any other field: it writes the SenderKind and the VoszSummary (a plain
+ * copy of the header's bytes 4-52) even when the identifier or the procedure
+ * marker VFMM are wrong. A refused charset or the header's length error
+ * ("VOSZv99": fewer than 105 bytes, or more without TVR_FLAG_LONG) writes
+ * neither; a caller that sets its SenderKind to -1 before the call can tell.
+ *
+ * SenderKind: the number that the header check gives to the file's procedure
+ * marker (VFMM, header bytes 4-8). The numbering is the same for every
+ * procedure. The DEUEV header check gives:
+ *    3 AGDEU   4 KVDEU   5 WLTKV   6 KVTWL   7 KVTRV   8 BATRV   9 KTTRV
+ *   10 BWTRV  11 BZTRV  12 PVTRV  13 KSTRV  14 ZFTRV  15 AGTRV  16 KSTKV
+ *   17 KVTKS  18 BFTDS  19 DSTBF  20 SOTBF  21 BFTSO  22 UETBF  23 BFTUE
+ *   24 WLTRV  25 BDTKV  36 KVTBD  37 RVTAG  38 RVTKV  39 RVTBA  40 RVTKT
+ *   41 RVTBW  42 RVTBZ  44 RVTKS  45 RVTZF  46 RVTWL  47 RVTBV  54 AGBVB
+ *   55 AGBVD  59 BVAGD  73 ZSTRV  74 RVTZS
+ * (each number stands for the marker beside it). 0: the marker is not one
+ * that the procedure lists.
+ * Each record type accepts only some SenderKinds; a record checked with one it
+ * does not accept, 0 included, gets its "004" error (DSKO004, DSME004 ...;
+ * DSQU: DSQUv02) and the check goes on with its other fields.
+ *
+ * Thread safety: the record checks, the version query and the charset
+ * conversion are reentrant. They need no handle and keep no state, so any
+ * number of threads may check records at once, each with its own buffers. A
+ * CheckHandle serves one caller at a time; the library takes no locks.
+ *
+ * Messages are German, 7-bit ASCII, umlauts written as ae, oe, ue and ss.
  */
 #ifndef TVRDTVAL_H
 #define TVRDTVAL_H
 
+/* TVR_API marks the exports: on Windows dllexport while the library itself is
+ * built (TVR_BUILDING_LIBRARY) and dllimport for its callers; elsewhere the
+ * exports keep default visibility in a library built with hidden visibility. */
 #if defined(_WIN32)
+#if defined(TVR_BUILDING_LIBRARY)
 #define TVR_API __declspec(dllexport)
 #else
+#define TVR_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
 #define TVR_API __attribute__((visibility("default")))
+#else
+#define TVR_API
 #endif
 
 #ifdef __cplusplus
@@ -48,8 +121,9 @@ extern "C" {
 
 /* ---- shared types ------------------------------------------------------- */
 
-/* CharsetId: the character set of a record. 1 and 2 are accepted by the
- * record checks; 3 to 6 serve only the character-set conversion. */
+/* CharsetId: the character set of a record. The record checks accept 1 and 2
+ * (the DSQU check reads every value but 1 as code page 850); 3 to 6 serve only
+ * the character-set conversion (tvr_dtval_charset_conv). */
 typedef int CharsetId;
 enum {
   TVR_CHARSET_LATIN1 = 1,     /* ISO 8859-1 */
@@ -60,21 +134,32 @@ enum {
   TVR_CHARSET_EBCDIC273 = 6   /* EBCDIC code page 273 */
 };
 
-/* RecordFlags: option bits of the record checks. */
+/* RecordFlags: option bits of the record checks, or-ed together; 0 for none.
+ * Bits that a procedure does not use are ignored by its checks. */
 typedef int RecordFlags;
 enum {
-  TVR_FLAG_SHORT = 0x01,        /* accept a shorter record down to its minimum */
+  TVR_FLAG_SHORT = 0x01,        /* accept a shorter record down to its minimum, its
+                                   missing tail read as blanks */
   TVR_FLAG_LONG = 0x02,         /* accept blank bytes after the record (and DBFE blocks
                                    after a communication record) */
-  TVR_FLAG_TEST = 0x04,         /* test mode: test establishment numbers */
+  TVR_FLAG_TEST = 0x04,         /* test mode: test establishment numbers stand for the
+                                   real senders and receivers */
   TVR_FLAG_GEFAHRTARIF = 0x08,  /* DEUEV: test the hazard-tariff position */
   TVR_FLAG_SOKA_APPROVAL = 0x10,/* SOKA-BAU: the approval receiver */
   TVR_FLAG_SOKA_NO_TOTALS = 0x20,/* SOKA-BAU: records with errors stay out of the totals */
   TVR_FLAG_BNW_SUMS = 0x40      /* BNA/BNZ 2012 form: add up and compare the amounts */
 };
 
-/* DbfeBlock: one error as handed to the caller: "DBFE" and the message text,
- * blank-padded, no terminator. The caller's buffer holds nine of them. */
+/* DbfeBlock: one error as handed to the caller, TVR_DBFE_WIDTH (76) bytes
+ * (TVR_DBFE_WIDTH_AAG, 354, in the AAG procedure), no terminator:
+ *   bytes 0-3    "DBFE"
+ *   bytes 4-10   the 7-character error code, e.g. "DSME080": the record or block
+ *                identifier and three characters
+ *   byte  11     a blank
+ *   bytes 12-    the German message text, cut or blank-padded to the width
+ *                (some errors have no text: the code and blanks)
+ * The caller's buffer holds TVR_DBFE_ENTRIES (9) of them in a row; entries that
+ * no error fills are all blanks. */
 enum {
   TVR_DBFE_WIDTH = 76,
   TVR_DBFE_WIDTH_AAG = 354,
@@ -85,42 +170,73 @@ enum {
   TVR_INIT_MESSAGE_LEN = 33   /* message buffer of tvr_dtval_init: at least 33 bytes */
 };
 
-/* CheckHandle: created by tvr_dtval_init, reset per file by tvr_dtval_clear,
- * freed by tvr_dtval_cleanup. Used by one caller at a time. */
+/* The shapes of the record checks (see the top of this header). Every export
+ * of a record check has one of them. */
+typedef int (*RecordCheckFn)(int charset, int flags, const char *record, int *length, char *errors,
+                             int sender_kind, const char *summary, const char *timestamp);
+typedef int (*HeaderCheckFn)(int charset, int flags, const char *record, int *length, char *errors,
+                             int *sender_kind, char *summary, const char *timestamp);
+typedef int (*TrailerCheckFn)(int charset, int flags, const char *record, int *length, char *errors,
+                              int sender_kind, const char *summary, const char *timestamp,
+                              int record_count);
+/* Trailers that also compare a control sum, and records that hand back their total. */
+typedef int (*TrailerCheckWithSumFn)(int charset, int flags, const char *record, int *length,
+                                     char *errors, int sender_kind, const char *summary,
+                                     const char *timestamp, int record_count,
+                                     const double *control_sum);
+typedef int (*SumRecordCheckFn)(int charset, int flags, const char *record, int *length, char *errors,
+                                int sender_kind, const char *summary, const char *timestamp,
+                                double *total);
+
+/* CheckHandle: the state that a few procedures keep across the records of a
+ * file, with an error list and a hint list. Created by tvr_dtval_init, reset
+ * per file by tvr_dtval_clear, freed by tvr_dtval_cleanup; the caller owns it
+ * in between. A handle serves one caller at a time (no locks are taken); the
+ * ordinary record checks need none. */
 typedef struct CheckHandle CheckHandle;
 
 /* ---- version ------------------------------------------------------------ */
 
-/* Writes 1, 70 and 86 through the pointers that are not null; writes an empty
- * text into special_build when it is given and size is at least 3. */
+/* The library's version: writes 1, 70 and 86 through the pointers that are not
+ * null; writes an empty text (one NUL) into special_build when it is given and
+ * size is at least 3, and nothing there otherwise. No result. */
 TVR_API void tvr_dtval_get_version(short *major, short *minor, short *build,
                                    char *special_build, short size) TVR_NOEXCEPT;
 
 /* ---- check handle ------------------------------------------------------- */
 
-/* Creates a handle. message (at least TVR_INIT_MESSAGE_LEN bytes) receives an
- * empty text, or "Nicht genuegend Arbeitsspeicher." when memory runs out (then
- * the result is null). A null message returns null at once. An error capacity
- * of 0 is taken as 1; a negative one is refused like exhausted memory. A
- * negative hint capacity counts as 0. */
+/* Creates a handle for checks run with CharsetId charset, RecordFlags flags and
+ * the CheckTimestamp timestamp (at most its first 16 characters are kept; null:
+ * the local clock), with room for error_capacity ErrorEntries and hint_capacity
+ * HintEntries. message (at least TVR_INIT_MESSAGE_LEN bytes) receives an empty
+ * text, or "Nicht genuegend Arbeitsspeicher." when memory runs out (then the
+ * result is null and nothing stays allocated). A null message returns null at
+ * once. An error capacity of 0 is taken as 1; a negative one is refused like
+ * exhausted memory. A negative hint capacity counts as 0. */
 TVR_API CheckHandle *tvr_dtval_init(int charset, int flags, const char *timestamp,
                                     int error_capacity, int hint_capacity,
                                     char *message) TVR_NOEXCEPT;
 
-/* Resets the handle for the next file; a null handle is ignored. */
+/* Resets the handle for the next file: stores the file's charset, flags and
+ * timestamp (null: the local clock), empties both lists and the file state;
+ * the capacities stay. A null handle is ignored. */
 TVR_API void tvr_dtval_clear(CheckHandle *handle, int charset, int flags,
                              const char *timestamp) TVR_NOEXCEPT;
 
-/* Frees the handle and its lists; a null handle is ignored. */
+/* Frees the handle and its lists; the handle must not be used afterwards. A
+ * null handle is ignored. */
 TVR_API void tvr_dtval_cleanup(CheckHandle *handle) TVR_NOEXCEPT;
 
-/* Copies error entry index (1-based) into out (77 bytes) and its value and
- * record number through the pointers that are not null. Returns 0, 6 (handle or
- * out null) or 10 (index 0 or above the error capacity). */
+/* Copies error entry index (1-based) into out (TVR_HANDLE_BLOCK_LEN, 77 bytes:
+ * a 76-byte DbfeBlock and a NUL) and its value and record number through the
+ * pointers that are not null. Returns 0, 6 (handle or out null) or 10 (index 0
+ * or above the error capacity), writing nothing in the last two cases. An
+ * index within the capacity but above the entries used gives zeros. */
 TVR_API int tvr_dtval_get_error(CheckHandle *handle, unsigned index, char *out,
                                 int *value, int *record_number) TVR_NOEXCEPT;
 
-/* The same for hint entry index: out receives 513 bytes. */
+/* The same for hint entry index: out receives TVR_HANDLE_HINT_LEN (513) bytes,
+ * first and second the entry's two numbers; 10 above the hint capacity. */
 TVR_API int tvr_dtval_get_hint(CheckHandle *handle, unsigned index, char *out,
                                int *first, int *second) TVR_NOEXCEPT;
 
@@ -135,10 +251,21 @@ TVR_API int tvr_dtval_charset_conv(int from, int to, unsigned char *buffer, int 
 
 /* ---- DEUEV ---------------------------------------------------------------- */
 
-/* Header: fills the SenderKind and the 49-byte VoszSummary (either may be null). */
+/* The DEUEV record checks, each of the RecordCheckFn shape described at the top
+ * of this file, with 76-byte DbfeBlocks. Full lengths (minimum with
+ * TVR_FLAG_SHORT): VOSZ 105 (no shorter), DSKO 415 (341), DSME 190 (184) in
+ * versions 01-02 and 559 (360) in versions 03-04, DSAE 190 (63), DSBD 541
+ * (105), DSKK 190 (177), DSQU 190 (65), DSVV 200 (174), NCSZ 63 (no shorter);
+ * the data blocks that a record announces and its DBFE blocks come on top. */
+
+/* Header record VOSZ: hands back the file's SenderKind through sender_kind and
+ * its 49-byte VoszSummary through summary (either may be null), as described
+ * at the top of this file. */
 TVR_API int tvr_dtval_dua_vosz(int charset, int flags, const char *record, int *length,
                                char *errors, int *sender_kind, char *summary,
                                const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DSKO; data records DSME, DSAE, DSBD, DSKK: each takes the
+ * SenderKind and VoszSummary that its file's header check handed back. */
 TVR_API int tvr_dtval_dua_dsko(int charset, int flags, const char *record, int *length,
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp) TVR_NOEXCEPT;
@@ -154,14 +281,21 @@ TVR_API int tvr_dtval_dua_dsbd(int charset, int flags, const char *record, int *
 TVR_API int tvr_dtval_dua_dskk(int charset, int flags, const char *record, int *length,
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp) TVR_NOEXCEPT;
-/* No charset test: any CharsetId but 1 is read as code page 850. */
+/* Acknowledgement record DSQU. No charset test: any CharsetId but 1 is read as
+ * code page 850. */
 TVR_API int tvr_dtval_dua_dsqu(int charset, int flags, const char *record, int *length,
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp) TVR_NOEXCEPT;
+/* DSVV: any record of at least 174 bytes is read, its missing tail as blanks,
+ * whatever the flags; a shorter one is its length error. */
 TVR_API int tvr_dtval_dua_dsvv(int charset, int flags, const char *record, int *length,
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp) TVR_NOEXCEPT;
-/* Trailer: sender_kind and timestamp are ignored; record_count 0 is not compared. */
+/* Trailer record NCSZ: compares procedure marker, sender and receiver numbers,
+ * creation date and file number with summary (null: none of them), and its
+ * record count with record_count, the number of records that the caller
+ * counted in the file (0: not compared). sender_kind and timestamp are
+ * ignored. */
 TVR_API int tvr_dtval_dua_ncsz(int charset, int flags, const char *record, int *length,
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp, int record_count) TVR_NOEXCEPT;

@@ -8,11 +8,10 @@
 #include "core/dates.h"
 #include "core/framing.h"
 #include "core/numbers.h"
-#include "core/record_head.h"
+#include "core/framing.h"
 #include "core/text.h"
 #include "core/vsnr.h"
 #include "insured/dua/dua.h"
-#include "insured/dua/value_tests.h"
 
 namespace tvr::dua {
 namespace {
@@ -45,7 +44,7 @@ bool bwtrv_active(const DsaeContext& c) noexcept {
 bool sender_kind_admitted(int kind, int date) noexcept {
   if (one_of(kind, kKvtwl, kKvtrv, kBatrv, kKttrv, kBftds, kDstbf, kSotbf, kUetbf, kRvtba, kRvtkt))
     return true;
-  if (kind == kPvtrv || kind == kUnmarked43) return kPvtrvAdmitted.holds(date);
+  if (kind == kPvtrv || kind == kUnnamedKind43) return kPvtrvAdmitted.holds(date);
   if (kind == kBwtrv || kind == kRvtbw) return kBwtrvAdmitted.holds(date);
   return false;
 }
@@ -76,7 +75,7 @@ bool receiver_listed(const DsaeContext& c, int n) noexcept {
       return n == kPensionReceiver;
     case kRvtba:
       return n == kBatrvReceiver;
-    case kUnmarked43:
+    case kUnnamedKind43:
       return is_pvtrv_number(n);
     case kBwtrv:
       return !kBwtrvAdmitted.holds(c.date) || n == kPensionReceiver;
@@ -114,7 +113,7 @@ int check_creation(CheckState& st, const Rec& rec, const DsaeContext& c) noexcep
 }
 
 int check_error_flags(CheckState& st, const Rec& rec, DsaeContext& c) noexcept {
-  const FieldBytes kz = rec.field(kDsae.fehler_kz);
+  const FieldBytes kz = rec.field(kDsae.fehler_kennz);
   if (!kz.numeric()) {
     TVR_RECORD(st, DSAE060);
   } else {
@@ -150,20 +149,21 @@ int check_vsnr_field(CheckState& st, const Rec& rec, DsaeContext& c) noexcept {
   } else if (is_blocked_vsnr(vsnr)) {
     TVR_RECORD(st, DSAE089);
   } else {
+    using R = VsnrResult;
     switch (check_vsnr(vsnr, c.sender_kind, nullptr, 0)) {
-      case 0:
+      case R::valid:
         c.birth_date = vsnr_birth_date(vsnr, c.date);
         break;
-      case -2:
+      case R::area:
         TVR_RECORD(st, DSAE084);
         break;
-      case -3:
+      case R::date_part:
         TVR_RECORD(st, DSAE086);
         break;
-      case -4:
+      case R::check_digit:
         TVR_RECORD(st, DSAE088);
         break;
-      default:
+      case R::format:
         TVR_RECORD(st, DSAE082);
         break;
     }
@@ -285,7 +285,7 @@ int check_dua_dsae(CheckState& st, const char* record, int* length, int sender_k
   get_check_date(timestamp, &c.date, &c.time);
   c.sender_kind = sender_kind;
 
-  const RecordArg arg(record, length);
+  RecordArg arg(record, length);
   if (!check_record_length(st, arg, kDsaeLength, kDsaeMinimum, false, DSAE910)) return st.count;
   const Rec rec(arg.data, arg.given);
 

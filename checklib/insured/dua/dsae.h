@@ -5,20 +5,13 @@
 #define TVR_INSURED_DUA_DSAE_H
 
 #include "core/frame.h"
+#include "core/framing.h"
 #include "core/record_view.h"
 
 namespace tvr::dua {
 
 // The fixed part, in field order.
-struct DsaeLayout {
-  Field kennung{0, 4};
-  Field verfahren{4, 5};
-  Field absendernummer{9, 15};
-  Field empfaengernummer{24, 15};
-  Field versions_nr{39, 2};
-  Field datum_erstellung{41, 20};
-  Field fehler_kz{61, 1};
-  Field fehler_anzahl{62, 1};
+struct DsaeLayout : RecordHeadLayout {
   Field vsnr{63, 12};
   Field vstr{75, 2};
   Field bbnr_vu{77, 15};

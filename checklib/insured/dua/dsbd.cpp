@@ -3,6 +3,7 @@
 // part field by field, where the version decides what some stretches mean,
 // then the chain of its announced blocks (DBKA or DBPA, DBTN), the DBFE blocks
 // and the tail.
+#include "insured/dua/address_codes.h"
 #include "insured/dua/dsbd.h"
 
 #include <cstring>
@@ -13,11 +14,9 @@
 #include "core/framing.h"
 #include "core/names.h"
 #include "core/numbers.h"
-#include "core/record_head.h"
+#include "core/framing.h"
 #include "core/text.h"
 #include "insured/dua/dua.h"
-#include "insured/dua/mapped_codes.h"
-#include "insured/dua/value_tests.h"
 
 namespace tvr::dua {
 namespace {
@@ -109,7 +108,7 @@ int read_version(CheckState& st, FieldBytes field, int date) noexcept {
     record_error(st, DSBD060);
     return 0;
   }
-  const int version = two_digits(field);
+  const int version = digits_to_int(field, 2);
   const bool allowed = (version == 1 && kVersion01.holds(date)) || (version == 2 && kVersion02.holds(date)) ||
                        (version == 3 && kVersion03.holds(date));
   if (!allowed) {
@@ -123,7 +122,7 @@ int read_version(CheckState& st, FieldBytes field, int date) noexcept {
 inline constexpr CreationStampCodes kCreationCodes{DSBD080, DSBD082, DSBD084, DSBD086};
 
 int check_error_flags(CheckState& st, const Rec& rec, DsbdContext& c) noexcept {
-  const FieldBytes kz = rec.field(kDsbd.fehler_kz);
+  const FieldBytes kz = rec.field(kDsbd.fehler_kennz);
   if (!kz.numeric()) {
     TVR_RECORD(st, DSBD100);
   } else {
@@ -180,7 +179,7 @@ int check_gd_v1(CheckState& st, FieldBytes field, DsbdContext& c) noexcept {
     TVR_RECORD(st, DSBD200);
     return st.count;
   }
-  const int gd = c.gd = two_digits(field);
+  const int gd = c.gd = digits_to_int(field, 2);
   const int p = c.procedure;
   if (kOldGdRules.holds(c.date)) {
     if (gd != 1 && gd != 2) TVR_RECORD(st, DSBD202);
@@ -206,7 +205,7 @@ int check_gd_v3(CheckState& st, FieldBytes field, DsbdContext& c) noexcept {
   if (field.blank()) {
     c.gd = 0;
   } else if (field.numeric()) {
-    c.gd = two_digits(field);
+    c.gd = digits_to_int(field, 2);
   } else {
     c.gd = -1;
     TVR_RECORD(st, DSBD200_GD);
@@ -252,9 +251,27 @@ int check_name(CheckState& st, const Rec& rec, const DsbdContext& c) noexcept {
   return st.count;
 }
 
+constexpr PlaceCodes kDsbdPlace{DSBD322, DSBD324, DSBD326, DSBD328, DSBD330,
+                                kNoCode, DSBD332, DSBD334, kNoCode, DSBD320};
+constexpr StreetCodes kDsbdStreet{DSBD366, DSBD360, DSBD362, DSBD364, DSBD368,
+                                  DSBD370, DSBD372, DSBD374, DSBD376};
+constexpr HouseNumberCodes kDsbdHouseNumber{DSBD400, DSBD402, DSBD404};
+
+// E-MAIL-AP: a blank address is not checked.
+int email_code(EmailResult r) noexcept {
+  using R = EmailResult;
+  switch (r) {
+    case R::valid:
+    case R::blank: return kNoCode;
+    case R::bad_char: return DSBD580;
+    case R::at_sign: return DSBD582;
+  }
+  return kNoCode;
+}
+
 // A German postcode without a country code; a blank one passes.
 bool postcode_malformed(FieldBytes field, int charset, int date) noexcept {
-  return check_postleitzahl(field, field.width, nullptr, 0, charset, date) == -2;
+  return check_postleitzahl(field, field.width, nullptr, 0, charset, date) == PostcodeResult::malformed;
 }
 
 // PLZ, ORT, STRASSE, HNR and the bytes behind them up to RUHEND or KENNZEND.
@@ -262,21 +279,16 @@ int check_address(CheckState& st, const Rec& rec, const DsbdContext& c) noexcept
   const int charset = st.charset;
   if (postcode_malformed(rec.field(kDsbd.plz), charset, c.date)) TVR_RECORD(st, DSBD300);
 
-  constexpr int ort_codes[] = {kNoCode, kNoCode, DSBD322, DSBD324, DSBD326, DSBD328,
-                               DSBD330, kNoCode, DSBD332, DSBD334, kNoCode, DSBD320};
   TVR_STOP_AT_NINE(
-      record_mapped(st, check_ort(rec.field(kDsbd.ort), kDsbd.ort.width, 0, charset), ort_codes));
+      record_mapped(st, place_code(check_ort(rec.field(kDsbd.ort), kDsbd.ort.width, 0, charset), kDsbdPlace)));
 
   const FieldBytes strasse = rec.field(kDsbd.strasse);
   if (c.v3() && strasse.blank()) TVR_RECORD(st, DSBD358);
-  constexpr int strasse_codes[] = {kNoCode, kNoCode, DSBD366, DSBD360, DSBD362, DSBD364,
-                                   DSBD368, DSBD370, DSBD372, DSBD374, DSBD376};
   TVR_STOP_AT_NINE(
-      record_mapped(st, check_strasse(strasse, strasse.width, 0, charset, c.date), strasse_codes));
+      record_mapped(st, street_code(check_strasse(strasse, strasse.width, 0, charset, c.date), kDsbdStreet)));
 
-  constexpr int hnr_codes[] = {kNoCode, DSBD400, DSBD402, DSBD404, DSBD404};
-  TVR_STOP_AT_NINE(
-      record_mapped(st, check_hausnummer(rec.field(kDsbd.hnr), kDsbd.hnr.width, charset), hnr_codes));
+  TVR_STOP_AT_NINE(record_mapped(
+      st, house_number_code(check_hausnummer(rec.field(kDsbd.hnr), kDsbd.hnr.width, charset), kDsbdHouseNumber)));
 
   if (!c.v3()) {
     const FieldBytes plzpo = rec.field(kDsbd.plzpo);
@@ -330,8 +342,7 @@ int check_contact(CheckState& st, const Rec& rec, const DsbdContext& c) noexcept
 
   const FieldBytes email = rec.field(kDsbd.email_ap);
   if (!email.blank()) {
-    constexpr int email_codes[] = {kNoCode, kNoCode, DSBD580, DSBD582};
-    TVR_STOP_AT_NINE(record_mapped(st, check_email(email, email.width, st.charset), email_codes));
+    TVR_STOP_AT_NINE(record_mapped(st, email_code(check_email(email, email.width, st.charset))));
   }
   return st.count;
 }
@@ -420,7 +431,7 @@ int check_dua_dsbd(CheckState& st, const char* record, int* length, int sender_k
   c.sender_kind = sender_kind;
   c.summary = summary;
 
-  const RecordArg arg(record, length);
+  RecordArg arg(record, length);
   if (!check_record_length(st, arg, kDsbdLength, kDsbdMinimum, false, DSBD910)) return st.count;
   c.given = arg.given;
   const Rec rec(arg.data, arg.given);

@@ -6,20 +6,13 @@
 #define TVR_INSURED_DUA_DSBD_H
 
 #include "core/frame.h"
+#include "core/framing.h"
 #include "core/record_view.h"
 
 namespace tvr::dua {
 
 // The fixed part of versions 01 and 02, in field order.
-struct DsbdLayout {
-  Field kennung{0, 4};
-  Field verfahren{4, 5};  // BTRAG, BTRKS, BTRKV, BTRRV
-  Field absendernummer{9, 15};
-  Field empfaengernummer{24, 15};
-  Field versions_nr{39, 2};
-  Field datum_erstellung{41, 20};
-  Field fehler_kz{61, 1};
-  Field fehler_anzahl{62, 1};
+struct DsbdLayout : RecordHeadLayout {
   Field betriebsnummer{63, 15};
   Field reserve_78{78, 11};
   Field bbnras{89, 15};
@@ -54,15 +47,7 @@ inline constexpr int kDsbdMinimum = 105;  // with RecordFlags 1
 static_assert(fields_chain(kDsbd, kDsbdLength));
 
 // The fixed part of version 03 where it differs from versions 01 and 02.
-struct DsbdV3Layout {
-  Field kennung{0, 4};
-  Field verfahren{4, 5};
-  Field absendernummer{9, 15};
-  Field empfaengernummer{24, 15};
-  Field versions_nr{39, 2};
-  Field datum_erstellung{41, 20};
-  Field fehler_kz{61, 1};
-  Field fehler_anzahl{62, 1};
+struct DsbdV3Layout : RecordHeadLayout {
   Field betriebsnummer{63, 15};
   Field datum_ereignis{78, 8};
   Field reserve_86{86, 3};

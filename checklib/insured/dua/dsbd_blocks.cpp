@@ -10,12 +10,40 @@
 #include "core/names.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "insured/dua/address_codes.h"
 #include "insured/dua/dsbd.h"
 #include "insured/dua/dua.h"
-#include "insured/dua/mapped_codes.h"
-#include "insured/dua/value_tests.h"
 
 namespace tvr::dua {
+namespace {
+
+constexpr PlaceCodes kDbkaPlace{DBKA122, DBKA124, DBKA126, DBKA128, DBKA130,
+                                kNoCode, DBKA132, DBKA134, kNoCode, DBKA120};
+constexpr StreetCodes kDbkaStreet{DBKA166, DBKA160, DBKA162, DBKA164, DBKA168,
+                                  DBKA170, DBKA172, DBKA174, DBKA176};
+constexpr HouseNumberCodes kDbkaHouseNumber{DBKA200, DBKA202, DBKA204};
+// A foreign place of the post address shares the codes of a domestic one.
+constexpr PlaceCodes kDbpaPlace{DBPA122, DBPA124, DBPA126, DBPA128, DBPA130,
+                                DBPA130, DBPA132, DBPA134, DBPA134, kNoCode};
+constexpr StreetCodes kDbpaStreet{DBPA166, DBPA160, DBPA162, DBPA164, DBPA168,
+                                  DBPA170, DBPA172, DBPA174, DBPA176};
+constexpr HouseNumberCodes kDbpaHouseNumber{DBPA200, DBPA202, DBPA204};
+
+// PLZPA: a blank one is judged at KENNZLPA.
+int dbpa_postcode_code(PostcodeResult r) noexcept {
+  using R = PostcodeResult;
+  switch (r) {
+    case R::valid:
+    case R::missing: return kNoCode;
+    case R::malformed: return DBPA062;
+    case R::bad_char: return DBPA064;
+    case R::double_hyphen: return DBPA066;
+    case R::pattern_not_met: return DBPA068;
+  }
+  return kNoCode;
+}
+
+}  // namespace
 
 int check_dua_dbka(CheckState& st, const char* block, int remaining, int date) noexcept {
   if (!check_block_length(st, remaining, kDbkaLength, kDbkaMinimum, DBKA910)) return st.count;
@@ -26,22 +54,18 @@ int check_dua_dbka(CheckState& st, const char* block, int remaining, int date) n
   }
   const int charset = st.charset;
   if (b.field(kDbka.firmenbezeichnung).blank()) TVR_RECORD(st, DBKA040);
-  if (check_postleitzahl(b.field(kDbka.plzzu), kDbka.plzzu.width, nullptr, 0, charset, date) == -2)
+  if (check_postleitzahl(b.field(kDbka.plzzu), kDbka.plzzu.width, nullptr, 0, charset, date) == PostcodeResult::malformed)
     TVR_RECORD(st, DBKA100);
 
-  constexpr int ort_codes[] = {kNoCode, kNoCode, DBKA122, DBKA124, DBKA126, DBKA128,
-                               DBKA130, kNoCode, DBKA132, DBKA134, kNoCode, DBKA120};
-  TVR_STOP_AT_NINE(record_mapped(st, check_ort(b.field(kDbka.ort), kDbka.ort.width, 0, charset), ort_codes));
-  constexpr int strasse_codes[] = {kNoCode, kNoCode, DBKA166, DBKA160, DBKA162, DBKA164,
-                                   DBKA168, DBKA170, DBKA172, DBKA174, DBKA176};
-  TVR_STOP_AT_NINE(record_mapped(
-      st, check_strasse(b.field(kDbka.strasse), kDbka.strasse.width, 0, charset, date), strasse_codes));
-  constexpr int hnr_codes[] = {kNoCode, DBKA200, DBKA202, DBKA204, DBKA204};
   TVR_STOP_AT_NINE(
-      record_mapped(st, check_hausnummer(b.field(kDbka.hnr), kDbka.hnr.width, charset), hnr_codes));
+      record_mapped(st, place_code(check_ort(b.field(kDbka.ort), kDbka.ort.width, 0, charset), kDbkaPlace)));
+  TVR_STOP_AT_NINE(record_mapped(
+      st, street_code(check_strasse(b.field(kDbka.strasse), kDbka.strasse.width, 0, charset, date), kDbkaStreet)));
+  TVR_STOP_AT_NINE(record_mapped(
+      st, house_number_code(check_hausnummer(b.field(kDbka.hnr), kDbka.hnr.width, charset), kDbkaHouseNumber)));
 
   const FieldBytes plzpo = b.field(kDbka.plzpo);
-  if (!plzpo.blank() && check_postleitzahl(plzpo, plzpo.width, nullptr, 0, charset, date) == -2)
+  if (!plzpo.blank() && check_postleitzahl(plzpo, plzpo.width, nullptr, 0, charset, date) == PostcodeResult::malformed)
     TVR_RECORD(st, DBKA220);
   if (!b.field(kDbka.reserve).blank()) TVR_RECORD(st, DBKA260);
   return st.count;
@@ -65,9 +89,8 @@ int check_dua_dbpa(CheckState& st, const char* block, int remaining, int date) n
   const bool plzpa_blank = plzpa.blank();
   const bool ortpa_blank = ortpa.blank();
 
-  constexpr int hnr_codes[] = {kNoCode, DBPA200, DBPA202, DBPA204, DBPA204};
-  TVR_STOP_AT_NINE(
-      record_mapped(st, check_hausnummer(b.field(kDbpa.hnrpa), kDbpa.hnrpa.width, charset), hnr_codes));
+  TVR_STOP_AT_NINE(record_mapped(
+      st, house_number_code(check_hausnummer(b.field(kDbpa.hnrpa), kDbpa.hnrpa.width, charset), kDbpaHouseNumber)));
 
   // The post-office box's postcode: five characters from 01000 to 99999.
   const FieldBytes plzpo = b.field(kDbpa.plzpo);
@@ -77,24 +100,19 @@ int check_dua_dbpa(CheckState& st, const char* block, int remaining, int date) n
   int country_length = kDbpa.ldkzpa.width;
   int country_kind = kCountryGermany;
   const FieldBytes ldkzpa = b.field(kDbpa.ldkzpa);
-  if (check_laenderkennzeichen(ldkzpa, &country_length, &country_kind, date) == -2) TVR_RECORD(st, DBPA230);
+  if (check_laenderkennzeichen(ldkzpa, &country_length, &country_kind, date) == CountryCodeResult::unlisted) TVR_RECORD(st, DBPA230);
 
   if (!plzpa_blank) {
-    constexpr int plz_codes[] = {kNoCode, kNoCode, DBPA062, DBPA064, DBPA066, DBPA068};
     TVR_STOP_AT_NINE(record_mapped(
-        st, check_postleitzahl(plzpa, plzpa.width, ldkzpa, country_length, charset, date), plz_codes));
+        st, dbpa_postcode_code(check_postleitzahl(plzpa, plzpa.width, ldkzpa, country_length, charset, date))));
   }
   if (!ortpa_blank) {
-    constexpr int ort_codes[] = {kNoCode, kNoCode, DBPA122, DBPA124, DBPA126, DBPA128,
-                                 DBPA130, DBPA130, DBPA132, DBPA134, DBPA134};
-    TVR_STOP_AT_NINE(record_mapped(st, check_ort(ortpa, ortpa.width, country_kind, charset), ort_codes));
+    TVR_STOP_AT_NINE(record_mapped(st, place_code(check_ort(ortpa, ortpa.width, country_kind, charset), kDbpaPlace)));
   }
   // A blank street abroad records nothing.
-  constexpr int strasse_codes[] = {kNoCode, kNoCode, DBPA166, DBPA160, DBPA162, DBPA164,
-                                   DBPA168, DBPA170, DBPA172, DBPA174, DBPA176};
-  TVR_STOP_AT_NINE(
-      record_mapped(st, check_strasse(b.field(kDbpa.strpa), kDbpa.strpa.width, country_kind, charset, date),
-                    strasse_codes));
+  TVR_STOP_AT_NINE(record_mapped(
+      st, street_code(check_strasse(b.field(kDbpa.strpa), kDbpa.strpa.width, country_kind, charset, date),
+                      kDbpaStreet)));
 
   // KENNZLPA "L" spares the address its name, place and postcode.
   const char kennzlpa = b.field(kDbpa.kennzlpa).ch();

@@ -10,12 +10,11 @@
 #include "core/dates.h"
 #include "core/framing.h"
 #include "core/numbers.h"
-#include "core/record_head.h"
+#include "core/framing.h"
 #include "core/text.h"
 #include "core/vsnr.h"
 #include "insured/dua/dsme.h"
 #include "insured/dua/dua.h"
-#include "insured/dua/value_tests.h"
 
 namespace tvr::dua {
 namespace {
@@ -133,7 +132,7 @@ int check_creation(CheckState& st, const Rec& rec, const DskkContext& c) noexcep
 }
 
 int check_error_flags(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
-  const FieldBytes kz = rec.field(kDskk.fehler_kz);
+  const FieldBytes kz = rec.field(kDskk.fehler_kennz);
   if (!kz.numeric()) {
     TVR_RECORD(st, DSKK060);
   } else if (kz.ch() != '0' && kz.ch() != '1') {
@@ -168,23 +167,24 @@ int check_vsnr_field(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
   if (!is_numeric(vsnr, 2)) {
     TVR_RECORD(st, DSKK080);
   } else {
-    area = two_digits(vsnr);
+    area = digits_to_int(vsnr, 2);
   }
   if (is_interim_vsnr_area(area)) TVR_RECORD(st, DSKK090);
+  using R = VsnrResult;
   switch (check_vsnr(vsnr, c.sender_kind, nullptr, 0)) {
-    case -1:
+    case R::valid:
+      break;
+    case R::format:
       TVR_RECORD(st, DSKK082);
       break;
-    case -2:
+    case R::area:
       TVR_RECORD(st, DSKK084);
       break;
-    case -3:
+    case R::date_part:
       TVR_RECORD(st, DSKK086);
       break;
-    case -4:
+    case R::check_digit:
       TVR_RECORD(st, DSKK088);
-      break;
-    default:
       break;
   }
   return st.count;
@@ -198,7 +198,7 @@ int check_report_code(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
     TVR_RECORD(st, DSKK100);
     return st.count;
   }
-  const int value = two_digits(code);
+  const int value = digits_to_int(code, 2);
   if (!one_of(value, 10, 30, 40)) {
     TVR_RECORD(st, DSKK102);
     return st.count;
@@ -223,7 +223,7 @@ int check_gd(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
     TVR_RECORD(st, DSKK160);
     return st.count;
   }
-  c.gd = two_digits(gd);
+  c.gd = digits_to_int(gd, 2);
   if (c.version == 1 && !in(c.gd, 1, 4)) TVR_RECORD(st, DSKK162);
   if (c.version == 2 && !in(c.gd, 1, 3)) TVR_RECORD(st, DSKK162_);
   return st.count;
@@ -267,20 +267,31 @@ bool any_block_announced(const DskkContext& c) noexcept {
 
 enum class PersonBlock { dbna, dbgb, dban };
 
-// The person blocks with what DSKK hands them: DBGB gets no interim number,
-// cancellation, SASC, pension-scheme match or GD, so that a blank GB-ORT is
-// refused and the version decides on GESCHLECHT "X".
+// The person blocks read what DSKK hands them through their own context:
+// DBGB gets no interim number, SASC, pension-scheme match or GD, so that a
+// blank GB-ORT is refused and the version decides on GESCHLECHT "X". DBNA and
+// DBGB hand theirs back.
 int check_person_block(CheckState& st, PersonBlock which, const char* b, int r, DskkContext& c) noexcept {
+  PersonContext p;
+  p.sender_kind = c.sender_kind;
+  p.date = c.date;
+  p.version = c.version;
+  p.vsnr = c.vsnr;
+  p.sasc = 0;
+  p.match = 0;
+  p.first_name_plus = c.first_name_plus;
+  p.birth_date = c.birth_date;
+  p.birth_place_given = c.birth_place_given;
+  int rc = st.count;
   switch (which) {
-    case PersonBlock::dbna:
-      return check_dua_dbna(st, b, r, c.sender_kind, c.date, &c.first_name_plus);
-    case PersonBlock::dbgb:
-      return check_dua_dbgb(st, b, r, c.sender_kind, c.date, c.vsnr, &c.birth_date, &c.birth_place_given, 0,
-                            0, 0, 0, 0, c.first_name_plus, c.version, 0);
-    case PersonBlock::dban:
-      return check_dua_dban(st, b, r, c.sender_kind, c.date);
+    case PersonBlock::dbna: rc = check_dua_dbna(st, b, r, p); break;
+    case PersonBlock::dbgb: rc = check_dua_dbgb(st, b, r, p); break;
+    case PersonBlock::dban: rc = check_dua_dban(st, b, r, p); break;
   }
-  return st.count;
+  c.first_name_plus = p.first_name_plus;
+  c.birth_date = p.birth_date;
+  c.birth_place_given = p.birth_place_given;
+  return rc;
 }
 
 int walk_dbmm(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
@@ -330,7 +341,7 @@ int check_dua_dskk(CheckState& st, const char* record, int* length, int sender_k
   get_check_date(timestamp, &c.date, &c.time);
   c.sender_kind = sender_kind;
 
-  const RecordArg arg(record, length);
+  RecordArg arg(record, length);
   if (!check_record_length(st, arg, kDskkLength, kDskkMinimum, false, DSKK910)) return st.count;
   const Rec rec(arg.data, arg.given);
 
@@ -350,7 +361,7 @@ int check_dua_dskk(CheckState& st, const char* record, int* length, int sender_k
     record_error(st, kVersionRefusalWithText.holds(c.date) ? DSKK042 : DSKK042_);
     return st.count;
   }
-  c.version = two_digits(version);
+  c.version = digits_to_int(version, 2);
 
   TVR_STOP_AT_NINE(check_creation(st, rec, c));
   TVR_STOP_AT_NINE(check_error_flags(st, rec, c));

@@ -6,7 +6,7 @@
 #define TVR_INSURED_DUA_DSKK_H
 
 #include "core/frame.h"
-#include "core/record_head.h"
+#include "core/framing.h"
 #include "core/record_view.h"
 
 namespace tvr::dua {

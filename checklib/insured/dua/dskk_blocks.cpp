@@ -10,7 +10,6 @@
 #include "core/text.h"
 #include "insured/dua/dskk.h"
 #include "insured/dua/dua.h"
-#include "insured/dua/value_tests.h"
 
 namespace tvr::dua {
 namespace {
@@ -235,7 +234,7 @@ int check_dbbg_current(CheckState& st, const PaddedView<kDbbgLength>& b, int rep
     const FieldBytes number7 = b.field(kDbbg.number7);
     if (!number7.numeric()) {
       TVR_RECORD(st, DBBG140_);
-    } else if (two_digits(number7) > 30) {
+    } else if (digits_to_int(number7, 2) > 30) {
       TVR_RECORD(st, DBBG141_);
     }
   }
@@ -375,7 +374,7 @@ int check_dua_dbgz(CheckState& st, const char* block, int remaining, int report_
   int number = kBlank;
   const FieldBytes number_field = b.field(kDbgz.number3);
   if (kNewLayout.holds(date) && !number_field.blank())
-    number = number_field.numeric() ? two_digits(number_field) : kNotDigits;
+    number = number_field.numeric() ? digits_to_int(number_field, 2) : kNotDigits;
   if (flag_rules) {
     if (without_first && number > 0) {
       TVR_RECORD(st, DBGZ053);

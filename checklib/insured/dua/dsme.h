@@ -4,6 +4,9 @@
 #define TVR_INSURED_DUA_DSME_H
 
 #include "core/frame.h"
+#include "core/record_view.h"
+#include "insured/dua/kv_blocks.h"
+#include "insured/dua/person_blocks.h"
 
 namespace tvr::dua {
 
@@ -11,6 +14,82 @@ inline constexpr int kDsmeShortLength = 190;    // versions 01 and 02
 inline constexpr int kDsmeShortMinimum = 184;
 inline constexpr int kDsmeLongLength = 559;     // versions 03 and 04
 inline constexpr int kDsmeLongMinimum = 360;
+
+// The fixed part of every version (versions 01 and 02 end here).
+struct DsmeLayout {
+  Field kennung{0, 4};
+  Field verfahren{4, 5};          // "DEUEV", "KVNR " or "RVSNR"
+  Field absendernummer{9, 15};    // 8 characters and 7 blanks
+  Field empfaengernummer{24, 15};
+  Field versions_nr{39, 2};
+  Field datum_erstellung{41, 20};  // date, time, six further digits
+  Field fehler_kz{61, 1};
+  Field fehler_anzahl{62, 1};      // DBFE blocks behind the data blocks
+  Field vsnr{63, 12};              // or the ITVSNR of an insurance body
+  Field vstr{75, 2};               // insurance carrier key
+  Field bbnrvu{77, 15};            // the reporting establishment, 8 + 7 blanks
+  Field az_vu{92, 20};             // the establishment's file reference
+  Field bbnr_kk{112, 15};          // the health insurer, 8 + 7 blanks
+  Field mitgliedsnummer{127, 20};  // member number with a professional pension scheme
+  Field bbnr_as{147, 15};
+  Field persgr{162, 3};
+  Field gd{165, 2};                // reason for the report
+  Field sasc{167, 3};              // nationality key
+  Field mmme{170, 1};              // DBME follows
+  Field mmna{171, 1};              // DBNA follows
+  Field mmgb{172, 1};              // DBGB follows
+  Field mman{173, 1};              // DBAN follows
+  Field mmeu{174, 1};              // DBEU follows
+  Field mmuv{175, 1};              // DBUV follows
+  Field mmks{176, 1};              // DBKS follows
+  Field mmsv{177, 1};              // DBSV follows
+  Field mmvr{178, 1};              // DBVR follows
+  Field mmrg{179, 1};              // DBRG follows
+  Field kennz_uebergang{180, 1};
+  Field mm_uebermittlung{181, 1};
+  Field kennzup{182, 1};
+  Field mmso{183, 1};              // DBSO follows
+  Field kennzsta{184, 1};
+  Field mmue{185, 1};
+  Field vernrkp{186, 2};
+  Field mmkv{188, 1};              // DBKV follows (from 20111201)
+  Field reserve_189{189, 1};
+};
+inline constexpr DsmeLayout kDsme{};
+static_assert(fields_chain(kDsme, kDsmeShortLength));
+
+// Versions 03 and 04: the long fixed part. The two differ at NEBENVERSIONS-NR
+// and at the sender number towards the pension insurance.
+struct DsmeLongHead : DsmeLayout {
+  Field datum_verarbeitung{190, 20};  // zeros, or date and time
+};
+struct DsmeLongTail {
+  Field reserve_360{360, 99};
+  Field reserve_459{459, 100};
+};
+struct DsmeV03Layout : DsmeLongHead {
+  Field nebenversions_nr{210, 2};
+  Field produkt_identifier{212, 7};
+  Field modifikations_identifier{219, 8};
+  Field datensatz_id{227, 32};
+  Field reserve_259{259, 100};
+  Field mm_bmdaten{359, 1};  // DBBF (before 2018) or DBBM follows
+  DsmeLongTail tail;
+};
+struct DsmeV04Layout : DsmeLongHead {
+  Field reserve_210{210, 2};
+  Field produkt_identifier{212, 7};
+  Field modifikations_identifier{219, 8};
+  Field datensatz_id{227, 32};
+  Field absnrv{259, 15};     // the sender number towards the pension insurance, 8 + 7 blanks
+  Field reserve_274{274, 85};
+  Field mm_bmdaten{359, 1};
+  DsmeLongTail tail;
+};
+inline constexpr DsmeV03Layout kDsmeV03{};
+inline constexpr DsmeV04Layout kDsmeV04{};
+static_assert(fields_chain(kDsmeV03, kDsmeLongLength));
+static_assert(fields_chain(kDsmeV04, kDsmeLongLength));
 
 // The state of one DSME check: what the fixed part found and what the blocks
 // hand back to the rules that follow them.
@@ -66,7 +145,11 @@ struct DsmeContext {
   int dbgb_birth_date = 0;   // DBGB: GBDT (0 not numeric, -1 invalid)
   int dbgb_place_given = -1; // DBGB: GB-ORT given (1), blank (0), no DBGB (-1)
   int dbkv_long_form = 0;
+  int dbbf_count = 0;        // DBBF: its entries
 };
+
+// A cancellation mark (KENNZ-STORNO and its like): "J" 1, "N" 0, anything else -1.
+constexpr int read_cancel_mark(char mark) noexcept { return mark == 'J' ? 1 : (mark == 'N' ? 0 : -1); }
 
 bool is_r_bbnrvu(int bbnrvu) noexcept;  // the miners' insurer: 9800000-9899999, 98000000-98099999
 
@@ -74,13 +157,6 @@ bool is_r_bbnrvu(int bbnrvu) noexcept;  // the miners' insurer: 9800000-9899999,
 // Each answers the error count, 9 at the ninth error.
 
 int check_dua_dbme(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
-int check_dua_dbna(CheckState& st, const char* block, int remaining, int sender_kind, int date,
-                   int* first_name_plus) noexcept;
-int check_dua_dbgb(CheckState& st, const char* block, int remaining, int sender_kind, int date,
-                   const char* vsnr, int* birth_date, int* birth_place_given, int itvsnr, int cancel,
-                   int sasc, int match, int gd, int first_name_plus, int version,
-                   int blank_place_passes) noexcept;
-int check_dua_dban(CheckState& st, const char* block, int remaining, int sender_kind, int date) noexcept;
 int check_dua_dbeu(CheckState& st, const char* block, int remaining, int date) noexcept;
 int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, int* count, int sender_kind,
                        int created, int cancel) noexcept;
@@ -95,13 +171,12 @@ int check_dua_dbvr(CheckState& st, const char* block, int remaining, int sender_
                    int gd) noexcept;
 int check_dua_dbrg(CheckState& st, const char* block, int remaining) noexcept;
 int check_dua_dbso(CheckState& st, const char* block, int remaining, int* cancel, int date) noexcept;
-int check_dua_dbkv(CheckState& st, const char* block, int remaining, int* cancel, int persgr,
-                   int bbnrvu, int date, int created, int vsnr_given, int* long_form,
-                   int version) noexcept;
-int check_dua_dbbf(CheckState& st, const char* block, int remaining, int sender_kind, int date,
-                   int* count) noexcept;
-int check_dua_dbbm(CheckState& st, const char* block, int remaining, int persgr, int gd, int me,
-                   int kv, int sender_kind, int date) noexcept;
+// DBKV: hands back its form and cancellation mark. DBBF: its entry count.
+int check_dua_dbkv(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+int check_dua_dbbf(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+int check_dua_dbbm(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+// Whether DBKV has its long form on the processing date with that many bytes.
+bool dbkv_long_form(int date, int remaining) noexcept;
 
 }  // namespace tvr::dua
 

@@ -6,7 +6,6 @@
 
 #include "core/betriebsnummer.h"
 #include "core/dates.h"
-#include "core/record_head.h"
 #include "core/text.h"
 #include "insured/dua/dua.h"
 
@@ -30,35 +29,39 @@ constexpr bool talks_to_test_office(int sender_kind) noexcept {
   return sender_kind == kAgdeu || sender_kind == kAgtrv || sender_kind == kAgbvd ||
          sender_kind == kZstrv;
 }
-constexpr bool is_test_office(int number) noexcept {
-  return number == kTestAcceptanceOffice1 || number == kTestAcceptanceOffice2;
+// In test mode: the sender number and the receiver number a SenderKind must use.
+bool test_mode_sender_ok(int sender_kind, int number) noexcept {
+  return talks_to_test_office(sender_kind) ? is_test_betriebsnummer(number) != 0 : is_test_acceptance_office(number);
+}
+bool test_mode_receiver_ok(int sender_kind, int number) noexcept {
+  return talks_to_test_office(sender_kind) ? is_test_acceptance_office(number) : is_test_betriebsnummer(number) != 0;
 }
 
 // A file is in DASBV mode for the markers of the professional pension schemes,
 // and for an unlisted marker addressed to the schemes' acceptance office.
 bool vosz_dasbv_mode(int sender_kind, const char* receiver) noexcept {
   if (sender_kind == kAgbvb || sender_kind == kAgbvd || sender_kind == kBvagd) return true;
-  return sender_kind == 0 && std::memcmp(receiver, "17625773", 8) == 0;
+  return sender_kind == 0 && parse_sender_number(receiver, 8) == kDasbvReceiver;
 }
 
 // The sender number that a SenderKind must use outside test mode (0: any).
 bool fixed_sender_ok(int sender_kind, int number, int date) noexcept {
   switch (sender_kind) {
-    case 8: return number == 76641777;
-    case 10: return number == (date < 20160101 ? 32349289 : 2370320);
-    case 11: return number == 38065304;
-    case 14: return number == 2998824;
-    case 18: return number == 90209055;
-    case 19: return number == 66667777;
-    case 22: return number == 98503184;
+    case kBatrv: return number == kBatrvNumber;
+    case kBwtrv: return number == (before(date, kJan2016) ? kBwtrvNumber : kBwtrvNumber2016);
+    case kBztrv: return number == kBztrvNumber;
+    case kZftrv: return number == kZftrvNumber;
+    case kBftds: return number == kZfReceiver;
+    case kDstbf: return number == kRvReceiver;
+    case kUetbf: return number == kUetbfNumber;
     default:
-      if (sender_kind >= 37 && sender_kind <= 47) return number == 66667777 || number == 90209055;
+      if (kind_in(sender_kind, kRvtag, kRvtbv)) return number == kRvReceiver || number == kZfReceiver;
       return true;
   }
 }
 
 int vosz_sender(CheckState& st, const VoszContext& c) noexcept {
-  const NumberField number = read_number_field(c.rec.at(9), c.date);
+  const NumberField number = read_number_field(c.rec.field(kVosz.absendernummer), c.date);
   const bool test_mode = (c.flags & TVR_FLAG_TEST) != 0;
   if (!number.readable()) {
     TVR_RECORD(st, VOSZv20);
@@ -68,9 +71,7 @@ int vosz_sender(CheckState& st, const VoszContext& c) noexcept {
   } else if (check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) != 0) {
     TVR_RECORD(st, VOSZv20);
   } else if (test_mode) {
-    const bool ok = talks_to_test_office(c.sender_kind) ? is_test_betriebsnummer(number.value) != 0
-                                                        : is_test_office(number.value);
-    if (!ok) TVR_RECORD(st, VOSZv20);
+    if (!test_mode_sender_ok(c.sender_kind, number.value)) TVR_RECORD(st, VOSZv20);
   } else if (!fixed_sender_ok(c.sender_kind, number.value, c.date)) {
     TVR_RECORD(st, VOSZv20);
   }
@@ -79,14 +80,12 @@ int vosz_sender(CheckState& st, const VoszContext& c) noexcept {
 }
 
 int vosz_receiver(CheckState& st, const VoszContext& c) noexcept {
-  const NumberField number = read_number_field(c.rec.at(24), c.date);
+  const NumberField number = read_number_field(c.rec.field(kVosz.empfaengernummer), c.date);
   const int refused = c.dasbv ? VOSZX30 : VOSZv30;
   if (!number.readable()) {
     TVR_RECORD(st, refused);
   } else if ((c.flags & TVR_FLAG_TEST) != 0) {
-    const bool ok = talks_to_test_office(c.sender_kind) ? is_test_office(number.value)
-                                                        : is_test_betriebsnummer(number.value) != 0;
-    if (!ok) TVR_RECORD(st, VOSZv30);
+    if (!test_mode_receiver_ok(c.sender_kind, number.value)) TVR_RECORD(st, VOSZv30);
   } else if (c.sender_kind == kAgdeu) {
     if (!is_datenannahmestelle(number.value, c.date, c.flags)) TVR_RECORD(st, VOSZv35);
   } else if (c.sender_kind == kAgbvd) {
@@ -101,6 +100,7 @@ int vosz_receiver(CheckState& st, const VoszContext& c) noexcept {
 }
 
 constexpr VoszProfile kVoszProfile{
+    {"VOSZ", 105, 105},
     kMarkers,
     static_cast<int>(sizeof kMarkers / sizeof kMarkers[0]),
     {VOSZv01, VOSZv10, VOSZX10, VOSZv40, VOSZv44, VOSZv50, VOSZv70, VOSZv72, VOSZv99},
@@ -116,14 +116,14 @@ constexpr VoszProfile kVoszProfile{
 // end of 2015, some not in 2016, and the DASBV senders.
 bool dsko_sender_kind_allowed(int kind, int date) noexcept {
   switch (kind) {
-    case 3: case 4: case 5: case 6: case 7: case 10: case 15: case 37: case 38: case 41: case 73:
-    case 74:
+    case kAgdeu: case kKvdeu: case kWltkv: case kKvtwl: case kKvtrv: case kBwtrv: case kAgtrv: case kRvtag: case kRvtkv: case kRvtbw: case kZstrv:
+    case kRvtzs:
       return true;
-    case 8: case 11: case 13: case 14: case 16: case 18: case 19: case 20: case 22: case 23:
-    case 39: case 44: case 45:
-      return date < 20160101;
-    case 9: case 12: case 40: case 43:
-      return !(date >= 20160101 && date <= 20170100);
+    case kBatrv: case kBztrv: case kKstrv: case kZftrv: case kKstkv: case kBftds: case kDstbf: case kSotbf: case kUetbf: case kBftue:
+    case kRvtba: case kRvtks: case kRvtzf:
+      return before(date, kJan2016);
+    case kKttrv: case kPvtrv: case kRvtkt: case kUnnamedKind43:
+      return !(from(date, kJan2016) && before(date, kJan2017));
     case kAgbvd: case kBvagd:
       return true;
     default:
@@ -136,10 +136,11 @@ bool dsko_dasbv_mode(int kind) noexcept { return kind == kAgbvd || kind == kBvag
 int dsko_receiver(CheckState& st, DskoContext& c) noexcept {
   if (c.dasbv) {
     // In DASBV mode the receiver is only compared with the header's.
-    if (c.summary && std::memcmp(c.rec.at(24), c.summary + 20, 15) != 0) TVR_RECORD(st, DSKOx20);
+    if (c.summary && !same_as_summary(c.rec.field(kDsko.empfaengernummer), c.summary, kSummary.empfaengernummer))
+      TVR_RECORD(st, DSKOx20);
     return st.count;
   }
-  const NumberField number = read_number_field(c.rec.at(24), c.date);
+  const NumberField number = read_number_field(c.rec.field(kDsko.empfaengernummer), c.date);
   if (!number.readable()) {
     TVR_RECORD(st, DSKOv20);
   } else if (number.a_number) {
@@ -147,9 +148,7 @@ int dsko_receiver(CheckState& st, DskoContext& c) noexcept {
   } else if (check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) != 0) {
     TVR_RECORD(st, DSKOv20);
   } else if ((c.flags & TVR_FLAG_TEST) != 0) {
-    const bool ok = talks_to_test_office(c.sender_kind) ? is_test_office(number.value)
-                                                        : is_test_betriebsnummer(number.value) != 0;
-    if (!ok) TVR_RECORD(st, DSKOv20);
+    if (!test_mode_receiver_ok(c.sender_kind, number.value)) TVR_RECORD(st, DSKOv20);
   }
   if (!number.tail_blank) TVR_RECORD(st, DSKOv20);
   return st.count;
@@ -157,13 +156,14 @@ int dsko_receiver(CheckState& st, DskoContext& c) noexcept {
 
 // VERSIONS-NR: "02" up to 20160331, "04" from 20160101.
 int dsko_version(CheckState& st, DskoContext& c) noexcept {
-  if (!is_numeric(c.rec.at(39), 2)) {
+  const FieldBytes version = c.rec.field(kDsko.versions_nr);
+  if (!version.numeric()) {
     c.version = -1;
     TVR_RECORD(st, DSKO040);
     return st.count;
   }
-  c.version = (c.rec.byte(39) - '0') * 10 + (c.rec.byte(40) - '0');
-  const bool ok = (c.version == 2 && c.date <= 20160331) || (c.version == 4 && c.date >= 20160101);
+  c.version = version.digits();
+  const bool ok = (c.version == 2 && until(c.date, kMar2016End)) || (c.version == 4 && from(c.date, kJan2016));
   if (!ok) TVR_RECORD(st, DSKO042);
   return st.count;
 }
@@ -171,7 +171,7 @@ int dsko_version(CheckState& st, DskoContext& c) noexcept {
 bool dsko_needs_old_minimum(int version) noexcept { return version != 4; }
 
 int dsko_creation(CheckState& st, DskoContext& c) noexcept {
-  const CreationStamp stamp = read_creation_stamp(c.rec.at(kCreationStampField.offset));
+  const CreationStamp stamp = read_creation_stamp(c.rec.field(kDsko.datum_erstellung));
   if (!stamp.digits) {
     TVR_RECORD(st, DSKO050);
     return st.count;
@@ -180,10 +180,11 @@ int dsko_creation(CheckState& st, DskoContext& c) noexcept {
   if (created < 0) {
     TVR_RECORD(st, DSKO052);
   } else {
-    if (c.date < 20090101 && created > 20080531 && c.version >= 0 && c.version < 2) TVR_RECORD(st, DSKO058);
+    if (before(c.date, kJan2009) && after(created, kMay2008End) && c.version >= 0 && c.version < 2) TVR_RECORD(st, DSKO058);
     if (created > c.date) TVR_RECORD(st, DSKO054);
-    if (c.dasbv && c.summary && is_numeric(c.summary + 35, 8)) {
-      const int header_date = parse_date(c.summary + 35, kDateYmd);
+    const char* header_created = c.summary ? c.summary + kSummary.datum_erstellung.offset : nullptr;
+    if (c.dasbv && header_created && is_numeric(header_created, kSummary.datum_erstellung.width)) {
+      const int header_date = parse_date(header_created, kDateYmd);
       if (header_date > 0 && header_date < created) TVR_RECORD(st, DSKOx10);
     }
   }
@@ -197,7 +198,7 @@ int dsko_creation(CheckState& st, DskoContext& c) noexcept {
 }
 
 int dsko_error_flags(CheckState& st, DskoContext& c) noexcept {
-  const unsigned char kennz = c.rec.byte(61);
+  const unsigned char kennz = c.rec.field(kDsko.fehler_kennz).byte();
   c.fehler_kennz = 0;
   if (!is_digit(kennz)) {
     TVR_RECORD(st, DSKO060);
@@ -209,7 +210,7 @@ int dsko_error_flags(CheckState& st, DskoContext& c) noexcept {
   if (c.fehler_kennz == 1 && c.sender_kind == kAgdeu) TVR_RECORD(st, DSKOe40);
   if (c.fehler_kennz == 1 && c.sender_kind == kAgbvd) TVR_RECORD(st, DSKOx07);
 
-  const unsigned char anzahl = c.rec.byte(62);
+  const unsigned char anzahl = c.rec.field(kDsko.fehler_anzahl).byte();
   c.fehler_anzahl = 0;
   if (!is_digit(anzahl)) {
     TVR_RECORD(st, DSKO070);
@@ -227,34 +228,38 @@ int dsko_error_flags(CheckState& st, DskoContext& c) noexcept {
 // ABSNER: the creator's sender number; in DASBV mode the header's sender.
 int dsko_creator(CheckState& st, DskoContext& c) noexcept {
   if (c.dasbv) {
-    if (c.summary && std::memcmp(c.rec.at(63), c.summary + 5, 15) != 0) TVR_RECORD(st, DSKOx80);
+    if (c.summary && !same_as_summary(c.rec.field(kDsko.absner), c.summary, kSummary.absendernummer))
+      TVR_RECORD(st, DSKOx80);
     return st.count;
   }
-  const NumberField number = read_number_field(c.rec.at(63), c.date);
-  if (!number_field_valid(number)) TVR_RECORD(st, DSKOv80);
+  const NumberField number = read_number_field(c.rec.field(kDsko.absner), c.date);
+  if (check_number_field(number, kBbnrAnyPrefix) != NumberFieldCheck::valid) TVR_RECORD(st, DSKOv80);
   if (!number.tail_blank) TVR_RECORD(st, DSKOv80);
   return st.count;
 }
 
-// Version 04 keeps bytes 410-411 blank; the older versions hold the
+// Version 04 keeps VER-BESTAETIGUNG and KENNZ-FEHLRUECK blank; the older versions hold the
 // confirmation wish and the kind of error return there.
 int dsko_confirmation(CheckState& st, DskoContext& c) noexcept {
   if (c.version == 4) {
-    if (!is_blank(c.rec.at(410), 2)) TVR_RECORD(st, DSKO900);
+    if (!c.rec.field(kDsko.ver_bestaetigung).blank() || !c.rec.field(kDsko.kennz_fehlrueck).blank())
+      TVR_RECORD(st, DSKO900);
     return st.count;
   }
-  const unsigned char confirmation = c.rec.byte(410);
+  const unsigned char confirmation = c.rec.field(kDsko.ver_bestaetigung).byte();
   if (confirmation != 'J' && confirmation != 'N') TVR_RECORD(st, DSKO620);
-  const unsigned char kind = c.rec.byte(411);
+  const unsigned char kind = c.rec.field(kDsko.kennz_fehlrueck).byte();
   bool ok = false;
   if (kind == 'K' || kind == 'P') ok = true;
-  if (kind == 'J') ok = !(c.dasbv && c.date >= 20110601);
-  if (kind == 'N') ok = c.date < 20110601;
+  if (kind == 'J') ok = !(c.dasbv && from(c.date, kJun2011));
+  if (kind == 'N') ok = before(c.date, kJun2011);
   if (!ok) TVR_RECORD(st, DSKO630);
   return st.count;
 }
 
 constexpr DskoProfile kDskoProfile{
+    {"DSKO", 415, 341},
+    412,
     {DSKOv01, DSKO004, DSKOv05, DSKOv15, DSKO500, DSKO530, DSKO540, DSKO570, DSKO580, DSKO590,
      DSKO605, DSKO610, DSKO612, DSKO900, DSKO910},
     "DEUEV",
@@ -269,8 +274,12 @@ constexpr DskoProfile kDskoProfile{
     dsko_needs_old_minimum,
 };
 
-constexpr NcszCodes kNcszCodes{NCSZv01, NCSZv10, NCSZv20, NCSZv30, NCSZv40, NCSZv45, NCSZv50,
-                               NCSZv55, NCSZv60, NCSZv65, NCSZv70, NCSZv75, NCSZv99};
+constexpr NcszProfile kNcszProfile{
+    {"NCSZ", 63, 63},
+    {NCSZv01, NCSZv10, NCSZv20, NCSZv30, NCSZv40, NCSZv45, NCSZv50, NCSZv55, NCSZv60, NCSZv65, NCSZv70,
+     NCSZv75, NCSZv99},
+};
+static_assert(kVoszProfile.shape.fits_view() && kDskoProfile.shape.fits_view() && kNcszProfile.shape.fits_view());
 
 }  // namespace
 
@@ -286,7 +295,7 @@ int check_dua_dsko(CheckState& st, const char* record, int* length, int sender_k
 
 int check_dua_ncsz(CheckState& st, const char* record, int* length, const char* summary,
                    int record_count) noexcept {
-  return check_ncsz(st, kNcszCodes, record, length, summary, record_count);
+  return check_ncsz(st, kNcszProfile, record, length, summary, record_count);
 }
 
 int check_dua_dbfe(CheckState& st, const char* block, int remaining) noexcept {

@@ -8,7 +8,6 @@
 #include "insured/dua/dsae.h"
 #include "insured/dua/dua.h"
 #include "insured/dua/sv_days.h"
-#include "insured/dua/value_tests.h"
 
 namespace tvr::dua {
 namespace {
@@ -54,7 +53,7 @@ int check_dbaz_leat(CheckState& st, FieldBytes field, const DsaeContext& c, int*
     TVR_RECORD(st, DBAZ020);
     return st.count;
   }
-  const int leat = *leat_out = two_digits(field);
+  const int leat = *leat_out = digits_to_int(field, 2);
   const bool leat46_refused = leat == 46 && !kLeat46Admitted.holds(c.date);
   if (!(in(leat, 40, 46) || in(leat, 51, 54)) || leat == 53 || leat46_refused) TVR_RECORD(st, DBAZ022);
   const int kind = c.sender_kind;
@@ -62,7 +61,7 @@ int check_dbaz_leat(CheckState& st, FieldBytes field, const DsaeContext& c, int*
   if (kind == kKttrv && kLeat46Admitted.holds(c.date) && leat != 41 && leat != 46) TVR_RECORD(st, DBAZ027);
   if ((kind == kKvtwl || kind == kKvtrv) && !one_of(leat, 51, 52, 54)) TVR_RECORD(st, DBAZ028);
   // LEAT 52 needs a VSNR of the second half of the serial numbers.
-  if (leat == 52 && is_numeric(c.vsnr + 9, 2) && two_digits(c.vsnr + 9) < 50) TVR_RECORD(st, DBAZ024);
+  if (leat == 52 && is_numeric(c.vsnr + 9, 2) && digits_to_int(c.vsnr + 9, 2) < 50) TVR_RECORD(st, DBAZ024);
   return st.count;
 }
 
@@ -117,7 +116,7 @@ int check_dbez_leat(CheckState& st, FieldBytes field, const DsaeContext& c, int*
     TVR_RECORD(st, DBEZ020);
     return st.count;
   }
-  const int leat = *leat_out = two_digits(field);
+  const int leat = *leat_out = digits_to_int(field, 2);
   const bool listed = in(leat, 0, 4) || one_of(leat, 6, 7, 9, 12, 13) || in(leat, 21, 23) ||
                       in(leat, 25, 33) || in(leat, 40, 46) || leat == 50 ||
                       (leat == 5 && kDbezLeat05.holds(c.date));
@@ -232,7 +231,7 @@ int check_dua_dbez(CheckState& st, const char* block, int remaining, const DsaeC
   if (!grund.numeric()) {
     TVR_RECORD(st, DBEZ030);
   } else {
-    p.abgabegrund = two_digits(grund);
+    p.abgabegrund = digits_to_int(grund, 2);
     if (!in(p.abgabegrund, 2, 4)) TVR_RECORD(st, DBEZ032);
   }
 

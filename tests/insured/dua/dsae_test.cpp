@@ -96,24 +96,10 @@ CheckResult check(const Rec& rec, int kind, const char* timestamp = kDate, int f
 
 Rec with(Rec rec, int offset, const char* text) { return rec.put(offset, text); }
 
-struct Case {
-  const char* what;
-  Rec rec;
-  int kind;
-  Codes codes;
-  const char* timestamp = kDate;
-};
-
-void run_cases(const Case* cases, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    const Case& c = cases[i];
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(check(c.rec, c.kind, c.timestamp).codes, c.codes);
-  }
-}
-template <std::size_t N>
-void run_cases(const Case (&cases)[N]) {
-  run_cases(cases, N);
+// Runs each case of a table (its record, SenderKind and timestamp) and
+// compares the whole code list.
+void run_cases(const std::vector<Case>& cases) {
+  expect_codes(cases, [](const Case& c) { return check(c.fixed, c.kind, c.date.c_str()).codes; });
 }
 
 TEST(DuaDsae, ValidRecordsOfBothBlocks) {
@@ -185,48 +171,52 @@ TEST(DuaDsae, LengthRules) {
 }
 
 TEST(DuaDsae, HeadRules) {
-  const Case cases[] = {
-      {"KENNUNG", with(dsae_dbaz(), 0, "DSAX"), 8, {"DSAEv01"}},
-      {"SenderKind without periods", dsae_dbaz(), 3, {"DSAE004"}},
-      {"VERFAHREN", with(dsae_dbaz(), 4, "DEUEW"), 8, {"DSAEv05"}},
-      {"sender unreadable", with(dsae_dbaz(), 9, "7664177X"), 8, {"DSAE020"}},
+  const std::vector<Case> cases = {
+      {"KENNUNG", with(dsae_dbaz(), 0, "DSAX"), 8, kDate, {"DSAEv01"}},
+      {"SenderKind without periods", dsae_dbaz(), 3, kDate, {"DSAE004"}},
+      {"VERFAHREN", with(dsae_dbaz(), 4, "DEUEW"), 8, kDate, {"DSAEv05"}},
+      {"sender unreadable", with(dsae_dbaz(), 9, "7664177X"), 8, kDate, {"DSAE020"}},
       {"sender unreadable, tail not blank: one code",
        with(dsae_dbaz(), 9, "7664177X1234567"),
        8,
+       kDate,
        {"DSAE020"}},
-      {"sender check digit", with(dsae_dbaz(), 9, "76641778"), 8, {"DSAE020"}},
-      {"sender prefix refused in mode 2", with(dsae_dbaz(), 9, "10000001"), 8, {"DSAE020"}},
-      {"sender A number with a wrong check digit", with(dsae_dbaz(), 9, "A1234567"), 8, {"DSAE020"}},
-      {"sender A number off the agency's list", with(dsae_dbaz(), 9, "A1234564"), 8, {"DSAE022"}},
-      {"sender off the agency's list", with(dsae_dbaz(), 9, "12345671"), 8, {"DSAE022"}},
-      {"agency's second sender number", with(dsae_dbaz(), 9, "12621621"), 8, {}},
-      {"sender tail", with(dsae_dbaz(), 17, "X"), 8, {"DSAE020"}},
-      {"sender listed and tail", with(dsae_dbaz(), 9, "12345671X"), 8, {"DSAE022", "DSAE020"}},
-      {"SenderKind 22 sender", with(dsae_dbez(22, "03"), 9, "98702232"), 22, {}},
-      {"SenderKind 22 sender off its list", with(dsae_dbez(22, "03"), 9, "12345671"), 22, {"DSAE022"}},
-      {"SenderKind 12 sender outside 996", with(dsae_dbez(12, "12"), 9, "12345671"), 12, {"DSAE022"}},
-      {"SenderKind 10 sender", with(dsae_dbez(10, "02"), 9, "12345671"), 10, {"DSAE022"}},
-      {"receiver unreadable", with(dsae_dbaz(), 24, "6666777X"), 8, {"DSAE030"}},
-      {"receiver check digit", with(dsae_dbaz(), 24, "66667778"), 8, {"DSAE030"}},
-      {"receiver byte 35", with(dsae_dbaz(), 35, "X"), 8, {"DSAE030"}},
-      {"receiver of the health insurers", with(dsae_dbaz(), 24, "98094032"), 8, {"DSAE032"}},
-      {"health insurer's second receiver", with(dsae_dbez(), 24, "98094032"), 7, {}},
-      {"health insurer's other receiver", with(dsae_dbez(), 24, "12345671"), 7, {"DSAE032"}},
+      {"sender check digit", with(dsae_dbaz(), 9, "76641778"), 8, kDate, {"DSAE020"}},
+      {"sender prefix refused in mode 2", with(dsae_dbaz(), 9, "10000001"), 8, kDate, {"DSAE020"}},
+      {"sender A number with a wrong check digit", with(dsae_dbaz(), 9, "A1234567"), 8, kDate, {"DSAE020"}},
+      {"sender A number off the agency's list", with(dsae_dbaz(), 9, "A1234564"), 8, kDate, {"DSAE022"}},
+      {"sender off the agency's list", with(dsae_dbaz(), 9, "12345671"), 8, kDate, {"DSAE022"}},
+      {"agency's second sender number", with(dsae_dbaz(), 9, "12621621"), 8, kDate, {}},
+      {"sender tail", with(dsae_dbaz(), 17, "X"), 8, kDate, {"DSAE020"}},
+      {"sender listed and tail", with(dsae_dbaz(), 9, "12345671X"), 8, kDate, {"DSAE022", "DSAE020"}},
+      {"SenderKind 22 sender", with(dsae_dbez(22, "03"), 9, "98702232"), 22, kDate, {}},
+      {"SenderKind 22 sender off its list", with(dsae_dbez(22, "03"), 9, "12345671"), 22, kDate, {"DSAE022"}},
+      {"SenderKind 12 sender outside 996", with(dsae_dbez(12, "12"), 9, "12345671"), 12, kDate, {"DSAE022"}},
+      {"SenderKind 10 sender", with(dsae_dbez(10, "02"), 9, "12345671"), 10, kDate, {"DSAE022"}},
+      {"receiver unreadable", with(dsae_dbaz(), 24, "6666777X"), 8, kDate, {"DSAE030"}},
+      {"receiver check digit", with(dsae_dbaz(), 24, "66667778"), 8, kDate, {"DSAE030"}},
+      {"receiver byte 35", with(dsae_dbaz(), 35, "X"), 8, kDate, {"DSAE030"}},
+      {"receiver of the health insurers", with(dsae_dbaz(), 24, "98094032"), 8, kDate, {"DSAE032"}},
+      {"health insurer's second receiver", with(dsae_dbez(), 24, "98094032"), 7, kDate, {}},
+      {"health insurer's other receiver", with(dsae_dbez(), 24, "12345671"), 7, kDate, {"DSAE032"}},
       {"SenderKind 39 receiver",
        with(dsae_fixed(39, "J", "N").append(dbaz()), 24, "66667777"),
        39,
+       kDate,
        {"DSAE032"}},
       {"SenderKind 43 receiver",
        with(dsae_fixed(43, "J", "N").append(dbaz()), 24, "66667777"),
        43,
+       kDate,
        {"DSAE032"}},
       {"SenderKind 41 receiver",
        with(dsae_fixed(41, "J", "N").append(dbaz()), 24, "66667777"),
        41,
+       kDate,
        {"DSAE032"}},
-      {"SenderKind 10 receiver", with(dsae_dbez(10, "02"), 24, "98094032"), 10, {"DSAE032"}},
-      {"version not numeric ends", with(with(dsae_dbaz(), 39, "0X"), 9, "X"), 8, {"DSAE020", "DSAE040"}},
-      {"version 02 ends", with(with(dsae_dbaz(), 39, "02"), 63, "X"), 8, {"DSAE042"}},
+      {"SenderKind 10 receiver", with(dsae_dbez(10, "02"), 24, "98094032"), 10, kDate, {"DSAE032"}},
+      {"version not numeric ends", with(with(dsae_dbaz(), 39, "0X"), 9, "X"), 8, kDate, {"DSAE020", "DSAE040"}},
+      {"version 02 ends", with(with(dsae_dbaz(), 39, "02"), 63, "X"), 8, kDate, {"DSAE042"}},
   };
   run_cases(cases);
   // The record is not read on after a refused version: the length stays 190.
@@ -260,20 +250,20 @@ TEST(DuaDsae, SenderKindsByProcessingDate) {
 }
 
 TEST(DuaDsae, CreationAndErrorFlags) {
-  const Case cases[] = {
-      {"not 20 digits", with(dsae_dbaz(), 41, "2019060108000000000X"), 8, {"DSAE050"}},
-      {"date invalid", with(dsae_dbaz(), 41, "20190631080000000000"), 8, {"DSAE052"}},
-      {"date after processing", with(dsae_dbaz(), 41, "20190616080000000000"), 8, {"DSAE054"}},
-      {"time invalid", with(dsae_dbaz(), 41, "20190601250000000000"), 8, {"DSAE056"}},
-      {"date and time invalid", with(dsae_dbaz(), 41, "20191301246000000000"), 8, {"DSAE052", "DSAE056"}},
-      {"a second before processing", with(dsae_dbaz(), 41, "20190615115959999999"), 8, {}},
-      {"same time as processing", with(dsae_dbaz(), 41, "20190615120000000000"), 8, {"DSAE058"}},
-      {"later the same day", with(dsae_dbaz(), 41, "20190615120001000000"), 8, {"DSAE058"}},
-      {"FEHLER-KZ not a digit", with(dsae_dbaz(), 61, "X"), 8, {"DSAE060"}},
-      {"FEHLER-KZ 3", with(dsae_dbaz(), 61, "3"), 8, {"DSAE062", "DSAEv35", "DSAEv50"}},
-      {"FEHLER-KZ 1 without count", with(dsae_fixed(39, "J", "N"), 61, "1").append(dbaz()), 39, {"DSAEv50"}},
-      {"FEHLER-ANZAHL not a digit", with(dsae_dbaz(), 62, "X"), 8, {"DSAE070"}},
-      {"FEHLER-ANZAHL without FEHLER-KZ", with(dsae_dbaz(), 62, "1"), 8, {"DSAE072"}},
+  const std::vector<Case> cases = {
+      {"not 20 digits", with(dsae_dbaz(), 41, "2019060108000000000X"), 8, kDate, {"DSAE050"}},
+      {"date invalid", with(dsae_dbaz(), 41, "20190631080000000000"), 8, kDate, {"DSAE052"}},
+      {"date after processing", with(dsae_dbaz(), 41, "20190616080000000000"), 8, kDate, {"DSAE054"}},
+      {"time invalid", with(dsae_dbaz(), 41, "20190601250000000000"), 8, kDate, {"DSAE056"}},
+      {"date and time invalid", with(dsae_dbaz(), 41, "20191301246000000000"), 8, kDate, {"DSAE052", "DSAE056"}},
+      {"a second before processing", with(dsae_dbaz(), 41, "20190615115959999999"), 8, kDate, {}},
+      {"same time as processing", with(dsae_dbaz(), 41, "20190615120000000000"), 8, kDate, {"DSAE058"}},
+      {"later the same day", with(dsae_dbaz(), 41, "20190615120001000000"), 8, kDate, {"DSAE058"}},
+      {"FEHLER-KZ not a digit", with(dsae_dbaz(), 61, "X"), 8, kDate, {"DSAE060"}},
+      {"FEHLER-KZ 3", with(dsae_dbaz(), 61, "3"), 8, kDate, {"DSAE062", "DSAEv35", "DSAEv50"}},
+      {"FEHLER-KZ 1 without count", with(dsae_fixed(39, "J", "N"), 61, "1").append(dbaz()), 39, kDate, {"DSAEv50"}},
+      {"FEHLER-ANZAHL not a digit", with(dsae_dbaz(), 62, "X"), 8, kDate, {"DSAE070"}},
+      {"FEHLER-ANZAHL without FEHLER-KZ", with(dsae_dbaz(), 62, "1"), 8, kDate, {"DSAE072"}},
   };
   run_cases(cases);
   // The paying bodies send no returned records: SenderKind 10 from 20160701.
@@ -290,46 +280,47 @@ TEST(DuaDsae, CreationAndErrorFlags) {
 }
 
 TEST(DuaDsae, VsnrVstrAndEstablishment) {
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       // VSNR: the first test that applies decides.
-      {"area not two digits", with(dsae_dbaz(), 63, "6X150785M51"), 8, {"DSAE082"}},
-      {"blank", with(dsae_dbaz(), 63, "            "), 8, {"DSAE082"}},
-      {"refused number", with(dsae_dbaz(), 63, "12140421E115"), 8, {"DSAE089"}},
-      {"format", with(dsae_dbaz(), 63, "651507851513"), 8, {"DSAE082"}},
-      {"area", with(dsae_dbaz(), 63, "67150785M513"), 8, {"DSAE084"}},
-      {"date part", with(dsae_dbaz(), 63, "65151385M513"), 8, {"DSAE086"}},
-      {"check digit", with(dsae_dbaz(), 63, "65150785M514"), 8, {"DSAE088"}},
-      {"area 40 from the health insurers", with(dsae_dbez(6), 63, "40150785M513"), 6, {"DSAE084"}},
+      {"area not two digits", with(dsae_dbaz(), 63, "6X150785M51"), 8, kDate, {"DSAE082"}},
+      {"blank", with(dsae_dbaz(), 63, "            "), 8, kDate, {"DSAE082"}},
+      {"refused number", with(dsae_dbaz(), 63, "12140421E115"), 8, kDate, {"DSAE089"}},
+      {"format", with(dsae_dbaz(), 63, "651507851513"), 8, kDate, {"DSAE082"}},
+      {"area", with(dsae_dbaz(), 63, "67150785M513"), 8, kDate, {"DSAE084"}},
+      {"date part", with(dsae_dbaz(), 63, "65151385M513"), 8, kDate, {"DSAE086"}},
+      {"check digit", with(dsae_dbaz(), 63, "65150785M514"), 8, kDate, {"DSAE088"}},
+      {"area 40 from the health insurers", with(dsae_dbez(6), 63, "40150785M513"), 6, kDate, {"DSAE084"}},
       // VSTR.
-      {"VSTR unknown", with(dsae_dbaz(), 75, "0X"), 8, {"DSAE120"}},
-      {"VSTR blank", with(dsae_dbaz(), 75, "  "), 8, {"DSAE124"}},
-      {"VSTR miners from the agency", with(dsae_dbaz(), 75, "BA"), 8, {"DSAE124"}},
-      {"VSTR AG from the agency", with(dsae_dbaz(), 75, "AG"), 8, {"DSAE124"}},
-      {"VSTR 0G from the agency", with(dsae_dbaz(), 75, "0G"), 8, {}},
-      {"VSTR 0B from SenderKind 19", dsae_fixed(19, "J", "N").append(dbaz()), 19, {}},
-      {"VSTR BG from SenderKind 19", with(dsae_fixed(19, "J", "N"), 75, "BG").append(dbaz()), 19, {}},
+      {"VSTR unknown", with(dsae_dbaz(), 75, "0X"), 8, kDate, {"DSAE120"}},
+      {"VSTR blank", with(dsae_dbaz(), 75, "  "), 8, kDate, {"DSAE124"}},
+      {"VSTR miners from the agency", with(dsae_dbaz(), 75, "BA"), 8, kDate, {"DSAE124"}},
+      {"VSTR AG from the agency", with(dsae_dbaz(), 75, "AG"), 8, kDate, {"DSAE124"}},
+      {"VSTR 0G from the agency", with(dsae_dbaz(), 75, "0G"), 8, kDate, {}},
+      {"VSTR 0B from SenderKind 19", dsae_fixed(19, "J", "N").append(dbaz()), 19, kDate, {}},
+      {"VSTR BG from SenderKind 19", with(dsae_fixed(19, "J", "N"), 75, "BG").append(dbaz()), 19, kDate, {}},
       {"VSTR 0A from SenderKind 19",
        with(dsae_fixed(19, "J", "N"), 75, "0A").append(dbaz()),
        19,
+       kDate,
        {"DSAE132"}},
-      {"VSTR AB from SenderKind 18", with(dsae_fixed(18, "J", "N"), 75, "AB").append(dbaz()), 18, {}},
+      {"VSTR AB from SenderKind 18", with(dsae_fixed(18, "J", "N"), 75, "AB").append(dbaz()), 18, kDate, {}},
       // BBNR-VU.
-      {"BBNR-VU not digits", with(dsae_dbaz(), 77, "1234567X"), 8, {"DSAE142"}},
-      {"BBNR-VU blank", with(dsae_dbaz(), 77, "        "), 8, {"DSAE142"}},
-      {"BBNR-VU check digit", with(dsae_dbaz(), 77, "12345672"), 8, {"DSAE142"}},
-      {"BBNR-VU tail", with(dsae_dbaz(), 85, "X"), 8, {"DSAE142"}},
-      {"BBNR-VU not digits, tail: one code", with(dsae_dbaz(), 77, "1234567X1234567"), 8, {"DSAE142"}},
-      {"BBNR-VU of SenderKind 22", with(dsae_dbez(22, "03"), 77, "98702232"), 22, {}},
-      {"BBNR-VU off SenderKind 22's list", with(dsae_dbez(22, "03"), 77, "12345671"), 22, {"DSAE158"}},
-      {"BBNR-VU off SenderKind 12's range", with(dsae_dbez(12, "12"), 77, "12345671"), 12, {"DSAE159"}},
-      {"BBNR-VU of SenderKind 10", with(dsae_dbez(10, "02"), 77, "12345671"), 10, {"DSAE157"}},
+      {"BBNR-VU not digits", with(dsae_dbaz(), 77, "1234567X"), 8, kDate, {"DSAE142"}},
+      {"BBNR-VU blank", with(dsae_dbaz(), 77, "        "), 8, kDate, {"DSAE142"}},
+      {"BBNR-VU check digit", with(dsae_dbaz(), 77, "12345672"), 8, kDate, {"DSAE142"}},
+      {"BBNR-VU tail", with(dsae_dbaz(), 85, "X"), 8, kDate, {"DSAE142"}},
+      {"BBNR-VU not digits, tail: one code", with(dsae_dbaz(), 77, "1234567X1234567"), 8, kDate, {"DSAE142"}},
+      {"BBNR-VU of SenderKind 22", with(dsae_dbez(22, "03"), 77, "98702232"), 22, kDate, {}},
+      {"BBNR-VU off SenderKind 22's list", with(dsae_dbez(22, "03"), 77, "12345671"), 22, kDate, {"DSAE158"}},
+      {"BBNR-VU off SenderKind 12's range", with(dsae_dbez(12, "12"), 77, "12345671"), 12, kDate, {"DSAE159"}},
+      {"BBNR-VU of SenderKind 10", with(dsae_dbez(10, "02"), 77, "12345671"), 10, kDate, {"DSAE157"}},
       // AZ-VU of the employment agency.
-      {"AZ-VU digits", with(dsae_dbaz(), 92, "1234567X"), 8, {"DSAE160"}},
-      {"AZ-VU lower-case letter", with(dsae_dbaz(), 100, "a"), 8, {"DSAE160"}},
-      {"AZ-VU last digits", with(dsae_dbaz(), 103, "X"), 8, {"DSAE160"}},
-      {"AZ-VU blank", with(dsae_dbaz(), 92, "            "), 8, {"DSAE160"}},
-      {"AZ-VU free for others", with(dsae_dbez(), 92, "x"), 7, {}},
-      {"RESERVE 112", with(dsae_dbaz(), 169, "X"), 8, {"DSAE390"}},
+      {"AZ-VU digits", with(dsae_dbaz(), 92, "1234567X"), 8, kDate, {"DSAE160"}},
+      {"AZ-VU lower-case letter", with(dsae_dbaz(), 100, "a"), 8, kDate, {"DSAE160"}},
+      {"AZ-VU last digits", with(dsae_dbaz(), 103, "X"), 8, kDate, {"DSAE160"}},
+      {"AZ-VU blank", with(dsae_dbaz(), 92, "            "), 8, kDate, {"DSAE160"}},
+      {"AZ-VU free for others", with(dsae_dbez(), 92, "x"), 7, kDate, {}},
+      {"RESERVE 112", with(dsae_dbaz(), 169, "X"), 8, kDate, {"DSAE390"}},
   };
   run_cases(cases);
 }
@@ -343,52 +334,57 @@ TEST(DuaDsae, BlockMarkers) {
   r = check(dsae_fixed(8, "J", "J").append(dbaz()).append(dbez40), 8);
   EXPECT_EQ(r.codes, Codes({"DSAE402"}));
   EXPECT_EQ(r.length, 190 + 23 + 41);
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       // An invalid marker counts as "N": the block behind it is surplus.
-      {"MMAZ invalid", with(dsae_dbaz(), 170, "X"), 8, {"DSAE400", "DSAE412", "DSAE910"}},
-      {"MMEZ invalid", with(dsae_dbez(), 171, "j"), 7, {"DSAE410", "DSAE412", "DSAE910"}},
-      {"block missing", dsae_fixed(8, "J", "N").append(dbez40), 8, {"DSAE930"}},
-      {"DBEZ missing", dsae_fixed(7, "N", "J").append(dbaz().append(Rec(18))), 7, {"DSAE931"}},
+      {"MMAZ invalid", with(dsae_dbaz(), 170, "X"), 8, kDate, {"DSAE400", "DSAE412", "DSAE910"}},
+      {"MMEZ invalid", with(dsae_dbez(), 171, "j"), 7, kDate, {"DSAE410", "DSAE412", "DSAE910"}},
+      {"block missing", dsae_fixed(8, "J", "N").append(dbez40), 8, kDate, {"DSAE930"}},
+      {"DBEZ missing", dsae_fixed(7, "N", "J").append(dbaz().append(Rec(18))), 7, kDate, {"DSAE931"}},
       // SenderKinds that report only benefits.
       {"SenderKind 20 with DBAZ",
        with(dsae_dbaz(), 9, "12345671").put(92, "            "),
        20,
+       kDate,
        {"DSAE406", "DSAE416"}},
       {"SenderKind 22 invalid MMEZ",
        with(dsae_dbez(22, "03"), 171, "X"),
        22,
+       kDate,
        {"DSAE410", "DSAE412", "DSAE416", "DSAE910"}},
       {"SenderKind 12 both",
        dsae_fixed(12, "J", "J").append(dbaz()).append(dbez("12")),
        12,
+       kDate,
        {"DSAE406", "DSAE402"}},
-      {"RESERVE 172", with(dsae_dbaz(), 179, "X"), 8, {"DSAE420"}},
+      {"RESERVE 172", with(dsae_dbaz(), 179, "X"), 8, kDate, {"DSAE420"}},
   };
   run_cases(cases);
 }
 
 TEST(DuaDsae, TransitionAndMemberNumber) {
-  const Case cases[] = {
-      {"KENNZ-UEBERGANG unknown", with(dsae_dbaz(), 180, "X"), 8, {"DSAE360"}},
-      {"KENNZ-UEBERGANG 0", with(dsae_dbaz(), 180, "0"), 8, {"DSAE360"}},
-      {"KENNZ-UEBERGANG 1 from the agency", with(dsae_dbaz(), 180, "1"), 8, {}},
-      {"KENNZ-UEBERGANG A from the agency", with(dsae_dbaz(), 180, "A"), 8, {}},
-      {"KENNZ-UEBERGANG 9 from a health insurer", with(dsae_dbez(), 180, "9"), 7, {"DSAE362"}},
-      {"KENNZ-UEBERGANG A from a health insurer", with(dsae_dbez(), 180, "A"), 7, {"DSAE362"}},
-      {"KENNZ-UEBERGANG 8 from the agency", with(dsae_dbaz(), 180, "8"), 8, {"DSAE365"}},
+  const std::vector<Case> cases = {
+      {"KENNZ-UEBERGANG unknown", with(dsae_dbaz(), 180, "X"), 8, kDate, {"DSAE360"}},
+      {"KENNZ-UEBERGANG 0", with(dsae_dbaz(), 180, "0"), 8, kDate, {"DSAE360"}},
+      {"KENNZ-UEBERGANG 1 from the agency", with(dsae_dbaz(), 180, "1"), 8, kDate, {}},
+      {"KENNZ-UEBERGANG A from the agency", with(dsae_dbaz(), 180, "A"), 8, kDate, {}},
+      {"KENNZ-UEBERGANG 9 from a health insurer", with(dsae_dbez(), 180, "9"), 7, kDate, {"DSAE362"}},
+      {"KENNZ-UEBERGANG A from a health insurer", with(dsae_dbez(), 180, "A"), 7, kDate, {"DSAE362"}},
+      {"KENNZ-UEBERGANG 8 from the agency", with(dsae_dbaz(), 180, "8"), 8, kDate, {"DSAE365"}},
       {"KENNZ-UEBERGANG 8 from SenderKind 40",
        with(dsae_fixed(40, "J", "N"), 180, "8").append(dbaz()),
        40,
+       kDate,
        {}},
       {"KENNZ-UEBERGANG 1 from SenderKind 19",
        with(dsae_fixed(19, "J", "N"), 180, "1").append(dbaz()),
        19,
+       kDate,
        {}},
-      {"RESERVE 181", with(dsae_dbaz(), 185, "X"), 8, {"DSAE430"}},
-      {"VERNRKP not numeric", with(dsae_dbaz(), 186, "1 "), 8, {"DSAE550"}},
-      {"VERNRKP of a health insurer", with(dsae_dbez(), 186, "01"), 7, {}},
-      {"VERNRKP from SenderKind 6", with(dsae_dbez(6), 186, "01"), 6, {"DSAE555"}},
-      {"RESERVE 188", with(dsae_dbaz(), 189, "X"), 8, {"DSAE440"}},
+      {"RESERVE 181", with(dsae_dbaz(), 185, "X"), 8, kDate, {"DSAE430"}},
+      {"VERNRKP not numeric", with(dsae_dbaz(), 186, "1 "), 8, kDate, {"DSAE550"}},
+      {"VERNRKP of a health insurer", with(dsae_dbez(), 186, "01"), 7, kDate, {}},
+      {"VERNRKP from SenderKind 6", with(dsae_dbez(6), 186, "01"), 6, kDate, {"DSAE555"}},
+      {"RESERVE 188", with(dsae_dbaz(), 189, "X"), 8, kDate, {"DSAE440"}},
   };
   run_cases(cases);
   // "A" counts from 20130601.
@@ -416,22 +412,23 @@ Rec dsae_with_dbaz(int kind, const char* storno, const char* leat, const char* z
 }
 
 TEST(DuaDbaz, MarkAndKindOfPeriod) {
-  const Case cases[] = {
-      {"KENNZ-STORNO", dsae_with_dbaz(8, "X", "41", "20190101", "20190331"), 8, {"DBAZ010"}},
-      {"cancellation", dsae_with_dbaz(8, "J", "41", "20190101", "20190331"), 8, {}},
-      {"LEAT not numeric", dsae_with_dbaz(8, "N", "4X", "20190101", "20190331"), 8, {"DBAZ020"}},
-      {"LEAT unknown", dsae_with_dbaz(8, "N", "47", "20190101", "20190331"), 8, {"DBAZ022", "DBAZ026"}},
-      {"LEAT 53", dsae_with_dbaz(18, "N", "53", "20190101", "20190331"), 18, {"DBAZ022"}},
-      {"LEAT 46", dsae_with_dbaz(8, "N", "46", "20190101", "20190331"), 8, {}},
-      {"LEAT 51 from the agency", dsae_with_dbaz(8, "N", "51", "20190101", "20190331"), 8, {"DBAZ026"}},
-      {"LEAT 41 from SenderKind 9", dsae_with_dbaz(9, "N", "41", "20190101", "20190331"), 9, {}},
-      {"LEAT 43 from SenderKind 9", dsae_with_dbaz(9, "N", "43", "20190101", "20190331"), 9, {"DBAZ027"}},
-      {"LEAT 51 from a health insurer", dsae_with_dbaz(7, "N", "51", "20190101", "20190331"), 7, {}},
-      {"LEAT 41 from a health insurer", dsae_with_dbaz(6, "N", "41", "20190101", "20190331"), 6, {"DBAZ028"}},
-      {"LEAT 52, serial 51", dsae_with_dbaz(7, "N", "52", "20190101", "20190331"), 7, {}},
+  const std::vector<Case> cases = {
+      {"KENNZ-STORNO", dsae_with_dbaz(8, "X", "41", "20190101", "20190331"), 8, kDate, {"DBAZ010"}},
+      {"cancellation", dsae_with_dbaz(8, "J", "41", "20190101", "20190331"), 8, kDate, {}},
+      {"LEAT not numeric", dsae_with_dbaz(8, "N", "4X", "20190101", "20190331"), 8, kDate, {"DBAZ020"}},
+      {"LEAT unknown", dsae_with_dbaz(8, "N", "47", "20190101", "20190331"), 8, kDate, {"DBAZ022", "DBAZ026"}},
+      {"LEAT 53", dsae_with_dbaz(18, "N", "53", "20190101", "20190331"), 18, kDate, {"DBAZ022"}},
+      {"LEAT 46", dsae_with_dbaz(8, "N", "46", "20190101", "20190331"), 8, kDate, {}},
+      {"LEAT 51 from the agency", dsae_with_dbaz(8, "N", "51", "20190101", "20190331"), 8, kDate, {"DBAZ026"}},
+      {"LEAT 41 from SenderKind 9", dsae_with_dbaz(9, "N", "41", "20190101", "20190331"), 9, kDate, {}},
+      {"LEAT 43 from SenderKind 9", dsae_with_dbaz(9, "N", "43", "20190101", "20190331"), 9, kDate, {"DBAZ027"}},
+      {"LEAT 51 from a health insurer", dsae_with_dbaz(7, "N", "51", "20190101", "20190331"), 7, kDate, {}},
+      {"LEAT 41 from a health insurer", dsae_with_dbaz(6, "N", "41", "20190101", "20190331"), 6, kDate, {"DBAZ028"}},
+      {"LEAT 52, serial 51", dsae_with_dbaz(7, "N", "52", "20190101", "20190331"), 7, kDate, {}},
       {"LEAT 52, serial 01",
        with(dsae_with_dbaz(7, "N", "52", "20190101", "20190331"), 63, "65150785M012"),
        7,
+       kDate,
        {"DBAZ024"}},
   };
   run_cases(cases);
@@ -451,61 +448,71 @@ TEST(DuaDbaz, BeginOfPeriod) {
   const char* born_20050102 = "65020105M512";
   const char* born_20050101 = "65010105M516";
   const char* born_20020102 = "65020102M519";
-  const Case cases[] = {
-      {"not numeric", dsae_with_dbaz(8, "N", "41", "2019010X", "20190331"), 8, {"DBAZ030"}},
-      {"invalid", dsae_with_dbaz(8, "N", "41", "20190132", "20190331"), 8, {"DBAZ032"}},
-      {"LEAT 40 before 1992", dsae_with_dbaz(8, "N", "40", "19911231", "20190331"), 8, {"DBAZe10"}},
-      {"LEAT 40 from 1992", dsae_with_dbaz(8, "N", "40", "19920101", "20190331"), 8, {}},
+  const std::vector<Case> cases = {
+      {"not numeric", dsae_with_dbaz(8, "N", "41", "2019010X", "20190331"), 8, kDate, {"DBAZ030"}},
+      {"invalid", dsae_with_dbaz(8, "N", "41", "20190132", "20190331"), 8, kDate, {"DBAZ032"}},
+      {"LEAT 40 before 1992", dsae_with_dbaz(8, "N", "40", "19911231", "20190331"), 8, kDate, {"DBAZe10"}},
+      {"LEAT 40 from 1992", dsae_with_dbaz(8, "N", "40", "19920101", "20190331"), 8, kDate, {}},
       {"LEAT 42 before 20030501",
        with(dsae_with_dbaz(8, "N", "42", "20030430", "20030531"), 63, born_1940),
        8,
+       kDate,
        {"DBAZ033"}},
-      {"LEAT 42 under 58", dsae_with_dbaz(8, "N", "42", "20190101", "20190331"), 8, {"DBAZ036"}},
-      {"LEAT 42 over 58", with(dsae_with_dbaz(8, "N", "42", "20030501", "20030531"), 63, born_1940), 8, {}},
-      {"LEAT 45 before 2009", dsae_with_dbaz(8, "N", "45", "20081231", "20190331"), 8, {"DBAZ031"}},
-      {"LEAT 43 before 20001001", dsae_with_dbaz(8, "N", "43", "20000930", "20190331"), 8, {"DBAZ035"}},
+      {"LEAT 42 under 58", dsae_with_dbaz(8, "N", "42", "20190101", "20190331"), 8, kDate, {"DBAZ036"}},
+      {"LEAT 42 over 58", with(dsae_with_dbaz(8, "N", "42", "20030501", "20030531"), 63, born_1940), 8, kDate, {}},
+      {"LEAT 45 before 2009", dsae_with_dbaz(8, "N", "45", "20081231", "20190331"), 8, kDate, {"DBAZ031"}},
+      {"LEAT 43 before 20001001", dsae_with_dbaz(8, "N", "43", "20000930", "20190331"), 8, kDate, {"DBAZ035"}},
       {"LEAT 43 under 14",
        with(dsae_with_dbaz(8, "N", "43", "20190101", "20190331"), 63, born_20050102),
        8,
+       kDate,
        {"DBAZ037"}},
-      {"LEAT 43 at 14", with(dsae_with_dbaz(8, "N", "43", "20190101", "20190331"), 63, born_20050101), 8, {}},
+      {"LEAT 43 at 14", with(dsae_with_dbaz(8, "N", "43", "20190101", "20190331"), 63, born_20050101), 8, kDate, {}},
       {"LEAT 54 under 17",
        with(dsae_with_dbaz(18, "N", "54", "20190101", "20190331"), 63, born_20020102),
        18,
+       kDate,
        {"DBAZ039"}},
       {"LEAT 54 under 17, cancelled",
        with(dsae_with_dbaz(18, "J", "54", "20190101", "20190331"), 63, born_20020102),
        18,
+       kDate,
        {}},
       {"LEAT 54 with VSTR 0B",
        with(dsae_with_dbaz(18, "N", "54", "20190101", "20190331"), 75, "0B"),
        18,
+       kDate,
        {"DBAZ038"}},
       {"LEAT 54 with VSTR 0B in 2004",
        with(dsae_with_dbaz(18, "N", "54", "20041231", "20190331"), 75, "0B"),
        18,
+       kDate,
        {}},
-      {"LEAT 54 with VSTR 0C", with(dsae_with_dbaz(18, "N", "54", "20190101", "20190331"), 75, "0C"), 18, {}},
+      {"LEAT 54 with VSTR 0C", with(dsae_with_dbaz(18, "N", "54", "20190101", "20190331"), 75, "0C"), 18, kDate, {}},
       // The agency's periods of other kinds stay free in their VSTR.
-      {"LEAT 41 with VSTR 0B", with(dsae_with_dbaz(8, "N", "41", "20190101", "20190331"), 75, "0B"), 8, {}},
+      {"LEAT 41 with VSTR 0B", with(dsae_with_dbaz(8, "N", "41", "20190101", "20190331"), 75, "0B"), 8, kDate, {}},
       {"LEAT 44 with VSTR 0B",
        with(dsae_with_dbaz(8, "N", "44", "20190101", "20190331"), 75, "0B"),
        8,
+       kDate,
        {"DBAZ038"}},
       {"LEAT 44 cancelled, VSTR 0B",
        with(dsae_with_dbaz(8, "J", "44", "20190101", "20190331"), 75, "0B"),
        8,
+       kDate,
        {}},
       {"LEAT 44 under 17",
        with(dsae_with_dbaz(8, "N", "44", "20190101", "20190331"), 63, born_20020102),
        8,
+       kDate,
        {"DBAZ034"}},
-      {"LEAT 46 before 2011", dsae_with_dbaz(8, "N", "46", "20101231", "20101231"), 8, {"DBAZ041"}},
-      {"LEAT 46 from 2011", dsae_with_dbaz(8, "N", "46", "20110101", "20110331"), 8, {}},
+      {"LEAT 46 before 2011", dsae_with_dbaz(8, "N", "46", "20101231", "20101231"), 8, kDate, {"DBAZ041"}},
+      {"LEAT 46 from 2011", dsae_with_dbaz(8, "N", "46", "20110101", "20110331"), 8, kDate, {}},
       // A VSNR that fails its check gives no birth date to measure.
       {"no birth date",
        with(dsae_with_dbaz(8, "N", "43", "20190101", "20190331"), 63, "65020105M513"),
        8,
+       kDate,
        {"DSAE088"}},
   };
   run_cases(cases);
@@ -520,23 +527,24 @@ TEST(DuaDbaz, AgeForLeat44ChangesFrom16To17) {
 }
 
 TEST(DuaDbaz, EndOfPeriod) {
-  const Case cases[] = {
-      {"not numeric", dsae_with_dbaz(8, "N", "41", "20190101", "2019033X"), 8, {"DBAZ040"}},
-      {"invalid", dsae_with_dbaz(8, "N", "41", "20190101", "20190230"), 8, {"DBAZ042"}},
-      {"zeros", dsae_with_dbaz(8, "N", "41", "20190101", "00000000"), 8, {"DBAZ042"}},
-      {"before begin", dsae_with_dbaz(8, "N", "41", "20190101", "20181231"), 8, {"DBAZ044"}},
-      {"three months ahead", dsae_with_dbaz(8, "N", "41", "20190101", "20190930"), 8, {}},
-      {"beyond three months", dsae_with_dbaz(8, "N", "41", "20190101", "20191001"), 8, {"DBAZ048"}},
-      {"LEAT 52 five months ahead", dsae_with_dbaz(7, "N", "52", "20190101", "20191130"), 7, {}},
-      {"LEAT 52 beyond five months", dsae_with_dbaz(7, "N", "52", "20190101", "20191201"), 7, {"DBAZ050"}},
-      {"across years", dsae_with_dbaz(8, "N", "41", "20180101", "20190331"), 8, {}},
-      {"across years before 1999", dsae_with_dbaz(8, "N", "41", "19971201", "19980131"), 8, {"DBAZ046"}},
+  const std::vector<Case> cases = {
+      {"not numeric", dsae_with_dbaz(8, "N", "41", "20190101", "2019033X"), 8, kDate, {"DBAZ040"}},
+      {"invalid", dsae_with_dbaz(8, "N", "41", "20190101", "20190230"), 8, kDate, {"DBAZ042"}},
+      {"zeros", dsae_with_dbaz(8, "N", "41", "20190101", "00000000"), 8, kDate, {"DBAZ042"}},
+      {"before begin", dsae_with_dbaz(8, "N", "41", "20190101", "20181231"), 8, kDate, {"DBAZ044"}},
+      {"three months ahead", dsae_with_dbaz(8, "N", "41", "20190101", "20190930"), 8, kDate, {}},
+      {"beyond three months", dsae_with_dbaz(8, "N", "41", "20190101", "20191001"), 8, kDate, {"DBAZ048"}},
+      {"LEAT 52 five months ahead", dsae_with_dbaz(7, "N", "52", "20190101", "20191130"), 7, kDate, {}},
+      {"LEAT 52 beyond five months", dsae_with_dbaz(7, "N", "52", "20190101", "20191201"), 7, kDate, {"DBAZ050"}},
+      {"across years", dsae_with_dbaz(8, "N", "41", "20180101", "20190331"), 8, kDate, {}},
+      {"across years before 1999", dsae_with_dbaz(8, "N", "41", "19971201", "19980131"), 8, kDate, {"DBAZ046"}},
       {"across years before 1999, LEAT 54",
        with(dsae_with_dbaz(18, "N", "54", "19971201", "19980131"), 63, "65150740M519"),
        18,
+       kDate,
        {}},
-      {"across years before 1999, cancelled", dsae_with_dbaz(8, "J", "41", "19971201", "19980131"), 8, {}},
-      {"invalid begin", dsae_with_dbaz(8, "N", "41", "20191301", "20181231"), 8, {"DBAZ032"}},
+      {"across years before 1999, cancelled", dsae_with_dbaz(8, "J", "41", "19971201", "19980131"), 8, kDate, {}},
+      {"invalid begin", dsae_with_dbaz(8, "N", "41", "20191301", "20181231"), 8, kDate, {"DBAZ032"}},
   };
   run_cases(cases);
   // Before 20140601 LEAT 52 has three months too.
@@ -555,25 +563,26 @@ Rec dsae_with_dbez(int kind, const char* leat, int offset = 0, const char* text 
 Rec period(Rec rec, const char* zrbg, const char* zren) { return rec.put(199, zrbg).put(207, zren); }
 
 TEST(DuaDbez, MarkKindOfPeriodAndReason) {
-  const Case cases[] = {
-      {"KENNZ-STORNO", dsae_with_dbez(7, "01", 4, "X"), 7, {"DBEZ010"}},
-      {"LEAT not numeric", dsae_with_dbez(7, "0X"), 7, {"DBEZ020"}},
-      {"LEAT unknown", dsae_with_dbez(7, "08"), 7, {"DBEZ020", "DBEZ022"}},
-      {"LEAT 05 from 20160701", dsae_with_dbez(10, "05"), 10, {}},
-      {"health insurer", dsae_with_dbez(6, "12"), 6, {"DBEZ022"}},
-      {"agency", dsae_with_dbez(8, "01"), 8, {"DBEZ024"}},
-      {"agency LEAT 40", dsae_with_dbez(8, "40"), 8, {}},
-      {"SenderKind 9", dsae_with_dbez(9, "01"), 9, {"DBEZ025"}},
-      {"SenderKind 12", dsae_with_dbez(12, "01"), 12, {"DBEZ021"}},
-      {"SenderKind 20", dsae_with_dbez(20, "01"), 20, {"DBEZ028"}},
-      {"SenderKind 22", dsae_with_dbez(22, "01"), 22, {"DBEZ029"}},
-      {"SenderKind 10", dsae_with_dbez(10, "01"), 10, {"DBEZ023"}},
-      {"ABGABEGRUND not numeric", dsae_with_dbez(7, "01", 7, "0X"), 7, {"DBEZ030"}},
-      {"ABGABEGRUND 05", dsae_with_dbez(7, "01", 7, "05"), 7, {"DBEZ032"}},
-      {"ABGABEGRUND 04", dsae_with_dbez(7, "01", 7, "04"), 7, {}},
+  const std::vector<Case> cases = {
+      {"KENNZ-STORNO", dsae_with_dbez(7, "01", 4, "X"), 7, kDate, {"DBEZ010"}},
+      {"LEAT not numeric", dsae_with_dbez(7, "0X"), 7, kDate, {"DBEZ020"}},
+      {"LEAT unknown", dsae_with_dbez(7, "08"), 7, kDate, {"DBEZ020", "DBEZ022"}},
+      {"LEAT 05 from 20160701", dsae_with_dbez(10, "05"), 10, kDate, {}},
+      {"health insurer", dsae_with_dbez(6, "12"), 6, kDate, {"DBEZ022"}},
+      {"agency", dsae_with_dbez(8, "01"), 8, kDate, {"DBEZ024"}},
+      {"agency LEAT 40", dsae_with_dbez(8, "40"), 8, kDate, {}},
+      {"SenderKind 9", dsae_with_dbez(9, "01"), 9, kDate, {"DBEZ025"}},
+      {"SenderKind 12", dsae_with_dbez(12, "01"), 12, kDate, {"DBEZ021"}},
+      {"SenderKind 20", dsae_with_dbez(20, "01"), 20, kDate, {"DBEZ028"}},
+      {"SenderKind 22", dsae_with_dbez(22, "01"), 22, kDate, {"DBEZ029"}},
+      {"SenderKind 10", dsae_with_dbez(10, "01"), 10, kDate, {"DBEZ023"}},
+      {"ABGABEGRUND not numeric", dsae_with_dbez(7, "01", 7, "0X"), 7, kDate, {"DBEZ030"}},
+      {"ABGABEGRUND 05", dsae_with_dbez(7, "01", 7, "05"), 7, kDate, {"DBEZ032"}},
+      {"ABGABEGRUND 04", dsae_with_dbez(7, "01", 7, "04"), 7, kDate, {}},
       {"ABGABEGRUND 04 before 2007",
        period(dsae_with_dbez(7, "01", 7, "04"), "20061201", "20061231"),
        7,
+       kDate,
        {"DBEZ041"}},
   };
   run_cases(cases);
@@ -587,30 +596,33 @@ TEST(DuaDbez, BeginOfPeriod) {
   const char* born_1940 = "65150740M519";
   const char* born_20050102 = "65020105M512";
   const Rec kttrv = dsae_with_dbez(9, "43", 26, "000010");
-  const Case cases[] = {
-      {"not numeric", dsae_with_dbez(7, "01", 9, "2019010X"), 7, {"DBEZ040"}},
-      {"invalid", dsae_with_dbez(7, "01", 9, "20190229"), 7, {"DBEZ042"}},
+  const std::vector<Case> cases = {
+      {"not numeric", dsae_with_dbez(7, "01", 9, "2019010X"), 7, kDate, {"DBEZ040"}},
+      {"invalid", dsae_with_dbez(7, "01", 9, "20190229"), 7, kDate, {"DBEZ042"}},
       {"LEAT 27 before 19960501",
        period(dsae_with_dbez(8, "27", 25, "D"), "19960430", "19960531"),
        8,
+       kDate,
        {"DBEZ044"}},
-      {"LEAT 27 from 19960501", period(dsae_with_dbez(8, "27", 25, "D"), "19960501", "19960531"), 8, {}},
-      {"LEAT 43 under 15", with(kttrv, 63, born_20050102), 9, {"DBEZ045"}},
-      {"LEAT 43 before 2005", period(kttrv, "20041201", "20041231"), 9, {"DBEZ047"}},
+      {"LEAT 27 from 19960501", period(dsae_with_dbez(8, "27", 25, "D"), "19960501", "19960531"), 8, kDate, {}},
+      {"LEAT 43 under 15", with(kttrv, 63, born_20050102), 9, kDate, {"DBEZ045"}},
+      {"LEAT 43 before 2005", period(kttrv, "20041201", "20041231"), 9, kDate, {"DBEZ047"}},
       {"LEAT 50 before 2003",
        period(with(dsae_with_dbez(8, "50"), 63, born_1940), "20021201", "20021231"),
        8,
+       kDate,
        {"DBEZ048"}},
-      {"LEAT 50 under 50", period(dsae_with_dbez(8, "50"), "20030101", "20030131"), 8, {"DBEZ049"}},
-      {"VSTR 0B", with(dsae_with_dbez(7, "01"), 75, "0B"), 7, {"DBEZ043"}},
-      {"VSTR 0B, cancelled", with(dsae_with_dbez(7, "01", 4, "J"), 75, "0B"), 7, {}},
-      {"VSTR 0B in 2004", period(with(dsae_with_dbez(7, "01"), 75, "0B"), "20041201", "20041231"), 7, {}},
-      {"LEAT 46 before 2009", period(dsae_with_dbez(8, "46"), "20081201", "20081231"), 8, {"DBEZ038"}},
-      {"LEAT 45 before 20100301", period(dsae_with_dbez(8, "45"), "20100201", "20100228"), 8, {"DBEZ039"}},
-      {"LEAT 12 before 2015", period(dsae_with_dbez(12, "12"), "20141201", "20141231"), 12, {"DBEZ037"}},
+      {"LEAT 50 under 50", period(dsae_with_dbez(8, "50"), "20030101", "20030131"), 8, kDate, {"DBEZ049"}},
+      {"VSTR 0B", with(dsae_with_dbez(7, "01"), 75, "0B"), 7, kDate, {"DBEZ043"}},
+      {"VSTR 0B, cancelled", with(dsae_with_dbez(7, "01", 4, "J"), 75, "0B"), 7, kDate, {}},
+      {"VSTR 0B in 2004", period(with(dsae_with_dbez(7, "01"), 75, "0B"), "20041201", "20041231"), 7, kDate, {}},
+      {"LEAT 46 before 2009", period(dsae_with_dbez(8, "46"), "20081201", "20081231"), 8, kDate, {"DBEZ038"}},
+      {"LEAT 45 before 20100301", period(dsae_with_dbez(8, "45"), "20100201", "20100228"), 8, kDate, {"DBEZ039"}},
+      {"LEAT 12 before 2015", period(dsae_with_dbez(12, "12"), "20141201", "20141231"), 12, kDate, {"DBEZ037"}},
       {"LEAT 30 before 1998",
        period(dsae_with_dbez(8, "30", 25, "D000010"), "19971201", "19971231"),
        8,
+       kDate,
        {"DBEZ046"}},
   };
   run_cases(cases);
@@ -618,18 +630,18 @@ TEST(DuaDbez, BeginOfPeriod) {
 
 TEST(DuaDbez, EndOfPeriod) {
   const Rec kttrv = dsae_with_dbez(9, "43", 26, "000010").put(63, "65150740M519");
-  const Case cases[] = {
-      {"not numeric", dsae_with_dbez(7, "01", 17, "2019033X"), 7, {"DBEZ050"}},
-      {"invalid", dsae_with_dbez(7, "01", 17, "20190431"), 7, {"DBEZ052"}},
-      {"before begin", period(dsae_with_dbez(7, "01"), "20190201", "20190131"), 7, {"DBEZ054"}},
-      {"other year", period(dsae_with_dbez(7, "01"), "20181201", "20190131"), 7, {"DBEZ056"}},
-      {"end of next month", dsae_with_dbez(7, "01", 17, "20190731"), 7, {}},
-      {"beyond next month", dsae_with_dbez(7, "01", 17, "20190801"), 7, {"DBEZ058"}},
-      {"LEAT 42 after 20030331", period(dsae_with_dbez(8, "42"), "20030101", "20030401"), 8, {"DBEZ060"}},
-      {"LEAT 23 after 2004", period(dsae_with_dbez(8, "23"), "20050101", "20050131"), 8, {"DBEZ061"}},
-      {"LEAT 50 after 2013", with(dsae_with_dbez(8, "50"), 63, "65150740M519"), 8, {"DBEZ062"}},
-      {"LEAT 43 over 67", kttrv, 9, {"DBEZ064"}},
-      {"LEAT 43 without birth date", with(kttrv, 63, "65150740M510"), 9, {"DSAE088"}},
+  const std::vector<Case> cases = {
+      {"not numeric", dsae_with_dbez(7, "01", 17, "2019033X"), 7, kDate, {"DBEZ050"}},
+      {"invalid", dsae_with_dbez(7, "01", 17, "20190431"), 7, kDate, {"DBEZ052"}},
+      {"before begin", period(dsae_with_dbez(7, "01"), "20190201", "20190131"), 7, kDate, {"DBEZ054"}},
+      {"other year", period(dsae_with_dbez(7, "01"), "20181201", "20190131"), 7, kDate, {"DBEZ056"}},
+      {"end of next month", dsae_with_dbez(7, "01", 17, "20190731"), 7, kDate, {}},
+      {"beyond next month", dsae_with_dbez(7, "01", 17, "20190801"), 7, kDate, {"DBEZ058"}},
+      {"LEAT 42 after 20030331", period(dsae_with_dbez(8, "42"), "20030101", "20030401"), 8, kDate, {"DBEZ060"}},
+      {"LEAT 23 after 2004", period(dsae_with_dbez(8, "23"), "20050101", "20050131"), 8, kDate, {"DBEZ061"}},
+      {"LEAT 50 after 2013", with(dsae_with_dbez(8, "50"), 63, "65150740M519"), 8, kDate, {"DBEZ062"}},
+      {"LEAT 43 over 67", kttrv, 9, kDate, {"DBEZ064"}},
+      {"LEAT 43 without birth date", with(kttrv, 63, "65150740M510"), 9, kDate, {"DSAE088"}},
   };
   run_cases(cases);
   // The age limit is 65 before 20111201: born 01.01.1946, 65 on 01.01.2011.
@@ -641,58 +653,62 @@ TEST(DuaDbez, EndOfPeriod) {
 
 TEST(DuaDbez, AmountsAndLegalArea) {
   const Rec kttrv = dsae_with_dbez(9, "43", 26, "000010");
-  const Case cases[] = {
-      {"currency unknown", dsae_with_dbez(7, "01", 25, "X"), 7, {"DBEZ082"}},
-      {"euro before 2002", period(dsae_with_dbez(7, "01"), "20011201", "20011231"), 7, {"DBEZ084"}},
-      {"mark from 2002", dsae_with_dbez(7, "01", 25, "D"), 7, {"DBEZ086"}},
-      {"mark before 2002", period(dsae_with_dbez(7, "01", 25, "D"), "20011201", "20011231"), 7, {}},
-      {"ENTGELT not numeric", dsae_with_dbez(7, "01", 26, "00300X"), 7, {"DBEZ090"}},
-      {"ENTGELT without currency", dsae_with_dbez(7, "01", 25, " "), 7, {"DBEZ095"}},
-      {"ENTGELT 0", dsae_with_dbez(7, "01", 26, "000000"), 7, {"DBEZ094"}},
-      {"ENTGELT 0 without currency", dsae_with_dbez(7, "01", 25, " 000000"), 7, {"DBEZ094"}},
-      {"ENTGELT 0 for LEAT 43", with(kttrv, 216, "000000"), 9, {}},
-      {"LEAT 43 ENTGELT 205", period(with(kttrv, 216, "000205"), "20080101", "20080331"), 9, {}},
-      {"LEAT 43 ENTGELT 206", period(with(kttrv, 216, "000206"), "20080101", "20080331"), 9, {"DBEZ098"}},
+  const std::vector<Case> cases = {
+      {"currency unknown", dsae_with_dbez(7, "01", 25, "X"), 7, kDate, {"DBEZ082"}},
+      {"euro before 2002", period(dsae_with_dbez(7, "01"), "20011201", "20011231"), 7, kDate, {"DBEZ084"}},
+      {"mark from 2002", dsae_with_dbez(7, "01", 25, "D"), 7, kDate, {"DBEZ086"}},
+      {"mark before 2002", period(dsae_with_dbez(7, "01", 25, "D"), "20011201", "20011231"), 7, kDate, {}},
+      {"ENTGELT not numeric", dsae_with_dbez(7, "01", 26, "00300X"), 7, kDate, {"DBEZ090"}},
+      {"ENTGELT without currency", dsae_with_dbez(7, "01", 25, " "), 7, kDate, {"DBEZ095"}},
+      {"ENTGELT 0", dsae_with_dbez(7, "01", 26, "000000"), 7, kDate, {"DBEZ094"}},
+      {"ENTGELT 0 without currency", dsae_with_dbez(7, "01", 25, " 000000"), 7, kDate, {"DBEZ094"}},
+      {"ENTGELT 0 for LEAT 43", with(kttrv, 216, "000000"), 9, kDate, {}},
+      {"LEAT 43 ENTGELT 205", period(with(kttrv, 216, "000205"), "20080101", "20080331"), 9, kDate, {}},
+      {"LEAT 43 ENTGELT 206", period(with(kttrv, 216, "000206"), "20080101", "20080331"), 9, kDate, {"DBEZ098"}},
       {"LEAT 44 ENTGELT 401 in 2006",
        period(with(kttrv, 195, "44").put(216, "000401"), "20061201", "20061230"),
        9,
+       kDate,
        {"DBEZ097"}},
-      {"share not numeric", dsae_with_dbez(7, "01", 32, "000000X"), 7, {"DBEZ100"}},
-      {"share of LEAT 01", dsae_with_dbez(7, "01", 32, "0030000"), 7, {}},
-      {"share of LEAT 40", dsae_with_dbez(8, "40", 32, "0030000"), 8, {"DBEZ102"}},
-      {"share without currency", dsae_with_dbez(7, "01", 25, " 0030000030000"), 7, {"DBEZ095", "DBEZ106"}},
-      {"legal area unknown", dsae_with_dbez(7, "01", 39, "X"), 7, {"DBEZ160"}},
-      {"legal area east", dsae_with_dbez(7, "01", 39, "O"), 7, {}},
-      {"LEAT 26 west", dsae_with_dbez(20, "26"), 20, {"DBEZ164"}},
-      {"LEAT 26 east", dsae_with_dbez(20, "26", 39, "O"), 20, {}},
+      {"share not numeric", dsae_with_dbez(7, "01", 32, "000000X"), 7, kDate, {"DBEZ100"}},
+      {"share of LEAT 01", dsae_with_dbez(7, "01", 32, "0030000"), 7, kDate, {}},
+      {"share of LEAT 40", dsae_with_dbez(8, "40", 32, "0030000"), 8, kDate, {"DBEZ102"}},
+      {"share without currency", dsae_with_dbez(7, "01", 25, " 0030000030000"), 7, kDate, {"DBEZ095", "DBEZ106"}},
+      {"legal area unknown", dsae_with_dbez(7, "01", 39, "X"), 7, kDate, {"DBEZ160"}},
+      {"legal area east", dsae_with_dbez(7, "01", 39, "O"), 7, kDate, {}},
+      {"LEAT 26 west", dsae_with_dbez(20, "26"), 20, kDate, {"DBEZ164"}},
+      {"LEAT 26 east", dsae_with_dbez(20, "26", 39, "O"), 20, kDate, {}},
       {"east before 19900701",
        period(dsae_with_dbez(7, "01", 25, "D000100"), "19900601", "19900630").put(229, "O"),
        7,
+       kDate,
        {"DBEZe90"}},
-      {"LEAT 43 east", with(kttrv, 229, "O"), 9, {"DBEZ166"}},
-      {"reintegration unknown", dsae_with_dbez(7, "01", 40, "X"), 7, {"DBEZ180"}},
-      {"reintegration J", dsae_with_dbez(7, "01", 40, "J"), 7, {}},
+      {"LEAT 43 east", with(kttrv, 229, "O"), 9, kDate, {"DBEZ166"}},
+      {"reintegration unknown", dsae_with_dbez(7, "01", 40, "X"), 7, kDate, {"DBEZ180"}},
+      {"reintegration J", dsae_with_dbez(7, "01", 40, "J"), 7, kDate, {}},
   };
   run_cases(cases);
 }
 
 TEST(DuaDbez, CeilingsOfThePeriod) {
   // A quarter in 2019: 90 SV days.
-  const Case cases[] = {
-      {"earnings above the ceiling", dsae_with_dbez(7, "01", 26, "999999"), 7, {"DBEZ096"}},
-      {"share above the largest", dsae_with_dbez(7, "01", 32, "9999999"), 7, {"DBEZ104"}},
+  const std::vector<Case> cases = {
+      {"earnings above the ceiling", dsae_with_dbez(7, "01", 26, "999999"), 7, kDate, {"DBEZ096"}},
+      {"share above the largest", dsae_with_dbez(7, "01", 32, "9999999"), 7, kDate, {"DBEZ104"}},
       {"earnings of one day",
        period(dsae_with_dbez(7, "01", 26, "000300"), "20190131", "20190131"),
        7,
+       kDate,
        {"DBEZ096"}},
       // The ceilings run whatever the legal area holds ...
-      {"unknown legal area", dsae_with_dbez(7, "01", 26, "999999").put(229, "X"), 7, {"DBEZ160", "DBEZ096"}},
+      {"unknown legal area", dsae_with_dbez(7, "01", 26, "999999").put(229, "X"), 7, kDate, {"DBEZ160", "DBEZ096"}},
       // ... and only on a period within one year that does not run backwards.
       {"reversed period",
        period(dsae_with_dbez(7, "01", 26, "999999"), "20190301", "20190131"),
        7,
+       kDate,
        {"DBEZ054"}},
-      {"across years", period(dsae_with_dbez(7, "01", 26, "999999"), "20181201", "20190131"), 7, {"DBEZ056"}},
+      {"across years", period(dsae_with_dbez(7, "01", 26, "999999"), "20181201", "20190131"), 7, kDate, {"DBEZ056"}},
   };
   run_cases(cases);
   // The limits of the quarter in the west: earnings up to 20769.99 euro, a

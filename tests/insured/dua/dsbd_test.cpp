@@ -139,20 +139,10 @@ CheckResult check(const Rec& rec, const char* timestamp, int kind = 6, int flags
 
 Rec with(Rec rec, int offset, const char* text) { return rec.put(offset, text); }
 
-struct Case {
-  const char* what;
-  Rec rec;
-  Codes codes;
-  const char* timestamp = kV2Date;
-  int kind = 6;
-};
-
-template <std::size_t N>
-void run_cases(const Case (&cases)[N]) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(check(c.rec, c.timestamp, c.kind).codes, c.codes);
-  }
+// Runs each case of a table (its record, SenderKind and timestamp) and
+// compares the whole code list.
+void run_cases(const std::vector<Case>& cases) {
+  expect_codes(cases, [](const Case& c) { return check(c.fixed, c.date.c_str(), c.kind).codes; });
 }
 
 TEST(DuaDsbd, ValidReportsOfEachVersionAndProcedure) {
@@ -185,19 +175,19 @@ Rec insurer_report(const char* version, const char* verfahren = "BTRKV", const c
 
 TEST(DuaDsbd, VersionWindowsEndTheCheck) {
   const Rec v3 = v3_btrks().put(41, "20171201080000000000");
-  const Case cases[] = {
-      {"01 on its last day", insurer_report("01"), {}, "20180330120000"},
-      {"01 one day later", insurer_report("01"), {"DSBD062"}, "20180331120000"},
-      {"02 on its first day", insurer_report("02"), {}, "20180101120000"},
-      {"02 one day earlier", insurer_report("02"), {"DSBD062"}, "20171231120000"},
-      {"02 on its last day", insurer_report("02"), {}, "20190930120000"},
-      {"02 one day later", insurer_report("02"), {"DSBD062"}, "20191001120000"},
-      {"03 one day early", v3, {"DSBD062"}, "20190630120000"},
-      {"03 on its first day", v3, {}, "20190701120000"},
-      {"no such version", insurer_report("04"), {"DSBD062"}},
+  const std::vector<Case> cases = {
+      {"01 on its last day", insurer_report("01"), 6, "20180330120000", {}},
+      {"01 one day later", insurer_report("01"), 6, "20180331120000", {"DSBD062"}},
+      {"02 on its first day", insurer_report("02"), 6, "20180101120000", {}},
+      {"02 one day earlier", insurer_report("02"), 6, "20171231120000", {"DSBD062"}},
+      {"02 on its last day", insurer_report("02"), 6, "20190930120000", {}},
+      {"02 one day later", insurer_report("02"), 6, "20191001120000", {"DSBD062"}},
+      {"03 one day early", v3, 6, "20190630120000", {"DSBD062"}},
+      {"03 on its first day", v3, 6, "20190701120000", {}},
+      {"no such version", insurer_report("04"), 6, kV2Date, {"DSBD062"}},
       // A refused version ends the check before the fields behind it.
-      {"not numeric", with(insurer_report("0X"), 61, "XX"), {"DSBD060"}},
-      {"KENNUNG and version", with(with(insurer_report("00"), 0, "DSBX"), 61, "XX"), {"DSBDv01", "DSBD062"}},
+      {"not numeric", with(insurer_report("0X"), 61, "XX"), 6, kV2Date, {"DSBD060"}},
+      {"KENNUNG and version", with(with(insurer_report("00"), 0, "DSBX"), 61, "XX"), 6, kV2Date, {"DSBDv01", "DSBD062"}},
   };
   run_cases(cases);
 }
@@ -261,26 +251,26 @@ TEST(DuaDsbd, ReturnedReportCarriesItsDbfeBlocks) {
 
 TEST(DuaDsbd, HeadRules) {
   const Rec r = v2_btrag();
-  const Case cases[] = {
-      {"KENNUNG", with(r, 0, "DSBX"), {"DSBDv01"}},
-      {"SenderKind of the employment agency", r, {"DSBD004"}, kV2Date, 8},
-      {"employer", r, {}, kV2Date, 3},
-      {"KVDEU", r, {}, kV2Date, 4},
-      {"KVTRV", r, {}, kV2Date, 7},
-      {"RVTKV", r, {}, kV2Date, 38},
-      {"RVTBA", r, {}, kV2Date, 39},
-      {"VERFAHREN", with(r, 4, "BTRXX"), {"DSBDv05"}},
-      {"sender unreadable", with(r, 9, "1234567X"), {"DSBD020"}},
-      {"sender unreadable, tail not blank: one code", with(r, 9, "1234567X0000000"), {"DSBD020"}},
-      {"sender check digit", with(r, 9, "12345678"), {"DSBD020"}},
-      {"sender prefix refused in mode 2", with(r, 9, "10000001"), {"DSBD020"}},
-      {"sender A number with a wrong check digit", with(r, 9, "A1234567"), {"DSBD022"}},
-      {"sender A number", with(r, 9, "A1234564"), {}},
-      {"sender refused and tail", with(r, 9, "123456780000000"), {"DSBD020", "DSBD020"}},
-      {"receiver unreadable", with(r, 24, "6666777X"), {"DSBD040"}},
-      {"receiver check digit", with(r, 24, "66667778"), {"DSBD040"}},
-      {"receiver A number with a wrong check digit", with(r, 24, "A1234567"), {"DSBD042"}},
-      {"receiver tail", with(r, 32, "1"), {"DSBD040"}},
+  const std::vector<Case> cases = {
+      {"KENNUNG", with(r, 0, "DSBX"), 6, kV2Date, {"DSBDv01"}},
+      {"SenderKind of the employment agency", r, 8, kV2Date, {"DSBD004"}},
+      {"employer", r, 3, kV2Date, {}},
+      {"KVDEU", r, 4, kV2Date, {}},
+      {"KVTRV", r, 7, kV2Date, {}},
+      {"RVTKV", r, 38, kV2Date, {}},
+      {"RVTBA", r, 39, kV2Date, {}},
+      {"VERFAHREN", with(r, 4, "BTRXX"), 6, kV2Date, {"DSBDv05"}},
+      {"sender unreadable", with(r, 9, "1234567X"), 6, kV2Date, {"DSBD020"}},
+      {"sender unreadable, tail not blank: one code", with(r, 9, "1234567X0000000"), 6, kV2Date, {"DSBD020"}},
+      {"sender check digit", with(r, 9, "12345678"), 6, kV2Date, {"DSBD020"}},
+      {"sender prefix refused in mode 2", with(r, 9, "10000001"), 6, kV2Date, {"DSBD020"}},
+      {"sender A number with a wrong check digit", with(r, 9, "A1234567"), 6, kV2Date, {"DSBD022"}},
+      {"sender A number", with(r, 9, "A1234564"), 6, kV2Date, {}},
+      {"sender refused and tail", with(r, 9, "123456780000000"), 6, kV2Date, {"DSBD020", "DSBD020"}},
+      {"receiver unreadable", with(r, 24, "6666777X"), 6, kV2Date, {"DSBD040"}},
+      {"receiver check digit", with(r, 24, "66667778"), 6, kV2Date, {"DSBD040"}},
+      {"receiver A number with a wrong check digit", with(r, 24, "A1234567"), 6, kV2Date, {"DSBD042"}},
+      {"receiver tail", with(r, 32, "1"), 6, kV2Date, {"DSBD040"}},
   };
   run_cases(cases);
   // Before 20180101 an "A" number is no A number.
@@ -302,18 +292,18 @@ TEST(DuaDsbd, SenderAgainstTheFileHeader) {
 
 TEST(DuaDsbd, CreationStampAndErrorFlags) {
   const Rec r = v2_btrkv();
-  const Case cases[] = {
-      {"stamp not numeric", with(r, 60, "X"), {"DSBD080"}},
-      {"stamp date invalid", with(r, 41, "20190231"), {"DSBD082"}},
-      {"stamp after the processing date", with(r, 41, "20190616"), {"DSBD084"}},
-      {"stamp time invalid", with(r, 49, "250000"), {"DSBD086"}},
-      {"date and time invalid", with(r, 41, "2019023125"), {"DSBD082", "DSBD086"}},
-      {"later on the processing day passes", with(r, 41, "20190615235959"), {}},
-      {"FEHLER-KZ not a digit", with(r, 61, "X"), {"DSBD100"}},
-      {"FEHLER-KZ 2", with(r, 61, "2"), {"DSBD102", "DSBDv30"}},
-      {"FEHLER-KZ 1 without a count", with(r, 61, "1"), {"DSBDv30"}},
-      {"FEHLER-ANZAHL not a digit", with(r, 62, "X"), {"DSBD120"}},
-      {"FEHLER-ANZAHL without FEHLER-KZ", with(r, 62, "1"), {"DSBD122"}},
+  const std::vector<Case> cases = {
+      {"stamp not numeric", with(r, 60, "X"), 6, kV2Date, {"DSBD080"}},
+      {"stamp date invalid", with(r, 41, "20190231"), 6, kV2Date, {"DSBD082"}},
+      {"stamp after the processing date", with(r, 41, "20190616"), 6, kV2Date, {"DSBD084"}},
+      {"stamp time invalid", with(r, 49, "250000"), 6, kV2Date, {"DSBD086"}},
+      {"date and time invalid", with(r, 41, "2019023125"), 6, kV2Date, {"DSBD082", "DSBD086"}},
+      {"later on the processing day passes", with(r, 41, "20190615235959"), 6, kV2Date, {}},
+      {"FEHLER-KZ not a digit", with(r, 61, "X"), 6, kV2Date, {"DSBD100"}},
+      {"FEHLER-KZ 2", with(r, 61, "2"), 6, kV2Date, {"DSBD102", "DSBDv30"}},
+      {"FEHLER-KZ 1 without a count", with(r, 61, "1"), 6, kV2Date, {"DSBDv30"}},
+      {"FEHLER-ANZAHL not a digit", with(r, 62, "X"), 6, kV2Date, {"DSBD120"}},
+      {"FEHLER-ANZAHL without FEHLER-KZ", with(r, 62, "1"), 6, kV2Date, {"DSBD122"}},
   };
   run_cases(cases);
 }
@@ -322,20 +312,20 @@ TEST(DuaDsbd, EstablishmentNumbersAndEventDate) {
   const Rec r = v2_btrkv();
   const Rec ks = v3_btrks();
   const Rec ag = v3_btrag();
-  const Case cases[] = {
-      {"BETRIEBSNUMMER check digit", with(r, 63, "12345678"), {"DSBD140"}},
-      {"BETRIEBSNUMMER blank", with(r, 63, "        "), {"DSBD140"}},
-      {"BETRIEBSNUMMER refused and tail: one code", with(r, 63, "123456780000000"), {"DSBD140"}},
-      {"reserve before BBNRAS", with(r, 88, "X"), {"DSBD160"}},
-      {"BBNRAS", with(r, 89, "12345671"), {}},
-      {"BBNRAS check digit", with(r, 89, "12345678"), {"DSBD180"}},
-      {"BBNRAS tail alone", with(r, 103, "X"), {"DSBD180"}},
-      {"BBNRAS refused and tail", with(r, 89, "123456780000000"), {"DSBD180", "DSBD180"}},
-      {"event date invalid", with(ag, 78, "20190231"), {"DSBD150"}, kV3Date},
-      {"event date not numeric", with(ag, 78, "2019070X"), {"DSBD150"}, kV3Date},
-      {"zeros under BTRAG", with(ag, 78, "00000000"), {"DSBD152"}, kV3Date},
-      {"a date under BTRKS", with(ks, 78, "20190701"), {"DSBD154"}, kV3Date},
-      {"reserve behind the event date", with(ks, 86, "X"), {"DSBD160"}, kV3Date},
+  const std::vector<Case> cases = {
+      {"BETRIEBSNUMMER check digit", with(r, 63, "12345678"), 6, kV2Date, {"DSBD140"}},
+      {"BETRIEBSNUMMER blank", with(r, 63, "        "), 6, kV2Date, {"DSBD140"}},
+      {"BETRIEBSNUMMER refused and tail: one code", with(r, 63, "123456780000000"), 6, kV2Date, {"DSBD140"}},
+      {"reserve before BBNRAS", with(r, 88, "X"), 6, kV2Date, {"DSBD160"}},
+      {"BBNRAS", with(r, 89, "12345671"), 6, kV2Date, {}},
+      {"BBNRAS check digit", with(r, 89, "12345678"), 6, kV2Date, {"DSBD180"}},
+      {"BBNRAS tail alone", with(r, 103, "X"), 6, kV2Date, {"DSBD180"}},
+      {"BBNRAS refused and tail", with(r, 89, "123456780000000"), 6, kV2Date, {"DSBD180", "DSBD180"}},
+      {"event date invalid", with(ag, 78, "20190231"), 6, kV3Date, {"DSBD150"}},
+      {"event date not numeric", with(ag, 78, "2019070X"), 6, kV3Date, {"DSBD150"}},
+      {"zeros under BTRAG", with(ag, 78, "00000000"), 6, kV3Date, {"DSBD152"}},
+      {"a date under BTRKS", with(ks, 78, "20190701"), 6, kV3Date, {"DSBD154"}},
+      {"reserve behind the event date", with(ks, 86, "X"), 6, kV3Date, {"DSBD160"}},
   };
   run_cases(cases);
 }
@@ -351,33 +341,35 @@ Rec gd_report(const char* verfahren, const char* gd, const char* version = "02")
 
 TEST(DuaDsbd, GdOfVersions01And02) {
   constexpr const char* kOld = "20120531120000";  // before the GD list grew
-  const Case cases[] = {
-      {"01 under BTRAG", gd_report("BTRAG", "01"), {"DSBD206"}},
-      {"02 under BTRKV", gd_report("BTRKV", "02"), {"DSBD206"}},
-      {"01 under BTRRV", gd_report("BTRRV", "01"), {"DSBD206"}},
-      {"01 under BTRKS", gd_report("BTRKS", "01"), {}},
-      {"02 under BTRKS", gd_report("BTRKS", "02"), {}},
-      {"03 under BTRKV", gd_report("BTRKV", "03"), {}},
-      {"03 under BTRKS", gd_report("BTRKS", "03"), {"DSBD204", "DSBD208"}},
-      {"03 under BTRAG", gd_report("BTRAG", "03"), {"DSBD208"}},
-      {"03 under BTRRV", gd_report("BTRRV", "03"), {"DSBD208"}},
-      {"11 under BTRKS", gd_report("BTRKS", "11"), {"DSBD204"}},
-      {"18 under BTRKS", gd_report("BTRKS", "18"), {"DSBD204"}},
-      {"18 under BTRAG", gd_report("BTRAG", "18"), {}},
-      {"19", gd_report("BTRKV", "19"), {"DSBD202"}},
-      {"10", gd_report("BTRAG", "10"), {"DSBD202"}},
-      {"00", gd_report("BTRAG", "00"), {"DSBD202"}},
-      {"not numeric", gd_report("BTRKV", "0X"), {"DSBD200"}},
+  const std::vector<Case> cases = {
+      {"01 under BTRAG", gd_report("BTRAG", "01"), 6, kV2Date, {"DSBD206"}},
+      {"02 under BTRKV", gd_report("BTRKV", "02"), 6, kV2Date, {"DSBD206"}},
+      {"01 under BTRRV", gd_report("BTRRV", "01"), 6, kV2Date, {"DSBD206"}},
+      {"01 under BTRKS", gd_report("BTRKS", "01"), 6, kV2Date, {}},
+      {"02 under BTRKS", gd_report("BTRKS", "02"), 6, kV2Date, {}},
+      {"03 under BTRKV", gd_report("BTRKV", "03"), 6, kV2Date, {}},
+      {"03 under BTRKS", gd_report("BTRKS", "03"), 6, kV2Date, {"DSBD204", "DSBD208"}},
+      {"03 under BTRAG", gd_report("BTRAG", "03"), 6, kV2Date, {"DSBD208"}},
+      {"03 under BTRRV", gd_report("BTRRV", "03"), 6, kV2Date, {"DSBD208"}},
+      {"11 under BTRKS", gd_report("BTRKS", "11"), 6, kV2Date, {"DSBD204"}},
+      {"18 under BTRKS", gd_report("BTRKS", "18"), 6, kV2Date, {"DSBD204"}},
+      {"18 under BTRAG", gd_report("BTRAG", "18"), 6, kV2Date, {}},
+      {"19", gd_report("BTRKV", "19"), 6, kV2Date, {"DSBD202"}},
+      {"10", gd_report("BTRAG", "10"), 6, kV2Date, {"DSBD202"}},
+      {"00", gd_report("BTRAG", "00"), 6, kV2Date, {"DSBD202"}},
+      {"not numeric", gd_report("BTRKV", "0X"), 6, kV2Date, {"DSBD200"}},
       // A GD that is not two digits counts as 0 for WUKL.
       {"not numeric under BTRKS with WUKL",
        with(gd_report("BTRKS", "  "), 106, "12345"),
+       6,
+       kV2Date,
        {"DSBD200", "DSBD222"}},
-      {"old rules: 03", gd_report("BTRKV", "03", "01"), {"DSBD202"}, kOld},
-      {"old rules: 02 outside BTRKS", gd_report("BTRAG", "02", "01"), {"DSBD204"}, kOld},
-      {"old rules: 02 under BTRKS", gd_report("BTRKS", "02", "01"), {}, kOld},
-      {"old rules: 01 under BTRAG", gd_report("BTRAG", "01", "01"), {}, kOld},
-      {"old rules: 11", gd_report("BTRAG", "11", "01"), {"DSBD202"}, kOld},
-      {"new rules from 20120601", gd_report("BTRAG", "11", "01"), {}, "20120601120000"},
+      {"old rules: 03", gd_report("BTRKV", "03", "01"), 6, kOld, {"DSBD202"}},
+      {"old rules: 02 outside BTRKS", gd_report("BTRAG", "02", "01"), 6, kOld, {"DSBD204"}},
+      {"old rules: 02 under BTRKS", gd_report("BTRKS", "02", "01"), 6, kOld, {}},
+      {"old rules: 01 under BTRAG", gd_report("BTRAG", "01", "01"), 6, kOld, {}},
+      {"old rules: 11", gd_report("BTRAG", "11", "01"), 6, kOld, {"DSBD202"}},
+      {"new rules from 20120601", gd_report("BTRAG", "11", "01"), 6, "20120601120000", {}},
   };
   run_cases(cases);
 }
@@ -386,24 +378,24 @@ TEST(DuaDsbd, GdOfVersion03AndWukl) {
   const Rec ks = v3_btrks();
   const Rec ag = v3_btrag();
   const Rec kv = dsbd_v3("BTRKV", "20190701", "03", "     ", " ", "N", "N");
-  const Case cases[] = {
-      {"BTRKS 01", with(ks, 104, "01"), {}, kV3Date},
-      {"BTRKS 03: no GD-03 rule of version 02", with(ks, 104, "03"), {"DSBD204"}, kV3Date},
-      {"BTRKS blank", with(ks, 104, "  "), {"DSBD204"}, kV3Date},
-      {"BTRKS not numeric", with(ks, 104, "1X"), {"DSBD200_GD", "DSBD204"}, kV3Date},
-      {"BTRAG 00", with(ag, 104, "00"), {}, kV3Date},
-      {"BTRAG 01", with(ag, 104, "01"), {"DSBD206"}, kV3Date},
-      {"BTRAG not numeric", with(ag, 104, "X "), {"DSBD200_GD", "DSBD206"}, kV3Date},
-      {"BTRRV 03", with(with(kv, 4, "BTRRV"), 104, "03"), {"DSBD206"}, kV3Date},
-      {"BTRKV 03", kv, {}, kV3Date},
-      {"BTRKV 00", with(kv, 104, "00"), {}, kV3Date},
-      {"BTRKV 02", with(kv, 104, "02"), {"DSBD208_GD"}, kV3Date},
-      {"BTRKV not numeric", with(kv, 104, "0X"), {"DSBD200_GD", "DSBD208_GD"}, kV3Date},
-      {"no procedure: no GD rule", with(with(kv, 4, "BTRXX"), 104, "05"), {"DSBDv05"}, kV3Date},
-      {"WUKL under BTRAG", with(v2_btrag(), 106, "12345"), {"DSBD220"}},
-      {"WUKL under BTRKS with GD 01", with(gd_report("BTRKS", "01"), 106, "12345"), {"DSBD222"}},
-      {"WUKL missing under BTRKS with GD 02", with(gd_report("BTRKS", "02"), 106, "     "), {"DSBD224"}},
-      {"version 03: WUKL with GD 01", with(with(ks, 104, "01"), 106, "12345"), {}, kV3Date},
+  const std::vector<Case> cases = {
+      {"BTRKS 01", with(ks, 104, "01"), 6, kV3Date, {}},
+      {"BTRKS 03: no GD-03 rule of version 02", with(ks, 104, "03"), 6, kV3Date, {"DSBD204"}},
+      {"BTRKS blank", with(ks, 104, "  "), 6, kV3Date, {"DSBD204"}},
+      {"BTRKS not numeric", with(ks, 104, "1X"), 6, kV3Date, {"DSBD200_GD", "DSBD204"}},
+      {"BTRAG 00", with(ag, 104, "00"), 6, kV3Date, {}},
+      {"BTRAG 01", with(ag, 104, "01"), 6, kV3Date, {"DSBD206"}},
+      {"BTRAG not numeric", with(ag, 104, "X "), 6, kV3Date, {"DSBD200_GD", "DSBD206"}},
+      {"BTRRV 03", with(with(kv, 4, "BTRRV"), 104, "03"), 6, kV3Date, {"DSBD206"}},
+      {"BTRKV 03", kv, 6, kV3Date, {}},
+      {"BTRKV 00", with(kv, 104, "00"), 6, kV3Date, {}},
+      {"BTRKV 02", with(kv, 104, "02"), 6, kV3Date, {"DSBD208_GD"}},
+      {"BTRKV not numeric", with(kv, 104, "0X"), 6, kV3Date, {"DSBD200_GD", "DSBD208_GD"}},
+      {"no procedure: no GD rule", with(with(kv, 4, "BTRXX"), 104, "05"), 6, kV3Date, {"DSBDv05"}},
+      {"WUKL under BTRAG", with(v2_btrag(), 106, "12345"), 6, kV2Date, {"DSBD220"}},
+      {"WUKL under BTRKS with GD 01", with(gd_report("BTRKS", "01"), 106, "12345"), 6, kV2Date, {"DSBD222"}},
+      {"WUKL missing under BTRKS with GD 02", with(gd_report("BTRKS", "02"), 106, "     "), 6, kV2Date, {"DSBD224"}},
+      {"version 03: WUKL with GD 01", with(with(ks, 104, "01"), 106, "12345"), 6, kV3Date, {}},
   };
   run_cases(cases);
 }
@@ -411,41 +403,41 @@ TEST(DuaDsbd, GdOfVersion03AndWukl) {
 TEST(DuaDsbd, NameAndAddress) {
   const Rec r = v2_btrag();
   const Rec v3 = v3_btrks();
-  const Case cases[] = {
-      {"name blank", with(r, 111, "               "), {"DSBD240"}},
-      {"name after a blank", with(r, 111, " Muster"), {}},
-      {"NAMEBB1 blank", with(v3, 111, "               "), {"DSBD240_NAMEBB1", "DSBD242"}, kV3Date},
-      {"NAMEBB1 after a blank", with(v3, 111, " Muster"), {"DSBD242"}, kV3Date},
-      {"PLZ blank passes", with(r, 201, "     "), {}},
-      {"PLZ of 00", with(r, 201, "00115"), {"DSBD300"}},
-      {"PLZ of four digits", with(r, 201, "1011 "), {"DSBD300"}},
-      {"ORT blank", with(r, 211, "      "), {"DSBD320"}},
-      {"ORT doubled hyphen", with(r, 211, "Berlin--Mitte"), {"DSBD322"}},
-      {"ORT three equal letters", with(r, 211, "AAAchen"), {"DSBD324"}},
-      {"ORT begins with a digit", with(r, 211, "1Berlin"), {"DSBD326"}},
-      {"ORT of one letter", with(r, 211, "B     "), {"DSBD328"}},
-      {"ORT with a refused character", with(r, 211, "Ber#lin"), {"DSBD330"}},
-      {"ORT dot after a blank", with(r, 211, "Berlin .Mitte"), {"DSBD332"}},
-      {"ORT ends in a hyphen", with(r, 211, "Berlin-"), {"DSBD334"}},
-      {"STRASSE blank in 02 passes", with(r, 245, "            "), {}},
-      {"STRBB blank", with(v3, 245, "            "), {"DSBD358"}, kV3Date},
-      {"STRASSE one small letter", with(r, 245, "a           "), {"DSBD366"}},
-      {"STRASSE doubled hyphen", with(r, 245, "Haupt--strasse"), {"DSBD360"}},
-      {"STRASSE three equal letters", with(r, 245, "AAAstrasse  "), {"DSBD362"}},
-      {"STRASSE refused character", with(r, 245, "Haupt#strasse"), {"DSBD364"}},
-      {"STRASSE first character", with(r, 245, "(Hauptstrasse)"), {"DSBD368"}},
-      {"STRASSE last character", with(r, 245, "Hauptstrasse,"), {"DSBD376"}},
-      {"STRASSE after leading digits", with(r, 245, "12,Strasse"), {"DSBD370"}},
-      {"STRASSE before digits", with(r, 245, "Strasse/12"), {"DSBD372"}},
-      {"STRASSE dot after a blank", with(r, 245, "Haupt .strasse"), {"DSBD374"}},
-      {"HNR doubled hyphen", with(r, 278, "1--2"), {"DSBD400"}},
-      {"HNR refused character", with(r, 278, "1#2"), {"DSBD402"}},
-      {"HNR first character", with(r, 278, "-12"), {"DSBD404"}},
-      {"HNR last character", with(r, 278, "12-"), {"DSBD404"}},
-      {"PLZPO", with(r, 287, "10117"), {}},
-      {"PLZPO of 00", with(r, 287, "00117"), {"DSBD420"}},
-      {"version 03: bytes of PLZPO", with(v3, 287, "10117"), {"DSBD410"}, kV3Date},
-      {"version 03: bytes behind them", with(v3, 306, "X"), {"DSBD430"}, kV3Date},
+  const std::vector<Case> cases = {
+      {"name blank", with(r, 111, "               "), 6, kV2Date, {"DSBD240"}},
+      {"name after a blank", with(r, 111, " Muster"), 6, kV2Date, {}},
+      {"NAMEBB1 blank", with(v3, 111, "               "), 6, kV3Date, {"DSBD240_NAMEBB1", "DSBD242"}},
+      {"NAMEBB1 after a blank", with(v3, 111, " Muster"), 6, kV3Date, {"DSBD242"}},
+      {"PLZ blank passes", with(r, 201, "     "), 6, kV2Date, {}},
+      {"PLZ of 00", with(r, 201, "00115"), 6, kV2Date, {"DSBD300"}},
+      {"PLZ of four digits", with(r, 201, "1011 "), 6, kV2Date, {"DSBD300"}},
+      {"ORT blank", with(r, 211, "      "), 6, kV2Date, {"DSBD320"}},
+      {"ORT doubled hyphen", with(r, 211, "Berlin--Mitte"), 6, kV2Date, {"DSBD322"}},
+      {"ORT three equal letters", with(r, 211, "AAAchen"), 6, kV2Date, {"DSBD324"}},
+      {"ORT begins with a digit", with(r, 211, "1Berlin"), 6, kV2Date, {"DSBD326"}},
+      {"ORT of one letter", with(r, 211, "B     "), 6, kV2Date, {"DSBD328"}},
+      {"ORT with a refused character", with(r, 211, "Ber#lin"), 6, kV2Date, {"DSBD330"}},
+      {"ORT dot after a blank", with(r, 211, "Berlin .Mitte"), 6, kV2Date, {"DSBD332"}},
+      {"ORT ends in a hyphen", with(r, 211, "Berlin-"), 6, kV2Date, {"DSBD334"}},
+      {"STRASSE blank in 02 passes", with(r, 245, "            "), 6, kV2Date, {}},
+      {"STRBB blank", with(v3, 245, "            "), 6, kV3Date, {"DSBD358"}},
+      {"STRASSE one small letter", with(r, 245, "a           "), 6, kV2Date, {"DSBD366"}},
+      {"STRASSE doubled hyphen", with(r, 245, "Haupt--strasse"), 6, kV2Date, {"DSBD360"}},
+      {"STRASSE three equal letters", with(r, 245, "AAAstrasse  "), 6, kV2Date, {"DSBD362"}},
+      {"STRASSE refused character", with(r, 245, "Haupt#strasse"), 6, kV2Date, {"DSBD364"}},
+      {"STRASSE first character", with(r, 245, "(Hauptstrasse)"), 6, kV2Date, {"DSBD368"}},
+      {"STRASSE last character", with(r, 245, "Hauptstrasse,"), 6, kV2Date, {"DSBD376"}},
+      {"STRASSE after leading digits", with(r, 245, "12,Strasse"), 6, kV2Date, {"DSBD370"}},
+      {"STRASSE before digits", with(r, 245, "Strasse/12"), 6, kV2Date, {"DSBD372"}},
+      {"STRASSE dot after a blank", with(r, 245, "Haupt .strasse"), 6, kV2Date, {"DSBD374"}},
+      {"HNR doubled hyphen", with(r, 278, "1--2"), 6, kV2Date, {"DSBD400"}},
+      {"HNR refused character", with(r, 278, "1#2"), 6, kV2Date, {"DSBD402"}},
+      {"HNR first character", with(r, 278, "-12"), 6, kV2Date, {"DSBD404"}},
+      {"HNR last character", with(r, 278, "12-"), 6, kV2Date, {"DSBD404"}},
+      {"PLZPO", with(r, 287, "10117"), 6, kV2Date, {}},
+      {"PLZPO of 00", with(r, 287, "00117"), 6, kV2Date, {"DSBD420"}},
+      {"version 03: bytes of PLZPO", with(v3, 287, "10117"), 6, kV3Date, {"DSBD410"}},
+      {"version 03: bytes behind them", with(v3, 306, "X"), 6, kV3Date, {"DSBD430"}},
   };
   run_cases(cases);
 }
@@ -454,17 +446,17 @@ TEST(DuaDsbd, DormantMarkAndEndOfEstablishment) {
   const Rec r = v2_btrag();
   const Rec ks = v3_btrks();
   const Rec ag = v3_btrag();
-  const Case cases[] = {
-      {"RUHEND R", with(r, 307, "R"), {}},
-      {"RUHEND blank", with(r, 307, " "), {"DSBD460"}},
-      {"RUHEND B", with(r, 307, "B"), {"DSBD460"}},
-      {"KENNZEND X", with(ks, 307, "X"), {"DSBD460_KENNZEND"}, kV3Date},
+  const std::vector<Case> cases = {
+      {"RUHEND R", with(r, 307, "R"), 6, kV2Date, {}},
+      {"RUHEND blank", with(r, 307, " "), 6, kV2Date, {"DSBD460"}},
+      {"RUHEND B", with(r, 307, "B"), 6, kV2Date, {"DSBD460"}},
+      {"KENNZEND X", with(ks, 307, "X"), 6, kV3Date, {"DSBD460_KENNZEND"}},
       // The two rules stand as they are, whatever their texts say.
-      {"BTRKS KENNZEND A", with(ks, 307, "A"), {}, kV3Date},
-      {"BTRKS KENNZEND blank", with(ks, 307, " "), {"DSBD462"}, kV3Date},
-      {"BTRAG KENNZEND B", with(ag, 307, "B"), {}, kV3Date},
-      {"BTRAG KENNZEND A", with(ag, 307, "A"), {"DSBD464"}, kV3Date},
-      {"BTRKV KENNZEND blank", dsbd_v3("BTRKV", "20190701", "03", "     ", " ", "N", "N"), {}, kV3Date},
+      {"BTRKS KENNZEND A", with(ks, 307, "A"), 6, kV3Date, {}},
+      {"BTRKS KENNZEND blank", with(ks, 307, " "), 6, kV3Date, {"DSBD462"}},
+      {"BTRAG KENNZEND B", with(ag, 307, "B"), 6, kV3Date, {}},
+      {"BTRAG KENNZEND A", with(ag, 307, "A"), 6, kV3Date, {"DSBD464"}},
+      {"BTRKV KENNZEND blank", dsbd_v3("BTRKV", "20190701", "03", "     ", " ", "N", "N"), 6, kV3Date, {}},
   };
   run_cases(cases);
 }
@@ -473,51 +465,54 @@ TEST(DuaDsbd, ContactPersonAndTrailingFields) {
   const Rec r = v2_btrag();
   const Rec kv = v2_btrkv();
   const Rec v3 = v3_btrks();
-  const Case cases[] = {
-      {"BBNRME", with(r, 308, "12345671"), {}},
-      {"BBNRME check digit", with(r, 308, "12345678"), {"DSBD480"}},
-      {"BBNRME refused and tail: one code", with(r, 308, "123456780000000"), {"DSBD480"}},
-      {"BBNRME tail", with(r, 322, "X"), {"DSBD480"}},
-      {"version 03: bytes of BBNRME", with(v3, 316, "X"), {"DSBD480_RESERVE"}, kV3Date},
-      {"ANR-AP", with(r, 323, "X"), {"DSBD500"}},
-      {"ANR-AP blank", with(r, 323, " "), {}},
-      {"NAME-AP blank", with(v3, 324, "            "), {"DSBD510"}, kV3Date},
-      {"TEL-AP blank", with(v3, 354, "           "), {"DSBD520"}, kV3Date},
-      {"TEL-AP with a letter", with(v3, 354, "030 CALL"), {"DSBD522"}, kV3Date},
-      {"FAX-AP blank passes", with(v3, 374, "           "), {}, kV3Date},
-      {"FAX-AP with a letter", with(v3, 374, "030 FAX"), {"DSBD530"}, kV3Date},
-      {"version 02: contact not tested", with(with(r, 324, "  "), 354, "030 CALL"), {}},
-      {"EMAIL-AP blank", with(r, 394, "                  "), {}},
-      {"EMAIL-AP without at-sign", with(r, 394, "info.muster-bau.de"), {"DSBD582"}},
-      {"EMAIL-AP refused character", with(r, 394, "in fo@muster-bau.de"), {"DSBD580"}},
-      {"BBNRKK", with(kv, 504, "12345671"), {}},
-      {"BBNRKK check digit", with(kv, 504, "12345678"), {"DSBD640"}},
-      {"BBNRKK tail", with(kv, 518, "X"), {"DSBD640"}},
-      {"KENNZNAME", with(v3, 516, "X"), {"DSBD600"}, kV3Date},
-      {"KENNZANSCHRIFT", with(v3, 517, " "), {"DSBD610"}, kV3Date},
-      {"KENNZANSPRECH", with(v3, 518, "j"), {"DSBD620"}, kV3Date},
-      {"version 01: reserve", with(insurer_report("01"), 533, "X"), {"DSBD660"}, "20180115120000"},
-      {"PROD-ID missing under BTRAG", with(r, 519, "       "), {"DSBD660_Feld"}},
-      {"MOD-ID missing under BTRAG", with(r, 526, "        "), {"DSBD670"}},
-      {"both missing under BTRAG", with(r, 519, "               "), {"DSBD660_Feld", "DSBD670"}},
-      {"PROD-ID under BTRKV", with(kv, 519, "ABC1234"), {"DSBD665"}},
-      {"MOD-ID under BTRKV", with(kv, 526, "MOD12345"), {"DSBD675"}},
-      {"version 03: PROD-ID under BTRKS", with(v3, 519, "ABC1234"), {"DSBD665"}, kV3Date},
+  const std::vector<Case> cases = {
+      {"BBNRME", with(r, 308, "12345671"), 6, kV2Date, {}},
+      {"BBNRME check digit", with(r, 308, "12345678"), 6, kV2Date, {"DSBD480"}},
+      {"BBNRME refused and tail: one code", with(r, 308, "123456780000000"), 6, kV2Date, {"DSBD480"}},
+      {"BBNRME tail", with(r, 322, "X"), 6, kV2Date, {"DSBD480"}},
+      {"version 03: bytes of BBNRME", with(v3, 316, "X"), 6, kV3Date, {"DSBD480_RESERVE"}},
+      {"ANR-AP", with(r, 323, "X"), 6, kV2Date, {"DSBD500"}},
+      {"ANR-AP blank", with(r, 323, " "), 6, kV2Date, {}},
+      {"NAME-AP blank", with(v3, 324, "            "), 6, kV3Date, {"DSBD510"}},
+      {"TEL-AP blank", with(v3, 354, "           "), 6, kV3Date, {"DSBD520"}},
+      {"TEL-AP with a letter", with(v3, 354, "030 CALL"), 6, kV3Date, {"DSBD522"}},
+      {"FAX-AP blank passes", with(v3, 374, "           "), 6, kV3Date, {}},
+      {"FAX-AP with a letter", with(v3, 374, "030 FAX"), 6, kV3Date, {"DSBD530"}},
+      {"version 02: contact not tested", with(with(r, 324, "  "), 354, "030 CALL"), 6, kV2Date, {}},
+      {"EMAIL-AP blank", with(r, 394, "                  "), 6, kV2Date, {}},
+      {"EMAIL-AP without at-sign", with(r, 394, "info.muster-bau.de"), 6, kV2Date, {"DSBD582"}},
+      {"EMAIL-AP refused character", with(r, 394, "in fo@muster-bau.de"), 6, kV2Date, {"DSBD580"}},
+      {"BBNRKK", with(kv, 504, "12345671"), 6, kV2Date, {}},
+      {"BBNRKK check digit", with(kv, 504, "12345678"), 6, kV2Date, {"DSBD640"}},
+      {"BBNRKK tail", with(kv, 518, "X"), 6, kV2Date, {"DSBD640"}},
+      {"KENNZNAME", with(v3, 516, "X"), 6, kV3Date, {"DSBD600"}},
+      {"KENNZANSCHRIFT", with(v3, 517, " "), 6, kV3Date, {"DSBD610"}},
+      {"KENNZANSPRECH", with(v3, 518, "j"), 6, kV3Date, {"DSBD620"}},
+      {"version 01: reserve", with(insurer_report("01"), 533, "X"), 6, "20180115120000", {"DSBD660"}},
+      {"PROD-ID missing under BTRAG", with(r, 519, "       "), 6, kV2Date, {"DSBD660_Feld"}},
+      {"MOD-ID missing under BTRAG", with(r, 526, "        "), 6, kV2Date, {"DSBD670"}},
+      {"both missing under BTRAG", with(r, 519, "               "), 6, kV2Date, {"DSBD660_Feld", "DSBD670"}},
+      {"PROD-ID under BTRKV", with(kv, 519, "ABC1234"), 6, kV2Date, {"DSBD665"}},
+      {"MOD-ID under BTRKV", with(kv, 526, "MOD12345"), 6, kV2Date, {"DSBD675"}},
+      {"version 03: PROD-ID under BTRKS", with(v3, 519, "ABC1234"), 6, kV3Date, {"DSBD665"}},
       {"no procedure: no product rule",
        with(with(v3, 4, "BTRXX"), 519, "ABC1234MOD12345"),
-       {"DSBDv05"},
-       kV3Date},
+       6,
+       kV3Date,
+       {"DSBDv05"}},
       // Without a procedure GD 03 and DBTN are refused all the same.
       {"no procedure in version 02",
        with(with(kv, 4, "BTRXX"), 519, "ABC1234MOD12345"),
+       6,
+       kV2Date,
        {"DSBDv05", "DSBD208", "DSBD702"}},
-      {"MMKA", with(kv, 534, "X"), {"DSBD680"}},
-      {"MMPA", with(v3, 534, "X"), {"DSBD680_MMPA"}, kV3Date},
-      {"MMTN", with(v3, 535, "X"), {"DSBD700"}, kV3Date},
+      {"MMKA", with(kv, 534, "X"), 6, kV2Date, {"DSBD680"}},
+      {"MMPA", with(v3, 534, "X"), 6, kV3Date, {"DSBD680_MMPA"}},
+      {"MMTN", with(v3, 535, "X"), 6, kV3Date, {"DSBD700"}},
       // DBTN belongs to BTRKV and BTRRV.
-      {"MMTN J under BTRAG", with(r, 535, "J"), {"DSBD702", "DSBD932"}},
-      {"MMTN J under BTRRV", with(with(kv, 4, "BTRRV"), 104, "11"), {}},
-      {"reserve at the end", with(r, 540, "X"), {"DSBD720"}},
+      {"MMTN J under BTRAG", with(r, 535, "J"), 6, kV2Date, {"DSBD702", "DSBD932"}},
+      {"MMTN J under BTRRV", with(with(kv, 4, "BTRRV"), 104, "11"), 6, kV2Date, {}},
+      {"reserve at the end", with(r, 540, "X"), 6, kV2Date, {"DSBD720"}},
   };
   run_cases(cases);
 }
@@ -548,34 +543,34 @@ constexpr int kBlock = 541;  // where the first block begins
 TEST(DuaDbka, FieldRules) {
   const Rec r = v2_btrag();
   const int b = kBlock;
-  const Case cases[] = {
-      {"name blank", with(r, b + 4, "                "), {"DBKA040"}},
-      {"PLZZU of 00", with(r, b + 94, "00095"), {"DBKA100"}},
-      {"PLZZU blank passes", with(r, b + 94, "     "), {}},
-      {"ORT blank", with(r, b + 104, "       "), {"DBKA120"}},
-      {"ORT doubled hyphen", with(r, b + 104, "Ham--burg"), {"DBKA122"}},
-      {"ORT three equal letters", with(r, b + 104, "AAAchen"), {"DBKA124"}},
-      {"ORT begins with a digit", with(r, b + 104, "1Hamburg"), {"DBKA126"}},
-      {"ORT of one letter", with(r, b + 104, "H      "), {"DBKA128"}},
-      {"ORT refused character", with(r, b + 104, "Ham#burg"), {"DBKA130"}},
-      {"ORT dot after a blank", with(r, b + 104, "Hamburg .Nord"), {"DBKA132"}},
-      {"ORT ends in a hyphen", with(r, b + 104, "Hamburg-"), {"DBKA134"}},
-      {"STRASSE one small letter", with(r, b + 138, "j            "), {"DBKA166"}},
-      {"STRASSE doubled hyphen", with(r, b + 138, "Jungfern--stieg"), {"DBKA160"}},
-      {"STRASSE three equal letters", with(r, b + 138, "AAAstieg     "), {"DBKA162"}},
-      {"STRASSE refused character", with(r, b + 138, "Jungfern#stieg"), {"DBKA164"}},
-      {"STRASSE first character", with(r, b + 138, "(Jungfernstieg)"), {"DBKA168"}},
-      {"STRASSE after leading digits", with(r, b + 138, "12,Stieg     "), {"DBKA170"}},
-      {"STRASSE before digits", with(r, b + 138, "Stieg/12     "), {"DBKA172"}},
-      {"STRASSE dot after a blank", with(r, b + 138, "Jungfern .stieg"), {"DBKA174"}},
-      {"STRASSE last character", with(r, b + 138, "Jungfernstieg,"), {"DBKA176"}},
-      {"HNR doubled hyphen", with(r, b + 171, "1--2"), {"DBKA200"}},
-      {"HNR refused character", with(r, b + 171, "1#"), {"DBKA202"}},
-      {"HNR first character", with(r, b + 171, "-7"), {"DBKA204"}},
-      {"PLZPO", with(r, b + 180, "20097"), {}},
-      {"PLZPO malformed", with(r, b + 180, "2009"), {"DBKA220"}},
-      {"reserve", with(r, b + 207, "X"), {"DBKA260"}},
-      {"identifier elsewhere", with(r, b, "DBKX"), {"DSBD930"}},
+  const std::vector<Case> cases = {
+      {"name blank", with(r, b + 4, "                "), 6, kV2Date, {"DBKA040"}},
+      {"PLZZU of 00", with(r, b + 94, "00095"), 6, kV2Date, {"DBKA100"}},
+      {"PLZZU blank passes", with(r, b + 94, "     "), 6, kV2Date, {}},
+      {"ORT blank", with(r, b + 104, "       "), 6, kV2Date, {"DBKA120"}},
+      {"ORT doubled hyphen", with(r, b + 104, "Ham--burg"), 6, kV2Date, {"DBKA122"}},
+      {"ORT three equal letters", with(r, b + 104, "AAAchen"), 6, kV2Date, {"DBKA124"}},
+      {"ORT begins with a digit", with(r, b + 104, "1Hamburg"), 6, kV2Date, {"DBKA126"}},
+      {"ORT of one letter", with(r, b + 104, "H      "), 6, kV2Date, {"DBKA128"}},
+      {"ORT refused character", with(r, b + 104, "Ham#burg"), 6, kV2Date, {"DBKA130"}},
+      {"ORT dot after a blank", with(r, b + 104, "Hamburg .Nord"), 6, kV2Date, {"DBKA132"}},
+      {"ORT ends in a hyphen", with(r, b + 104, "Hamburg-"), 6, kV2Date, {"DBKA134"}},
+      {"STRASSE one small letter", with(r, b + 138, "j            "), 6, kV2Date, {"DBKA166"}},
+      {"STRASSE doubled hyphen", with(r, b + 138, "Jungfern--stieg"), 6, kV2Date, {"DBKA160"}},
+      {"STRASSE three equal letters", with(r, b + 138, "AAAstieg     "), 6, kV2Date, {"DBKA162"}},
+      {"STRASSE refused character", with(r, b + 138, "Jungfern#stieg"), 6, kV2Date, {"DBKA164"}},
+      {"STRASSE first character", with(r, b + 138, "(Jungfernstieg)"), 6, kV2Date, {"DBKA168"}},
+      {"STRASSE after leading digits", with(r, b + 138, "12,Stieg     "), 6, kV2Date, {"DBKA170"}},
+      {"STRASSE before digits", with(r, b + 138, "Stieg/12     "), 6, kV2Date, {"DBKA172"}},
+      {"STRASSE dot after a blank", with(r, b + 138, "Jungfern .stieg"), 6, kV2Date, {"DBKA174"}},
+      {"STRASSE last character", with(r, b + 138, "Jungfernstieg,"), 6, kV2Date, {"DBKA176"}},
+      {"HNR doubled hyphen", with(r, b + 171, "1--2"), 6, kV2Date, {"DBKA200"}},
+      {"HNR refused character", with(r, b + 171, "1#"), 6, kV2Date, {"DBKA202"}},
+      {"HNR first character", with(r, b + 171, "-7"), 6, kV2Date, {"DBKA204"}},
+      {"PLZPO", with(r, b + 180, "20097"), 6, kV2Date, {}},
+      {"PLZPO malformed", with(r, b + 180, "2009"), 6, kV2Date, {"DBKA220"}},
+      {"reserve", with(r, b + 207, "X"), 6, kV2Date, {"DBKA260"}},
+      {"identifier elsewhere", with(r, b, "DBKX"), 6, kV2Date, {"DSBD930"}},
   };
   run_cases(cases);
   // A DBKA shortened to its identifier reads the rest as blanks.
@@ -595,68 +590,73 @@ Rec v3_with_dbpa(const char* plzpa, const char* ortpa, const char* plzpo, const 
 TEST(DuaDbpa, FieldRules) {
   const Rec r = v3_btrag();
   const int b = kBlock;
-  const Case cases[] = {
-      {"NAMEPA1 blank", with(r, b + 4, "               "), {"DBPA030"}, kV3Date},
-      {"NAMEPA1 after a blank", with(r, b + 4, " Muster"), {"DBPA032"}, kV3Date},
-      {"HNRPA doubled hyphen", with(r, b + 171, "1--2"), {"DBPA200"}, kV3Date},
-      {"HNRPA refused character", with(r, b + 171, "1#"), {"DBPA202"}, kV3Date},
-      {"HNRPA last character", with(r, b + 171, "5-"), {"DBPA204"}, kV3Date},
-      {"PLZPO", with(r, b + 180, "10888"), {}, kV3Date},
-      {"PLZPO below 01000", with(r, b + 180, "00999"), {"DBPA220"}, kV3Date},
-      {"PLZPO not digits", with(r, b + 180, "1O888"), {"DBPA220"}, kV3Date},
-      {"LDKZPA unknown", with(r, b + 200, "QQQ"), {"DBPA230"}, kV3Date},
-      {"PLZPA of 00", with(r, b + 94, "00117"), {"DBPA062"}, kV3Date},
-      {"foreign PLZPA refused character", v3_with_dbpa("10#0", "Wien", "", "A", ""), {"DBPA064"}, kV3Date},
+  const std::vector<Case> cases = {
+      {"NAMEPA1 blank", with(r, b + 4, "               "), 6, kV3Date, {"DBPA030"}},
+      {"NAMEPA1 after a blank", with(r, b + 4, " Muster"), 6, kV3Date, {"DBPA032"}},
+      {"HNRPA doubled hyphen", with(r, b + 171, "1--2"), 6, kV3Date, {"DBPA200"}},
+      {"HNRPA refused character", with(r, b + 171, "1#"), 6, kV3Date, {"DBPA202"}},
+      {"HNRPA last character", with(r, b + 171, "5-"), 6, kV3Date, {"DBPA204"}},
+      {"PLZPO", with(r, b + 180, "10888"), 6, kV3Date, {}},
+      {"PLZPO below 01000", with(r, b + 180, "00999"), 6, kV3Date, {"DBPA220"}},
+      {"PLZPO not digits", with(r, b + 180, "1O888"), 6, kV3Date, {"DBPA220"}},
+      {"LDKZPA unknown", with(r, b + 200, "QQQ"), 6, kV3Date, {"DBPA230"}},
+      {"PLZPA of 00", with(r, b + 94, "00117"), 6, kV3Date, {"DBPA062"}},
+      {"foreign PLZPA refused character", v3_with_dbpa("10#0", "Wien", "", "A", ""), 6, kV3Date, {"DBPA064"}},
       {"foreign PLZPA off the country's pattern",
        v3_with_dbpa("12345", "Wien", "", "A", ""),
-       {"DBPA068"},
-       kV3Date},
-      {"foreign PLZPA doubled hyphen", v3_with_dbpa("10--0", "Wien", "", "A", ""), {"DBPA066"}, kV3Date},
-      {"ORTPA doubled hyphen", with(r, b + 104, "Ber--lin"), {"DBPA122"}, kV3Date},
-      {"ORTPA three equal letters", with(r, b + 104, "AAAchen"), {"DBPA124"}, kV3Date},
-      {"ORTPA begins with a digit", with(r, b + 104, "1Berlin"), {"DBPA126"}, kV3Date},
-      {"ORTPA of one letter", with(r, b + 104, "B     "), {"DBPA128"}, kV3Date},
-      {"ORTPA refused character", with(r, b + 104, "Ber#lin"), {"DBPA130"}, kV3Date},
-      {"ORTPA dot after a blank", with(r, b + 104, "Berlin .Mitte"), {"DBPA132"}, kV3Date},
-      {"ORTPA ends in a hyphen", with(r, b + 104, "Berlin-"), {"DBPA134"}, kV3Date},
-      {"STRPA one small letter", with(r, b + 138, "f               "), {"DBPA166"}, kV3Date},
-      {"STRPA doubled hyphen", with(r, b + 138, "Friedrich--strasse"), {"DBPA160"}, kV3Date},
-      {"STRPA three equal letters", with(r, b + 138, "AAAstrasse      "), {"DBPA162"}, kV3Date},
-      {"STRPA refused character", with(r, b + 138, "Friedrich#strasse"), {"DBPA164"}, kV3Date},
-      {"STRPA first character", with(r, b + 138, "(Friedrichstrasse)"), {"DBPA168"}, kV3Date},
-      {"STRPA after leading digits", with(r, b + 138, "12,Strasse      "), {"DBPA170"}, kV3Date},
-      {"STRPA before digits", with(r, b + 138, "Strasse/12      "), {"DBPA172"}, kV3Date},
-      {"STRPA dot after a blank", with(r, b + 138, "Friedrich .strasse"), {"DBPA174"}, kV3Date},
-      {"STRPA last character", with(r, b + 138, "Friedrichstrasse,"), {"DBPA176"}, kV3Date},
+       6,
+       kV3Date,
+       {"DBPA068"}},
+      {"foreign PLZPA doubled hyphen", v3_with_dbpa("10--0", "Wien", "", "A", ""), 6, kV3Date, {"DBPA066"}},
+      {"ORTPA doubled hyphen", with(r, b + 104, "Ber--lin"), 6, kV3Date, {"DBPA122"}},
+      {"ORTPA three equal letters", with(r, b + 104, "AAAchen"), 6, kV3Date, {"DBPA124"}},
+      {"ORTPA begins with a digit", with(r, b + 104, "1Berlin"), 6, kV3Date, {"DBPA126"}},
+      {"ORTPA of one letter", with(r, b + 104, "B     "), 6, kV3Date, {"DBPA128"}},
+      {"ORTPA refused character", with(r, b + 104, "Ber#lin"), 6, kV3Date, {"DBPA130"}},
+      {"ORTPA dot after a blank", with(r, b + 104, "Berlin .Mitte"), 6, kV3Date, {"DBPA132"}},
+      {"ORTPA ends in a hyphen", with(r, b + 104, "Berlin-"), 6, kV3Date, {"DBPA134"}},
+      {"STRPA one small letter", with(r, b + 138, "f               "), 6, kV3Date, {"DBPA166"}},
+      {"STRPA doubled hyphen", with(r, b + 138, "Friedrich--strasse"), 6, kV3Date, {"DBPA160"}},
+      {"STRPA three equal letters", with(r, b + 138, "AAAstrasse      "), 6, kV3Date, {"DBPA162"}},
+      {"STRPA refused character", with(r, b + 138, "Friedrich#strasse"), 6, kV3Date, {"DBPA164"}},
+      {"STRPA first character", with(r, b + 138, "(Friedrichstrasse)"), 6, kV3Date, {"DBPA168"}},
+      {"STRPA after leading digits", with(r, b + 138, "12,Strasse      "), 6, kV3Date, {"DBPA170"}},
+      {"STRPA before digits", with(r, b + 138, "Strasse/12      "), 6, kV3Date, {"DBPA172"}},
+      {"STRPA dot after a blank", with(r, b + 138, "Friedrich .strasse"), 6, kV3Date, {"DBPA174"}},
+      {"STRPA last character", with(r, b + 138, "Friedrichstrasse,"), 6, kV3Date, {"DBPA176"}},
       {"blank street abroad",
        v3_with_dbpa("1010 ", "Wien", "", "A", "").put(b + 138, "                "),
-       {},
-       kV3Date},
-      {"KENNZLPA", with(r, b + 203, "X"), {"DBPA240"}, kV3Date},
-      {"ORTPA blank", with(r, b + 104, "      "), {"DBPA120"}, kV3Date},
-      {"reserve", with(r, b + 207, "X"), {"DBPA260"}, kV3Date},
-      {"identifier elsewhere", with(r, b, "DBPX"), {"DSBD930_DBPA"}, kV3Date},
+       6,
+       kV3Date,
+       {}},
+      {"KENNZLPA", with(r, b + 203, "X"), 6, kV3Date, {"DBPA240"}},
+      {"ORTPA blank", with(r, b + 104, "      "), 6, kV3Date, {"DBPA120"}},
+      {"reserve", with(r, b + 207, "X"), 6, kV3Date, {"DBPA260"}},
+      {"identifier elsewhere", with(r, b, "DBPX"), 6, kV3Date, {"DSBD930_DBPA"}},
   };
   run_cases(cases);
 }
 
 TEST(DuaDbpa, PostcodesAndTheLetterMark) {
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"no postcode in Germany",
        v3_with_dbpa("     ", "Berlin", "", "   ", " "),
-       {"DBPA210", "DBPA060"},
-       kV3Date},
-      {"no postcode abroad", v3_with_dbpa("     ", "Wien", "", "A  ", " "), {"DBPA210"}, kV3Date},
-      {"KENNZLPA L spares them", v3_with_dbpa("     ", "Berlin", "", "   ", "L"), {}, kV3Date},
-      {"a PLZPO alone", v3_with_dbpa("     ", "Berlin", "10888", "D  ", " "), {}, kV3Date},
+       6,
+       kV3Date,
+       {"DBPA210", "DBPA060"}},
+      {"no postcode abroad", v3_with_dbpa("     ", "Wien", "", "A  ", " "), 6, kV3Date, {"DBPA210"}},
+      {"KENNZLPA L spares them", v3_with_dbpa("     ", "Berlin", "", "   ", "L"), 6, kV3Date, {}},
+      {"a PLZPO alone", v3_with_dbpa("     ", "Berlin", "10888", "D  ", " "), 6, kV3Date, {}},
       {"L spares name and place too",
        v3_with_dbpa("     ", "      ", "", "   ", "L").put(kBlock + 4, "               "),
-       {},
-       kV3Date},
+       6,
+       kV3Date,
+       {}},
       {"a refused KENNZLPA does not",
        v3_with_dbpa("     ", "      ", "", "   ", "X").put(kBlock + 4, "               "),
-       {"DBPA240", "DBPA030", "DBPA120", "DBPA210", "DBPA060"},
-       kV3Date},
+       6,
+       kV3Date,
+       {"DBPA240", "DBPA030", "DBPA120", "DBPA210", "DBPA060"}},
   };
   run_cases(cases);
 }
@@ -664,37 +664,37 @@ TEST(DuaDbpa, PostcodesAndTheLetterMark) {
 TEST(DuaDbtn, DutiesAreTestedWhateverTheirFlags) {
   const Rec r = v2_btrkv();
   const int b = kBlock;
-  const Case cases[] = {
-      {"SOFOPFL", with(r, b + 4, "X"), {"DBTN030"}},
-      {"SOFOPFL N and blank", with(with(r, b + 4, "N"), b + 36, " "), {}},
-      {"DATENTSO not numeric", with(r, b + 5, "2019010X"), {"DBTN040"}},
-      {"DATENTSO blank under flag N", with(with(r, b + 4, "N"), b + 5, "        "), {"DBTN040"}},
-      {"DATENTSO invalid", with(r, b + 5, "20190231"), {"DBTN042"}},
-      {"DATENTSO on the processing date", with(r, b + 5, "20190615"), {}},
-      {"DATENTSO one day later", with(r, b + 5, "20190616"), {"DBTN044"}},
-      {"GUELTSO not numeric", with(r, b + 13, "X"), {"DBTN060"}},
-      {"GUELTSO invalid", with(r, b + 13, "20191301"), {"DBTN062"}},
-      {"GUELTSO after the processing date passes", with(r, b + 13, "20201231"), {}},
-      {"BBNRENTSO check digit", with(r, b + 21, "12345678"), {"DBTNv05"}},
-      {"BBNRENTSO zeros", with(r, b + 21, "00000000"), {"DBTNv05"}},
-      {"BBNRENTSO refused and tail", with(r, b + 21, "123456780000000"), {"DBTNv05", "DBTNv05"}},
-      {"BBNRENTSO tail", with(r, b + 35, "X"), {"DBTNv05"}},
-      {"INSOLVUPFL", with(r, b + 36, "X"), {"DBTN100"}},
-      {"DATENTIU", with(r, b + 37, "X"), {"DBTN120"}},
-      {"DATENTIU invalid", with(r, b + 37, "20190001"), {"DBTN122"}},
-      {"DATENTIU later", with(r, b + 37, "20190616"), {"DBTN124"}},
-      {"GUELTIU", with(r, b + 45, "X"), {"DBTN140"}},
-      {"GUELTIU invalid", with(r, b + 45, "20190230"), {"DBTN142"}},
-      {"BBNRENTIU", with(r, b + 53, "1234567X"), {"DBTNv10"}},
-      {"U1PFL", with(r, b + 68, "X"), {"DBTN180"}},
-      {"DATENTU1", with(r, b + 69, "X"), {"DBTN200"}},
-      {"DATENTU1 invalid", with(r, b + 69, "20190132"), {"DBTN202"}},
-      {"DATENTU1 later", with(r, b + 69, "20200101"), {"DBTN204"}},
-      {"GUELTU1", with(r, b + 77, "X"), {"DBTN220"}},
-      {"GUELTU1 invalid", with(r, b + 77, "18491231"), {"DBTN222"}},
-      {"BBNRENTU1", with(r, b + 99, "X"), {"DBTNv15"}},
-      {"reserve", with(r, b + 100, "X"), {"DBTN260"}},
-      {"identifier elsewhere", with(r, b, "DBTX"), {"DSBD932"}},
+  const std::vector<Case> cases = {
+      {"SOFOPFL", with(r, b + 4, "X"), 6, kV2Date, {"DBTN030"}},
+      {"SOFOPFL N and blank", with(with(r, b + 4, "N"), b + 36, " "), 6, kV2Date, {}},
+      {"DATENTSO not numeric", with(r, b + 5, "2019010X"), 6, kV2Date, {"DBTN040"}},
+      {"DATENTSO blank under flag N", with(with(r, b + 4, "N"), b + 5, "        "), 6, kV2Date, {"DBTN040"}},
+      {"DATENTSO invalid", with(r, b + 5, "20190231"), 6, kV2Date, {"DBTN042"}},
+      {"DATENTSO on the processing date", with(r, b + 5, "20190615"), 6, kV2Date, {}},
+      {"DATENTSO one day later", with(r, b + 5, "20190616"), 6, kV2Date, {"DBTN044"}},
+      {"GUELTSO not numeric", with(r, b + 13, "X"), 6, kV2Date, {"DBTN060"}},
+      {"GUELTSO invalid", with(r, b + 13, "20191301"), 6, kV2Date, {"DBTN062"}},
+      {"GUELTSO after the processing date passes", with(r, b + 13, "20201231"), 6, kV2Date, {}},
+      {"BBNRENTSO check digit", with(r, b + 21, "12345678"), 6, kV2Date, {"DBTNv05"}},
+      {"BBNRENTSO zeros", with(r, b + 21, "00000000"), 6, kV2Date, {"DBTNv05"}},
+      {"BBNRENTSO refused and tail", with(r, b + 21, "123456780000000"), 6, kV2Date, {"DBTNv05", "DBTNv05"}},
+      {"BBNRENTSO tail", with(r, b + 35, "X"), 6, kV2Date, {"DBTNv05"}},
+      {"INSOLVUPFL", with(r, b + 36, "X"), 6, kV2Date, {"DBTN100"}},
+      {"DATENTIU", with(r, b + 37, "X"), 6, kV2Date, {"DBTN120"}},
+      {"DATENTIU invalid", with(r, b + 37, "20190001"), 6, kV2Date, {"DBTN122"}},
+      {"DATENTIU later", with(r, b + 37, "20190616"), 6, kV2Date, {"DBTN124"}},
+      {"GUELTIU", with(r, b + 45, "X"), 6, kV2Date, {"DBTN140"}},
+      {"GUELTIU invalid", with(r, b + 45, "20190230"), 6, kV2Date, {"DBTN142"}},
+      {"BBNRENTIU", with(r, b + 53, "1234567X"), 6, kV2Date, {"DBTNv10"}},
+      {"U1PFL", with(r, b + 68, "X"), 6, kV2Date, {"DBTN180"}},
+      {"DATENTU1", with(r, b + 69, "X"), 6, kV2Date, {"DBTN200"}},
+      {"DATENTU1 invalid", with(r, b + 69, "20190132"), 6, kV2Date, {"DBTN202"}},
+      {"DATENTU1 later", with(r, b + 69, "20200101"), 6, kV2Date, {"DBTN204"}},
+      {"GUELTU1", with(r, b + 77, "X"), 6, kV2Date, {"DBTN220"}},
+      {"GUELTU1 invalid", with(r, b + 77, "18491231"), 6, kV2Date, {"DBTN222"}},
+      {"BBNRENTU1", with(r, b + 99, "X"), 6, kV2Date, {"DBTNv15"}},
+      {"reserve", with(r, b + 100, "X"), 6, kV2Date, {"DBTN260"}},
+      {"identifier elsewhere", with(r, b, "DBTX"), 6, kV2Date, {"DSBD932"}},
   };
   run_cases(cases);
 }

@@ -59,6 +59,17 @@ inline Rec dban() {
 
 // The whole record: fixed part, DBME, DBNA, DBGB, DBAN.
 inline Rec dsme_v04() { return dsme_fixed_v04().append(dbme_v04()).append(dbna()).append(dbgb()).append(dban()); }
+// A version-04 DSME with nine errors, one or two per part: VSTR, BBNRVU, SASC
+// and KENNZ-UEBERGANG in the fixed part, the family and first name in DBNA,
+// birth date and sex in DBGB, the postcode in DBAN.
+inline Rec dsme_v04_nine_errors() {
+  return dsme_fixed_v04()
+      .put(75, "0X").put(77, "1234567X").put(167, "001").put(180, "9")
+      .append(dbme_v04())
+      .append(dbna().put(4, "Mu  ster").put(34, std::string(30, ' ')))
+      .append(dbgb().put(74, "19851315").put(82, "Q"))
+      .append(dban().put(7, "1011 ").put(51, "3"));
+}
 inline Rec dsme_v02() { return dsme_fixed_v02().append(dbme_v02()).append(dbna()).append(dbgb()).append(dban()); }
 
 }  // namespace tvr::testkit

@@ -127,14 +127,6 @@ Codes codes_of(const Rec& fixed, int kind, const std::string& date = "20190615",
   return run(complete(fixed, date), kind, date, summary).codes;
 }
 
-// The codes among `wanted`, in the order recorded.
-Codes only(const Codes& codes, std::initializer_list<const char*> wanted) {
-  Codes kept;
-  for (const std::string& c : codes)
-    if (std::find(wanted.begin(), wanted.end(), c) != wanted.end()) kept.push_back(c);
-  return kept;
-}
-
 bool has(const Codes& codes, const char* code) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
@@ -146,24 +138,10 @@ std::string summary(const std::string& vfmm, const std::string& sender, const st
   return s.str();
 }
 
-struct Case {
-  const char* what;
-  Rec fixed;
-  int kind;
-  std::string date;
-  Codes codes;
-};
-
-// Runs each case and compares its codes (all of them, or those among `filter`).
+// Runs each case (its fixed part completed to a whole record) and compares its
+// codes: all of them, or those among `filter`.
 void expect_codes(const std::vector<Case>& cases, std::initializer_list<const char*> filter = {}) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Codes codes = codes_of(c.fixed, c.kind, c.date);
-    if (filter.size() == 0)
-      EXPECT_EQ(codes, c.codes);
-    else
-      EXPECT_EQ(only(codes, filter), c.codes) << "all codes: " << ::testing::PrintToString(codes);
-  }
+  testkit::expect_codes(cases, [](const Case& c) { return codes_of(c.fixed, c.kind, c.date); }, filter);
 }
 
 // ---- the base records ---------------------------------------------------------------------
@@ -198,22 +176,32 @@ TEST(DsmeRules, SenderKindsThatMaySendTheReport) {
 TEST(DsmeRules, Verfahren) {
   const Rec kvnr = with_vsnr().put(4, "KVNR ");
   const Rec rvsnr = with_vsnr().put(4, "RVSNR");
-  expect_codes(
-      {
-          {"KVNR from a health insurer's pension desk", kvnr, 5, "20190615", {}},
-          {"KVNR from SenderKind 6", kvnr, 6, "20190615", {}},
-          {"KVNR from SenderKind 7", kvnr, 7, "20190615", {}},
-          {"KVNR from SenderKind 38", kvnr, 38, "20190615", {}},
-          {"KVNR from SenderKind 4", kvnr, 4, "20190615", {"DSME010"}},
-          {"KVNR from SenderKind 39", kvnr, 39, "20190615", {"DSME010"}},
-          {"RVSNR from SenderKind 7", rvsnr, 7, "20190615", {"DSMEv06"}},
-          {"RVSNR from SenderKind 9", rvsnr, 9, "20190615", {"DSMEv06"}},
-          {"RVSNR from SenderKind 14", rvsnr, 14, "20190615", {"DSMEv06"}},
-          {"RVSNR from SenderKind 8", rvsnr, 8, "20190615", {}},
-          {"RVSNR from SenderKind 15", rvsnr, 15, "20190615", {}},
-          {"blank", with_vsnr().put(4, "     "), 4, "20190615", {"DSMEv05"}},
-      },
-      {"DSMEv05", "DSME010", "DSMEv06"});
+  expect_codes({
+      {"KVNR from a health insurer's pension desk", kvnr, 5, "20190615", {"DSME236"}},
+      {"KVNR from SenderKind 6", kvnr, 6, "20190615", {"DSME032", "DSME236"}},
+      {"KVNR from SenderKind 7", kvnr, 7, "20190615", {"DSME032", "DSME236"}},
+      {"KVNR from SenderKind 38", kvnr, 38, "20190615", {"DSME236"}},
+      {"KVNR from SenderKind 4", kvnr, 4, "20190615", {"DSME010", "DSME236"}},
+      {"KVNR from SenderKind 39", kvnr, 39, "20190615", {"DSME010", "DSME032", "DSME236"}},
+      {"RVSNR from SenderKind 7", rvsnr, 7, "20190615", {"DSMEv06", "DSME032"}},
+      {"RVSNR from SenderKind 9",
+       rvsnr,
+       9,
+       "20190615",
+       {"DSMEv06", "DSME032", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"RVSNR from SenderKind 14",
+       rvsnr,
+       14,
+       "20190615",
+       {"DSMEv06", "DSME022", "DSME032", "DSME155", "DSME168", "DSME236"}},
+      {"RVSNR from SenderKind 8",
+       rvsnr,
+       8,
+       "20190615",
+       {"DSME022", "DSME032", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"RVSNR from SenderKind 15", rvsnr, 15, "20190615", {"DSME032", "DSME237"}},
+      {"blank", with_vsnr().put(4, "     "), 4, "20190615", {"DSMEv05"}},
+  });
   // A request for an insurance number ("KVNR ") needs GD 99.
   EXPECT_EQ(codes_of(kvnr, 5), Codes({"DSME236"}));
   EXPECT_EQ(codes_of(Rec(kvnr).put(165, "99").put(170, "NNNNNNNNJN"), 5), Codes());
@@ -247,24 +235,50 @@ TEST(DsmeRules, SenderANumbers) {
 }
 
 TEST(DsmeRules, SenderNumberOfAnInsuranceBody) {
-  expect_codes(
-      {
-          {"employment agency", with_vsnr().put(9, "76641777"), 8, "20190615", {}},
-          {"employment agency, other number", with_vsnr(), 8, "20190615", {"DSME022"}},
-          {"SenderKind 10", with_vsnr().put(9, "32349289"), 10, "20190615", {}},
-          {"SenderKind 10, other number", with_vsnr(), 10, "20190615", {"DSME022"}},
-          {"SenderKind 11", with_vsnr().put(9, "38065304"), 11, "20190615", {}},
-          {"SenderKind 11, other number", with_vsnr(), 11, "20190615", {"DSME022"}},
-          {"SenderKind 12, a 996 number", with_vsnr().put(9, kBbnr996), 12, "20190615", {}},
-          {"SenderKind 12, other number", with_vsnr(), 12, "20190615", {"DSME022"}},
-          {"SenderKind 13", with_vsnr().put(9, "28180427"), 13, "20190615", {}},
-          {"SenderKind 13, other number", with_vsnr(), 13, "20190615", {"DSME022"}},
-          {"SenderKind 14", with_vsnr().put(9, "02998824"), 14, "20190615", {}},
-          {"SenderKind 14, other number", with_vsnr(), 14, "20190615", {"DSME022"}},
-          {"SenderKind 7 takes any number", with_vsnr(), 7, "20190615", {}},
-          {"a wrong number is not compared", with_vsnr().put(9, "76641778"), 8, "20190615", {"DSME020"}},
-      },
-      {"DSME020", "DSME022"});
+  expect_codes({
+      {"employment agency",
+       with_vsnr().put(9, "76641777"),
+       8,
+       "20190615",
+       {"DSME032", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"employment agency, other number",
+       with_vsnr(),
+       8,
+       "20190615",
+       {"DSME022", "DSME032", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"SenderKind 10", with_vsnr().put(9, "32349289"), 10, "20190615", {"DSME032", "DSME146"}},
+      {"SenderKind 10, other number", with_vsnr(), 10, "20190615", {"DSME022", "DSME032", "DSME146"}},
+      {"SenderKind 11", with_vsnr().put(9, "38065304"), 11, "20190615", {"DSME032", "DSME148"}},
+      {"SenderKind 11, other number", with_vsnr(), 11, "20190615", {"DSME022", "DSME032", "DSME148"}},
+      {"SenderKind 12, a 996 number",
+       with_vsnr().put(9, kBbnr996),
+       12,
+       "20190615",
+       {"DSME150", "DSME172", "DSME240"}},
+      {"SenderKind 12, other number",
+       with_vsnr(),
+       12,
+       "20190615",
+       {"DSME022", "DSME150", "DSME172", "DSME240"}},
+      {"SenderKind 13", with_vsnr().put(9, "28180427"), 13, "20190615", {"DSME154", "DSME172"}},
+      {"SenderKind 13, other number", with_vsnr(), 13, "20190615", {"DSME022", "DSME154", "DSME172"}},
+      {"SenderKind 14",
+       with_vsnr().put(9, "02998824"),
+       14,
+       "20190615",
+       {"DSME032", "DSME155", "DSME168", "DSME236"}},
+      {"SenderKind 14, other number",
+       with_vsnr(),
+       14,
+       "20190615",
+       {"DSME022", "DSME032", "DSME155", "DSME168", "DSME236"}},
+      {"SenderKind 7 takes any number", with_vsnr(), 7, "20190615", {"DSME032"}},
+      {"a wrong number is not compared",
+       with_vsnr().put(9, "76641778"),
+       8,
+       "20190615",
+       {"DSME020", "DSME032", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+  });
   // Ordinary prefixes only: 101 is refused in ABSENDERNUMMER.
   EXPECT_EQ(codes_of(with_vsnr().put(9, kBbnr101), 4), Codes({"DSME020"}));
 }
@@ -356,29 +370,49 @@ TEST(DsmeRules, ShortenedRecordWithoutBlocks) {
   EXPECT_EQ(r.codes, Codes({"DSME910"}));
 }
 
+TEST(DsmeRules, LengthAndVersionOfTheFixedPart) {
+  // Too short for the head: nothing written back.
+  CheckResult r = run(Rec("DSME0000000"), 3);
+  EXPECT_EQ(r.codes, Codes({"DSME910"}));
+  EXPECT_EQ(r.length, 11);
+  // Version 02 until 20160331; a refused version leaves the length as given.
+  EXPECT_EQ(run(dsme_v02(), 3, "20160331").codes, Codes());
+  r = run(dsme_v02(), 3, "20160401");
+  EXPECT_EQ(r.codes, Codes({"DSME042"}));
+  EXPECT_EQ(r.length, dsme_v02().size());
+  EXPECT_EQ(run(Rec(dsme_v04()).put(39, "0X"), 3).codes, Codes({"DSME040"}));
+  EXPECT_EQ(run(Rec(dsme_v04()).put(39, "03"), 3).codes, Codes({"DSME042"}));
+  // Version 04 down to 360 bytes with RecordFlags 1; the announced DBME is then missing.
+  r = run(dsme_fixed_v04().resize(360), 3, "20190615", nullptr, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DSME930"}));
+  EXPECT_EQ(r.length, 559);
+  r = run(dsme_fixed_v04().resize(359), 3, "20190615", nullptr, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DSME910"}));
+  EXPECT_EQ(r.length, 559);
+  EXPECT_EQ(run(dsme_fixed_v04().resize(500), 3).codes, Codes({"DSME910"}));
+}
+
 TEST(DsmeRules, CreatedLaterTheSameDay) {
   // Created at 13:00, checked at 12:00 of the same day.
   const auto later = [](Rec fixed, const std::string& date) { return fixed.put(41, date + "130000000000"); };
-  expect_codes(
-      {
-          {"employer", later(employer(), "20190615"), 3, "20190615", {}},
-          {"health insurer's pension desk", later(employer(), "20190615"), 5, "20190615", {}},
-          {"health insurer", later(employer(), "20190615"), 4, "20190615", {"DSME058"}},
-          {"SenderKind 7", later(with_vsnr().put(24, "66667777"), "20190615"), 7, "20190615", {"DSME058"}},
-          {"SenderKind 15 before 2012",
-           later(employer("20111231").put(24, "66667777"), "20111231"),
-           15,
-           "20111231",
-           {"DSME058"}},
-          {"SenderKind 15 from 2012",
-           later(employer("20120101").put(24, "66667777"), "20120101"),
-           15,
-           "20120101",
-           {}},
-          {"same time", employer().put(41, "20190615120000000000"), 4, "20190615", {}},
-          {"the day before", employer().put(41, "20190614130000000000"), 4, "20190615", {}},
-      },
-      {"DSME054", "DSME056", "DSME058"});
+  expect_codes({
+      {"employer", later(employer(), "20190615"), 3, "20190615", {}},
+      {"health insurer's pension desk", later(employer(), "20190615"), 5, "20190615", {}},
+      {"health insurer", later(employer(), "20190615"), 4, "20190615", {"DSME058"}},
+      {"SenderKind 7", later(with_vsnr().put(24, "66667777"), "20190615"), 7, "20190615", {"DSME058"}},
+      {"SenderKind 15 before 2012",
+       later(employer("20111231").put(24, "66667777"), "20111231"),
+       15,
+       "20111231",
+       {"DSME058", "DSME080", "DSME237", "DSME234"}},
+      {"SenderKind 15 from 2012",
+       later(employer("20120101").put(24, "66667777"), "20120101"),
+       15,
+       "20120101",
+       {"DSME080", "DSME237", "DSME234"}},
+      {"same time", employer().put(41, "20190615120000000000"), 4, "20190615", {}},
+      {"the day before", employer().put(41, "20190614130000000000"), 4, "20190615", {}},
+  });
 }
 
 TEST(DsmeRules, ErrorFlagAndCount) {
@@ -422,38 +456,28 @@ TEST(DsmeRules, ErrorFlagAndCount) {
 
 TEST(DsmeRules, BlankVsnr) {
   const Rec gd_20 = employer().put(165, "20").put(24, "66667777").put(170, "NJJJNNNNNN").put(183, "J");
-  expect_codes(
-      {
-          // GD 00 and 01 pass the first test only.
-          {"GD 01 from an employer",
-           employer().put(165, "01"),
-           3,
-           "20190615",
-           {"DSME232", "DSME234", "DSME246"}},
-          {"GD 01 from SenderKind 7",
-           employer().put(165, "01").put(24, "66667777"),
-           7,
-           "20190615",
-           {"DSME080", "DSME232", "DSME234", "DSME246"}},
-          {"GD 10 from SenderKind 4", employer(), 4, "20190615", {}},
-          {"GD 10 from SenderKind 5", employer(), 5, "20190615", {}},
-          {"GD 10 from SenderKind 16", employer(), 16, "20190615", {}},
-          {"GD 10 from SenderKind 7", employer().put(24, "66667777"), 7, "20190615", {"DSME080", "DSME234"}},
-          {"GD 13 from an employer", employer().put(165, "13"), 3, "20190615", {}},
-          {"GD 20 from SenderKind 15", gd_20, 15, "20190615", {}},
-          {"GD 20 from SenderKind 37",
-           Rec(gd_20).put(24, "47110002").put(183, "N"),
-           37,
-           "20190615",
-           {"DSME080", "DSME234"}},
-          {"GD 30",
-           employer().put(165, "30").put(172, "N"),
-           4,
-           "20190615",
-           {"DSME080", "DSME234", "DSME246"}},
-          {"GD 99", employer().put(165, "99").put(170, "NJJJNNNNJN"), 4, "20190615", {"DSME080", "DSME234"}},
-      },
-      {"DSME080", "DSME232", "DSME234", "DSME246"});
+  expect_codes({
+      // GD 00 and 01 pass the first test only.
+      {"GD 01 from an employer", employer().put(165, "01"), 3, "20190615", {"DSME232", "DSME234", "DSME246"}},
+      {"GD 01 from SenderKind 7",
+       employer().put(165, "01").put(24, "66667777"),
+       7,
+       "20190615",
+       {"DSME080", "DSME232", "DSME234", "DSME246"}},
+      {"GD 10 from SenderKind 4", employer(), 4, "20190615", {}},
+      {"GD 10 from SenderKind 5", employer(), 5, "20190615", {}},
+      {"GD 10 from SenderKind 16", employer(), 16, "20190615", {"DSME154"}},
+      {"GD 10 from SenderKind 7", employer().put(24, "66667777"), 7, "20190615", {"DSME080", "DSME234"}},
+      {"GD 13 from an employer", employer().put(165, "13"), 3, "20190615", {}},
+      {"GD 20 from SenderKind 15", gd_20, 15, "20190615", {}},
+      {"GD 20 from SenderKind 37",
+       Rec(gd_20).put(24, "47110002").put(183, "N"),
+       37,
+       "20190615",
+       {"DSME080", "DSME234"}},
+      {"GD 30", employer().put(165, "30").put(172, "N"), 4, "20190615", {"DSME080", "DSME234", "DSME246"}},
+      {"GD 99", employer().put(165, "99").put(170, "NJJJNNNNJN"), 4, "20190615", {"DSME080", "DSME234"}},
+  });
   // GD 58 (health insurer's change of insurer) without VSNR: only before 2017.
   const auto gd_58 = [](const std::string& date) {
     return employer(date).put(165, "58").put(170, "NJNNNNNNNN").put(188, "J");
@@ -572,24 +596,22 @@ TEST(DsmeRules, InterimVsnr) {
 TEST(DsmeRules, InsuranceCarrier) {
   const auto vstr = [](const char* value) { return with_vsnr().put(75, value); };
   const auto to_pension = [&](const char* value) { return vstr(value).put(24, "66667777"); };
-  expect_codes(
-      {
-          {"blank from an employer", vstr("  "), 3, "20190615", {}},
-          {"0G from an employer", vstr("0G"), 3, "20190615", {}},
-          {"AB from an employer", vstr("AB"), 3, "20190615", {"DSME122"}},
-          {"IL from an employer", vstr("IL"), 3, "20190615", {"DSME122"}},
-          {"BC from SenderKind 5", vstr("BC"), 5, "20190615", {"DSME122"}},
-          {"blank from SenderKind 5", vstr("  "), 5, "20190615", {}},
-          {"blank from SenderKind 7", to_pension("  "), 7, "20190615", {"DSME124"}},
-          {"BA from SenderKind 7", to_pension("BA"), 7, "20190615", {"DSME124"}},
-          {"0C from SenderKind 7", to_pension("0C"), 7, "20190615", {}},
-          {"PA from SenderKind 6", to_pension("PA"), 6, "20190615", {"DSME124"}},
-          {"BA from SenderKind 13", vstr("BA"), 13, "20190615", {}},
-          {"0A from SenderKind 19", vstr("0A"), 19, "20190615", {"DSME132"}},
-          {"blank from SenderKind 19", vstr("  "), 19, "20190615", {"DSME132"}},
-          {"BG from SenderKind 19", vstr("BG"), 19, "20190615", {}},
-      },
-      {"DSME120", "DSME122", "DSME124", "DSME132"});
+  expect_codes({
+      {"blank from an employer", vstr("  "), 3, "20190615", {}},
+      {"0G from an employer", vstr("0G"), 3, "20190615", {"DSME143"}},
+      {"AB from an employer", vstr("AB"), 3, "20190615", {"DSME122"}},
+      {"IL from an employer", vstr("IL"), 3, "20190615", {"DSME122"}},
+      {"BC from SenderKind 5", vstr("BC"), 5, "20190615", {"DSME122"}},
+      {"blank from SenderKind 5", vstr("  "), 5, "20190615", {}},
+      {"blank from SenderKind 7", to_pension("  "), 7, "20190615", {"DSME124"}},
+      {"BA from SenderKind 7", to_pension("BA"), 7, "20190615", {"DSME124"}},
+      {"0C from SenderKind 7", to_pension("0C"), 7, "20190615", {}},
+      {"PA from SenderKind 6", to_pension("PA"), 6, "20190615", {"DSME124"}},
+      {"BA from SenderKind 13", vstr("BA"), 13, "20190615", {"DSME022", "DSME154", "DSME172"}},
+      {"0A from SenderKind 19", vstr("0A"), 19, "20190615", {"DSME132"}},
+      {"blank from SenderKind 19", vstr("  "), 19, "20190615", {"DSME132"}},
+      {"BG from SenderKind 19", vstr("BG"), 19, "20190615", {}},
+  });
   expect_codes({
       {"IL", vstr("IL"), 4, "20190615", {}},
       {"PG", vstr("PG"), 4, "20190615", {}},
@@ -612,45 +634,49 @@ TEST(DsmeRules, ReportingEstablishment) {
     EXPECT_EQ(codes_of(with_vsnr().put(77, placeholder), 4), Codes({"DSME141"}));
   }
   // VSTR 0C and 0G (the miners' insurance) need the miners' establishment.
-  expect_codes(
-      {
-          {"0C from an employer", employer().put(75, "0C"), 3, "20190615", {"DSME143"}},
-          {"0G from an employer", employer().put(75, "0G"), 3, "20190615", {"DSME143"}},
-          {"0C from SenderKind 5", employer().put(75, "0C"), 5, "20190615", {"DSME143"}},
-          {"0C from DASBV", dasbv().put(75, "0C"), 55, "20190615", {"DSME143"}},
-          {"0C from SenderKind 4", employer().put(75, "0C"), 4, "20190615", {}},
-          {"0C with 980", employer().put(75, "0C").put(77, kBbnr980), 3, "20190615", {}},
-          {"0G with 098", employer().put(75, "0G").put(77, kBbnr098), 3, "20190615", {}},
-          {"0B with 098", employer().put(75, "0B").put(77, kBbnr098), 3, "20190615", {"DSME144"}},
-          {"0A with 980", employer().put(75, "0A").put(77, kBbnr980), 4, "20190615", {"DSME144"}},
-          {"a placeholder is not tested further",
-           employer().put(75, "0C").put(77, "99999993"),
-           3,
-           "20190615",
-           {"DSME141"}},
-      },
-      {"DSME141", "DSME143", "DSME144"});
+  expect_codes({
+      {"0C from an employer", employer().put(75, "0C"), 3, "20190615", {"DSME143"}},
+      {"0G from an employer", employer().put(75, "0G"), 3, "20190615", {"DSME143"}},
+      {"0C from SenderKind 5", employer().put(75, "0C"), 5, "20190615", {"DSME143"}},
+      {"0C from DASBV", dasbv().put(75, "0C"), 55, "20190615", {"DSME143"}},
+      {"0C from SenderKind 4", employer().put(75, "0C"), 4, "20190615", {}},
+      {"0C with 980", employer().put(75, "0C").put(77, kBbnr980), 3, "20190615", {"DSME328"}},
+      {"0G with 098", employer().put(75, "0G").put(77, kBbnr098), 3, "20190615", {"DSME328"}},
+      {"0B with 098", employer().put(75, "0B").put(77, kBbnr098), 3, "20190615", {"DSME144", "DSME328"}},
+      {"0A with 980", employer().put(75, "0A").put(77, kBbnr980), 4, "20190615", {"DSME144", "DSME328"}},
+      {"a placeholder is not tested further",
+       employer().put(75, "0C").put(77, "99999993"),
+       3,
+       "20190615",
+       {"DSME141"}},
+  });
   EXPECT_EQ(codes_of(employer().put(75, "0C").put(77, kBbnr980), 3), Codes({"DSME328"}));
   // The establishments of the insurance bodies that report for themselves.
   const auto body = [](const char* bbnrvu) { return with_vsnr().put(77, bbnrvu).put(24, "66667777"); };
-  expect_codes(
-      {
-          {"SenderKind 10", body("32349289"), 10, "20190615", {}},
-          {"SenderKind 10, other", body("12345671"), 10, "20190615", {"DSME146"}},
-          {"SenderKind 11", body("38065304"), 11, "20190615", {}},
-          {"SenderKind 11, other", body("12345671"), 11, "20190615", {"DSME148"}},
-          {"SenderKind 12", body(kBbnr996), 12, "20190615", {}},
-          {"SenderKind 12, other", body("12345671"), 12, "20190615", {"DSME150"}},
-          {"SenderKind 13", body("01085914"), 13, "20190615", {}},
-          {"SenderKind 13, other", body("12345671"), 13, "20190615", {"DSME154"}},
-          {"SenderKind 16", body("28180427"), 16, "20190615", {}},
-          {"SenderKind 16, other", body("12345671"), 16, "20190615", {"DSME154"}},
-          {"SenderKind 14", body("02998824"), 14, "20190615", {}},
-          {"SenderKind 14, other", body("12345671"), 14, "20190615", {"DSME155"}},
-          {"SenderKind 45", body("90209055"), 45, "20190615", {}},
-          {"SenderKind 45, other", body("12345671"), 45, "20190615", {"DSME159"}},
-      },
-      {"DSME146", "DSME148", "DSME150", "DSME154", "DSME155", "DSME159"});
+  expect_codes({
+      {"SenderKind 10", body("32349289"), 10, "20190615", {"DSME022"}},
+      {"SenderKind 10, other", body("12345671"), 10, "20190615", {"DSME022", "DSME146"}},
+      {"SenderKind 11", body("38065304"), 11, "20190615", {"DSME022"}},
+      {"SenderKind 11, other", body("12345671"), 11, "20190615", {"DSME022", "DSME148"}},
+      {"SenderKind 12", body(kBbnr996), 12, "20190615", {"DSME022", "DSME172", "DSME228", "DSME240"}},
+      {"SenderKind 12, other",
+       body("12345671"),
+       12,
+       "20190615",
+       {"DSME022", "DSME150", "DSME172", "DSME240"}},
+      {"SenderKind 13", body("01085914"), 13, "20190615", {"DSME022", "DSME172", "DSME212"}},
+      {"SenderKind 13, other", body("12345671"), 13, "20190615", {"DSME022", "DSME154", "DSME172"}},
+      {"SenderKind 16", body("28180427"), 16, "20190615", {"DSME212"}},
+      {"SenderKind 16, other", body("12345671"), 16, "20190615", {"DSME154"}},
+      {"SenderKind 14", body("02998824"), 14, "20190615", {"DSME022", "DSME032", "DSME168", "DSME236"}},
+      {"SenderKind 14, other",
+       body("12345671"),
+       14,
+       "20190615",
+       {"DSME022", "DSME032", "DSME155", "DSME168", "DSME236"}},
+      {"SenderKind 45", body("90209055"), 45, "20190615", {}},
+      {"SenderKind 45, other", body("12345671"), 45, "20190615", {"DSME159"}},
+  });
 }
 
 TEST(DsmeRules, FileReferenceOfTheEmploymentAgency) {
@@ -663,17 +689,15 @@ TEST(DsmeRules, FileReferenceOfTheEmploymentAgency) {
         .put(170, "NJJJNNNNJN")
         .put(92, azvu);
   };
-  expect_codes(
-      {
-          {"8 digits, a capital, 3 digits", agency("12345678A123"), 8, "20190615", {}},
-          {"followed by more", agency("12345678A123XYZ"), 8, "20190615", {}},
-          {"blank", agency("            "), 8, "20190615", {}},
-          {"7 digits", agency("1234567A8123"), 8, "20190615", {"DSME160"}},
-          {"small letter", agency("12345678a123"), 8, "20190615", {"DSME160"}},
-          {"2 digits at the end", agency("12345678A12"), 8, "20190615", {"DSME160"}},
-          {"other senders", agency("1234567A8123"), 9, "20190615", {}},
-      },
-      {"DSME160"});
+  expect_codes({
+      {"8 digits, a capital, 3 digits", agency("12345678A123"), 8, "20190615", {"DSME092"}},
+      {"followed by more", agency("12345678A123XYZ"), 8, "20190615", {"DSME092"}},
+      {"blank", agency("            "), 8, "20190615", {"DSME092"}},
+      {"7 digits", agency("1234567A8123"), 8, "20190615", {"DSME092", "DSME160"}},
+      {"small letter", agency("12345678a123"), 8, "20190615", {"DSME092", "DSME160"}},
+      {"2 digits at the end", agency("12345678A12"), 8, "20190615", {"DSME092", "DSME160"}},
+      {"other senders", agency("1234567A8123"), 9, "20190615", {"DSME092"}},
+  });
 }
 
 TEST(DsmeRules, HealthInsurer) {
@@ -693,46 +717,58 @@ TEST(DsmeRules, HealthInsurer) {
        {"DSME174", "DSME176"}},
       {"health insurer's pension desk", with_vsnr().put(112, "29999996"), 5, "20190615", {}},
   });
-  expect_codes(
-      {
-          {"SenderKind 14 names none", with_vsnr().put(24, "90209055"), 14, "20190615", {"DSME168"}},
-          {"SenderKind 14 without", with_vsnr().put(24, "90209055").put(112, "        "), 14, "20190615", {}},
-          {"SenderKind 12: the establishment",
-           with_vsnr().put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996),
-           12,
-           "20190615",
-           {}},
-          {"SenderKind 12: another",
-           with_vsnr().put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996),
-           12,
-           "20190615",
-           {"DSME172"}},
-          {"SenderKind 13: another",
-           with_vsnr().put(9, "28180427").put(77, "28180427"),
-           13,
-           "20190615",
-           {"DSME172"}},
-          {"DASBV: central office", dasbv().put(112, "15451439"), 55, "20190615", {"DSME174", "DSME176"}},
-          {"SenderKind 59 need not name the receiver", dasbv().put(112, "47110002"), 59, "20190615", {}},
-      },
-      {"DSME168", "DSME170", "DSME171", "DSME172", "DSME174", "DSME176"});
+  expect_codes({
+      {"SenderKind 14 names none",
+       with_vsnr().put(24, "90209055"),
+       14,
+       "20190615",
+       {"DSME022", "DSME155", "DSME168", "DSME236"}},
+      {"SenderKind 14 without",
+       with_vsnr().put(24, "90209055").put(112, "        "),
+       14,
+       "20190615",
+       {"DSME022", "DSME155", "DSME236"}},
+      {"SenderKind 12: the establishment",
+       with_vsnr().put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996),
+       12,
+       "20190615",
+       {"DSME228", "DSME240"}},
+      {"SenderKind 12: another",
+       with_vsnr().put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996),
+       12,
+       "20190615",
+       {"DSME172", "DSME228", "DSME240"}},
+      {"SenderKind 13: another",
+       with_vsnr().put(9, "28180427").put(77, "28180427"),
+       13,
+       "20190615",
+       {"DSME172", "DSME212"}},
+      {"DASBV: central office", dasbv().put(112, "15451439"), 55, "20190615", {"DSME174", "DSME176"}},
+      {"SenderKind 59 need not name the receiver",
+       dasbv().put(112, "47110002"),
+       59,
+       "20190615",
+       {"DSME080", "DSME234"}},
+  });
   // Without a health insurer: only the pension bodies' person groups and the
   // miners' interim numbers (area 88).
   const auto without = [](const char* persgr) { return with_vsnr().put(112, "        ").put(162, persgr); };
-  expect_codes(
-      {
-          {"PERSGR 301", without("301"), 4, "20190615", {}},
-          {"PERSGR 302", without("302"), 4, "20190615", {}},
-          {"PERSGR 303", without("303"), 4, "20190615", {}},
-          {"PERSGR 305", without("305"), 4, "20190615", {}},
-          {"PERSGR 306", without("306"), 4, "20190615", {}},
-          {"PERSGR 304", without("304"), 4, "20190615", {"DSME169"}},
-          {"PERSGR 101", without("101"), 4, "20190615", {"DSME170"}},
-          {"area 88", without("101").put(63, "88150785M019"), 4, "20190615", {}},
-          {"GD 20", without("101").put(165, "20"), 4, "20190615", {}},
-          {"SenderKind 14", without("101").put(24, "90209055"), 14, "20190615", {}},
-      },
-      {"DSME169", "DSME170"});
+  expect_codes({
+      {"PERSGR 301", without("301"), 4, "20190615", {"DSME218"}},
+      {"PERSGR 302", without("302"), 4, "20190615", {"DSME218"}},
+      {"PERSGR 303", without("303"), 4, "20190615", {"DSME222"}},
+      {"PERSGR 305", without("305"), 4, "20190615", {"DSME218"}},
+      {"PERSGR 306", without("306"), 4, "20190615", {}},
+      {"PERSGR 304", without("304"), 4, "20190615", {"DSME169", "DSME222"}},
+      {"PERSGR 101", without("101"), 4, "20190615", {"DSME170"}},
+      {"area 88", without("101").put(63, "88150785M019"), 4, "20190615", {}},
+      {"GD 20", without("101").put(165, "20"), 4, "20190615", {"DSME233", "DSME248"}},
+      {"SenderKind 14",
+       without("101").put(24, "90209055"),
+       14,
+       "20190615",
+       {"DSME022", "DSME155", "DSME236"}},
+  });
 }
 
 TEST(DsmeRules, HealthInsurerAgainstTheFileHeaderInDasbvMode) {
@@ -784,48 +820,45 @@ TEST(DsmeRules, PersonGroup) {
   // An employer's person groups begin with 1 (versions 01/02: at the field itself).
   EXPECT_EQ(codes_of(employer("20150615").put(162, "205"), 3, "20150615"), Codes({"DSME202"}));
   EXPECT_EQ(codes_of(employer().put(162, "205"), 3), Codes({"DSME202"}));
-  expect_codes(
-      {
-          // 121-123 and 144 only from December 2011; before, PERSGR counts as 0.
-          {"121 before", persgr("121", "20111130"), 4, "20111130", {"DSME204", "DSME244"}},
-          {"121 from", persgr("121", "20111201"), 4, "20111201", {}},
-          {"144 before", persgr("144", "20111130").put(77, kBbnr099), 4, "20111130", {"DSME204", "DSME244"}},
-          {"144 from", persgr("144", "20111201"), 4, "20111201", {"DSME209"}},
-          {"150 before July 2017", persgr("150", "20170630"), 4, "20170630", {"DSME204"}},
-          {"150 from July 2017", persgr("150", "20170701"), 4, "20170701", {"DSME209", "DSME325"}},
-          {"150 with 099", persgr("150", "20170701").put(77, kBbnr099), 4, "20170701", {"DSME325"}},
-          {"140 with 990", persgr("140").put(77, kBbnr990), 4, "20190615", {"DSME325"}},
-          {"149", persgr("149"), 4, "20190615", {"DSME209", "DSME325"}},
-          // The employers of the federal and state railway and post (985, 987).
-          {"985 with 101", persgr("101").put(77, kBbnr985), 4, "20190615", {"DSME208", "DSME210"}},
-          {"985 with 102", persgr("102").put(77, kBbnr985), 4, "20190615", {"DSME210"}},
-          {"985 with 103", persgr("103").put(77, kBbnr985), 4, "20190615", {}},
-          {"987 with 111", persgr("111").put(77, "98712347"), 4, "20190615", {}},
-          {"985 with 0, version 04",
-           persgr("000").put(77, kBbnr985).put(165, "60").put(170, "NJNJNNNNNN"),
-           4,
-           "20190615",
-           {}},
-          {"985 with 0, version 02",
-           persgr("000", "20150615").put(77, kBbnr985).put(165, "60").put(170, "NJNJNNNNNN"),
-           4,
-           "20150615",
-           {"DSME208"}},
-          // The artists' and seamen's insurers.
-          {"01085914 with 101", persgr("101").put(77, "01085914"), 4, "20190615", {"DSME212"}},
-          {"28180427 with 203", persgr("203").put(77, "28180427"), 4, "20190615", {}},
-          {"301 elsewhere", persgr("301"), 4, "20190615", {"DSME218"}},
-          {"301", persgr("301").put(77, "32349289"), 4, "20190615", {}},
-          {"305 elsewhere", persgr("305"), 4, "20190615", {"DSME218"}},
-          {"303 elsewhere", persgr("303"), 4, "20190615", {"DSME222"}},
-          {"304", persgr("304").put(77, "38065304"), 4, "20190615", {}},
-          {"304 elsewhere", persgr("304"), 4, "20190615", {"DSME222"}},
-          {"207 elsewhere", persgr("207"), 4, "20190615", {"DSME226"}},
-          {"208 with 996", persgr("208").put(77, kBbnr996), 4, "20190615", {}},
-          {"101 with 996", persgr("101").put(77, kBbnr996), 4, "20190615", {"DSME228"}},
-      },
-      {"DSME204", "DSME208", "DSME209", "DSME210", "DSME212", "DSME218", "DSME222", "DSME226", "DSME228",
-       "DSME244", "DSME325"});
+  expect_codes({
+      // 121-123 and 144 only from December 2011; before, PERSGR counts as 0.
+      {"121 before", persgr("121", "20111130"), 4, "20111130", {"DSME204", "DSME244"}},
+      {"121 from", persgr("121", "20111201"), 4, "20111201", {}},
+      {"144 before", persgr("144", "20111130").put(77, kBbnr099), 4, "20111130", {"DSME204", "DSME244"}},
+      {"144 from", persgr("144", "20111201"), 4, "20111201", {"DSME209"}},
+      {"150 before July 2017", persgr("150", "20170630"), 4, "20170630", {"DSME204"}},
+      {"150 from July 2017", persgr("150", "20170701"), 4, "20170701", {"DSME209", "DSME325"}},
+      {"150 with 099", persgr("150", "20170701").put(77, kBbnr099), 4, "20170701", {"DSME325"}},
+      {"140 with 990", persgr("140").put(77, kBbnr990), 4, "20190615", {"DSME325"}},
+      {"149", persgr("149"), 4, "20190615", {"DSME209", "DSME325"}},
+      // The employers of the federal and state railway and post (985, 987).
+      {"985 with 101", persgr("101").put(77, kBbnr985), 4, "20190615", {"DSME208", "DSME210"}},
+      {"985 with 102", persgr("102").put(77, kBbnr985), 4, "20190615", {"DSME210"}},
+      {"985 with 103", persgr("103").put(77, kBbnr985), 4, "20190615", {}},
+      {"987 with 111", persgr("111").put(77, "98712347"), 4, "20190615", {}},
+      {"985 with 0, version 04",
+       persgr("000").put(77, kBbnr985).put(165, "60").put(170, "NJNJNNNNNN"),
+       4,
+       "20190615",
+       {}},
+      {"985 with 0, version 02",
+       persgr("000", "20150615").put(77, kBbnr985).put(165, "60").put(170, "NJNJNNNNNN"),
+       4,
+       "20150615",
+       {"DSME208"}},
+      // The artists' and seamen's insurers.
+      {"01085914 with 101", persgr("101").put(77, "01085914"), 4, "20190615", {"DSME212"}},
+      {"28180427 with 203", persgr("203").put(77, "28180427"), 4, "20190615", {}},
+      {"301 elsewhere", persgr("301"), 4, "20190615", {"DSME218"}},
+      {"301", persgr("301").put(77, "32349289"), 4, "20190615", {}},
+      {"305 elsewhere", persgr("305"), 4, "20190615", {"DSME218"}},
+      {"303 elsewhere", persgr("303"), 4, "20190615", {"DSME222"}},
+      {"304", persgr("304").put(77, "38065304"), 4, "20190615", {}},
+      {"304 elsewhere", persgr("304"), 4, "20190615", {"DSME222"}},
+      {"207 elsewhere", persgr("207"), 4, "20190615", {"DSME226"}},
+      {"208 with 996", persgr("208").put(77, kBbnr996), 4, "20190615", {}},
+      {"101 with 996", persgr("101").put(77, kBbnr996), 4, "20190615", {"DSME228"}},
+  });
   // The employment agency reports without person group.
   EXPECT_EQ(only(codes_of(persgr("101").put(9, "76641777").put(24, "66667777"), 8), {"DSME216"}),
             Codes({"DSME216"}));
@@ -837,29 +870,27 @@ TEST(DsmeRules, FileReferenceOfThePensionBodies) {
   const auto azvu = [](const char* value, const std::string& date = "20180630", const char* persgr = "301") {
     return with_vsnr(date).put(162, persgr).put(77, "32349289").put(92, value);
   };
-  expect_codes(
-      {
-          {"6 digits", azvu("123456A12345"), 4, "20180630", {}},
-          {"8 digits", azvu("12345678A12345"), 4, "20180630", {}},
-          {"blank", azvu("              "), 4, "20180630", {}},
-          {"7 digits", azvu("1234567A12345"), 4, "20180630", {"DSMEe60"}},
-          {"more after", azvu("123456A12345X"), 4, "20180630", {"DSMEe60"}},
-          {"digit for the letter", azvu("123456712345"), 4, "20180630", {"DSMEe60"}},
-          {"from July 2018", azvu("1234567A12345", "20180701"), 4, "20180701", {}},
-          {"PERSGR 302", azvu("1234567A12345", "20180630", "302"), 4, "20180630", {"DSMEe60"}},
-          {"PERSGR 306",
-           azvu("1234567A12345", "20180630", "306").put(77, "12345671"),
-           4,
-           "20180630",
-           {"DSMEe60"}},
-          {"PERSGR 304", azvu("1234567A12345", "20180630", "304").put(77, "38065304"), 4, "20180630", {}},
-          {"PERSGR 306 before December 2012",
-           azvu("1234567A12345", "20121130", "306").put(77, "12345671"),
-           4,
-           "20121130",
-           {}},
-      },
-      {"DSMEe60"});
+  expect_codes({
+      {"6 digits", azvu("123456A12345"), 4, "20180630", {}},
+      {"8 digits", azvu("12345678A12345"), 4, "20180630", {}},
+      {"blank", azvu("              "), 4, "20180630", {}},
+      {"7 digits", azvu("1234567A12345"), 4, "20180630", {"DSMEe60"}},
+      {"more after", azvu("123456A12345X"), 4, "20180630", {"DSMEe60"}},
+      {"digit for the letter", azvu("123456712345"), 4, "20180630", {"DSMEe60"}},
+      {"from July 2018", azvu("1234567A12345", "20180701"), 4, "20180701", {}},
+      {"PERSGR 302", azvu("1234567A12345", "20180630", "302"), 4, "20180630", {"DSMEe60"}},
+      {"PERSGR 306",
+       azvu("1234567A12345", "20180630", "306").put(77, "12345671"),
+       4,
+       "20180630",
+       {"DSMEe60"}},
+      {"PERSGR 304", azvu("1234567A12345", "20180630", "304").put(77, "38065304"), 4, "20180630", {}},
+      {"PERSGR 306 before December 2012",
+       azvu("1234567A12345", "20121130", "306").put(77, "12345671"),
+       4,
+       "20121130",
+       {}},
+  });
 }
 
 // ---- GD -------------------------------------------------------------------------------------
@@ -868,41 +899,39 @@ TEST(DsmeRules, ReasonForTheReport) {
   const auto gd = [](const char* value, const std::string& date = "20190615") {
     return with_vsnr(date).put(165, value);
   };
-  expect_codes(
-      {
-          // GD 20 from the pension insurers' own employers (37) from 2019.
-          {"GD 20 from 37 in 2018", gd("20", "20181231").put(170, "NJNNNNNNNN"), 37, "20181231", {"DSME233"}},
-          {"GD 20 from 37 in 2019", gd("20", "20190101").put(170, "NJNNNNNNNN"), 37, "20190101", {}},
-          {"GD 20 from an employer",
-           gd("20").put(170, "NJNNNNNNNN").put(183, "J"),
-           3,
-           "20190615",
-           {"DSME233"}},
-          {"GD 10 from SenderKind 15", gd("10").put(24, "66667777"), 15, "20190615", {"DSME237"}},
-          // GD 58 and 91 only from December 2011; before, GD counts as 0.
-          {"GD 58 before", gd("58", "20111130").put(170, "NJNNNNNNNN"), 3, "20111130", {"DSME232"}},
-          {"GD 91 before", gd("91", "20111130"), 4, "20111130", {"DSME232"}},
-          {"GD 91 from, version 02", gd("91", "20111201"), 4, "20111201", {}},
-          {"GD 91, version 04", gd("91"), 4, "20190615", {"DSME232"}},
-          // GD 92 (accident-insurance annual report) from versions 03/04.
-          {"GD 92, version 02",
-           gd("92", "20150615").put(162, "000").put(170, "JNNNNJNNNN"),
-           4,
-           "20150615",
-           {"DSME232"}},
-          {"GD 92 with PERSGR", gd("92").put(170, "JNNNNJNNNN"), 4, "20190615", {"DSME205"}},
-          {"GD 92 from SenderKind 5",
-           gd("92").put(162, "000").put(170, "JNNNNJNNNN"),
-           5,
-           "20190615",
-           {"DSMEe55"}},
-          {"GD 92 from SenderKind 6",
-           gd("92").put(162, "000").put(170, "JNNNNJNNNN").put(24, "66667777"),
-           6,
-           "20190615",
-           {"DSMEe55"}},
-      },
-      {"DSME202", "DSME205", "DSME232", "DSME233", "DSME237", "DSMEe55"});
+  expect_codes({
+      // GD 20 from the pension insurers' own employers (37) from 2019.
+      {"GD 20 from 37 in 2018", gd("20", "20181231").put(170, "NJNNNNNNNN"), 37, "20181231", {"DSME233"}},
+      {"GD 20 from 37 in 2019", gd("20", "20190101").put(170, "NJNNNNNNNN"), 37, "20190101", {}},
+      {"GD 20 from an employer",
+       gd("20").put(170, "NJNNNNNNNN").put(183, "J"),
+       3,
+       "20190615",
+       {"DSME233", "DSME388"}},
+      {"GD 10 from SenderKind 15", gd("10").put(24, "66667777"), 15, "20190615", {"DSME237"}},
+      // GD 58 and 91 only from December 2011; before, GD counts as 0.
+      {"GD 58 before", gd("58", "20111130").put(170, "NJNNNNNNNN"), 3, "20111130", {"DSME232"}},
+      {"GD 91 before", gd("91", "20111130"), 4, "20111130", {"DSME232"}},
+      {"GD 91 from, version 02", gd("91", "20111201"), 4, "20111201", {}},
+      {"GD 91, version 04", gd("91"), 4, "20190615", {"DSME232"}},
+      // GD 92 (accident-insurance annual report) from versions 03/04.
+      {"GD 92, version 02",
+       gd("92", "20150615").put(162, "000").put(170, "JNNNNJNNNN"),
+       4,
+       "20150615",
+       {"DSME232", "DSME244"}},
+      {"GD 92 with PERSGR", gd("92").put(170, "JNNNNJNNNN"), 4, "20190615", {"DSME205"}},
+      {"GD 92 from SenderKind 5",
+       gd("92").put(162, "000").put(170, "JNNNNJNNNN"),
+       5,
+       "20190615",
+       {"DSMEe55"}},
+      {"GD 92 from SenderKind 6",
+       gd("92").put(162, "000").put(170, "JNNNNJNNNN").put(24, "66667777"),
+       6,
+       "20190615",
+       {"DSMEe55"}},
+  });
   EXPECT_EQ(codes_of(gd("92").put(162, "000").put(170, "JNNNNJNNNN"), 4), Codes());
   EXPECT_EQ(codes_of(gd("91", "20150615"), 4, "20150615"), Codes());
   EXPECT_EQ(codes_of(gd("91"), 4), Codes({"DSME232"}));
@@ -924,121 +953,117 @@ TEST(DsmeRules, ReasonBySenderCarrierAndPersonGroup) {
         .put(167, "000")
         .put(170, "JJNJNNNNNN");
   };
-  expect_codes(
-      {
-          {"PERSGR 203, VSNR area 65", gd("10").put(162, "203"), 4, "20190615", {"DSME235"}},
-          {"PERSGR 203, area 60", gd("10").put(162, "203").put(63, "60150785M017"), 4, "20190615", {}},
-          {"PERSGR 203, area 61", gd("10").put(162, "203").put(63, "61150785M018"), 4, "20190615", {}},
-          {"PERSGR 203 without VSNR", employer().put(162, "203"), 4, "20190615", {"DSME235"}},
-          {"PERSGR 203 at the artists' insurer",
-           gd("10").put(162, "203").put(77, "01085914"),
-           4,
-           "20190615",
-           {}},
-          // Requests for an insurance number: GD 99.
-          {"SenderKind 8 with GD 10",
-           gd("10").put(9, "76641777").put(24, "66667777"),
-           8,
-           "20190615",
-           {"DSME236"}},
-          {"SenderKind 9 with GD 10", gd("10").put(24, "66667777"), 9, "20190615", {"DSME236"}},
-          {"SenderKind 14 with GD 10",
-           gd("10").put(9, "02998824").put(24, "90209055"),
-           14,
-           "20190615",
-           {"DSME236"}},
-          {"KVNR from SenderKind 8",
-           gd("10").put(4, "KVNR ").put(9, "76641777").put(24, "66667777"),
-           8,
-           "20190615",
-           {"DSME236"}},
-          {"SenderKind 14 with GD 99",
-           gd("99").put(9, "02998824").put(24, "90209055").put(170, "NJNJNNNNJN"),
-           14,
-           "20190615",
-           {}},
-          // SenderKind 10 and 11: the reasons of the pension insurers.
-          {"SenderKind 10, GD 49, before", ba("49", "20111130"), 10, "20111130", {"DSME238"}},
-          {"SenderKind 10, GD 30, before", ba("30", "20111130"), 10, "20111130", {}},
-          {"SenderKind 10, GD 49, version 02", ba("49", "20111201"), 10, "20111201", {}},
-          {"SenderKind 10, GD 10, version 02", ba("10", "20111201"), 10, "20111201", {"DSME238"}},
-          {"SenderKind 10, GD 10, version 04", ba("10"), 10, "20190615", {}},
-          {"SenderKind 10, GD 57, version 04", ba("57"), 10, "20190615", {}},
-          {"SenderKind 10, GD 11, version 04", ba("11"), 10, "20190615", {"DSME238"}},
-          {"SenderKind 11, GD 50, version 04",
-           ba("50").put(9, "38065304").put(77, "38065304").put(162, "303"),
-           11,
-           "20190615",
-           {}},
-          {"SenderKind 11, GD 50, version 02",
-           ba("50", "20150615").put(9, "38065304").put(77, "38065304").put(162, "303"),
-           11,
-           "20150615",
-           {"DSME238"}},
-          {"GD 59 from SenderKind 4", gd("59").put(170, "JNNNNNNNNN"), 4, "20190615", {"DSME239"}},
-          {"GD 59 from SenderKind 5", gd("59").put(170, "JNNNNNNNNN"), 5, "20190615", {}},
-          {"SenderKind 12, GD 10",
-           gd("10").put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996).put(162, "207"),
-           12,
-           "20190615",
-           {"DSME240"}},
-          {"SenderKind 12, GD 61",
-           gd("61")
-               .put(9, kBbnr996)
-               .put(24, "66667777")
-               .put(77, kBbnr996)
-               .put(112, kBbnr996)
-               .put(162, "207")
-               .put(170, "NNNJNNNNNN"),
-           12,
-           "20190615",
-           {}},
-      },
-      {"DSME235", "DSME236", "DSME238", "DSME239", "DSME240"});
-  expect_codes(
-      {
-          // GD 60, 61, 63, 80, 90, 99: carrier blank, 0A or 0C.
-          {"GD 60 with 0A", gd("60").put(170, "NJNJNNNNNN"), 4, "20190615", {}},
-          {"GD 60 with 0C", gd("60").put(170, "NJNJNNNNNN").put(75, "0C"), 4, "20190615", {}},
-          {"GD 60 with blank", gd("60").put(170, "NJNJNNNNNN").put(75, "  "), 4, "20190615", {}},
-          {"GD 60 with 0B", gd("60").put(170, "NJNJNNNNNN").put(75, "0B"), 4, "20190615", {"DSME241"}},
-          {"GD 99 with BA", gd("99").put(170, "NJNJNNNNJN").put(75, "BA"), 4, "20190615", {"DSME241"}},
-          {"GD 10 with 0B", gd("10").put(75, "0B"), 4, "20190615", {}},
-          // Interim numbers only with GD 99, except from the employers' side.
-          {"interim number from 7",
-           gd("10").put(63, "83150785M014").put(24, "66667777"),
-           7,
-           "20190615",
-           {"DSME242"}},
-          {"interim number from 7, GD 99",
-           gd("99").put(63, "83150785M014").put(24, "66667777").put(170, "NJNJNNNNJN"),
-           7,
-           "20190615",
-           {}},
-          {"interim number from 37", gd("10").put(63, "83150785M014"), 37, "20190615", {}},
-          {"GD 56 with PERSGR 101", gd("56"), 4, "20190615", {"DSME243"}},
-          {"GD 56 with PERSGR 103", gd("56").put(162, "103"), 4, "20190615", {}},
-          {"GD 56 with PERSGR 142", gd("56").put(162, "142").put(77, kBbnr099), 4, "20190615", {}},
-          {"PERSGR 0 with GD 10", gd("10").put(162, "000"), 4, "20190615", {"DSME244"}},
-          {"PERSGR 0 with GD 61", gd("61").put(162, "000").put(170, "NNNJNNNNNN"), 4, "20190615", {}},
-          {"PERSGR 107 with GD 10", gd("10").put(162, "107"), 4, "20190615", {"DSME245"}},
-          {"PERSGR 204 with GD 10", gd("10").put(162, "204"), 4, "20190615", {"DSME245"}},
-          {"PERSGR 204 at 987", gd("10").put(162, "204").put(77, "98712347"), 4, "20190615", {}},
-          {"PERSGR 107 with GD 80", gd("80").put(162, "107").put(170, "NNNNNNNNNJ"), 5, "20190615", {}},
-          {"PERSGR 202 with GD 63 from 7",
-           gd("63", "20150615").put(162, "202").put(24, "66667777").put(170, "NNNNNNNNNN"),
-           7,
-           "20150615",
-           {"DSME247"}},
-          {"PERSGR 202 with GD 90 from 4",
-           gd("90", "20150615").put(162, "202").put(170, "NJNJNNJNNN"),
-           4,
-           "20150615",
-           {}},
-          {"GD 94 from SenderKind 4", gd("94"), 4, "20190615", {"DSME249"}},
-          {"GD 95 from SenderKind 5", gd("95"), 5, "20190615", {}},
-      },
-      {"DSME241", "DSME242", "DSME243", "DSME244", "DSME245", "DSME246", "DSME247", "DSME249"});
+  expect_codes({
+      {"PERSGR 203, VSNR area 65", gd("10").put(162, "203"), 4, "20190615", {"DSME235"}},
+      {"PERSGR 203, area 60", gd("10").put(162, "203").put(63, "60150785M017"), 4, "20190615", {}},
+      {"PERSGR 203, area 61", gd("10").put(162, "203").put(63, "61150785M018"), 4, "20190615", {}},
+      {"PERSGR 203 without VSNR", employer().put(162, "203"), 4, "20190615", {"DSME235"}},
+      {"PERSGR 203 at the artists' insurer", gd("10").put(162, "203").put(77, "01085914"), 4, "20190615", {}},
+      // Requests for an insurance number: GD 99.
+      {"SenderKind 8 with GD 10",
+       gd("10").put(9, "76641777").put(24, "66667777"),
+       8,
+       "20190615",
+       {"DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"SenderKind 9 with GD 10",
+       gd("10").put(24, "66667777"),
+       9,
+       "20190615",
+       {"DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"SenderKind 14 with GD 10",
+       gd("10").put(9, "02998824").put(24, "90209055"),
+       14,
+       "20190615",
+       {"DSME155", "DSME168", "DSME236"}},
+      {"KVNR from SenderKind 8",
+       gd("10").put(4, "KVNR ").put(9, "76641777").put(24, "66667777"),
+       8,
+       "20190615",
+       {"DSME010", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"SenderKind 14 with GD 99",
+       gd("99").put(9, "02998824").put(24, "90209055").put(170, "NJNJNNNNJN"),
+       14,
+       "20190615",
+       {"DSME155", "DSME168"}},
+      // SenderKind 10 and 11: the reasons of the pension insurers.
+      {"SenderKind 10, GD 49, before", ba("49", "20111130"), 10, "20111130", {"DSME238"}},
+      {"SenderKind 10, GD 30, before", ba("30", "20111130"), 10, "20111130", {}},
+      {"SenderKind 10, GD 49, version 02", ba("49", "20111201"), 10, "20111201", {}},
+      {"SenderKind 10, GD 10, version 02", ba("10", "20111201"), 10, "20111201", {"DSME238"}},
+      {"SenderKind 10, GD 10, version 04", ba("10"), 10, "20190615", {}},
+      {"SenderKind 10, GD 57, version 04", ba("57"), 10, "20190615", {}},
+      {"SenderKind 10, GD 11, version 04", ba("11"), 10, "20190615", {"DSME238"}},
+      {"SenderKind 11, GD 50, version 04",
+       ba("50").put(9, "38065304").put(77, "38065304").put(162, "303"),
+       11,
+       "20190615",
+       {}},
+      {"SenderKind 11, GD 50, version 02",
+       ba("50", "20150615").put(9, "38065304").put(77, "38065304").put(162, "303"),
+       11,
+       "20150615",
+       {"DSME238"}},
+      {"GD 59 from SenderKind 4", gd("59").put(170, "JNNNNNNNNN"), 4, "20190615", {"DSME239"}},
+      {"GD 59 from SenderKind 5", gd("59").put(170, "JNNNNNNNNN"), 5, "20190615", {}},
+      {"SenderKind 12, GD 10",
+       gd("10").put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996).put(162, "207"),
+       12,
+       "20190615",
+       {"DSME240"}},
+      {"SenderKind 12, GD 61",
+       gd("61")
+           .put(9, kBbnr996)
+           .put(24, "66667777")
+           .put(77, kBbnr996)
+           .put(112, kBbnr996)
+           .put(162, "207")
+           .put(170, "NNNJNNNNNN"),
+       12,
+       "20190615",
+       {}},
+  });
+  expect_codes({
+      // GD 60, 61, 63, 80, 90, 99: carrier blank, 0A or 0C.
+      {"GD 60 with 0A", gd("60").put(170, "NJNJNNNNNN"), 4, "20190615", {}},
+      {"GD 60 with 0C", gd("60").put(170, "NJNJNNNNNN").put(75, "0C"), 4, "20190615", {}},
+      {"GD 60 with blank", gd("60").put(170, "NJNJNNNNNN").put(75, "  "), 4, "20190615", {}},
+      {"GD 60 with 0B", gd("60").put(170, "NJNJNNNNNN").put(75, "0B"), 4, "20190615", {"DSME241"}},
+      {"GD 99 with BA", gd("99").put(170, "NJNJNNNNJN").put(75, "BA"), 4, "20190615", {"DSME241"}},
+      {"GD 10 with 0B", gd("10").put(75, "0B"), 4, "20190615", {}},
+      // Interim numbers only with GD 99, except from the employers' side.
+      {"interim number from 7",
+       gd("10").put(63, "83150785M014").put(24, "66667777"),
+       7,
+       "20190615",
+       {"DSME242"}},
+      {"interim number from 7, GD 99",
+       gd("99").put(63, "83150785M014").put(24, "66667777").put(170, "NJNJNNNNJN"),
+       7,
+       "20190615",
+       {}},
+      {"interim number from 37", gd("10").put(63, "83150785M014"), 37, "20190615", {}},
+      {"GD 56 with PERSGR 101", gd("56"), 4, "20190615", {"DSME243"}},
+      {"GD 56 with PERSGR 103", gd("56").put(162, "103"), 4, "20190615", {}},
+      {"GD 56 with PERSGR 142", gd("56").put(162, "142").put(77, kBbnr099), 4, "20190615", {"DSME325"}},
+      {"PERSGR 0 with GD 10", gd("10").put(162, "000"), 4, "20190615", {"DSME244"}},
+      {"PERSGR 0 with GD 61", gd("61").put(162, "000").put(170, "NNNJNNNNNN"), 4, "20190615", {}},
+      {"PERSGR 107 with GD 10", gd("10").put(162, "107"), 4, "20190615", {"DSME245"}},
+      {"PERSGR 204 with GD 10", gd("10").put(162, "204"), 4, "20190615", {"DSME245"}},
+      {"PERSGR 204 at 987", gd("10").put(162, "204").put(77, "98712347"), 4, "20190615", {}},
+      {"PERSGR 107 with GD 80", gd("80").put(162, "107").put(170, "NNNNNNNNNJ"), 5, "20190615", {}},
+      {"PERSGR 202 with GD 63 from 7",
+       gd("63", "20150615").put(162, "202").put(24, "66667777").put(170, "NNNNNNNNNN"),
+       7,
+       "20150615",
+       {"DSME247"}},
+      {"PERSGR 202 with GD 90 from 4",
+       gd("90", "20150615").put(162, "202").put(170, "NJNJNNJNNN"),
+       4,
+       "20150615",
+       {"DSME248"}},
+      {"GD 94 from SenderKind 4", gd("94"), 4, "20190615", {"DSME249"}},
+      {"GD 95 from SenderKind 5", gd("95"), 5, "20190615", {}},
+  });
   // A blank VSNR only for GD 10-13, 20, 40, 99 (and 58 until 2016).
   EXPECT_EQ(only(codes_of(employer().put(165, "30").put(172, "N"), 3), {"DSME246"}), Codes({"DSME246"}));
   EXPECT_EQ(only(codes_of(employer().put(165, "99").put(170, "NJJJNNNNJN"), 4), {"DSME246"}), Codes());
@@ -1048,24 +1073,22 @@ TEST(DsmeRules, ReasonsOfPersonGroup190) {
   const auto gd = [](const char* value, const std::string& date = "20190615") {
     return with_vsnr(date).put(162, "190").put(165, value);
   };
-  expect_codes(
-      {
-          {"GD 30", gd("30"), 4, "20190615", {}},
-          {"GD 56", gd("56").put(162, "190"), 4, "20190615", {"DSME251"}},
-          {"GD 54 before December 2011", gd("54", "20111130"), 4, "20111130", {}},
-          {"GD 54 from December 2011", gd("54", "20111201"), 4, "20111201", {"DSME251"}},
-          {"GD 20 before December 2010",
-           gd("20", "20101130").put(170, "NJNNNNNNNN"),
-           4,
-           "20101130",
-           {"DSME251"}},
-          {"GD 20 from December 2010", gd("20", "20101201").put(170, "NJNNNNNNNN"), 4, "20101201", {}},
-          {"GD 91 from December 2011", gd("91", "20111201"), 4, "20111201", {}},
-          {"GD 92", gd("92").put(170, "JNNNNJNNNN"), 4, "20190615", {}},
-          {"GD 70", gd("70"), 4, "20190615", {"DSME251"}},
-          {"GD 80", gd("80").put(170, "NNNNNNNNNJ"), 5, "20190615", {"DSME251"}},
-      },
-      {"DSME251"});
+  expect_codes({
+      {"GD 30", gd("30"), 4, "20190615", {}},
+      {"GD 56", gd("56").put(162, "190"), 4, "20190615", {"DSME243", "DSME251"}},
+      {"GD 54 before December 2011", gd("54", "20111130"), 4, "20111130", {}},
+      {"GD 54 from December 2011", gd("54", "20111201"), 4, "20111201", {"DSME251"}},
+      {"GD 20 before December 2010",
+       gd("20", "20101130").put(170, "NJNNNNNNNN"),
+       4,
+       "20101130",
+       {"DSME233", "DSME251"}},
+      {"GD 20 from December 2010", gd("20", "20101201").put(170, "NJNNNNNNNN"), 4, "20101201", {"DSME233"}},
+      {"GD 91 from December 2011", gd("91", "20111201"), 4, "20111201", {}},
+      {"GD 92", gd("92").put(170, "JNNNNJNNNN"), 4, "20190615", {"DSME205"}},
+      {"GD 70", gd("70"), 4, "20190615", {"DSME251"}},
+      {"GD 80", gd("80").put(170, "NNNNNNNNNJ"), 5, "20190615", {"DSME251"}},
+  });
 }
 
 TEST(DsmeRules, ChangeOfHealthInsurer) {
@@ -1073,35 +1096,31 @@ TEST(DsmeRules, ChangeOfHealthInsurer) {
   const auto gd_58 = [](const std::string& date = "20190615") {
     return with_vsnr(date).put(165, "58").put(170, "NNNNNNNNNN").put(188, "J");
   };
-  expect_codes(
-      {
-          {"employer", gd_58(), 3, "20190615", {}},
-          {"SenderKind 5", gd_58(), 5, "20190615", {}},
-          {"SenderKind 16", gd_58(), 16, "20190615", {}},
-          {"SenderKind 4 before July 2018", gd_58("20180630"), 4, "20180630", {"DSME229"}},
-          {"SenderKind 4 from July 2018", gd_58("20180701"), 4, "20180701", {}},
-          {"SenderKind 7", gd_58().put(24, "66667777"), 7, "20190615", {"DSME229"}},
-          {"PERSGR 109", gd_58().put(162, "109"), 3, "20190615", {"DSME231"}},
-          {"PERSGR 190 from SenderKind 7",
-           gd_58().put(162, "190").put(24, "66667777"),
-           7,
-           "20190615",
-           {"DSME231"}},
-      },
-      {"DSME229", "DSME231"});
+  expect_codes({
+      {"employer", gd_58(), 3, "20190615", {}},
+      {"SenderKind 5", gd_58(), 5, "20190615", {}},
+      {"SenderKind 16", gd_58(), 16, "20190615", {"DSME154"}},
+      {"SenderKind 4 before July 2018", gd_58("20180630"), 4, "20180630", {"DSME229"}},
+      {"SenderKind 4 from July 2018", gd_58("20180701"), 4, "20180701", {}},
+      {"SenderKind 7", gd_58().put(24, "66667777"), 7, "20190615", {"DSME229"}},
+      {"PERSGR 109", gd_58().put(162, "109"), 3, "20190615", {"DSME231"}},
+      {"PERSGR 190 from SenderKind 7",
+       gd_58().put(162, "190").put(24, "66667777"),
+       7,
+       "20190615",
+       {"DSME251", "DSME231"}},
+  });
   // DASBV: a matching member number only for registrations (GD 10-13, 40), from July 2017.
   const auto scheme = [](const char* gd, const std::string& date) {
     return dasbv(date).put(63, kVsnr).put(165, gd);
   };
-  expect_codes(
-      {
-          {"GD 30 before July 2017", scheme("30", "20170630"), 55, "20170630", {}},
-          {"GD 30 from July 2017", scheme("30", "20170701"), 55, "20170701", {"DSMEx87"}},
-          {"GD 10", scheme("10", "20190615"), 55, "20190615", {}},
-          {"GD 40", scheme("40", "20190615"), 55, "20190615", {}},
-          {"GD 30 without match", scheme("30", "20190615").put(127, kMnrScheme2), 59, "20190615", {}},
-      },
-      {"DSMEx87"});
+  expect_codes({
+      {"GD 30 before July 2017", scheme("30", "20170630"), 55, "20170630", {}},
+      {"GD 30 from July 2017", scheme("30", "20170701"), 55, "20170701", {"DSMEx87"}},
+      {"GD 10", scheme("10", "20190615"), 55, "20190615", {}},
+      {"GD 40", scheme("40", "20190615"), 55, "20190615", {}},
+      {"GD 30 without match", scheme("30", "20190615").put(127, kMnrScheme2), 59, "20190615", {"DSME248"}},
+  });
 }
 
 // ---- SASC ---------------------------------------------------------------------------------
@@ -1110,59 +1129,49 @@ TEST(DsmeRules, Nationality) {
   const auto sasc = [](const char* value, const char* gd = "99", const std::string& date = "20190615") {
     return with_vsnr(date).put(167, value).put(165, gd).put(170, "NJNJNNNNJN");
   };
-  expect_codes(
-      {
-          {"blank, GD 20 with VSNR",
-           with_vsnr().put(167, "   ").put(165, "20").put(170, "NJNNNNNNNN"),
-           37,
-           "20190615",
-           {}},
-          {"blank, GD 20 without VSNR",
-           employer().put(167, "   ").put(165, "20").put(24, "66667777").put(170, "NJJJNNNNNN").put(183, "J"),
-           15,
-           "20190615",
-           {"DSME250"}},
-          {"blank, GD 60", sasc("   ", "60").put(170, "NJNJNNNNNN"), 4, "20190615", {}},
-          {"blank, GD 61", sasc("   ", "61").put(170, "NNNJNNNNNN"), 4, "20190615", {}},
-          {"blank at 996",
-           sasc("   ", "10").put(170, "JJNJNNNNNN").put(77, kBbnr996).put(162, "207"),
-           4,
-           "20190615",
-           {}},
-          {"blank at 996 with GD 99",
-           sasc("   ").put(77, kBbnr996).put(162, "207"),
-           4,
-           "20190615",
-           {"DSME250"}},
-          {"blank, GD 99", sasc("   "), 4, "20190615", {"DSME250"}},
-          // Former states: GD 63 and 99 only, by the list of the date.
-          {"132, GD 99, 2017", sasc("132", "99", "20171231"), 4, "20171231", {"DSME253"}},
-          {"132, GD 10", sasc("132", "10", "20171231").put(170, "JJNJNNNNNN"), 4, "20171231", {}},
-          {"276 before December 2012",
-           sasc("276", "63", "20121130").put(170, "NNNNNNNNNN"),
-           4,
-           "20121130",
-           {}},
-          {"276 from December 2012",
-           sasc("276", "63", "20121201").put(170, "NNNNNNNNNN"),
-           4,
-           "20121201",
-           {"DSME253"}},
-          {"527 before December 2013", sasc("527", "99", "20131130"), 4, "20131130", {}},
-          {"527 from December 2013", sasc("527", "99", "20131201"), 4, "20131201", {"DSME253"}},
-          {"465 before December 2013", sasc("465", "99", "20131130"), 4, "20131130", {}},
-          {"465 from December 2013", sasc("465", "99", "20131201"), 4, "20131201", {"DSME253"}},
-          {"465 in November 2014", sasc("465", "99", "20141130"), 4, "20141130", {"DSME253"}},
-          {"465 from December 2014", sasc("465", "99", "20141201"), 4, "20141201", {}},
-          {"199 before July 2018", sasc("199", "99", "20180630"), 4, "20180630", {"DSME253"}},
-          {"525 before July 2018", sasc("525", "99", "20180630"), 4, "20180630", {}},
-          {"195 from July 2018", sasc("195", "99", "20180701"), 4, "20180701", {"DSME252", "DSME253"}},
-          {"276 from July 2018", sasc("276", "99", "20180701"), 4, "20180701", {"DSME252", "DSME253"}},
-          {"599 from July 2018", sasc("599", "99", "20180701"), 4, "20180701", {"DSME252", "DSME253"}},
-          {"465 from July 2018", sasc("465", "99", "20180701"), 4, "20180701", {}},
-          {"not numeric", sasc("13X"), 4, "20190615", {"DSME252"}},
-      },
-      {"DSME250", "DSME252", "DSME253"});
+  expect_codes({
+      {"blank, GD 20 with VSNR",
+       with_vsnr().put(167, "   ").put(165, "20").put(170, "NJNNNNNNNN"),
+       37,
+       "20190615",
+       {}},
+      {"blank, GD 20 without VSNR",
+       employer().put(167, "   ").put(165, "20").put(24, "66667777").put(170, "NJJJNNNNNN").put(183, "J"),
+       15,
+       "20190615",
+       {"DSME250"}},
+      {"blank, GD 60", sasc("   ", "60").put(170, "NJNJNNNNNN"), 4, "20190615", {}},
+      {"blank, GD 61", sasc("   ", "61").put(170, "NNNJNNNNNN"), 4, "20190615", {}},
+      {"blank at 996",
+       sasc("   ", "10").put(170, "JJNJNNNNNN").put(77, kBbnr996).put(162, "207"),
+       4,
+       "20190615",
+       {}},
+      {"blank at 996 with GD 99", sasc("   ").put(77, kBbnr996).put(162, "207"), 4, "20190615", {"DSME250"}},
+      {"blank, GD 99", sasc("   "), 4, "20190615", {"DSME250"}},
+      // Former states: GD 63 and 99 only, by the list of the date.
+      {"132, GD 99, 2017", sasc("132", "99", "20171231"), 4, "20171231", {"DSME253"}},
+      {"132, GD 10", sasc("132", "10", "20171231").put(170, "JJNJNNNNNN"), 4, "20171231", {}},
+      {"276 before December 2012", sasc("276", "63", "20121130").put(170, "NNNNNNNNNN"), 4, "20121130", {}},
+      {"276 from December 2012",
+       sasc("276", "63", "20121201").put(170, "NNNNNNNNNN"),
+       4,
+       "20121201",
+       {"DSME253"}},
+      {"527 before December 2013", sasc("527", "99", "20131130"), 4, "20131130", {}},
+      {"527 from December 2013", sasc("527", "99", "20131201"), 4, "20131201", {"DSME253"}},
+      {"465 before December 2013", sasc("465", "99", "20131130"), 4, "20131130", {}},
+      {"465 from December 2013", sasc("465", "99", "20131201"), 4, "20131201", {"DSME253"}},
+      {"465 in November 2014", sasc("465", "99", "20141130"), 4, "20141130", {"DSME253"}},
+      {"465 from December 2014", sasc("465", "99", "20141201"), 4, "20141201", {}},
+      {"199 before July 2018", sasc("199", "99", "20180630"), 4, "20180630", {"DSME253"}},
+      {"525 before July 2018", sasc("525", "99", "20180630"), 4, "20180630", {}},
+      {"195 from July 2018", sasc("195", "99", "20180701"), 4, "20180701", {"DSME252", "DSME253"}},
+      {"276 from July 2018", sasc("276", "99", "20180701"), 4, "20180701", {"DSME252", "DSME253"}},
+      {"599 from July 2018", sasc("599", "99", "20180701"), 4, "20180701", {"DSME252", "DSME253"}},
+      {"465 from July 2018", sasc("465", "99", "20180701"), 4, "20180701", {}},
+      {"not numeric", sasc("13X"), 4, "20190615", {"DSME252"}},
+  });
   // SenderKind 10 and 11: SASC 000.
   const auto ba = [](const char* value) {
     return with_vsnr()
@@ -1206,102 +1215,106 @@ TEST(DsmeRules, FlagsBySender) {
   const auto agency = [](const char* flags) {
     return with_vsnr().put(9, "76641777").put(24, "66667777").put(165, "99").put(162, "000").put(170, flags);
   };
-  expect_codes(
-      {
-          {"agency", agency("NJJJNNNNJN"), 8, "20190615", {}},
-          {"agency with DBME", agency("JJJJNNNNJN"), 8, "20190615", {"DSME264"}},
-          {"agency without DBNA", agency("NNJJNNNNJN"), 8, "20190615", {"DSME274"}},
-          {"agency without DBGB", agency("NJNJNNNNJN"), 8, "20190615", {"DSME284"}},
-          {"agency without DBAN", agency("NJJNNNNNJN"), 8, "20190615", {"DSME294"}},
-          {"agency without DBVR", agency("NJJJNNNNNN"), 9, "20190615", {"DSME344"}},
-      },
-      {"DSME264", "DSME274", "DSME284", "DSME294", "DSME344"});
-  expect_codes(
-      {
-          // DBEU names a country of the EU: the nationality must be one.
-          {"EU, Croatia before December 2014",
-           employer("20141130").put(167, "130").put(174, "J"),
-           3,
-           "20141130",
-           {"DSME302"}},
-          {"EU, Croatia from December 2014",
-           employer("20141201").put(167, "130").put(174, "J"),
-           3,
-           "20141201",
-           {}},
-          {"EU, France", employer().put(167, "129").put(174, "J"), 3, "20190615", {}},
-          {"EU, blank nationality", employer().put(167, "   ").put(174, "J"), 3, "20190615", {"DSME302"}},
-          {"EU from SenderKind 10",
-           employer().put(167, "129").put(174, "J").put(24, "66667777"),
-           10,
-           "20190615",
-           {"DSME304"}},
-          // DBUV: not for some person groups in versions 01/02; not from some senders.
-          {"UV with PERSGR 108, version 02",
-           with_vsnr("20150615").put(162, "108").put(175, "J"),
-           4,
-           "20150615",
-           {"DSME317"}},
-          {"UV with PERSGR 306, version 02",
-           with_vsnr("20150615").put(162, "306").put(175, "J").put(112, "        "),
-           4,
-           "20150615",
-           {"DSME317"}},
-          {"UV with PERSGR 101, version 02", with_vsnr("20150615").put(175, "J"), 4, "20150615", {}},
-          {"UV with PERSGR 108, version 04", with_vsnr().put(162, "108").put(175, "J"), 4, "20190615", {}},
-          {"UV from SenderKind 19",
-           with_vsnr("20150615").put(175, "J").put(75, "BA"),
-           19,
-           "20150615",
-           {"DSME318"}},
-          {"UV from SenderKind 22", with_vsnr("20150615").put(175, "J"), 22, "20150615", {"DSME318"}},
-          {"UV from SenderKind 15",
-           with_vsnr("20150615").put(175, "J").put(24, "66667777"),
-           15,
-           "20150615",
-           {}},
-          // DBKS: the miners' insurance.
-          {"KS from SenderKind 16", with_vsnr().put(176, "J"), 16, "20190615", {"DSME322"}},
-          {"KS from SenderKind 8",
-           with_vsnr().put(176, "J").put(9, "76641777").put(24, "66667777"),
-           8,
-           "20190615",
-           {"DSME322"}},
-          {"KS from an employer", with_vsnr().put(176, "J"), 3, "20190615", {"DSME324"}},
-          {"KS from an employer at 990",
-           with_vsnr().put(176, "J").put(77, kBbnr990).put(162, "140"),
-           3,
-           "20190615",
-           {}},
-          {"KS from an employer at 099",
-           with_vsnr().put(176, "J").put(77, kBbnr099).put(162, "140"),
-           3,
-           "20190615",
-           {}},
-          {"KS from an employer at 098",
-           with_vsnr().put(176, "J").put(77, kBbnr098).put(75, "0C"),
-           3,
-           "20190615",
-           {}},
-          {"KS from an employer at 985",
-           with_vsnr().put(176, "J").put(77, kBbnr985).put(162, "102"),
-           3,
-           "20190615",
-           {"DSME324"}},
-          {"KS from SenderKind 4", with_vsnr().put(176, "J"), 4, "20190615", {}},
-          // DBSV, DBVR, DBRG by sender.
-          {"SV from an employer", with_vsnr().put(177, "J"), 3, "20190615", {"DSME332"}},
-          {"SV from SenderKind 5", with_vsnr().put(177, "J"), 5, "20190615", {"DSME332"}},
-          {"SV from SenderKind 16", with_vsnr().put(177, "J"), 16, "20190615", {"DSME332"}},
-          {"SV from SenderKind 4", with_vsnr().put(177, "J"), 4, "20190615", {}},
-          {"VR from an employer", with_vsnr().put(178, "J"), 3, "20190615", {"DSME342"}},
-          {"VR from SenderKind 16", with_vsnr().put(178, "J"), 16, "20190615", {"DSME342"}},
-          {"VR from SenderKind 4", with_vsnr().put(178, "J"), 4, "20190615", {}},
-          {"RG from SenderKind 4", with_vsnr().put(179, "J"), 4, "20190615", {"DSME352"}},
-          {"RG from SenderKind 5", with_vsnr().put(179, "J"), 5, "20190615", {}},
-          {"RG from SenderKind 38", with_vsnr().put(179, "J"), 38, "20190615", {}},
-      },
-      {"DSME302", "DSME304", "DSME317", "DSME318", "DSME322", "DSME324", "DSME332", "DSME342", "DSME352"});
+  expect_codes({
+      {"agency", agency("NJJJNNNNJN"), 8, "20190615", {"DSME092"}},
+      {"agency with DBME", agency("JJJJNNNNJN"), 8, "20190615", {"DSME092", "DSME264", "DSME248"}},
+      {"agency without DBNA", agency("NNJJNNNNJN"), 8, "20190615", {"DSME092", "DSME274"}},
+      {"agency without DBGB", agency("NJNJNNNNJN"), 8, "20190615", {"DSME092", "DSME284"}},
+      {"agency without DBAN", agency("NJJNNNNNJN"), 8, "20190615", {"DSME092", "DSME294"}},
+      {"agency without DBVR", agency("NJJJNNNNNN"), 9, "20190615", {"DSME092", "DSME344", "DSME248"}},
+  });
+  expect_codes({
+      // DBEU names a country of the EU: the nationality must be one.
+      {"EU, Croatia before December 2014",
+       employer("20141130").put(167, "130").put(174, "J"),
+       3,
+       "20141130",
+       {"DSME302"}},
+      {"EU, Croatia from December 2014",
+       employer("20141201").put(167, "130").put(174, "J"),
+       3,
+       "20141201",
+       {}},
+      {"EU, France", employer().put(167, "129").put(174, "J"), 3, "20190615", {}},
+      {"EU, blank nationality",
+       employer().put(167, "   ").put(174, "J"),
+       3,
+       "20190615",
+       {"DSME250", "DSME302"}},
+      {"EU from SenderKind 10",
+       employer().put(167, "129").put(174, "J").put(24, "66667777"),
+       10,
+       "20190615",
+       {"DSME022", "DSME080", "DSME146", "DSME234", "DSME254", "DSME304"}},
+      // DBUV: not for some person groups in versions 01/02; not from some senders.
+      {"UV with PERSGR 108, version 02",
+       with_vsnr("20150615").put(162, "108").put(175, "J"),
+       4,
+       "20150615",
+       {"DSME317"}},
+      {"UV with PERSGR 306, version 02",
+       with_vsnr("20150615").put(162, "306").put(175, "J").put(112, "        "),
+       4,
+       "20150615",
+       {"DSME317"}},
+      {"UV with PERSGR 101, version 02", with_vsnr("20150615").put(175, "J"), 4, "20150615", {}},
+      {"UV with PERSGR 108, version 04",
+       with_vsnr().put(162, "108").put(175, "J"),
+       4,
+       "20190615",
+       {"DSME248"}},
+      {"UV from SenderKind 19",
+       with_vsnr("20150615").put(175, "J").put(75, "BA"),
+       19,
+       "20150615",
+       {"DSME318"}},
+      {"UV from SenderKind 22", with_vsnr("20150615").put(175, "J"), 22, "20150615", {"DSME318"}},
+      {"UV from SenderKind 15",
+       with_vsnr("20150615").put(175, "J").put(24, "66667777"),
+       15,
+       "20150615",
+       {"DSME237"}},
+      // DBKS: the miners' insurance.
+      {"KS from SenderKind 16", with_vsnr().put(176, "J"), 16, "20190615", {"DSME154", "DSME322"}},
+      {"KS from SenderKind 8",
+       with_vsnr().put(176, "J").put(9, "76641777").put(24, "66667777"),
+       8,
+       "20190615",
+       {"DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME322", "DSME344"}},
+      {"KS from an employer", with_vsnr().put(176, "J"), 3, "20190615", {"DSME324"}},
+      {"KS from an employer at 990",
+       with_vsnr().put(176, "J").put(77, kBbnr990).put(162, "140"),
+       3,
+       "20190615",
+       {}},
+      {"KS from an employer at 099",
+       with_vsnr().put(176, "J").put(77, kBbnr099).put(162, "140"),
+       3,
+       "20190615",
+       {}},
+      {"KS from an employer at 098",
+       with_vsnr().put(176, "J").put(77, kBbnr098).put(75, "0C"),
+       3,
+       "20190615",
+       {"DSME248"}},
+      {"KS from an employer at 985",
+       with_vsnr().put(176, "J").put(77, kBbnr985).put(162, "102"),
+       3,
+       "20190615",
+       {"DSME324", "DSME210"}},
+      {"KS from SenderKind 4", with_vsnr().put(176, "J"), 4, "20190615", {}},
+      // DBSV, DBVR, DBRG by sender.
+      {"SV from an employer", with_vsnr().put(177, "J"), 3, "20190615", {"DSME332", "DSME248"}},
+      {"SV from SenderKind 5", with_vsnr().put(177, "J"), 5, "20190615", {"DSME332", "DSME248"}},
+      {"SV from SenderKind 16", with_vsnr().put(177, "J"), 16, "20190615", {"DSME154", "DSME332", "DSME248"}},
+      {"SV from SenderKind 4", with_vsnr().put(177, "J"), 4, "20190615", {"DSME248"}},
+      {"VR from an employer", with_vsnr().put(178, "J"), 3, "20190615", {"DSME342", "DSME248"}},
+      {"VR from SenderKind 16", with_vsnr().put(178, "J"), 16, "20190615", {"DSME154", "DSME342", "DSME248"}},
+      {"VR from SenderKind 4", with_vsnr().put(178, "J"), 4, "20190615", {"DSME248"}},
+      {"RG from SenderKind 4", with_vsnr().put(179, "J"), 4, "20190615", {"DSME352", "DSME248"}},
+      {"RG from SenderKind 5", with_vsnr().put(179, "J"), 5, "20190615", {"DSME248"}},
+      {"RG from SenderKind 38", with_vsnr().put(179, "J"), 38, "20190615", {"DSME248"}},
+  });
 }
 
 TEST(DsmeRules, FlagsInDasbvMode) {
@@ -1328,24 +1341,46 @@ TEST(DsmeRules, TransitionMark) {
   const auto mark = [](const char* value, const std::string& date = "20190615") {
     return with_vsnr(date).put(180, value);
   };
-  expect_codes(
-      {
-          {"A before June 2013", mark("A", "20130531"), 18, "20130531", {"DSME360"}},
-          {"A from June 2013", mark("A", "20130601"), 18, "20130601", {}},
-          {"A from an employer", mark("A"), 3, "20190615", {"DSME362"}},
-          {"1 from SenderKind 8", mark("1").put(9, "76641777").put(24, "66667777"), 8, "20190615", {}},
-          {"7 from SenderKind 39", mark("7").put(24, "76641777"), 39, "20190615", {}},
-          {"3 from SenderKind 19", mark("3").put(75, "BA"), 19, "20190615", {}},
-          {"3 from SenderKind 9", mark("3").put(24, "66667777"), 9, "20190615", {"DSME362"}},
-          {"8 from SenderKind 9", mark("8").put(24, "66667777"), 9, "20190615", {}},
-          {"8 from SenderKind 38", mark("8"), 38, "20190615", {}},
-          {"8 from SenderKind 39", mark("8").put(24, "76641777"), 39, "20190615", {"DSME365"}},
-          {"8 from SenderKind 10", mark("8").put(24, "66667777"), 10, "20190615", {"DSME361", "DSME365"}},
-          {"1 from SenderKind 14", mark("1").put(24, "90209055"), 14, "20190615", {"DSME361", "DSME362"}},
-          {"blank from SenderKind 12", mark(" ").put(24, "66667777"), 12, "20190615", {}},
-          {"9", mark("9"), 18, "20190615", {"DSME360"}},
-      },
-      {"DSME360", "DSME361", "DSME362", "DSME365"});
+  expect_codes({
+      {"A before June 2013", mark("A", "20130531"), 18, "20130531", {"DSME360"}},
+      {"A from June 2013", mark("A", "20130601"), 18, "20130601", {}},
+      {"A from an employer", mark("A"), 3, "20190615", {"DSME362"}},
+      {"1 from SenderKind 8",
+       mark("1").put(9, "76641777").put(24, "66667777"),
+       8,
+       "20190615",
+       {"DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"7 from SenderKind 39", mark("7").put(24, "76641777"), 39, "20190615", {}},
+      {"3 from SenderKind 19", mark("3").put(75, "BA"), 19, "20190615", {}},
+      {"3 from SenderKind 9",
+       mark("3").put(24, "66667777"),
+       9,
+       "20190615",
+       {"DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344", "DSME362"}},
+      {"8 from SenderKind 9",
+       mark("8").put(24, "66667777"),
+       9,
+       "20190615",
+       {"DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"8 from SenderKind 38", mark("8"), 38, "20190615", {}},
+      {"8 from SenderKind 39", mark("8").put(24, "76641777"), 39, "20190615", {"DSME365"}},
+      {"8 from SenderKind 10",
+       mark("8").put(24, "66667777"),
+       10,
+       "20190615",
+       {"DSME022", "DSME146", "DSME361", "DSME365"}},
+      {"1 from SenderKind 14",
+       mark("1").put(24, "90209055"),
+       14,
+       "20190615",
+       {"DSME022", "DSME155", "DSME168", "DSME236", "DSME361", "DSME362"}},
+      {"blank from SenderKind 12",
+       mark(" ").put(24, "66667777"),
+       12,
+       "20190615",
+       {"DSME022", "DSME150", "DSME172", "DSME240"}},
+      {"9", mark("9"), 18, "20190615", {"DSME360"}},
+  });
 }
 
 TEST(DsmeRules, TransmissionMark) {
@@ -1356,31 +1391,28 @@ TEST(DsmeRules, TransmissionMark) {
     const CheckResult r = run(complete(fixed, date), kind, date);
     return r.texts.empty() ? std::string() : r.texts[0];
   };
-  expect_codes(
-      {
-          {"4 before June 2013", mark("4", "20130531"), 5, "20130531", {"DSME380"}},
-          {"4 from June 2013", mark("4", "20130601"), 5, "20130601", {}},
-          {"4 from SenderKind 6", mark("4").put(24, "66667777"), 6, "20190615", {}},
-          {"4 from SenderKind 38", mark("4"), 38, "20190615", {}},
-          {"4 from SenderKind 4", mark("4"), 4, "20190615", {"DSME382"}},
-          {"5 before December 2012", mark("5", "20121130"), 4, "20121130", {"DSME380"}},
-          {"5 from December 2012", mark("5", "20121201"), 4, "20121201", {}},
-          {"6, version 04", mark("6"), 4, "20190615", {}},
-          {"9", mark("9"), 4, "20190615", {}},
-          {"1 from SenderKind 8",
-           mark("1")
-               .put(9, "76641777")
-               .put(24, "66667777")
-               .put(165, "99")
-               .put(162, "000")
-               .put(170, "NJJJNNNNJN"),
-           8,
-           "20190615",
-           {"DSME381"}},
-          {"1 from SenderKind 14", mark("1").put(24, "90209055"), 14, "20190615", {"DSME381"}},
-          {"1 from SenderKind 13", mark("1"), 13, "20190615", {}},
-      },
-      {"DSME380", "DSME381", "DSME382"});
+  expect_codes({
+      {"4 before June 2013", mark("4", "20130531"), 5, "20130531", {"DSME380"}},
+      {"4 from June 2013", mark("4", "20130601"), 5, "20130601", {}},
+      {"4 from SenderKind 6", mark("4").put(24, "66667777"), 6, "20190615", {}},
+      {"4 from SenderKind 38", mark("4"), 38, "20190615", {}},
+      {"4 from SenderKind 4", mark("4"), 4, "20190615", {"DSME382"}},
+      {"5 before December 2012", mark("5", "20121130"), 4, "20121130", {"DSME380"}},
+      {"5 from December 2012", mark("5", "20121201"), 4, "20121201", {}},
+      {"6, version 04", mark("6"), 4, "20190615", {}},
+      {"9", mark("9"), 4, "20190615", {}},
+      {"1 from SenderKind 8",
+       mark("1").put(9, "76641777").put(24, "66667777").put(165, "99").put(162, "000").put(170, "NJJJNNNNJN"),
+       8,
+       "20190615",
+       {"DSME092", "DSME381"}},
+      {"1 from SenderKind 14",
+       mark("1").put(24, "90209055"),
+       14,
+       "20190615",
+       {"DSME022", "DSME155", "DSME168", "DSME236", "DSME381"}},
+      {"1 from SenderKind 13", mark("1"), 13, "20190615", {"DSME022", "DSME154", "DSME172"}},
+  });
   // The three texts of DSME380.
   EXPECT_EQ(first_text(mark("6", "20150615"), 4, "20150615").substr(0, 25), "DSME380 MM-UEBERMITTLUNG ");
   EXPECT_NE(first_text(mark("6", "20150615"), 4, "20150615").find("5, 6 oder 9"), std::string::npos);
@@ -1395,71 +1427,71 @@ TEST(DsmeRules, CancellationOfARequestAndStatusMarks) {
   const auto gd_99 = [](const std::string& date = "20190615") {
     return with_vsnr(date).put(165, "99").put(170, "NJNJNNNNJN");
   };
-  expect_codes(
-      {
-          {"D with GD 99", gd_99().put(182, "D"), 4, "20190615", {}},
-          {"D from SenderKind 14", gd_99().put(182, "D").put(24, "90209055"), 14, "20190615", {"DSME386"}},
-          {"D from SenderKind 10",
-           gd_99().put(182, "D").put(24, "66667777").put(9, "32349289").put(77, "32349289").put(162, "301"),
-           10,
-           "20190615",
-           {"DSME386"}},
-          {"D with GD 10 from SenderKind 14",
-           with_vsnr().put(182, "D").put(24, "90209055"),
-           14,
-           "20190615",
-           {"DSME385"}},
-          // KENNZ-STATUS: not from the pension bodies before December 2012.
-          {"status from SenderKind 12 before",
-           with_vsnr("20121130")
-               .put(184, "1")
-               .put(9, kBbnr996)
-               .put(24, "66667777")
-               .put(77, kBbnr996)
-               .put(112, kBbnr996)
-               .put(162, "207")
-               .put(165, "30"),
-           12,
-           "20121130",
-           {"DSME403", "DSME401"}},
-          {"status from SenderKind 12 from",
-           with_vsnr("20121201")
-               .put(184, "1")
-               .put(9, kBbnr996)
-               .put(24, "66667777")
-               .put(77, kBbnr996)
-               .put(112, kBbnr996)
-               .put(162, "207")
-               .put(165, "30"),
-           12,
-           "20121201",
-           {"DSME401", "DSME402"}},
-          {"status 1 from SenderKind 4", with_vsnr().put(184, "1"), 4, "20190615", {}},
-          {"status 2 with PERSGR 205", with_vsnr().put(184, "2").put(162, "205"), 4, "20190615", {"DSME402"}},
-          {"status 2 with PERSGR 205 before December 2012",
-           with_vsnr("20121130").put(184, "2").put(162, "205"),
-           4,
-           "20121130",
-           {}},
-          {"status 2 with PERSGR 0",
-           with_vsnr().put(184, "2").put(162, "000").put(165, "40"),
-           4,
-           "20190615",
-           {}},
-      },
-      {"DSME383", "DSME385", "DSME386", "DSME400", "DSME401", "DSME402", "DSME403"});
+  expect_codes({
+      {"D with GD 99", gd_99().put(182, "D"), 4, "20190615", {}},
+      {"D from SenderKind 14",
+       gd_99().put(182, "D").put(24, "90209055"),
+       14,
+       "20190615",
+       {"DSME022", "DSME155", "DSME168", "DSME386"}},
+      {"D from SenderKind 10",
+       gd_99().put(182, "D").put(24, "66667777").put(9, "32349289").put(77, "32349289").put(162, "301"),
+       10,
+       "20190615",
+       {"DSME386"}},
+      {"D with GD 10 from SenderKind 14",
+       with_vsnr().put(182, "D").put(24, "90209055"),
+       14,
+       "20190615",
+       {"DSME022", "DSME155", "DSME168", "DSME236", "DSME385"}},
+      // KENNZ-STATUS: not from the pension bodies before December 2012.
+      {"status from SenderKind 12 before",
+       with_vsnr("20121130")
+           .put(184, "1")
+           .put(9, kBbnr996)
+           .put(24, "66667777")
+           .put(77, kBbnr996)
+           .put(112, kBbnr996)
+           .put(162, "207")
+           .put(165, "30"),
+       12,
+       "20121130",
+       {"DSME403", "DSME401"}},
+      {"status from SenderKind 12 from",
+       with_vsnr("20121201")
+           .put(184, "1")
+           .put(9, kBbnr996)
+           .put(24, "66667777")
+           .put(77, kBbnr996)
+           .put(112, kBbnr996)
+           .put(162, "207")
+           .put(165, "30"),
+       12,
+       "20121201",
+       {"DSME401", "DSME402"}},
+      {"status 1 from SenderKind 4", with_vsnr().put(184, "1"), 4, "20190615", {}},
+      {"status 2 with PERSGR 205", with_vsnr().put(184, "2").put(162, "205"), 4, "20190615", {"DSME402"}},
+      {"status 2 with PERSGR 205 before December 2012",
+       with_vsnr("20121130").put(184, "2").put(162, "205"),
+       4,
+       "20121130",
+       {}},
+      {"status 2 with PERSGR 0",
+       with_vsnr().put(184, "2").put(162, "000").put(165, "40"),
+       4,
+       "20190615",
+       {"DSME244"}},
+  });
   // The status with a reason other than 10 and 40: version 02 at the field before
   // December 2011; from then after DBME, for a report that is no cancellation.
   const auto status = [](const std::string& date) { return with_vsnr(date).put(184, "1").put(165, "30"); };
-  expect_codes(
-      {
-          {"version 02 before", status("20111130"), 4, "20111130", {"DSME401"}},
-          {"version 02 from", status("20111201"), 4, "20111201", {"DSME401"}},
-          {"version 01", status("20110531"), 4, "20110531", {}},
-          {"version 04", status("20190615"), 4, "20190615", {"DSME401"}},
-          {"GD 40", with_vsnr().put(184, "1").put(165, "40"), 4, "20190615", {}},
-      },
-      {"DSME401"});
+  expect_codes({
+      {"version 02 before", status("20111130"), 4, "20111130", {"DSME401"}},
+      {"version 02 from", status("20111201"), 4, "20111201", {"DSME401"}},
+      {"version 01", status("20110531"), 4, "20110531", {}},
+      {"version 04", status("20190615"), 4, "20190615", {"DSME401"}},
+      {"GD 40", with_vsnr().put(184, "1").put(165, "40"), 4, "20190615", {}},
+  });
   EXPECT_EQ(run(cancelled(complete(status("20190615"))), 4).codes, Codes());
   EXPECT_EQ(run(cancelled(complete(status("20111130"), "20111130")), 4, "20111130").codes,
             Codes({"DSME401"}));
@@ -1514,15 +1546,21 @@ TEST(DsmeRules, LongFormFields) {
       {"blank, GD 30", with_vsnr().put(259, "        ").put(165, "30"), 5, "20190615", {"DSME646"}},
   });
   // MM-BMDATEN "J": not from employers, nor from July 2019 in DASBV mode.
-  expect_codes(
-      {
-          {"from SenderKind 4", with_vsnr().put(359, "J"), 4, "20190615", {}},
-          {"from SenderKind 15", with_vsnr().put(359, "J").put(24, "66667777"), 15, "20190615", {"DSME657"}},
-          {"DASBV in June 2019", dasbv("20190630").put(359, "J"), 55, "20190630", {}},
-          {"DASBV from July 2019", dasbv("20190701").put(359, "J"), 55, "20190701", {"DSME657"}},
-          {"SenderKind 59 from July 2019", dasbv("20190701").put(359, "J"), 59, "20190701", {"DSME657"}},
-      },
-      {"DSME655", "DSME657"});
+  expect_codes({
+      {"from SenderKind 4", with_vsnr().put(359, "J"), 4, "20190615", {}},
+      {"from SenderKind 15",
+       with_vsnr().put(359, "J").put(24, "66667777"),
+       15,
+       "20190615",
+       {"DSME237", "DSME657"}},
+      {"DASBV in June 2019", dasbv("20190630").put(359, "J"), 55, "20190630", {}},
+      {"DASBV from July 2019", dasbv("20190701").put(359, "J"), 55, "20190701", {"DSME657"}},
+      {"SenderKind 59 from July 2019",
+       dasbv("20190701").put(359, "J"),
+       59,
+       "20190701",
+       {"DSME080", "DSME234", "DSME657"}},
+  });
 }
 
 // ---- the GD and the announced blocks (DSME248) -----------------------------------------------
@@ -1541,130 +1579,144 @@ TEST(DsmeRules, BlocksOfEachReason) {
   };
   const Codes none;
   const Codes once{"DSME248"};
-  expect_codes(
-      {
-          // GD 10-13 and 40: DBME, DBNA, DBAN; DBGB only without VSNR (or at the miners' insurer, or S).
-          {"10", flags("10", "JJNJNNNNNN"), 4, "20190615", none},
-          {"10 without DBME", flags("10", "NJNJNNNNNN"), 4, "20190615", once},
-          {"10 without DBNA", flags("10", "JNNJNNNNNN"), 4, "20190615", once},
-          {"10 without DBAN", flags("10", "JJNNNNNNNN"), 4, "20190615", once},
-          {"10 with DBGB", flags("10", "JJJJNNNNNN"), 4, "20190615", once},
-          {"10 with DBEU", flags("10", "JJNJJNNNNN").put(167, "129"), 4, "20190615", once},
-          {"10 with DBKS", flags("10", "JJNJNNJNNN"), 4, "20190615", none},
-          {"10 with DBSV", flags("10", "JJNJNNNJNN"), 4, "20190615", once},
-          {"10 with DBVR", flags("10", "JJNJNNNNJN"), 4, "20190615", once},
-          {"10 with DBRG", flags("10", "JJNJNNNNNJ"), 5, "20190615", once},
-          {"10 with DBSO", flags("10", "JJNJNNNNNN").put(183, "J"), 4, "20190615", once},
-          {"10 with DBKV", flags("10", "JJNJNNNNNN").put(188, "J"), 4, "20190615", once},
-          {"10 without VSNR, without DBGB", employer().put(172, "N"), 4, "20190615", once},
-          {"10 without VSNR, with DBEU", employer().put(174, "J").put(167, "129"), 4, "20190615", none},
-          {"10 at the miners' insurer with DBGB", flags("10", "JJJJNNNNNN").put(77, kBbnr980).put(75, "0C"),
-           4, "20190615", none},
-          {"10 at the miners' insurer without DBGB",
-           flags("10", "JJNJNNNNNN").put(77, kBbnr980).put(75, "0C"), 4, "20190615", once},
-          {"10 in S mode with DBGB", s_mode("10", "JJJJNNNNNN"), 55, "20190615", none},
-          {"13 without DBME", flags("13", "NJNJNNNNNN"), 4, "20190615", once},
-          {"40", flags("40", "JJNJNNNNNN"), 4, "20190615", none},
-          {"40 with DBGB", flags("40", "JJJJNNNNNN"), 4, "20190615", once},
-          // GD 20: the employer's report without VSNR names the person fully and comes with DBSO.
-          {"20", gd_20("NJJJNNNNNN"), 15, "20190615", none},
-          {"20 with DBEU", gd_20("NJJJJNNNNN").put(167, "129"), 15, "20190615", none},
-          {"20 without DBNA", gd_20("NNJJNNNNNN"), 15, "20190615", once},
-          {"20 without DBGB", gd_20("NJNJNNNNNN"), 15, "20190615", once},
-          {"20 without DBAN", gd_20("NJJNNNNNNN"), 15, "20190615", once},
-          {"20 with DBME", gd_20("JJJJNNNNNN"), 15, "20190615", once},
-          {"20 with DBKS", gd_20("NJJJNNJNNN"), 15, "20190615", once},
-          {"20 with DBSV", gd_20("NJJJNNNJNN"), 15, "20190615", once},
-          {"20 with DBVR", gd_20("NJJJNNNNJN"), 15, "20190615", once},
-          {"20 with DBRG", gd_20("NJJJNNNNNJ"), 15, "20190615", once},
-          {"20 with DBKV", gd_20("NJJJNNNNNN").put(188, "J"), 15, "20190615", once},
-          {"20 without DBSO", gd_20("NJJJNNNNNN").put(183, "N"), 15, "20190615", once},
-          {"20 with VSNR", gd_20("NJNNNNNNNN").put(63, kVsnr), 15, "20190615", none},
-          {"20 with VSNR and DBAN", gd_20("NJNJNNNNNN").put(63, kVsnr), 15, "20190615", once},
-          {"20 with VSNR and DBGB", gd_20("NJJNNNNNNN").put(63, kVsnr), 15, "20190615", once},
-          {"20 with VSNR and DBEU", gd_20("NJNNJNNNNN").put(63, kVsnr).put(167, "129"), 15, "20190615", once},
-          {"20 from others: DBNA, DBSO free", flags("20", "NNNNNNNNNN"), 37, "20190615", none},
-          {"20 from others: DBVR before December 2013", flags("20", "NNNNNNNNJN", "20131130"), 4, "20131130",
-           once},
-          {"20 from others: DBVR from December 2013", flags("20", "NNNNNNNNJN", "20131201"), 4, "20131201",
-           none},
-          // GD 30-36, 49-57, 70-72, 91, 94, 95: DBME, no DBGB.
-          {"30", flags("30", "JJNJNNNNNN"), 4, "20190615", none},
-          {"30, name and address free", flags("30", "JNNNNNNNNN"), 4, "20190615", none},
-          {"30 with DBKS", flags("30", "JNNNNNJNNN"), 4, "20190615", none},
-          {"30 without DBME", flags("30", "NJNJNNNNNN"), 4, "20190615", once},
-          {"30 with DBGB", flags("30", "JJJJNNNNNN"), 4, "20190615", once},
-          {"30 with DBEU", flags("30", "JJNJJNNNNN").put(167, "129"), 4, "20190615", once},
-          {"30 with DBSV", flags("30", "JJNJNNNJNN"), 4, "20190615", once},
-          {"30 with DBVR", flags("30", "JJNJNNNNJN"), 4, "20190615", once},
-          {"30 with DBRG", flags("30", "JJNJNNNNNJ"), 5, "20190615", once},
-          {"30 with DBSO", flags("30", "JJNJNNNNNN").put(183, "J"), 4, "20190615", once},
-          {"30 with DBKV", flags("30", "JJNJNNNNNN").put(188, "J"), 4, "20190615", once},
-          {"30 in S mode", s_mode("30", "JJJJNNNNNN"), 55, "20190615", {"DSMEx87"}},
-          {"30 in S mode without DBNA",
-           s_mode("30", "JNJJNNNNNN"),
-           55,
-           "20190615",
-           {"DSMEx87", "DSMEx90", "DSME248"}},
-          {"36 without DBME", flags("36", "NJNJNNNNNN"), 4, "20190615", once},
-          {"49 with DBGB", flags("49", "JJJJNNNNNN"), 4, "20190615", once},
-          {"57 without DBME", flags("57", "NNNNNNNNNN"), 4, "20190615", once},
-          {"70", flags("70", "JNNNNNNNNN"), 4, "20190615", none},
-          {"72 without DBME", flags("72", "NNNNNNNNNN"), 4, "20190615", once},
-          {"94 with DBGB", flags("94", "JJJJNNNNNN"), 5, "20190615", once},
-          {"91 in version 02 without DBME", flags("91", "NJNJNNNNNN", "20150615"), 4, "20150615", once},
-          // GD 59: DBME and at most DBUV.
-          {"59", flags("59", "JNNNNNNNNN"), 5, "20190615", none},
-          {"59 with DBUV, version 02", flags("59", "JNNNNJNNNN", "20150615"), 5, "20150615", none},
-          {"59 with DBNA", flags("59", "JJNNNNNNNN"), 5, "20190615", once},
-          {"59 with DBKS", flags("59", "JNNNNNJNNN"), 5, "20190615", once},
-          // GD 60: DBNA, no DBME; DBAN free.
-          {"60", flags("60", "NJNNNNNNNN"), 4, "20190615", none},
-          {"60 with DBME", flags("60", "JJNJNNNNNN"), 4, "20190615", once},
-          {"60 without DBNA", flags("60", "NNNJNNNNNN"), 4, "20190615", once},
-          {"60 with DBGB", flags("60", "NJJJNNNNNN"), 4, "20190615", once},
-          {"60 with DBKS", flags("60", "NJNJNNJNNN"), 4, "20190615", once},
-          {"60 with DBKV", flags("60", "NJNJNNNNNN").put(188, "J"), 4, "20190615", once},
-          {"60 in S mode with DBGB", s_mode("60", "NJJJNNNNNN"), 55, "20190615", {"DSMEx87"}},
-          {"60 in S mode without DBGB",
-           s_mode("60", "NJNJNNNNNN"),
-           55,
-           "20190615",
-           {"DSMEx87", "DSMEx91", "DSME248"}},
-          // GD 61: DBAN alone.
-          {"61", flags("61", "NNNJNNNNNN"), 4, "20190615", none},
-          {"61 without DBAN", flags("61", "NNNNNNNNNN"), 4, "20190615", once},
-          {"61 with DBNA", flags("61", "NJNJNNNNNN"), 4, "20190615", once},
-          {"61 with DBGB", flags("61", "NNJJNNNNNN"), 4, "20190615", once},
-          {"61 in S mode", s_mode("61", "NJJJNNNNNN"), 55, "20190615", {"DSMEx87"}},
-          // GD 62, 63: no blocks but DBUV; GD 80: DBRG.
-          {"62", flags("62", "NNNNNNNNNN"), 4, "20190615", none},
-          {"62 with DBAN", flags("62", "NNNJNNNNNN"), 4, "20190615", once},
-          {"63 with DBEU", flags("63", "NNNNJNNNNN").put(167, "129"), 4, "20190615", once},
-          {"63 in S mode", s_mode("63", "NJJNNNNNNN"), 55, "20190615", {"DSMEx87"}},
-          {"80", flags("80", "NNNNNNNNNJ"), 5, "20190615", none},
-          {"80 without DBRG", flags("80", "NNNNNNNNNN"), 5, "20190615", once},
-          {"80 with DBNA", flags("80", "NJNNNNNNNJ"), 5, "20190615", once},
-          // GD 90: DBSV with name and address.
-          {"90", flags("90", "NJNJNNNJNN"), 4, "20190615", none},
-          {"90 without DBSV", flags("90", "NJNJNNNNNN"), 4, "20190615", once},
-          {"90 with DBGB", flags("90", "NJJJNNNJNN"), 4, "20190615", once},
-          {"90 with DBME", flags("90", "JJNJNNNJNN"), 4, "20190615", once},
-          // GD 92: DBME and DBUV only.
-          {"92", flags("92", "JNNNNJNNNN").put(162, "000"), 4, "20190615", none},
-          {"92 without DBUV", flags("92", "JNNNNNNNNN").put(162, "000"), 4, "20190615", once},
-          {"92 with DBNA", flags("92", "JJNNNJNNNN").put(162, "000"), 4, "20190615", once},
-          // GD 99: DBVR; name, birth, address, EU free.
-          {"99", flags("99", "NNNNNNNNJN"), 4, "20190615", none},
-          {"99 with the person", flags("99", "NJJJJNNNJN").put(167, "129"), 4, "20190615", none},
-          {"99 without DBVR", flags("99", "NJJJNNNNNN"), 4, "20190615", once},
-          {"99 with DBME", flags("99", "JNNNNNNNJN"), 4, "20190615", once},
-          {"99 with DBKS", flags("99", "NNNNNNJNJN"), 4, "20190615", once},
-          // A GD without a rule.
-          {"37", flags("37", "NNNNNNNNNN"), 4, "20190615", none},
-          {"37 with all", flags("37", "JJJJNNJJJN"), 4, "20190615", none},
-      },
-      {"DSMEx87", "DSMEx90", "DSMEx91", "DSME248"});
+  expect_codes({
+      // GD 10-13 and 40: DBME, DBNA, DBAN; DBGB only without VSNR (or at the miners' insurer, or S).
+      {"10", flags("10", "JJNJNNNNNN"), 4, "20190615", {}},
+      {"10 without DBME", flags("10", "NJNJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"10 without DBNA", flags("10", "JNNJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"10 without DBAN", flags("10", "JJNNNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"10 with DBGB", flags("10", "JJJJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"10 with DBEU", flags("10", "JJNJJNNNNN").put(167, "129"), 4, "20190615", {"DSME248"}},
+      {"10 with DBKS", flags("10", "JJNJNNJNNN"), 4, "20190615", {}},
+      {"10 with DBSV", flags("10", "JJNJNNNJNN"), 4, "20190615", {"DSME248"}},
+      {"10 with DBVR", flags("10", "JJNJNNNNJN"), 4, "20190615", {"DSME248"}},
+      {"10 with DBRG", flags("10", "JJNJNNNNNJ"), 5, "20190615", {"DSME248"}},
+      {"10 with DBSO", flags("10", "JJNJNNNNNN").put(183, "J"), 4, "20190615", {"DSME388", "DSME248"}},
+      {"10 with DBKV", flags("10", "JJNJNNNNNN").put(188, "J"), 4, "20190615", {"DSME248"}},
+      {"10 without VSNR, without DBGB", employer().put(172, "N"), 4, "20190615", {"DSME248"}},
+      {"10 without VSNR, with DBEU", employer().put(174, "J").put(167, "129"), 4, "20190615", {}},
+      {"10 at the miners' insurer with DBGB",
+       flags("10", "JJJJNNNNNN").put(77, kBbnr980).put(75, "0C"),
+       4,
+       "20190615",
+       {"DSME328"}},
+      {"10 at the miners' insurer without DBGB",
+       flags("10", "JJNJNNNNNN").put(77, kBbnr980).put(75, "0C"),
+       4,
+       "20190615",
+       {"DSME248", "DSME328"}},
+      {"10 in S mode with DBGB", s_mode("10", "JJJJNNNNNN"), 55, "20190615", {}},
+      {"13 without DBME", flags("13", "NJNJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"40", flags("40", "JJNJNNNNNN"), 4, "20190615", {}},
+      {"40 with DBGB", flags("40", "JJJJNNNNNN"), 4, "20190615", {"DSME248"}},
+      // GD 20: the employer's report without VSNR names the person fully and comes with DBSO.
+      {"20", gd_20("NJJJNNNNNN"), 15, "20190615", {}},
+      {"20 with DBEU", gd_20("NJJJJNNNNN").put(167, "129"), 15, "20190615", {}},
+      {"20 without DBNA", gd_20("NNJJNNNNNN"), 15, "20190615", {"DSME248"}},
+      {"20 without DBGB", gd_20("NJNJNNNNNN"), 15, "20190615", {"DSME248"}},
+      {"20 without DBAN", gd_20("NJJNNNNNNN"), 15, "20190615", {"DSME248"}},
+      {"20 with DBME", gd_20("JJJJNNNNNN"), 15, "20190615", {"DSME248"}},
+      {"20 with DBKS", gd_20("NJJJNNJNNN"), 15, "20190615", {"DSME248"}},
+      {"20 with DBSV", gd_20("NJJJNNNJNN"), 15, "20190615", {"DSME248"}},
+      {"20 with DBVR", gd_20("NJJJNNNNJN"), 15, "20190615", {"DSME248"}},
+      {"20 with DBRG", gd_20("NJJJNNNNNJ"), 15, "20190615", {"DSME352", "DSME248"}},
+      {"20 with DBKV", gd_20("NJJJNNNNNN").put(188, "J"), 15, "20190615", {"DSME248"}},
+      {"20 without DBSO", gd_20("NJJJNNNNNN").put(183, "N"), 15, "20190615", {"DSME248"}},
+      {"20 with VSNR", gd_20("NJNNNNNNNN").put(63, kVsnr), 15, "20190615", {}},
+      {"20 with VSNR and DBAN", gd_20("NJNJNNNNNN").put(63, kVsnr), 15, "20190615", {"DSME248"}},
+      {"20 with VSNR and DBGB", gd_20("NJJNNNNNNN").put(63, kVsnr), 15, "20190615", {"DSME248"}},
+      {"20 with VSNR and DBEU",
+       gd_20("NJNNJNNNNN").put(63, kVsnr).put(167, "129"),
+       15,
+       "20190615",
+       {"DSME248"}},
+      {"20 from others: DBNA, DBSO free", flags("20", "NNNNNNNNNN"), 37, "20190615", {}},
+      {"20 from others: DBVR before December 2013",
+       flags("20", "NNNNNNNNJN", "20131130"),
+       4,
+       "20131130",
+       {"DSME233", "DSME248"}},
+      {"20 from others: DBVR from December 2013",
+       flags("20", "NNNNNNNNJN", "20131201"),
+       4,
+       "20131201",
+       {"DSME233"}},
+      // GD 30-36, 49-57, 70-72, 91, 94, 95: DBME, no DBGB.
+      {"30", flags("30", "JJNJNNNNNN"), 4, "20190615", {}},
+      {"30, name and address free", flags("30", "JNNNNNNNNN"), 4, "20190615", {}},
+      {"30 with DBKS", flags("30", "JNNNNNJNNN"), 4, "20190615", {}},
+      {"30 without DBME", flags("30", "NJNJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"30 with DBGB", flags("30", "JJJJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"30 with DBEU", flags("30", "JJNJJNNNNN").put(167, "129"), 4, "20190615", {"DSME248"}},
+      {"30 with DBSV", flags("30", "JJNJNNNJNN"), 4, "20190615", {"DSME248"}},
+      {"30 with DBVR", flags("30", "JJNJNNNNJN"), 4, "20190615", {"DSME248"}},
+      {"30 with DBRG", flags("30", "JJNJNNNNNJ"), 5, "20190615", {"DSME248"}},
+      {"30 with DBSO", flags("30", "JJNJNNNNNN").put(183, "J"), 4, "20190615", {"DSME388", "DSME248"}},
+      {"30 with DBKV", flags("30", "JJNJNNNNNN").put(188, "J"), 4, "20190615", {"DSME248"}},
+      {"30 in S mode", s_mode("30", "JJJJNNNNNN"), 55, "20190615", {"DSMEx87"}},
+      {"30 in S mode without DBNA",
+       s_mode("30", "JNJJNNNNNN"),
+       55,
+       "20190615",
+       {"DSMEx87", "DSMEx90", "DSME248"}},
+      {"36 without DBME", flags("36", "NJNJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"49 with DBGB", flags("49", "JJJJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"57 without DBME", flags("57", "NNNNNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"70", flags("70", "JNNNNNNNNN"), 4, "20190615", {}},
+      {"72 without DBME", flags("72", "NNNNNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"94 with DBGB", flags("94", "JJJJNNNNNN"), 5, "20190615", {"DSME248"}},
+      {"91 in version 02 without DBME", flags("91", "NJNJNNNNNN", "20150615"), 4, "20150615", {"DSME248"}},
+      // GD 59: DBME and at most DBUV.
+      {"59", flags("59", "JNNNNNNNNN"), 5, "20190615", {}},
+      {"59 with DBUV, version 02", flags("59", "JNNNNJNNNN", "20150615"), 5, "20150615", {}},
+      {"59 with DBNA", flags("59", "JJNNNNNNNN"), 5, "20190615", {"DSME248"}},
+      {"59 with DBKS", flags("59", "JNNNNNJNNN"), 5, "20190615", {"DSME248"}},
+      // GD 60: DBNA, no DBME; DBAN free.
+      {"60", flags("60", "NJNNNNNNNN"), 4, "20190615", {}},
+      {"60 with DBME", flags("60", "JJNJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"60 without DBNA", flags("60", "NNNJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"60 with DBGB", flags("60", "NJJJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"60 with DBKS", flags("60", "NJNJNNJNNN"), 4, "20190615", {"DSME248"}},
+      {"60 with DBKV", flags("60", "NJNJNNNNNN").put(188, "J"), 4, "20190615", {"DSME248"}},
+      {"60 in S mode with DBGB", s_mode("60", "NJJJNNNNNN"), 55, "20190615", {"DSMEx87"}},
+      {"60 in S mode without DBGB",
+       s_mode("60", "NJNJNNNNNN"),
+       55,
+       "20190615",
+       {"DSMEx87", "DSMEx91", "DSME248"}},
+      // GD 61: DBAN alone.
+      {"61", flags("61", "NNNJNNNNNN"), 4, "20190615", {}},
+      {"61 without DBAN", flags("61", "NNNNNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"61 with DBNA", flags("61", "NJNJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"61 with DBGB", flags("61", "NNJJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"61 in S mode", s_mode("61", "NJJJNNNNNN"), 55, "20190615", {"DSMEx87"}},
+      // GD 62, 63: no blocks but DBUV; GD 80: DBRG.
+      {"62", flags("62", "NNNNNNNNNN"), 4, "20190615", {}},
+      {"62 with DBAN", flags("62", "NNNJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"63 with DBEU", flags("63", "NNNNJNNNNN").put(167, "129"), 4, "20190615", {"DSME248"}},
+      {"63 in S mode", s_mode("63", "NJJNNNNNNN"), 55, "20190615", {"DSMEx87"}},
+      {"80", flags("80", "NNNNNNNNNJ"), 5, "20190615", {}},
+      {"80 without DBRG", flags("80", "NNNNNNNNNN"), 5, "20190615", {"DSME248"}},
+      {"80 with DBNA", flags("80", "NJNNNNNNNJ"), 5, "20190615", {"DSME248"}},
+      // GD 90: DBSV with name and address.
+      {"90", flags("90", "NJNJNNNJNN"), 4, "20190615", {}},
+      {"90 without DBSV", flags("90", "NJNJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"90 with DBGB", flags("90", "NJJJNNNJNN"), 4, "20190615", {"DSME248"}},
+      {"90 with DBME", flags("90", "JJNJNNNJNN"), 4, "20190615", {"DSME248"}},
+      // GD 92: DBME and DBUV only.
+      {"92", flags("92", "JNNNNJNNNN").put(162, "000"), 4, "20190615", {}},
+      {"92 without DBUV", flags("92", "JNNNNNNNNN").put(162, "000"), 4, "20190615", {"DSME248"}},
+      {"92 with DBNA", flags("92", "JJNNNJNNNN").put(162, "000"), 4, "20190615", {"DSME248"}},
+      // GD 99: DBVR; name, birth, address, EU free.
+      {"99", flags("99", "NNNNNNNNJN"), 4, "20190615", {}},
+      {"99 with the person", flags("99", "NJJJJNNNJN").put(167, "129"), 4, "20190615", {}},
+      {"99 without DBVR", flags("99", "NJJJNNNNNN"), 4, "20190615", {"DSME248"}},
+      {"99 with DBME", flags("99", "JNNNNNNNJN"), 4, "20190615", {"DSME248"}},
+      {"99 with DBKS", flags("99", "NNNNNNJNJN"), 4, "20190615", {"DSME248"}},
+      // A GD without a rule.
+      {"37", flags("37", "NNNNNNNNNN"), 4, "20190615", {"DSME232"}},
+      {"37 with all", flags("37", "JJJJNNJJJN"), 4, "20190615", {"DSME232"}},
+  });
 }
 
 TEST(DsmeRules, BlocksOfTheChangeOfHealthInsurer) {
@@ -1677,28 +1729,32 @@ TEST(DsmeRules, BlocksOfTheChangeOfHealthInsurer) {
     return employer(date).put(165, "58").put(170, mm).put(188, "J");
   };
   const Codes once{"DSME248"};
-  expect_codes(
-      {
-          {"58", gd_58("NNNNNNNNNN"), 3, "20190615", {}},
-          {"58 with DBNA", gd_58("NJNNNNNNNN"), 3, "20190615", {}},
-          {"58 without DBKV", gd_58("NNNNNNNNNN").put(188, "N"), 3, "20190615", once},
-          {"58 with DBME", gd_58("JNNNNNNNNN"), 3, "20190615", once},
-          {"58 with DBGB", gd_58("NNJNNNNNNN"), 3, "20190615", once},
-          {"58 with DBAN", gd_58("NNNJNNNNNN"), 3, "20190615", once},
-          {"58 with DBEU", gd_58("NNNNJNNNNN").put(167, "129"), 3, "20190615", once},
-          {"58 with DBUV, version 02", gd_58("NJNNNJNNNN", "20150615"), 3, "20150615", once},
-          {"58 with DBKS", gd_58("NNNNNNJNNN").put(77, kBbnr990).put(162, "140"), 3, "20190615", once},
-          {"58 with DBSO", gd_58("NNNNNNNNNN").put(183, "J"), 3, "20190615", once},
-          {"58 without DBNA in 2017", gd_58("NNNNNNNNNN", "20171231"), 3, "20171231", once},
-          {"58 without DBNA in 2018", gd_58("NNNNNNNNNN", "20180101"), 3, "20180101", {}},
-          {"58 without VSNR before June 2015", no_vsnr("NJJJNNNNNN", "20150531"), 3, "20150531", {}},
-          {"58 without VSNR before June 2015, no DBGB", no_vsnr("NJNJNNNNNN", "20150531"), 3, "20150531",
-           once},
-          {"58 without VSNR from June 2015", no_vsnr("NJNNNNNNNN", "20150601"), 3, "20150601", {}},
-          {"58 without VSNR from June 2015, with DBGB", no_vsnr("NJJJNNNNNN", "20150601"), 3, "20150601",
-           once},
-      },
-      {"DSME248"});
+  expect_codes({
+      {"58", gd_58("NNNNNNNNNN"), 3, "20190615", {}},
+      {"58 with DBNA", gd_58("NJNNNNNNNN"), 3, "20190615", {}},
+      {"58 without DBKV", gd_58("NNNNNNNNNN").put(188, "N"), 3, "20190615", {"DSME248"}},
+      {"58 with DBME", gd_58("JNNNNNNNNN"), 3, "20190615", {"DSME248"}},
+      {"58 with DBGB", gd_58("NNJNNNNNNN"), 3, "20190615", {"DSME248"}},
+      {"58 with DBAN", gd_58("NNNJNNNNNN"), 3, "20190615", {"DSME248"}},
+      {"58 with DBEU", gd_58("NNNNJNNNNN").put(167, "129"), 3, "20190615", {"DSME248"}},
+      {"58 with DBUV, version 02", gd_58("NJNNNJNNNN", "20150615"), 3, "20150615", {"DSME248"}},
+      {"58 with DBKS", gd_58("NNNNNNJNNN").put(77, kBbnr990).put(162, "140"), 3, "20190615", {"DSME248"}},
+      {"58 with DBSO", gd_58("NNNNNNNNNN").put(183, "J"), 3, "20190615", {"DSME388", "DSME248"}},
+      {"58 without DBNA in 2017", gd_58("NNNNNNNNNN", "20171231"), 3, "20171231", {"DSME248"}},
+      {"58 without DBNA in 2018", gd_58("NNNNNNNNNN", "20180101"), 3, "20180101", {}},
+      {"58 without VSNR before June 2015", no_vsnr("NJJJNNNNNN", "20150531"), 3, "20150531", {}},
+      {"58 without VSNR before June 2015, no DBGB",
+       no_vsnr("NJNJNNNNNN", "20150531"),
+       3,
+       "20150531",
+       {"DSME248"}},
+      {"58 without VSNR from June 2015", no_vsnr("NJNNNNNNNN", "20150601"), 3, "20150601", {}},
+      {"58 without VSNR from June 2015, with DBGB",
+       no_vsnr("NJJJNNNNNN", "20150601"),
+       3,
+       "20150601",
+       {"DSME248"}},
+  });
 }
 
 TEST(DsmeRules, AccidentDataOnlyInTheAnnualReport) {
@@ -1716,64 +1772,49 @@ TEST(DsmeRules, BlocksOfMinersBeforeJune2011) {
     return flags("10", "JJNJNNNNNN", date).put(162, persgr).put(77, bbnrvu);
   };
   const Codes once{"DSME248"};
-  expect_codes(
-      {
-          {"140", miners("140", kBbnr099), 4, "20110531", once},
-          {"140 on 20110601", miners("140", kBbnr099, "20110601"), 4, "20110601", {}},
-          {"140 with DBKS", miners("140", kBbnr099).put(176, "J"), 4, "20110531", {}},
-          {"140 with DBGB too: once", miners("140", kBbnr099).put(172, "J"), 4, "20110531", once},
-          {"143", miners("143", kBbnr099), 4, "20110531", once},
-          {"149", miners("149", kBbnr099), 4, "20110531", once},
-          {"101 at the miners' insurer", miners("101", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531",
-           once},
-          {"109 at the miners' insurer",
-           miners("109", kBbnr980).put(75, "0C").put(172, "J"),
-           4,
-           "20110531",
-           {}},
-          {"110 at the miners' insurer",
-           miners("110", kBbnr980).put(75, "0C").put(172, "J"),
-           4,
-           "20110531",
-           {}},
-          {"140 with GD 60",
-           miners("140", kBbnr099).put(165, "60").put(170, "NJNJNNNNNN"),
-           4,
-           "20110531",
-           {}},
-          {"140 with GD 99",
-           miners("140", kBbnr099).put(165, "99").put(170, "NJNJNNNNJN"),
-           4,
-           "20110531",
-           {}},
-          {"140 with GD 30", miners("140", kBbnr099).put(165, "30"), 4, "20110531", once},
-      },
-      {"DSME248"});
+  expect_codes({
+      {"140", miners("140", kBbnr099), 4, "20110531", {"DSME248"}},
+      {"140 on 20110601", miners("140", kBbnr099, "20110601"), 4, "20110601", {}},
+      {"140 with DBKS", miners("140", kBbnr099).put(176, "J"), 4, "20110531", {}},
+      {"140 with DBGB too: once", miners("140", kBbnr099).put(172, "J"), 4, "20110531", {"DSME248"}},
+      {"143", miners("143", kBbnr099), 4, "20110531", {"DSME248"}},
+      {"149", miners("149", kBbnr099), 4, "20110531", {"DSME248"}},
+      {"101 at the miners' insurer",
+       miners("101", kBbnr980).put(75, "0C").put(172, "J"),
+       4,
+       "20110531",
+       {"DSME248"}},
+      {"109 at the miners' insurer", miners("109", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531", {}},
+      {"110 at the miners' insurer", miners("110", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531", {}},
+      {"140 with GD 60", miners("140", kBbnr099).put(165, "60").put(170, "NJNJNNNNNN"), 4, "20110531", {}},
+      {"140 with GD 99", miners("140", kBbnr099).put(165, "99").put(170, "NJNJNNNNJN"), 4, "20110531", {}},
+      {"140 with GD 30", miners("140", kBbnr099).put(165, "30"), 4, "20110531", {"DSME248"}},
+  });
 }
 
 TEST(DsmeRules, SideValueWithoutDbme) {
   // Versions 01/02: for the reasons whose side value is the DBUV flag, a report
   // without DBME but with DBUV is refused, except in DASBV mode.
   const Codes once{"DSME248"};
-  expect_codes(
-      {
-          {"60 with DBUV", flags("60", "NJNJNJNNNN", "20150615"), 4, "20150615", once},
-          {"60 without DBUV", flags("60", "NJNJNNNNNN", "20150615"), 4, "20150615", {}},
-          {"63 with DBUV", flags("63", "NNNNNJNNNN", "20150615"), 4, "20150615", once},
-          {"80 with DBUV", flags("80", "NNNNNJNNNJ", "20150615"), 5, "20150615", once},
-          {"90 with DBUV", flags("90", "NJNJNJNJNN", "20150615"), 4, "20150615", once},
-          {"99 with DBUV", flags("99", "NNNNNJNNJN", "20150615"), 4, "20150615", once},
-          {"20 with DBUV",
-           employer("20150615").put(24, "66667777").put(165, "20").put(170, "NJJJNJNNNN").put(183, "J"), 15,
-           "20150615", once},
-          {"version 01", flags("61", "NNNJNJNNNN", "20110531"), 4, "20110531", once},
-          {"DASBV",
-           dasbv("20150615").put(63, kVsnr).put(165, "60").put(170, "NJJJNJNNNN"),
-           55,
-           "20150615",
-           {}},
-      },
-      {"DSME248"});
+  expect_codes({
+      {"60 with DBUV", flags("60", "NJNJNJNNNN", "20150615"), 4, "20150615", {"DSME248"}},
+      {"60 without DBUV", flags("60", "NJNJNNNNNN", "20150615"), 4, "20150615", {}},
+      {"63 with DBUV", flags("63", "NNNNNJNNNN", "20150615"), 4, "20150615", {"DSME248"}},
+      {"80 with DBUV", flags("80", "NNNNNJNNNJ", "20150615"), 5, "20150615", {"DSME248"}},
+      {"90 with DBUV", flags("90", "NJNJNJNJNN", "20150615"), 4, "20150615", {"DSME248"}},
+      {"99 with DBUV", flags("99", "NNNNNJNNJN", "20150615"), 4, "20150615", {"DSME248"}},
+      {"20 with DBUV",
+       employer("20150615").put(24, "66667777").put(165, "20").put(170, "NJJJNJNNNN").put(183, "J"),
+       15,
+       "20150615",
+       {"DSME248"}},
+      {"version 01", flags("61", "NNNJNJNNNN", "20110531"), 4, "20110531", {"DSME248"}},
+      {"DASBV",
+       dasbv("20150615").put(63, kVsnr).put(165, "60").put(170, "NJJJNJNNNN"),
+       55,
+       "20150615",
+       {"DSMEx95"}},
+  });
 }
 
 // ---- rules between the blocks ---------------------------------------------------------------
@@ -2098,6 +2139,26 @@ TEST(DsmeRules, DbfeBlocks) {
   EXPECT_EQ(r.codes, Codes({"DSME910"}));
   r = run(Rec(returned("11")).append(dbfe).append(dbfe), 4, "20190615", nullptr, TVR_FLAG_LONG);
   EXPECT_EQ(r.codes, Codes({"DSME910"}));
+}
+
+TEST(DsmeRules, TailBehindTheBlocks) {
+  const int whole = dsme_v04().size();
+  // A DBFE block on a record without FEHLER-KZ.
+  EXPECT_EQ(run(Rec(dsme_v04()).append(Rec(76).put(0, "DBFEDSME050")), 3).codes, Codes({"DSME910"}));
+  // Blanks only with RecordFlags 2, and nothing else.
+  EXPECT_EQ(run(Rec(dsme_v04()).append("   "), 3).codes, Codes({"DSME910"}));
+  const CheckResult r = run(Rec(dsme_v04()).append("   "), 3, "20190615", nullptr, TVR_FLAG_LONG);
+  EXPECT_EQ(r.count, 0);
+  EXPECT_EQ(r.length, whole);
+  EXPECT_EQ(run(Rec(dsme_v04()).append("  x"), 3, "20190615", nullptr, TVR_FLAG_LONG).codes,
+            Codes({"DSME910"}));
+}
+
+TEST(DsmeRules, ShortLastBlockEndsWithItsOwnLengthError) {
+  const int whole = dsme_v04().size();
+  const CheckResult r = run(Rec(dsme_v04()).resize(whole - 40), 3);
+  EXPECT_EQ(r.codes, Codes({"DBAN910"}));
+  EXPECT_EQ(r.length, whole);
 }
 
 TEST(DsmeRules, SenderRulesOfAMarkSeeItsOwnValue) {

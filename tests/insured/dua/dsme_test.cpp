@@ -1,5 +1,7 @@
-// The DSME report through its export: the fixed part field by field, the GD
-// and block rules, the data-block chain, the DBFE blocks and the tail.
+// The DSME report through its export, on the whole records of dsme_records.h:
+// the valid record of each version, the fixed part field by field, the GD and
+// block rules and the lengths of the counted and formed blocks. The length,
+// version, missing-block, DBFE and tail rules are in dsme_rules_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,29 +55,6 @@ TEST(DuaDsme, ValidRecordOfEachVersion) {
     EXPECT_TRUE(r.buffer_untouched);
     EXPECT_EQ(r.length, c.length);
   }
-}
-
-TEST(DuaDsme, LengthAndVersion) {
-  // Too short for the head: nothing written back.
-  CheckResult r = check(Rec("DSME0000000"));
-  EXPECT_EQ(r.codes, Codes({"DSME910"}));
-  EXPECT_EQ(r.length, 11);
-  // Version windows: "02" until 20160331.
-  EXPECT_EQ(check(dsme_v02(), opts(3, "20160331120000")).count, 0);
-  r = check(dsme_v02(), opts(3, "20160401120000"));
-  EXPECT_EQ(r.codes, Codes({"DSME042"}));
-  EXPECT_EQ(r.length, dsme_v02().size());  // a refused version leaves the length as given
-  EXPECT_EQ(check(v04_with(39, "0X")).codes, Codes({"DSME040"}));
-  EXPECT_EQ(check(v04_with(39, "03")).codes, Codes({"DSME042"}));
-  // Version 04 down to 360 bytes with RecordFlags 1; the announced DBME is then missing.
-  r = check(dsme_fixed_v04().resize(360), opts(3, kDsmeDate, TVR_FLAG_SHORT));
-  EXPECT_EQ(r.codes, Codes({"DSME930"}));
-  EXPECT_EQ(r.length, 559);
-  r = check(dsme_fixed_v04().resize(359), opts(3, kDsmeDate, TVR_FLAG_SHORT));
-  EXPECT_EQ(r.codes, Codes({"DSME910"}));
-  EXPECT_EQ(r.length, 559);
-  r = check(dsme_fixed_v04().resize(500));
-  EXPECT_EQ(r.codes, Codes({"DSME910"}));
 }
 
 TEST(DuaDsme, ShortVersion01ReadsItsTailAsBlanks) {
@@ -243,43 +222,6 @@ TEST(DuaDsme, SideValueBeforeJune2011) {
   EXPECT_EQ(std::count(codes.begin(), codes.end(), "DSME248"), 1);
 }
 
-TEST(DuaDsme, ChainMissingBlocks) {
-  Rec no_dbna = dsme_fixed_v04().append(dbme_v04()).append(dbgb()).append(dban());
-  EXPECT_EQ(check(no_dbna).codes, Codes({"DSME931"}));
-  Rec no_dbme = dsme_fixed_v04().append(dbna()).append(dbgb()).append(dban());
-  EXPECT_EQ(check(no_dbme).codes, Codes({"DSME930"}));
-}
-
-TEST(DuaDsme, DbfeBlocksAndTail) {
-  const Rec dbfe = Rec(76).put(0, "DBFEDSME050 DATUM-ERSTELLUNG nicht numerisch");
-  // A returned record (FEHLER-KZ 1) from a health insurer with its DBFE block.
-  Rec returned = dsme_fixed_v04().put(61, "11").fill(259, 15, ' ');
-  returned.append(dbme_v04()).append(dbna()).append(dbgb()).append(dban()).append(dbfe);
-  CheckResult r = check(returned, opts(4));
-  EXPECT_EQ(r.codes, Codes({"DSME646"}));
-  EXPECT_EQ(r.length, kV04Length + 76);
-  // The announced block missing.
-  Rec missing = dsme_fixed_v04().put(61, "11").fill(259, 15, ' ');
-  missing.append(dbme_v04()).append(dbna()).append(dbgb()).append(dban());
-  EXPECT_EQ(check(missing, opts(4)).codes, Codes({"DSME646", "DSME910"}));
-  // A DBFE block on a record without FEHLER-KZ.
-  EXPECT_EQ(check(Rec(dsme_v04()).append(dbfe)).codes, Codes({"DSME910"}));
-  // Tail: blanks only with RecordFlags 2.
-  EXPECT_EQ(check(Rec(dsme_v04()).append("   ")).codes, Codes({"DSME910"}));
-  r = check(Rec(dsme_v04()).append("   "), opts(3, kDsmeDate, TVR_FLAG_LONG));
-  EXPECT_EQ(r.count, 0);
-  EXPECT_EQ(r.length, kV04Length);
-  EXPECT_EQ(check(Rec(dsme_v04()).append("  x"), opts(3, kDsmeDate, TVR_FLAG_LONG)).codes, Codes({"DSME910"}));
-}
-
-TEST(DuaDsme, ShortLastBlockEndsWithItsOwnLengthError) {
-  Rec rec = dsme_v04();
-  rec.resize(kV04Length - 40);
-  const CheckResult r = check(rec);
-  EXPECT_EQ(r.codes, Codes({"DBAN910"}));
-  EXPECT_EQ(r.length, kV04Length);
-}
-
 TEST(DuaDsme, CountedAndFormedBlocksSetTheLength) {
   // A version-02 DBUV with three entries adds 20 + 3 x 71.
   Rec v02 = dsme_fixed_v02().put(175, "J");
@@ -317,6 +259,16 @@ TEST(DuaDsme, NinthErrorEndsTheCheck) {
   // KENNZ-STATUS "3" would be the tenth.
   EXPECT_EQ(r.codes, Codes({"DSME060", "DSME070", "DSME120", "DSME142", "DSME190", "DSME252", "DSME360",
                             "DSME383", "DSME387"}));
+}
+
+// The benchmark's faulty record: nine errors, one per rule it breaks, spread
+// over the fixed part and the person blocks.
+TEST(DuaDsme, BenchmarkFaultyRecordCarriesNineErrors) {
+  const Rec rec = dsme_v04_nine_errors();
+  const CheckResult r = check(rec);
+  EXPECT_EQ(r.count, 9);
+  EXPECT_EQ(r.codes, Codes({"DSME120", "DSME142", "DSME252", "DSME360", "DBNA010", "DBNA028", "DBGB104",
+                            "DBGB120", "DBAN020"}));
 }
 
 }  // namespace

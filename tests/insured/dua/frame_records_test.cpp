@@ -445,21 +445,51 @@ TEST(DuaExports, AcknowledgementTakesAnyCharset) {
 }
 
 TEST(DuaExports, EveryExportSurvivesNoBytes) {
-  char buffer[9 * 76];
-  int length = 0;
   int kind = 0;
   char summary[49];
-  RecordCheckFn checks[] = {tvr_dtval_dua_dsko, tvr_dtval_dua_dsme, tvr_dtval_dua_dsae, tvr_dtval_dua_dsbd,
-                            tvr_dtval_dua_dskk, tvr_dtval_dua_dsqu, tvr_dtval_dua_dsvv};
-  for (RecordCheckFn fn : checks) {
-    length = 0;
-    EXPECT_GE(fn(1, 0, "", &length, buffer, 3, nullptr, nullptr), 1);
-    EXPECT_GE(fn(1, 0, nullptr, nullptr, buffer, 3, nullptr, nullptr), 1);
+#define HEADER_EXPORT(name, id, test, width, check)                              \
+  {                                                                              \
+    SCOPED_TRACE(#name);                                                         \
+    std::string buffer(9 * (width), ' ');                                        \
+    int length = 0;                                                              \
+    EXPECT_EQ(name(1, 0, "", &length, buffer.data(), &kind, summary, nullptr), 1); \
+    EXPECT_EQ(name(1, 0, nullptr, nullptr, buffer.data(), &kind, summary, nullptr), 1); \
   }
-  length = 0;
-  EXPECT_EQ(tvr_dtval_dua_vosz(1, 0, "", &length, buffer, &kind, summary, nullptr), 1);
-  length = 0;
-  EXPECT_EQ(tvr_dtval_dua_ncsz(1, 0, "", &length, buffer, 0, nullptr, nullptr, 0), 1);
+#define RECORD_EXPORT(name, id, test, width, check)                              \
+  {                                                                              \
+    SCOPED_TRACE(#name);                                                         \
+    std::string buffer(9 * (width), ' ');                                        \
+    int length = 0;                                                              \
+    EXPECT_GE(name(1, 0, "", &length, buffer.data(), 3, nullptr, nullptr), 1);   \
+    EXPECT_GE(name(1, 0, nullptr, nullptr, buffer.data(), 3, nullptr, nullptr), 1); \
+  }
+#define TRAILER_EXPORT(name, id, test, width, check)                             \
+  {                                                                              \
+    SCOPED_TRACE(#name);                                                         \
+    std::string buffer(9 * (width), ' ');                                        \
+    int length = 0;                                                              \
+    EXPECT_EQ(name(1, 0, "", &length, buffer.data(), 0, nullptr, nullptr, 0), 1); \
+    EXPECT_EQ(name(1, 0, nullptr, nullptr, buffer.data(), 0, nullptr, nullptr, 0), 1); \
+  }
+#include "insured/dua/exports.def"
+#undef HEADER_EXPORT
+#undef RECORD_EXPORT
+#undef TRAILER_EXPORT
+}
+
+// Every export checks its own record identifier: a record of blanks records
+// the export's identifier code or its length error, never passes.
+TEST(DuaExports, EveryExportRefusesBlanks) {
+#define HEADER_EXPORT(name, id, test, w, check) \
+  EXPECT_GE(run_header(name, Rec(105), Options{.width = (w)}).count, 1) << #name;
+#define RECORD_EXPORT(name, id, test, w, check) \
+  EXPECT_GE(run_check(name, Rec(600), Options{.width = (w)}).count, 1) << #name;
+#define TRAILER_EXPORT(name, id, test, w, check) \
+  EXPECT_GE(run_trailer(name, Rec(63), 0, Options{.width = (w)}).count, 1) << #name;
+#include "insured/dua/exports.def"
+#undef HEADER_EXPORT
+#undef RECORD_EXPORT
+#undef TRAILER_EXPORT
 }
 
 }  // namespace

@@ -15,23 +15,9 @@
 namespace tvr::testkit {
 namespace {
 
-// What a block check recorded: the codes and the texts of the message table.
-struct BlockResult {
-  int result = 0;
-  Codes codes;
-  std::vector<std::string> texts;
-};
-
-BlockResult read(const CheckState& st, int result) {
-  BlockResult r;
-  r.result = result;
-  for (int i = 0; i < st.count; ++i) {
-    const std::string text = dua::kMessages.text(st.errors[i]);
-    r.codes.push_back(text.substr(0, 7));
-    r.texts.push_back(text);
-  }
-  return r;
-}
+// What a block check recorded, read through the DEUEV message table.
+using BlockResult = CheckResult;
+BlockResult read(const CheckState& st, int answer) { return read_state(st, answer, dua::kMessages); }
 
 CheckState state(int flags = 0, int charset = 1) {
   CheckState st{};
@@ -53,9 +39,11 @@ struct Dbna {
 
 BlockResult run_dbna(const Rec& block, const Dbna& a = {}, int* plus_out = nullptr) {
   CheckState st = state(a.flags);
-  int plus = 0;
-  const int rc = dua::check_dua_dbna(st, block.data(), size_or(block, a.remaining), a.kind, a.date, &plus);
-  if (plus_out) *plus_out = plus;
+  dua::PersonContext ctx;
+  ctx.sender_kind = a.kind;
+  ctx.date = a.date;
+  const int rc = dua::check_dua_dbna(st, block.data(), size_or(block, a.remaining), ctx);
+  if (plus_out) *plus_out = ctx.first_name_plus;
   return read(st, rc);
 }
 
@@ -179,10 +167,13 @@ TEST(DuaDbna, FirstNamePlus) {
   EXPECT_EQ(plus, 0);
   // Otherwise the output is left as the caller set it.
   CheckState st = state();
-  int unchanged = 7;
+  dua::PersonContext unchanged;
+  unchanged.sender_kind = 3;
+  unchanged.date = 20190615;
+  unchanged.first_name_plus = 7;
   const Rec block = dbna();
-  dua::check_dua_dbna(st, block.data(), block.size(), 3, 20190615, &unchanged);
-  EXPECT_EQ(unchanged, 7);
+  dua::check_dua_dbna(st, block.data(), block.size(), unchanged);
+  EXPECT_EQ(unchanged.first_name_plus, 7);
   // Before June 2015 a "+" is a refused character.
   EXPECT_EQ(run_dbna(name("Meier", "+"), {.date = 20150531}, &plus).codes, Codes({"DBNA036"}));
   EXPECT_EQ(plus, 0);
@@ -242,11 +233,21 @@ struct DbgbOut {
 
 BlockResult run_dbgb(const Rec& block, const Dbgb& a = {}, DbgbOut* out = nullptr) {
   CheckState st = state(a.flags);
-  DbgbOut o;
-  const int rc = dua::check_dua_dbgb(st, block.data(), size_or(block, a.remaining), a.kind, a.date, a.vsnr,
-                                     &o.birth_date, &o.place_given, a.itvsnr, 0, a.sasc, a.match, a.gd,
-                                     a.plus, a.version, a.pass);
-  if (out) *out = o;
+  dua::PersonContext ctx;
+  ctx.sender_kind = a.kind;
+  ctx.date = a.date;
+  ctx.vsnr = a.vsnr;
+  ctx.itvsnr = a.itvsnr != 0;
+  ctx.sasc = a.sasc;
+  ctx.match = a.match;
+  ctx.gd = a.gd;
+  ctx.first_name_plus = a.plus;
+  ctx.version = a.version;
+  ctx.blank_place_passes = a.pass != 0;
+  ctx.birth_date = -99;
+  ctx.birth_place_given = -99;
+  const int rc = dua::check_dua_dbgb(st, block.data(), size_or(block, a.remaining), ctx);
+  if (out) *out = DbgbOut{ctx.birth_date, ctx.birth_place_given};
   return read(st, rc);
 }
 
@@ -443,7 +444,10 @@ struct Dban {
 
 BlockResult run_dban(const Rec& block, const Dban& a = {}) {
   CheckState st = state(a.flags);
-  const int rc = dua::check_dua_dban(st, block.data(), size_or(block, a.remaining), a.kind, a.date);
+  dua::PersonContext ctx;
+  ctx.sender_kind = a.kind;
+  ctx.date = a.date;
+  const int rc = dua::check_dua_dban(st, block.data(), size_or(block, a.remaining), ctx);
   return read(st, rc);
 }
 
@@ -691,9 +695,23 @@ TEST(DuaPersonBlocks, NinthErrorEndsTheBlockCheck) {
   CheckState st = state();
   for (int i = 0; i < 8; ++i) record_error(st, dua::DSME004);
   const Rec block = address("D", "1011", "B");
-  EXPECT_EQ(dua::check_dua_dban(st, block.data(), block.size(), 3, 20190615), 9);
+  dua::PersonContext ctx;
+  ctx.sender_kind = 3;
+  ctx.date = 20190615;
+  EXPECT_EQ(dua::check_dua_dban(st, block.data(), block.size(), ctx), 9);
   EXPECT_EQ(st.count, 9);
   EXPECT_EQ(st.errors[8], dua::DBAN020);
+}
+
+// The kit's block runner gives the same codes as the export would.
+TEST(DuaPersonBlocks, BlockRunnerOfTheKit) {
+  dua::PersonContext ctx;
+  ctx.sender_kind = 3;
+  ctx.date = 20190615;
+  EXPECT_EQ(run_block(dua::check_dua_dbna, dbna().put(4, "Mu  ster"), ctx, dua::kMessages).codes,
+            Codes({"DBNA010"}));
+  EXPECT_EQ(run_block(dua::check_dua_dbna, dbna(), ctx, dua::kMessages, {.remaining = 33}).codes,
+            Codes({"DBNA910"}));
 }
 
 }  // namespace
