@@ -18,34 +18,29 @@ namespace {
 
 using Rec = PaddedView<kDsaeLength>;
 
-// Processing dates from which senders and values are admitted.
-inline constexpr DateWindow kPvtrvAdmitted{20150601};  // SenderKind 12 and 43
-inline constexpr DateWindow kBwtrvAdmitted{20160701};  // SenderKind 10 and 41 and their numbers
-inline constexpr DateWindow kUebergangA{20130601};     // KENNZ-UEBERGANG "A"
+// Processing dates from which senders and values are admitted (the release
+// dates of dua.h): kJun2015 SenderKind 12 and 43; kJul2016 SenderKind 10 and
+// 41 and their numbers; kJun2013 KENNZ-UEBERGANG "A".
 
-inline constexpr int kBatrvSender1 = 76641777;  // the employment agency's sender numbers
-inline constexpr int kBatrvSender2 = 12621621;
-inline constexpr int kUetbfNumber1 = 98503184;  // SenderKind 22: sender and BBNR-VU
-inline constexpr int kUetbfNumber2 = 98702232;
-inline constexpr int kBwtrvSender = 32349289;  // SenderKind 10: sender; receiver of SenderKind 41
+// The fixed numbers of dua.h, and those only this record compares:
+inline constexpr int kBatrvSender2 = 12621621;  // the employment agency's second sender number
+inline constexpr int kUetbfNumber2 = 98702232;  // SenderKind 22: second sender and BBNR-VU
 inline constexpr int kBwtrvBbnrVu = 98799972;
-inline constexpr int kPensionReceiver = 66667777;  // the receiver of most senders
 inline constexpr int kKvReceiver = 98094032;       // the health insurers' second receiver
-inline constexpr int kBatrvReceiver = 76641777;    // the employment agency as receiver
 
 // The range of numbers of SenderKind 12 (996xxxxx).
 constexpr bool is_pvtrv_number(int n) noexcept { return in(n, 99600000, 99699999); }
 
 // SenderKind 10 counts among the paying bodies from 20160701.
 bool bwtrv_active(const DsaeContext& c) noexcept {
-  return c.sender_kind == kBwtrv && kBwtrvAdmitted.holds(c.date);
+  return c.sender_kind == kBwtrv && from(c.date, kJul2016);
 }
 
 bool sender_kind_admitted(int kind, int date) noexcept {
   if (one_of(kind, kKvtwl, kKvtrv, kBatrv, kKttrv, kBftds, kDstbf, kSotbf, kUetbf, kRvtba, kRvtkt))
     return true;
-  if (kind == kPvtrv || kind == kUnnamedKind43) return kPvtrvAdmitted.holds(date);
-  if (kind == kBwtrv || kind == kRvtbw) return kBwtrvAdmitted.holds(date);
+  if (kind == kPvtrv || kind == kUnnamedKind43) return from(date, kJun2015);
+  if (kind == kBwtrv || kind == kRvtbw) return from(date, kJul2016);
   return false;
 }
 
@@ -54,13 +49,13 @@ bool sender_kind_admitted(int kind, int date) noexcept {
 bool sender_listed(const DsaeContext& c, int n) noexcept {
   switch (c.sender_kind) {
     case kBatrv:
-      return n == kBatrvSender1 || n == kBatrvSender2;
+      return n == kBatrvNumber || n == kBatrvSender2;
     case kUetbf:
-      return n == kUetbfNumber1 || n == kUetbfNumber2;
+      return n == kUetbfNumber || n == kUetbfNumber2;
     case kPvtrv:
       return is_pvtrv_number(n);
     default:
-      return !bwtrv_active(c) || n == kBwtrvSender;
+      return !bwtrv_active(c) || n == kBwtrvNumber;
   }
 }
 
@@ -68,19 +63,19 @@ bool receiver_listed(const DsaeContext& c, int n) noexcept {
   switch (c.sender_kind) {
     case kKvtwl:
     case kKvtrv:
-      return n == kPensionReceiver || n == kKvReceiver;
+      return n == kRvReceiver || n == kKvReceiver;
     case kBatrv:
     case kKttrv:
     case kPvtrv:
-      return n == kPensionReceiver;
+      return n == kRvReceiver;
     case kRvtba:
-      return n == kBatrvReceiver;
+      return n == kBatrvNumber;
     case kUnnamedKind43:
       return is_pvtrv_number(n);
     case kBwtrv:
-      return !kBwtrvAdmitted.holds(c.date) || n == kPensionReceiver;
+      return !from(c.date, kJul2016) || n == kRvReceiver;
     case kRvtbw:
-      return !kBwtrvAdmitted.holds(c.date) || n == kBwtrvSender;
+      return !from(c.date, kJul2016) || n == kBwtrvNumber;
     default:
       return true;
   }
@@ -198,7 +193,7 @@ int check_bbnr_vu(CheckState& st, const Rec& rec, DsaeContext& c) noexcept {
     return st.count;
   }
   c.bbnr_vu = n;
-  if (c.sender_kind == kUetbf && n != kUetbfNumber1 && n != kUetbfNumber2) TVR_RECORD(st, DSAE158);
+  if (c.sender_kind == kUetbf && n != kUetbfNumber && n != kUetbfNumber2) TVR_RECORD(st, DSAE158);
   if (c.sender_kind == kPvtrv && !is_pvtrv_number(n)) TVR_RECORD(st, DSAE159);
   if (bwtrv_active(c) && n != kBwtrvBbnrVu) TVR_RECORD(st, DSAE157);
   if (!is_blank(field + 8, 7)) TVR_RECORD(st, DSAE142);
@@ -242,7 +237,7 @@ int check_tail_fields(CheckState& st, const Rec& rec, const DsaeContext& c) noex
   // SenderKinds 18 and 19, 8 to SenderKinds 9, 18, 19 and 40.
   const char mark = rec.field(kDsae.kennz_uebergang).ch();
   const bool digit = mark >= '1' && mark <= '9';
-  if (!(mark == ' ' || digit || (mark == 'A' && kUebergangA.holds(c.date)))) {
+  if (!(mark == ' ' || digit || (mark == 'A' && from(c.date, kJun2013)))) {
     TVR_RECORD(st, DSAE360);
   } else if (mark == '8') {
     if (!one_of(kind, kKttrv, kBftds, kDstbf, kRvtkt)) TVR_RECORD(st, DSAE365);

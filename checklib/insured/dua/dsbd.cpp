@@ -26,12 +26,9 @@ using Rec = PaddedView<kDsbdLength>;
 // The procedure word as an index; kNoProcedure falls under no procedure rule.
 enum Procedure : int { kNoProcedure = 0, kBtrag = 1, kBtrks = 2, kBtrkv = 3, kBtrrv = 4 };
 
-// The processing dates on which each version may be sent.
-inline constexpr DateWindow kVersion01{0, 20180331};
-inline constexpr DateWindow kVersion02{20180101, 20191001};
-inline constexpr DateWindow kVersion03{20190701};
-// Before this processing date versions 01 and 02 knew only the GD 01 and 02.
-inline constexpr DateWindow kOldGdRules{0, 20120601};
+// The processing dates on which each version may be sent: 01 before
+// kMar2018End, 02 from kJan2018 before kOct2019, 03 from kJul2019. Before
+// kJun2012 versions 01 and 02 knew only the GD 01 and 02.
 
 // The state of one DSBD check: the caller's arguments and what the fixed part
 // found for the rules after it and for the chain.
@@ -109,8 +106,8 @@ int read_version(CheckState& st, FieldBytes field, int date) noexcept {
     return 0;
   }
   const int version = digits_to_int(field, 2);
-  const bool allowed = (version == 1 && kVersion01.holds(date)) || (version == 2 && kVersion02.holds(date)) ||
-                       (version == 3 && kVersion03.holds(date));
+  const bool allowed = (version == 1 && before(date, kMar2018End)) || (version == 2 && (from(date, kJan2018) && before(date, kOct2019))) ||
+                       (version == 3 && from(date, kJul2019));
   if (!allowed) {
     record_error(st, DSBD062);
     return 0;
@@ -181,7 +178,7 @@ int check_gd_v1(CheckState& st, FieldBytes field, DsbdContext& c) noexcept {
   }
   const int gd = c.gd = digits_to_int(field, 2);
   const int p = c.procedure;
-  if (kOldGdRules.holds(c.date)) {
+  if (before(c.date, kJun2012)) {
     if (gd != 1 && gd != 2) TVR_RECORD(st, DSBD202);
     if (gd == 2 && p != kBtrks) TVR_RECORD(st, DSBD204);
     return st.count;

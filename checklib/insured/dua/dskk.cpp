@@ -21,10 +21,10 @@ namespace {
 
 using Rec = PaddedView<kDskkLength>;
 
-// Processing dates from which rules apply.
-inline constexpr DateWindow kReportCodeRead{20120101};             // version 01 reads its report code
-inline constexpr DateWindow kVersionRefusalWithText{0, 20150101};  // DSKK042, later DSKK042_
-inline constexpr DateWindow kEmployerANumberCompared{0, 20180701};
+// Processing dates from which rules apply (the release dates of dua.h):
+// version 01 reads its report code from kJan2012; the version refusal is
+// DSKK042 before kJan2015, later DSKK042_; an employer's A number is compared
+// with the header before kJul2018.
 
 // The state of one DSKK check: the caller's arguments and what the fixed part
 // hands to the blocks.
@@ -99,7 +99,7 @@ int check_sender(CheckState& st, FieldBytes field, const DskkContext& c, const c
   if (verdict.readable && summary) {
     const bool same = std::memcmp(field, summary + 5, 8) == 0;
     if (c.sender_kind == kKvtwl && !same) TVR_RECORD(st, DSKKv15);
-    if (c.sender_kind == kAgdeu && number.a_number && kEmployerANumberCompared.holds(c.date) && !same)
+    if (c.sender_kind == kAgdeu && number.a_number && before(c.date, kJul2018) && !same)
       TVR_RECORD(st, DSKKv18);
   }
   if (verdict.test_blanks && !number.tail_blank) TVR_RECORD(st, DSKK020);
@@ -192,7 +192,7 @@ int check_vsnr_field(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
 
 int check_report_code(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
   c.report_code = 0;
-  if (c.version != 1 || !kReportCodeRead.holds(c.date)) return st.count;
+  if (c.version != 1 || !from(c.date, kJan2012)) return st.count;
   const FieldBytes code = rec.field(kDskk.report_code);
   if (!code.numeric()) {
     TVR_RECORD(st, DSKK100);
@@ -358,7 +358,7 @@ int check_dua_dskk(CheckState& st, const char* record, int* length, int sender_k
     return st.count;
   }
   if (!version.equals("01") && !version.equals("02")) {
-    record_error(st, kVersionRefusalWithText.holds(c.date) ? DSKK042 : DSKK042_);
+    record_error(st, before(c.date, kJan2015) ? DSKK042 : DSKK042_);
     return st.count;
   }
   c.version = digits_to_int(version, 2);

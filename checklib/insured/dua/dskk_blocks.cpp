@@ -14,10 +14,10 @@
 namespace tvr::dua {
 namespace {
 
-// Processing dates from which rules apply.
-inline constexpr DateWindow kReportCodeRules{20120101};  // ZRBG from 2012 on, ZREN by report code
-inline constexpr DateWindow kNewLayout{20121201};        // DBBG's first layout, the later kinds
-inline constexpr DateWindow kDbgzFlagRules{20140601};    // DBGZ rules of a block without flag "J"
+// Processing dates from which rules apply (the release dates of dua.h):
+// kJan2012 ZRBG from 2012 on, ZREN by report code; kDec2012 DBBG's first
+// layout and the later kinds; kJun2014 the DBGZ rules of a block without
+// flag "J".
 
 // Earliest periods.
 inline constexpr int kEarliestZrbg = 20120101;     // version 01
@@ -164,7 +164,7 @@ int check_mark_block(CheckState& st, const MarkBlockCodes& codes, const char* bl
 
   if (version == 1) {
     const FieldBytes kind = b.field(kDbmm.kind);
-    const bool late = kNewLayout.holds(date);
+    const bool late = from(date, kDec2012);
     if (!kind.numeric()) {
       TVR_RECORD(st, codes.kind_not_digit);
     } else if (!in(kind.ch() - '0', 1, late ? codes.last_kind_late : codes.last_kind_early)) {
@@ -174,7 +174,7 @@ int check_mark_block(CheckState& st, const MarkBlockCodes& codes, const char* bl
 
   int zrbg = kUnknown;
   if (version == 1) {
-    const int earliest = kReportCodeRules.holds(date) ? kEarliestZrbg : 0;
+    const int earliest = from(date, kJan2012) ? kEarliestZrbg : 0;
     TVR_STOP_AT_NINE(read_zrbg(st, b.field(kDbmm.zrbg), earliest, codes.zrbg, &zrbg));
   } else {
     const ZrbgCodes v02{codes.zrbg.not_numeric, codes.zrbg.invalid, codes.zrbg_too_early_v02};
@@ -187,7 +187,7 @@ int check_mark_block(CheckState& st, const MarkBlockCodes& codes, const char* bl
   if (version != 1) {
     // Eight zeros count as 0: version 02 always names the end.
     if (zrbg != kUnknown && zren < zrbg) TVR_RECORD(st, codes.zren.before_zrbg);
-  } else if (kReportCodeRules.holds(date)) {
+  } else if (from(date, kJan2012)) {
     TVR_STOP_AT_NINE(check_zren_by_report_code(st, zren, zrbg, report_code, codes.zren));
   }
   return st.count;
@@ -291,7 +291,7 @@ int check_dbbg_old(CheckState& st, const PaddedView<kDbbgLength>& b, int report_
   if (!b.field(kDbbgOld.number2).numeric()) TVR_RECORD(st, DBBG060);
   if (!b.field(kDbbgOld.number3).numeric()) TVR_RECORD(st, DBBG070);
 
-  const bool report_rules = kReportCodeRules.holds(date);
+  const bool report_rules = from(date, kJan2012);
   int zrbg = kUnknown;
   TVR_STOP_AT_NINE(read_zrbg(st, b.field(kDbbgOld.zrbg), report_rules ? kEarliestZrbg : 0,
                              {DBBG080, DBBG081, DBBG082}, &zrbg));
@@ -342,7 +342,7 @@ int check_dua_dbgz(CheckState& st, const char* block, int remaining, int report_
     TVR_RECORD(st, DBGZ020);
   } else {
     kind = kind_field.ch() - '0';
-    const bool late = kNewLayout.holds(date);
+    const bool late = from(date, kDec2012);
     if (!in(kind, 1, late ? 4 : 2)) {
       TVR_RECORD(st, late ? DBGZ021_ : DBGZ021);
       kind = 0;
@@ -360,7 +360,7 @@ int check_dua_dbgz(CheckState& st, const char* block, int remaining, int report_
   } else if (first > 0 && without_first) {
     TVR_RECORD(st, DBGZ032);
   }
-  const bool flag_rules = kDbgzFlagRules.holds(date) && !flag_j;
+  const bool flag_rules = from(date, kJun2014) && !flag_j;
   const int second = read_number(b.field(kDbgz.number2));
   if (second == kUnknown) {
     TVR_RECORD(st, DBGZ040);
@@ -373,7 +373,7 @@ int check_dua_dbgz(CheckState& st, const char* block, int remaining, int report_
   constexpr int kNotDigits = -2;
   int number = kBlank;
   const FieldBytes number_field = b.field(kDbgz.number3);
-  if (kNewLayout.holds(date) && !number_field.blank())
+  if (from(date, kDec2012) && !number_field.blank())
     number = number_field.numeric() ? digits_to_int(number_field, 2) : kNotDigits;
   if (flag_rules) {
     if (without_first && number > 0) {
@@ -384,12 +384,12 @@ int check_dua_dbgz(CheckState& st, const char* block, int remaining, int report_
   }
 
   int zrbg = kUnknown;
-  const bool report_rules = kReportCodeRules.holds(date);
+  const bool report_rules = from(date, kJan2012);
   TVR_STOP_AT_NINE(read_zrbg(st, b.field(kDbgz.zrbg), report_rules ? kEarliestZrbg : 0,
                              {DBGZ060, DBGZ061, DBGZ062}, &zrbg));
-  if (zrbg != kUnknown && kNewLayout.holds(date)) {
+  if (zrbg != kUnknown && from(date, kDec2012)) {
     if (zrbg < kDbgzNumberZrbg) {
-      if (number != kBlank && !kDbgzFlagRules.holds(date)) TVR_RECORD(st, DBGZ051);
+      if (number != kBlank && !from(date, kJun2014)) TVR_RECORD(st, DBGZ051);
     } else if (number < 0) {
       TVR_RECORD(st, DBGZ050);
     } else if (number > 30) {
@@ -413,7 +413,7 @@ int check_dua_dbbg(CheckState& st, const char* block, int remaining, int report_
     return st.count;
   }
   TVR_STOP_AT_NINE(check_flag(st, b.field(kDbbg.flag), DBBG010));
-  if (kNewLayout.holds(date)) return check_dbbg_current(st, b, report_code, version, gd);
+  if (from(date, kDec2012)) return check_dbbg_current(st, b, report_code, version, gd);
   return check_dbbg_old(st, b, report_code, date);
 }
 

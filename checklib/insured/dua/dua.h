@@ -23,7 +23,9 @@ inline constexpr int kJun2012 = 20120601;
 inline constexpr int kDec2012 = 20121201;
 inline constexpr int kJun2013 = 20130601;
 inline constexpr int kDec2013 = 20131201;
+inline constexpr int kJun2014 = 20140601;
 inline constexpr int kDec2014 = 20141201;
+inline constexpr int kJan2015 = 20150101;
 inline constexpr int kJun2015 = 20150601;
 inline constexpr int kJan2016 = 20160101;
 inline constexpr int kMar2016End = 20160331;
@@ -35,6 +37,7 @@ inline constexpr int kMar2018End = 20180331;
 inline constexpr int kJul2018 = 20180701;
 inline constexpr int kJan2019 = 20190101;
 inline constexpr int kJul2019 = 20190701;
+inline constexpr int kOct2019 = 20191001;
 
 // SenderKinds of the DEUEV header, named after their VFMM markers (the
 // numbering is the library's; a marker's letters read "sender T receiver").

@@ -6,25 +6,25 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "insured/dua/dsae.h"
+#include "insured/dua/dsme.h"
 #include "insured/dua/dua.h"
 #include "insured/dua/sv_days.h"
 
 namespace tvr::dua {
 namespace {
 
-// Processing dates from which a rule is in force.
-inline constexpr DateWindow kLeat46Admitted{20110601};    // DBAZ LEAT 46 and the age of 17 for LEAT 44
-inline constexpr DateWindow kLeat52FiveMonths{20140601};  // DBAZ LEAT 52 reported up to five months ahead
-inline constexpr DateWindow kDbezLeat05{20160701};        // DBEZ LEAT 05
-inline constexpr DateWindow kLeat50Until2013{20110601};   // DBEZ LEAT 50 up to 2013 instead of 2011
-inline constexpr DateWindow kPensionAge67{20111201};      // DBEZ LEAT 43 and 44: age limit 67 instead of 65
+// Processing dates from which a rule is in force (the release dates of
+// dua.h): kJun2011 DBAZ LEAT 46, the age of 17 for LEAT 44, and DBEZ LEAT 50
+// up to 2013 instead of 2011; kJun2014 DBAZ LEAT 52 reported up to five months
+// ahead; kJul2016 DBEZ LEAT 05; kDec2011 DBEZ LEAT 43 and 44 with the age
+// limit 67 instead of 65.
 
 // Periods that begin after this day need VSTR 0A or 0C (unless cancelled).
 inline constexpr int kLastOldEraDay = 20041231;
 
 // KENNZ-STORNO: 1 "J", 0 "N", -1 anything else (recording `invalid`).
 int read_cancellation_mark(CheckState& st, FieldBytes field, int invalid, int* cancel) noexcept {
-  *cancel = field.ch() == 'J' ? 1 : (field.ch() == 'N' ? 0 : -1);
+  *cancel = read_cancel_mark(field.ch());
   if (*cancel < 0) TVR_RECORD(st, invalid);
   return st.count;
 }
@@ -54,11 +54,11 @@ int check_dbaz_leat(CheckState& st, FieldBytes field, const DsaeContext& c, int*
     return st.count;
   }
   const int leat = *leat_out = digits_to_int(field, 2);
-  const bool leat46_refused = leat == 46 && !kLeat46Admitted.holds(c.date);
+  const bool leat46_refused = leat == 46 && !from(c.date, kJun2011);
   if (!(in(leat, 40, 46) || in(leat, 51, 54)) || leat == 53 || leat46_refused) TVR_RECORD(st, DBAZ022);
   const int kind = c.sender_kind;
   if (kind == kBatrv && (!in(leat, 40, 46) || leat46_refused)) TVR_RECORD(st, DBAZ026);
-  if (kind == kKttrv && kLeat46Admitted.holds(c.date) && leat != 41 && leat != 46) TVR_RECORD(st, DBAZ027);
+  if (kind == kKttrv && from(c.date, kJun2011) && leat != 41 && leat != 46) TVR_RECORD(st, DBAZ027);
   if ((kind == kKvtwl || kind == kKvtrv) && !one_of(leat, 51, 52, 54)) TVR_RECORD(st, DBAZ028);
   // LEAT 52 needs a VSNR of the second half of the serial numbers.
   if (leat == 52 && is_numeric(c.vsnr + 9, 2) && digits_to_int(c.vsnr + 9, 2) < 50) TVR_RECORD(st, DBAZ024);
@@ -71,7 +71,7 @@ int check_dbaz_begin(CheckState& st, const DsaeContext& c, int leat, int cancel,
   if (leat == 42 && zrbg < 20030501) TVR_RECORD(st, DBAZ033);
   const bool new_era_vstr = zrbg > kLastOldEraDay && !general_vstr(c);
   if (leat == 44 && cancel == 0) {
-    const int limit = kLeat46Admitted.holds(c.date) ? date_minus_17_years(zrbg) : date_minus_16_years(zrbg);
+    const int limit = from(c.date, kJun2011) ? date_minus_17_years(zrbg) : date_minus_16_years(zrbg);
     if (birth > limit) TVR_RECORD(st, DBAZ034);
     if (new_era_vstr) TVR_RECORD(st, DBAZ038);
   } else {
@@ -86,7 +86,7 @@ int check_dbaz_begin(CheckState& st, const DsaeContext& c, int leat, int cancel,
       if (new_era_vstr) TVR_RECORD(st, DBAZ038);
     }
   }
-  if (kLeat46Admitted.holds(c.date) && leat == 46 && zrbg <= 20110100) TVR_RECORD(st, DBAZ041);
+  if (from(c.date, kJun2011) && leat == 46 && zrbg <= 20110100) TVR_RECORD(st, DBAZ041);
   return st.count;
 }
 
@@ -97,7 +97,7 @@ int check_dbaz_end(CheckState& st, const DsaeContext& c, int leat, int cancel, i
   if (zrbg > 0 && zren < zrbg) {
     TVR_RECORD(st, DBAZ044);
   } else if (leat == 54 || cancel != 0 || zren > 19990100) {
-    if (kLeat52FiveMonths.holds(c.date) && leat == 52) {
+    if (from(c.date, kJun2014) && leat == 52) {
       if (zren > month_end_plus_5_months(c.date)) TVR_RECORD(st, DBAZ050);
     } else if (zren > month_end_plus_3_months(c.date)) {
       TVR_RECORD(st, DBAZ048);
@@ -119,7 +119,7 @@ int check_dbez_leat(CheckState& st, FieldBytes field, const DsaeContext& c, int*
   const int leat = *leat_out = digits_to_int(field, 2);
   const bool listed = in(leat, 0, 4) || one_of(leat, 6, 7, 9, 12, 13) || in(leat, 21, 23) ||
                       in(leat, 25, 33) || in(leat, 40, 46) || leat == 50 ||
-                      (leat == 5 && kDbezLeat05.holds(c.date));
+                      (leat == 5 && from(c.date, kJul2016));
   if (!listed) TVR_RECORD(st, DBEZ020);
   switch (c.sender_kind) {
     case kKvtwl:
@@ -143,7 +143,7 @@ int check_dbez_leat(CheckState& st, FieldBytes field, const DsaeContext& c, int*
       if (!one_of(leat, 3, 6, 9)) TVR_RECORD(st, DBEZ029);
       break;
     case kBwtrv:
-      if (kDbezLeat05.holds(c.date) && leat != 2 && leat != 5) TVR_RECORD(st, DBEZ023);
+      if (from(c.date, kJul2016) && leat != 2 && leat != 5) TVR_RECORD(st, DBEZ023);
       break;
     default:
       break;
@@ -191,12 +191,12 @@ int check_dbez_end(CheckState& st, const DsaeContext& c, const DbezPeriod& p) no
   } else if (leat == 23 || leat == 41) {
     if (zren > kLastOldEraDay) TVR_RECORD(st, DBEZ061);
   } else if (leat == 50) {
-    if (zren > (kLeat50Until2013.holds(c.date) ? 20131231 : 20111231)) TVR_RECORD(st, DBEZ062);
+    if (zren > (from(c.date, kJun2011) ? 20131231 : 20111231)) TVR_RECORD(st, DBEZ062);
   }
   // LEAT 43 and 44 end at the age of 65, from 20111201 at 67; a person
   // without a known birth date is not measured.
   if ((leat == 43 || leat == 44) && c.birth_date > 0) {
-    const int limit = kPensionAge67.holds(c.date) ? date_minus_67_years(zren) : date_minus_65_years(zren);
+    const int limit = from(c.date, kDec2011) ? date_minus_67_years(zren) : date_minus_65_years(zren);
     if (c.birth_date < limit) TVR_RECORD(st, DBEZ064);
   }
   return st.count;
