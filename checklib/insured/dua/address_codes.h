@@ -1,9 +1,11 @@
 // The codes an establishment's address maps the core checks' results to. DSBD,
 // DBKA and DBPA judge place, street and house number alike, each with its own
-// codes: one switch per field, the codes from the record's table.
+// codes: one switch per field, the codes from the record's table; and the
+// test of a German postcode they share.
 #ifndef TVR_INSURED_DUA_ADDRESS_CODES_H
 #define TVR_INSURED_DUA_ADDRESS_CODES_H
 
+#include "core/countries.h"
 #include "core/framing.h"
 #include "core/names.h"
 
@@ -75,6 +77,12 @@ constexpr int house_number_code(HausnummerResult r, const HouseNumberCodes& code
     case R::bad_last: return codes.bad_first_or_last;
   }
   return kNoCode;
+}
+
+// A German postcode without a country code (PLZ, PLZPO) is not five digits;
+// a blank one passes.
+inline bool postcode_malformed(FieldBytes field, int charset, int date) noexcept {
+  return check_postleitzahl(field, field.width, nullptr, 0, charset, date) == PostcodeResult::malformed;
 }
 
 }  // namespace tvr::dua

@@ -29,7 +29,7 @@ inline constexpr int kBwtrvBbnrVu = 98799972;
 inline constexpr int kKvReceiver = 98094032;       // the health insurers' second receiver
 
 // The range of numbers of SenderKind 12 (996xxxxx).
-constexpr bool is_pvtrv_number(int n) noexcept { return in(n, 99600000, 99699999); }
+constexpr bool is_pvtrv_number(int n) noexcept { return n / 100000 == kPvtrvPrefix; }
 
 // SenderKind 10 counts among the paying bodies from 20160701.
 bool bwtrv_active(const DsaeContext& c) noexcept {

@@ -106,7 +106,8 @@ int read_version(CheckState& st, FieldBytes field, int date) noexcept {
     return 0;
   }
   const int version = digits_to_int(field, 2);
-  const bool allowed = (version == 1 && before(date, kMar2018End)) || (version == 2 && (from(date, kJan2018) && before(date, kOct2019))) ||
+  const bool allowed = (version == 1 && before(date, kMar2018End)) ||
+                       (version == 2 && from(date, kJan2018) && before(date, kOct2019)) ||
                        (version == 3 && from(date, kJul2019));
   if (!allowed) {
     record_error(st, DSBD062);
@@ -266,10 +267,6 @@ int email_code(EmailResult r) noexcept {
   return kNoCode;
 }
 
-// A German postcode without a country code; a blank one passes.
-bool postcode_malformed(FieldBytes field, int charset, int date) noexcept {
-  return check_postleitzahl(field, field.width, nullptr, 0, charset, date) == PostcodeResult::malformed;
-}
 
 // PLZ, ORT, STRASSE, HNR and the bytes behind them up to RUHEND or KENNZEND.
 int check_address(CheckState& st, const Rec& rec, const DsbdContext& c) noexcept {

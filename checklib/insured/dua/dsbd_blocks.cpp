@@ -54,8 +54,7 @@ int check_dua_dbka(CheckState& st, const char* block, int remaining, int date) n
   }
   const int charset = st.charset;
   if (b.field(kDbka.firmenbezeichnung).blank()) TVR_RECORD(st, DBKA040);
-  if (check_postleitzahl(b.field(kDbka.plzzu), kDbka.plzzu.width, nullptr, 0, charset, date) == PostcodeResult::malformed)
-    TVR_RECORD(st, DBKA100);
+  if (postcode_malformed(b.field(kDbka.plzzu), charset, date)) TVR_RECORD(st, DBKA100);
 
   TVR_STOP_AT_NINE(
       record_mapped(st, place_code(check_ort(b.field(kDbka.ort), kDbka.ort.width, 0, charset), kDbkaPlace)));
@@ -65,7 +64,7 @@ int check_dua_dbka(CheckState& st, const char* block, int remaining, int date) n
       st, house_number_code(check_hausnummer(b.field(kDbka.hnr), kDbka.hnr.width, charset), kDbkaHouseNumber)));
 
   const FieldBytes plzpo = b.field(kDbka.plzpo);
-  if (!plzpo.blank() && check_postleitzahl(plzpo, plzpo.width, nullptr, 0, charset, date) == PostcodeResult::malformed)
+  if (!plzpo.blank() && postcode_malformed(plzpo, charset, date))
     TVR_RECORD(st, DBKA220);
   if (!b.field(kDbka.reserve).blank()) TVR_RECORD(st, DBKA260);
   return st.count;
@@ -100,7 +99,8 @@ int check_dua_dbpa(CheckState& st, const char* block, int remaining, int date) n
   int country_length = kDbpa.ldkzpa.width;
   int country_kind = kCountryGermany;
   const FieldBytes ldkzpa = b.field(kDbpa.ldkzpa);
-  if (check_laenderkennzeichen(ldkzpa, &country_length, &country_kind, date) == CountryCodeResult::unlisted) TVR_RECORD(st, DBPA230);
+  if (check_laenderkennzeichen(ldkzpa, &country_length, &country_kind, date) == CountryCodeResult::unlisted)
+    TVR_RECORD(st, DBPA230);
 
   if (!plzpa_blank) {
     TVR_STOP_AT_NINE(record_mapped(

@@ -82,19 +82,14 @@ Rec dbez(const char* leat = "01") {
 Rec dsae_dbaz(int kind = 8) { return dsae_fixed(kind, "J", "N").append(dbaz()); }
 Rec dsae_dbez(int kind = 7, const char* leat = "01") { return dsae_fixed(kind, "N", "J").append(dbez(leat)); }
 
+// The call's options: SenderKind, timestamp and RecordFlags.
 Options opts(int kind, const char* timestamp = kDate, int flags = 0) {
-  Options o;
-  o.sender_kind = kind;
-  o.timestamp = timestamp;
-  o.flags = flags;
-  return o;
+  return Options{.flags = flags, .sender_kind = kind, .timestamp = timestamp};
 }
 
 CheckResult check(const Rec& rec, int kind, const char* timestamp = kDate, int flags = 0) {
   return run_check(tvr_dtval_dua_dsae, rec, opts(kind, timestamp, flags));
 }
-
-Rec with(Rec rec, int offset, const char* text) { return rec.put(offset, text); }
 
 // Runs each case of a table (its record, SenderKind and timestamp) and
 // compares the whole code list.

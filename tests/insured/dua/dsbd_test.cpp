@@ -137,8 +137,6 @@ CheckResult check(const Rec& rec, const char* timestamp, int kind = 6, int flags
   return r;
 }
 
-Rec with(Rec rec, int offset, const char* text) { return rec.put(offset, text); }
-
 // Runs each case of a table (its record, SenderKind and timestamp) and
 // compares the whole code list.
 void run_cases(const std::vector<Case>& cases) {

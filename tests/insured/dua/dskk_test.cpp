@@ -111,19 +111,14 @@ Rec dskk_v01_old() {
       .append(dban());
 }
 
+// The call's options: SenderKind, timestamp and RecordFlags.
 Options opts(int kind, const char* timestamp = kDate, int flags = 0) {
-  Options o;
-  o.sender_kind = kind;
-  o.timestamp = timestamp;
-  o.flags = flags;
-  return o;
+  return Options{.flags = flags, .sender_kind = kind, .timestamp = timestamp};
 }
 
 CheckResult check(const Rec& rec, const char* timestamp = kDate, int kind = kKvdeu, int flags = 0) {
   return run_check(tvr_dtval_dua_dskk, rec, opts(kind, timestamp, flags));
 }
-
-Rec with(Rec rec, int offset, const char* text) { return rec.put(offset, text); }
 
 TEST(DuaDskk, ValidRecords) {
   const struct {
