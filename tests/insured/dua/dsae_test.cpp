@@ -747,18 +747,16 @@ TEST(DuaPeriodBlocks, WrongIdentifierLetsTheBlockGoOn) {
   c.vsnr = "65150785M513";
   c.vstr = "0A";
   c.birth_date = 19850715;
-  CheckState st{};
   Rec block = dbaz().put(0, "DBAX").put(4, "X");
-  EXPECT_EQ(dua::check_dua_dbaz(st, block.data(), block.size(), c), 2);
-  EXPECT_EQ(st.errors[0], dua::DBAZ001);
-  EXPECT_EQ(st.errors[1], dua::DBAZ010);
+  CheckResult r = run_block(dua::check_dua_dbaz, block, std::as_const(c), dua::kMessages);
+  EXPECT_EQ(r.count, 2);
+  EXPECT_EQ(r.codes, Codes({"DBAZ001", "DBAZ010"}));
 
-  st = CheckState{};
   c.sender_kind = 7;
   block = dbez().put(0, "DBEX").put(4, "X");
-  EXPECT_EQ(dua::check_dua_dbez(st, block.data(), block.size(), c), 2);
-  EXPECT_EQ(st.errors[0], dua::DBEZ001);
-  EXPECT_EQ(st.errors[1], dua::DBEZ010);
+  r = run_block(dua::check_dua_dbez, block, std::as_const(c), dua::kMessages);
+  EXPECT_EQ(r.count, 2);
+  EXPECT_EQ(r.codes, Codes({"DBEZ001", "DBEZ010"}));
   EXPECT_EQ(check(dsae_fixed(7, "N", "J").append(block), 7).codes, Codes({"DSAE931"}));
 }
 
