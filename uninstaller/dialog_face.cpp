@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/cp1252.h"
+#include "platform/display_text.h"
 #include "platform/running_marker.h"
 #include "texts.h"
 #include "uninstall_dlg.h"
@@ -11,16 +12,18 @@
 namespace qor {
 namespace {
 
-// A text of the list with the product name in place of each %s, converted
-// for display as a whole (both are code page 1252).
+// A text of the list with the product name in place of each %s, both
+// converted from code page 1252 for display. The name comes from Uninst.dat:
+// its control characters are shown in a visible form, never acted on.
 std::string with_product(std::string_view text, std::string_view product) {
+  const std::string name = platform::visible_text(platform::cp1252_to_utf8(product));
   std::string out;
   for (std::size_t at = text.find("%s"); at != std::string_view::npos; at = text.find("%s")) {
-    out.append(text.substr(0, at)).append(product);
+    out.append(platform::cp1252_to_utf8(text.substr(0, at))).append(name);
     text.remove_prefix(at + 2);
   }
-  out.append(text);
-  return platform::cp1252_to_utf8(out);
+  out.append(platform::cp1252_to_utf8(text));
+  return out;
 }
 
 }  // namespace

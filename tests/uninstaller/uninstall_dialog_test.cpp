@@ -9,6 +9,7 @@
 #include <atomic>
 
 #include "platform/running_marker.h"
+#include "support/own_semaphore.h"
 #include "support/removal_world.h"
 #include "support/unprivileged.h"
 
@@ -19,6 +20,7 @@ using platform::Control;
 using platform::Hive;
 using testkit::kInstall;
 using testkit::Message;
+using testkit::OwnSemaphore;
 using testkit::RemovalWorld;
 using testkit::UninstWriter;
 using Names = std::vector<std::string>;
@@ -62,31 +64,6 @@ TEST(RunningMarker, NamesTheSemaphoreAfterTheProduct) {
   EXPECT_EQ(platform::running_semaphore_name("Produkt"), "/Produkt-RUNNING");
   EXPECT_EQ(platform::running_semaphore_name("Gr\xFC\xDF/e 100%"), "/Grüß%2Fe 100%25-RUNNING");
 }
-
-// A product name of this process's own, so that tests running side by side
-// never see each other's semaphores, and its semaphore, removed at the end.
-class OwnSemaphore {
- public:
-  OwnSemaphore() : product_("Lauf" + std::to_string(::getpid()) + "-" + std::to_string(++counter_)) {}
-  ~OwnSemaphore() { ::sem_unlink(name().c_str()); }
-  OwnSemaphore(const OwnSemaphore&) = delete;
-  OwnSemaphore& operator=(const OwnSemaphore&) = delete;
-
-  const std::string& product() const { return product_; }
-  std::string name() const { return platform::running_semaphore_name(product_); }
-  // Creates the semaphore with the given access rights, as the running product does.
-  void create(mode_t mode) const {
-    const mode_t old = ::umask(0);
-    sem_t* sem = ::sem_open(name().c_str(), O_CREAT | O_EXCL, mode, 1);
-    ::umask(old);
-    ASSERT_NE(sem, SEM_FAILED);
-    ::sem_close(sem);
-  }
-
- private:
-  static inline std::atomic<int> counter_ = 0;
-  std::string product_;
-};
 
 TEST(RunningMarker, RunningProductKeepsEverything) {
   RemovalWorld w;

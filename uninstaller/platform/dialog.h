@@ -34,6 +34,17 @@ class DialogWindow {
   virtual void end_dialog(int result) = 0;
 };
 
+// The form a dialog is shown in (a terminal, or a script's answer): it hands
+// out the window that the dialog fills, then shows it and brings back the
+// user's choice of button.
+class DialogForm {
+ public:
+  virtual ~DialogForm() = default;
+  virtual DialogWindow& window() = 0;
+  // Shows the filled window and waits for a button: kIdOk or kIdCancel.
+  virtual int choose() = 0;
+};
+
 // The base of a dialog: the window it is shown in, attached when it is shown,
 // and the default answers to its two buttons.
 class DialogBase {
@@ -45,6 +56,22 @@ class DialogBase {
 
   void attach(DialogWindow& window) { window_ = &window; }
   DialogWindow& window() { return *window_; }
+
+  // Shows the dialog modally through the form: fills the window
+  // (OnInitDialog), then runs OnOK or the base's cancel by the button chosen.
+  // Returns that button.
+  int DoModal(DialogForm& form) {
+    attach(form.window());
+    OnInitDialog();
+    const int choice = form.choose();
+    if (choice == kIdOk) {
+      OnOK();
+    } else {
+      DialogBase::OnCancel();
+    }
+    window_ = &no_window_;
+    return choice;
+  }
 
   // Called once the window is there, before the user answers.
   virtual bool OnInitDialog() { return true; }
