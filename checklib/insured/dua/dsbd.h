@@ -11,7 +11,8 @@
 
 namespace tvr::dua {
 
-// The fixed part of versions 01 and 02, in field order.
+// The fixed part of versions 01 and 02, in field order, behind the RecordHead
+// (VERFAHREN BTRAG, BTRKS, BTRKV or BTRRV).
 struct DsbdLayout : RecordHeadLayout {
   Field betriebsnummer{63, 15};
   Field reserve_78{78, 11};

@@ -192,7 +192,6 @@ int record_vsnr_result(CheckState& st, VsnrResult result, int sender_kind) noexc
   return st.count;
 }
 
-
 int check_vsnr_field(CheckState& st, const DsmeView& rec, DsmeContext& c, int raw_gd, int raw_persgr) noexcept {
   const int kind = c.sender_kind;
   c.vsnr = rec.field(kDsme.vsnr);

@@ -142,8 +142,7 @@ int check_dua_dsvv(CheckState& st, const char* record, int* length, int sender_k
 
 // The VSNR area numbers that mark an interim number: 00, 41, 77, 83-88, 91, 92, 94.
 inline constexpr bool is_interim_vsnr_area(int area) noexcept {
-  return area == 0 || area == 41 || area == 77 || (area >= 83 && area <= 88) || area == 91 || area == 92 ||
-         area == 94;
+  return one_of(area, 0, 41, 77, 91, 92, 94) || in(area, 83, 88);
 }
 
 }  // namespace tvr::dua
