@@ -27,6 +27,9 @@ void BM_DsmeValid(benchmark::State& state) { run(state, tvr::testkit::dsme_v04()
 // nine entries is part of the cost.
 void BM_DsmeFaulty(benchmark::State& state) { run(state, tvr::testkit::dsme_v04_nine_errors(), tvr_dtval_dua_dsme); }
 
+// The accident insurance's annual report (GD 92) with nine DBUV entries.
+void BM_DsmeNineUvEntries(benchmark::State& state) { run(state, tvr::testkit::dsme_gd92(9), tvr_dtval_dua_dsme); }
+
 void BM_DskoValid(benchmark::State& state) {
   const Rec rec = Rec(415)
                       .put(0, "DSKODEUEV12345671").put(24, "66667777").put(39, "0420190601080000000000")
@@ -101,6 +104,7 @@ void BM_DskkFaulty(benchmark::State& state) {
 
 BENCHMARK(BM_DsmeValid);
 BENCHMARK(BM_DsmeFaulty);
+BENCHMARK(BM_DsmeNineUvEntries);
 BENCHMARK(BM_DsaeValid);
 BENCHMARK(BM_DsaeFaulty);
 BENCHMARK(BM_DsbdValid);

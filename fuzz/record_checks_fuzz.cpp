@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/countries.h"
 #include "core/names.h"
@@ -274,15 +276,24 @@ void fuzz_dua_records(Input in, int) {
   run_exports(in.rest(), in.rest_size(), p, p.with_summary ? summary : nullptr);
 }
 
+// Writes text into s at `at`, growing s with blanks when needed.
+void put(std::string& s, std::size_t at, const char* text) {
+  const std::size_t n = std::strlen(text);
+  if (s.size() < at + n) s.resize(at + n, ' ');
+  s.replace(at, n, text);
+}
+
+// A block of `length` blanks with the given fields.
+std::string make_block(std::size_t length, std::initializer_list<std::pair<std::size_t, const char*>> fields) {
+  std::string b(length, ' ');
+  for (const auto& [at, text] : fields) put(b, at, text);
+  return b;
+}
+
 // A valid DSME of version 04 with DBME, DBNA, DBGB and DBAN: the fuzzer's
 // bytes patch it, so that the checks deep in the fixed part and the chain run.
 std::string dsme_template() {
   std::string r(559, ' ');
-  auto put = [&](std::string& s, std::size_t at, const char* text) {
-    const std::size_t n = std::strlen(text);
-    if (s.size() < at + n) s.resize(at + n, ' ');
-    s.replace(at, n, text);
-  };
   put(r, 0, "DSMEDEUEV12345671");
   put(r, 24, "47110002");
   put(r, 39, "0420190601080000000000");
@@ -297,7 +308,7 @@ std::string dsme_template() {
   put(r, 259, "12345671");
   put(r, 359, "N");
   std::string dbme(147, ' ');
-  put(dbme, 0, "DBMEN 201906010000000000000000001111431021111WN0N");
+  put(dbme, 0, "DBMEN 201906010000000000 0000001111431021111WN0N");
   std::string dbna(125, ' ');
   put(dbna, 0, "DBNAMustermann");
   put(dbna, 34, "Max");
@@ -312,10 +323,63 @@ std::string dsme_template() {
   return r + dbme + dbna + dbgb + dban;
 }
 
-// Pairs of (position, byte) patch the record; a position past its end
-// appends instead, so the chain meets extra blocks and tails. The rest of the
-// input is appended, and every DEUEV export runs on the result.
-void patch_and_run(Input& in, std::string record, const CallParams& p) {
+// Valid DSMEs that carry the further blocks: the accident-insurance block of
+// versions 04 (two entries) and 01, DBEU with DBVR, DBKS, DBSV, DBRG, DBSO.
+std::string dsme_further_template(int which) {
+  const std::string base = dsme_template();
+  std::string fixed = base.substr(0, 559);
+  put(fixed, 63, "65150785M012");
+  const std::string dbme = base.substr(559, 147);
+  const std::string dbna = base.substr(706, 125);
+  const std::string dbgb = base.substr(831, 117);
+  const std::string dban = base.substr(948, 133);
+  const std::string uv_entry = make_block(71, {{3, "01064065"}, {18, "123456"}, {38, "01064065"}, {53, "01"}, {61, "001000"}});
+  switch (which % 7) {
+    case 0:
+      put(fixed, 162, "00092");
+      put(fixed, 170, "JNNNNJNNNN");
+      return fixed + make_block(147, {{0, "DBMEN0"}, {6, "2018010120181231"}, {22, "00"}, {25, "0000000000"}, {45, "N0"}}) +
+             make_block(20, {{0, "DBUV2"}}) + uv_entry + uv_entry;
+    case 1: {
+      std::string v01 = fixed.substr(0, 190);
+      put(v01, 39, "0120100615080000000000");
+      put(v01, 165, "30");
+      put(v01, 170, "JNNNNJNNNN");
+      put(v01, 188, " ");
+      return v01 + make_block(46, {{0, "DBMEN0201001012010053100E0120001111"}, {35, "78113"}, {44, "WN"}}) +
+             make_block(41, {{0, "DBUV01064065"}, {19, "123456"}, {39, "01"}}) +
+             make_block(33, {{0, "01064065"}, {15, "77777777001000"}, {29, "0040"}});
+    }
+    case 2:
+      put(fixed, 165, "99129");
+      put(fixed, 170, "NJJJJNNNJN");
+      return fixed + dbna + dbgb + dban + make_block(27, {{0, "DBEU129"}}) + make_block(20, {{0, "DBVR0100"}});
+    case 3:
+      put(fixed, 170, "JJNJNNJNNN");
+      return fixed + dbme + dbna + dban + make_block(220, {{0, "DBKSK"}});
+    case 4:
+      put(fixed, 165, "90");
+      put(fixed, 170, "NJNJNNNJNN");
+      return fixed + dbna + dban + make_block(5, {{0, "DBSVJ"}});
+    case 5:
+      put(fixed, 165, "80");
+      put(fixed, 170, "NNNNNNNNNJ");
+      return fixed + make_block(208, {{0, "DBRG"}, {206, "01"}});
+    default:
+      put(fixed, 63, "            ");
+      put(fixed, 24, "66667777");
+      put(fixed, 165, "20");
+      put(fixed, 170, "NJJJNNNNNN");
+      put(fixed, 183, "J");
+      return fixed + dbna + dbgb + dban + make_block(13, {{0, "DBSON20190615"}});
+  }
+}
+
+// Patches a template with the fuzzer's bytes and runs the exports on it.
+void run_patched(Input& in, const CallParams& p, const std::string& tmpl) {
+  std::string record = tmpl;
+  // Pairs of (position, byte) patch the record; a position past its end
+  // appends instead, so the chain meets extra blocks and tails.
   const int patches = in.take() % 16;
   for (int i = 0; i < patches; ++i) {
     const int at = (in.take() << 8 | in.take()) % (static_cast<int>(record.size()) + 80);
@@ -332,7 +396,16 @@ void patch_and_run(Input& in, std::string record, const CallParams& p) {
 void fuzz_dsme_patched(Input in) {
   const CallParams p = take_call_params(in);
   static const std::string kTemplate = dsme_template();
-  patch_and_run(in, kTemplate, p);
+  run_patched(in, p, kTemplate);
+}
+
+void fuzz_dsme_further_blocks_patched(Input in) {
+  const CallParams p = take_call_params(in);
+  static const std::string kTemplates[] = {dsme_further_template(0), dsme_further_template(1),
+                                           dsme_further_template(2), dsme_further_template(3),
+                                           dsme_further_template(4), dsme_further_template(5),
+                                           dsme_further_template(6)};
+  run_patched(in, p, kTemplates[in.take() % std::size(kTemplates)]);
 }
 
 // Valid DSAEs: the employment agency's (SenderKind 8) with DBAZ, a health
@@ -357,7 +430,7 @@ void fuzz_dsae_patched(Input in) {
   const std::uint8_t choice = in.take();
   const bool benefits = choice % 2 == 1;
   if (choice % 4 < 2) p.sender_kind = benefits ? 7 : 8;
-  patch_and_run(in, benefits ? kBenefits : kPeriods, p);
+  run_patched(in, p, benefits ? kBenefits : kPeriods);
 }
 
 // Valid DSBDs of a health insurer (SenderKind 6): version 02 of BTRAG with
@@ -415,7 +488,7 @@ void fuzz_dsbd_patched(Input in) {
     p.sender_kind = 6;
     p.timestamp = version3 ? "20190715120000" : "20190615120000";
   }
-  patch_and_run(in, version3 ? kVersion3 : kVersion2, p);
+  run_patched(in, p, version3 ? kVersion3 : kVersion2);
 }
 
 // Valid DSKKs of a health insurer (SenderKind 4): version 01 with all seven
@@ -451,12 +524,12 @@ void fuzz_dskk_patched(Input in) {
   static const std::string kVersion02 = dskk_template(true);
   const std::uint8_t choice = in.take();
   if (choice % 4 < 2) p.sender_kind = 4;
-  patch_and_run(in, choice % 2 == 1 ? kVersion02 : kVersion01, p);
+  run_patched(in, p, choice % 2 == 1 ? kVersion02 : kVersion01);
 }
 
-// The patched records, by the variant of the first input byte: a byte of 5
-// (and every byte that selects this target with a variant of 0) patches the
-// DSME, 11 the DSAE, 17 the DSBD, 23 the DSKK.
+// The patched records, by the variant of the first input byte: 5 (and every
+// byte that selects this target with a variant of 0) patches the DSME, 12 the
+// DSAE, 19 the DSBD, 26 the DSKK.
 void fuzz_records_patched(Input in, int variant) {
   switch (variant % 4) {
     case 0: fuzz_dsme_patched(in); break;
@@ -465,6 +538,8 @@ void fuzz_records_patched(Input in, int variant) {
     default: fuzz_dskk_patched(in); break;
   }
 }
+
+void fuzz_dsme_further_blocks(Input in, int) { fuzz_dsme_further_blocks_patched(in); }
 
 // A target runs on the input behind the first byte; `variant`, the first
 // byte divided by the number of targets, picks among a target's kinds of
@@ -481,6 +556,7 @@ constexpr Target kTargets[] = {
     {"country, state key and postcode checks", fuzz_country_checks},
     {"DEUEV record checks", fuzz_dua_records},
     {"DEUEV records, patched", fuzz_records_patched},
+    {"DEUEV DSME with the further blocks, patched", fuzz_dsme_further_blocks},
 };
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include "core/tables/dated_number.h"
 #include "core/tables/datenannahmestellen.h"
 #include "core/tables/dguv_uv_insurers.h"
+#include "core/tables/gefahrtarifstellen.h"
 #include "core/tables/test_betriebsnummer_exceptions.h"
 #include "core/tables/test_datenannahmestellen.h"
 #include "core/tables/test_kk_betriebsnummern.h"
 #include "core/tables/uv_institutionskennzeichen.h"
+#include "core/tables/uv_insurer_entries.h"
 #include "core/tables/uv_insurers.h"
 #include "core/tables/uv_insurers_a07.h"
 #include "core/tables/uv_insurers_a08.h"
@@ -199,6 +201,57 @@ int check_institutionskennzeichen(int number) noexcept {
   int sum = 0;
   for (std::size_t i = 2; i < 8; ++i) sum += cross_sum(d[i] * (i % 2 == 0 ? 2 : 1));
   return sum % 10 == d[8] ? 0 : 1;
+}
+
+// ---- hazard-tariff positions ----------------------------------------------------------------
+
+int check_gefahrtarifstelle(int insurer, const char* position8, int from_date, int to_date) noexcept {
+  if (!position8) return 0;
+  const auto& rows = tables::kGefahrtarifstellen;
+  // Among the rows of one key the search turns to the earlier rows while the
+  // row starts after the period and to the later ones while it ended before.
+  int low = 0;
+  int high = static_cast<int>(std::size(rows)) - 1;
+  while (low <= high) {
+    const int mid = low + (high - low) / 2;
+    const tables::GefahrtarifEntry& row = rows[static_cast<std::size_t>(mid)];
+    const int order = tables::compare_key(row, insurer, position8);
+    if (order < 0 || (order == 0 && row.valid_from > from_date)) {
+      high = mid - 1;
+    } else if (order > 0 || (row.valid_to != 0 && row.valid_to < to_date)) {
+      low = mid + 1;
+    } else {
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int find_uv_insurer_entry(int betriebsnummer, int date, int* flag) noexcept {
+  const auto& rows = tables::kUvInsurerEntries;
+  // An entry of the insurer from an earlier date is remembered and the search
+  // goes on among the later entries for a closer one.
+  bool found = false;
+  int low = 0;
+  int high = static_cast<int>(std::size(rows)) - 1;
+  while (low <= high) {
+    const int mid = low + (high - low) / 2;
+    const tables::UvInsurerEntry& row = rows[static_cast<std::size_t>(mid)];
+    if (row.betriebsnummer == betriebsnummer && row.valid_from == date) {
+      if (flag) *flag = row.flag;
+      return 1;
+    }
+    if (row.betriebsnummer < betriebsnummer || (row.betriebsnummer == betriebsnummer && row.valid_from < date)) {
+      if (row.betriebsnummer == betriebsnummer) {
+        if (flag) *flag = row.flag;
+        found = true;
+      }
+      low = mid + 1;
+    } else {
+      high = mid - 1;
+    }
+  }
+  return found ? 1 : 0;
 }
 
 // ---- professional pension schemes ---------------------------------------------------------

@@ -52,6 +52,16 @@ int is_known_uv_institutionskennzeichen(int ik, int date) noexcept;
 // 0 when the institution code has a correct check digit, else 1.
 int check_institutionskennzeichen(int number) noexcept;
 
+// ---- hazard-tariff positions ------------------------------------------------
+// 1 when the insurer's list holds the 8-byte position (blank-padded) with a
+// valid-from date not after `from_date` and a valid-to date that is 0 or not
+// before `to_date`; else 0.
+int check_gefahrtarifstelle(int insurer, const char* position8, int from_date, int to_date) noexcept;
+// 1 when the insurer has an entry valid from `date` or earlier; *flag then
+// receives the flag of the latest such entry (1: the insurer's positions may
+// be tested for another insurer's members). 0 when it has none (*flag is left).
+int find_uv_insurer_entry(int betriebsnummer, int date, int* flag) noexcept;
+
 // ---- professional pension schemes -------------------------------------------
 int bv_betriebsnummer_of_scheme(int scheme) noexcept;  // -1 when absent
 int bv_scheme_of_betriebsnummer(int number) noexcept;  // -1 when absent

@@ -106,14 +106,24 @@ struct BlockOptions {
 // count is the block check's answer.
 CheckResult read_state(const CheckState& st, int answer, const MessageTable& table);
 
-template <typename Ctx>
-CheckResult run_block(int (*check)(CheckState&, const char*, int, Ctx&) noexcept, const Rec& block, Ctx& ctx,
-                      const MessageTable& table, const BlockOptions& options = {}) {
+// A block check with arguments of its own (an entry count it hands back, say),
+// as a callable on the CheckState:
+//   run_block_with([&](CheckState& st) { return check_dua_dbuv_v02(st, b.data(), b.size(), ctx, &count); },
+//                  dua::kMessages);
+template <typename Check>
+CheckResult run_block_with(const Check& check, const MessageTable& table, const BlockOptions& options = {}) {
   CheckState st{};
   st.charset = options.charset;
   st.flags = options.flags;
-  const int answer = check(st, block.data(), options.remaining.value_or(block.size()), ctx);
+  const int answer = check(st);
   return read_state(st, answer, table);
+}
+
+template <typename Ctx>
+CheckResult run_block(int (*check)(CheckState&, const char*, int, Ctx&) noexcept, const Rec& block, Ctx& ctx,
+                      const MessageTable& table, const BlockOptions& options = {}) {
+  const int remaining = options.remaining.value_or(block.size());
+  return run_block_with([&](CheckState& st) { return check(st, block.data(), remaining, ctx); }, table, options);
 }
 
 // ---- case tables -------------------------------------------------------------------

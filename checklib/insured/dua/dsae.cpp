@@ -25,8 +25,7 @@ using Rec = PaddedView<kDsaeLength>;
 // The fixed numbers of dua.h, and those only this record compares:
 inline constexpr int kBatrvSender2 = 12621621;  // the employment agency's second sender number
 inline constexpr int kUetbfNumber2 = 98702232;  // SenderKind 22: second sender and BBNR-VU
-inline constexpr int kBwtrvBbnrVu = 98799972;
-inline constexpr int kKvReceiver = 98094032;       // the health insurers' second receiver
+inline constexpr int kBwtrvBbnrVu = 98799972;  // SenderKind 10: BBNR-VU
 
 // The range of numbers of SenderKind 12 (996xxxxx).
 constexpr bool is_pvtrv_number(int n) noexcept { return n / 100000 == kPvtrvPrefix; }
@@ -63,7 +62,7 @@ bool receiver_listed(const DsaeContext& c, int n) noexcept {
   switch (c.sender_kind) {
     case kKvtwl:
     case kKvtrv:
-      return n == kRvReceiver || n == kKvReceiver;
+      return n == kRvReceiver || n == kMinersDataOffice;  // the health insurers' second receiver
     case kBatrv:
     case kKttrv:
     case kPvtrv:

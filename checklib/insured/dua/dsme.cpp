@@ -82,7 +82,7 @@ int after_dbkv(CheckState& st, DsmeContext& c) noexcept { return after_cancellab
 // ---- the DataBlockChain --------------------------------------------------------------------------
 
 int walk_dbme(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = c.version <= 2 ? 46 : 147;
+  *len = c.version <= 2 ? kDbmeShortLength : kDbmeLongLength;
   return check_dua_dbme(st, b, r, c);
 }
 // The person blocks read the record's values through their own context; DBNA
@@ -127,42 +127,34 @@ int walk_dban(CheckState& st, const char* b, int r, DsmeContext& c, int* len) no
   return check_dua_dban(st, b, r, person_context(c));
 }
 int walk_dbeu(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = 27;
-  return check_dua_dbeu(st, b, r, c.date);
+  *len = kDbeuLength;
+  return check_dua_dbeu(st, b, r, c);
 }
 int walk_dbuv(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
   int count = 0;
-  int rc;
-  if (c.version == 1) {
-    rc = check_dua_dbuv_v01(st, b, r, &count, c.sender_kind, c.created, c.cancel);
-    *len = 41 + 33 * count;
-  } else {
-    rc = check_dua_dbuv_v02(st, b, r, &count, c.sender_kind, c.bbnrvu, c.cancel, c.gd, c.zrbg, c.zren, c.date,
-                            c.version);
-    *len = 20 + 71 * count;
-  }
+  const int rc = c.version == 1 ? check_dua_dbuv_v01(st, b, r, c, &count) : check_dua_dbuv_v02(st, b, r, c, &count);
+  *len = dbuv_length(c.version, count);
   return rc;
 }
 int walk_dbks(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = 220;
-  return check_dua_dbks(st, b, r, c.sender_kind, c.bbnrvu, c.sender, c.bbnr_kk, c.persgr, c.zrbg, c.date);
+  *len = kDbksLength;
+  return check_dua_dbks(st, b, r, c);
 }
-int walk_dbsv(CheckState& st, const char* b, int r, DsmeContext&, int* len) noexcept {
-  *len = 5;
-  return check_dua_dbsv(st, b, r);
+int walk_dbsv(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
+  *len = kDbsvLength;
+  return check_dua_dbsv(st, b, r, c);
 }
 int walk_dbvr(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = 20;
-  return check_dua_dbvr(st, b, r, c.sender_kind, c.date, c.dbgb_birth_date, c.vsnr_area, c.dbgb_place_given,
-                        c.itvsnr ? 1 : 0, c.match, c.gd);
+  *len = kDbvrLength;
+  return check_dua_dbvr(st, b, r, c);
 }
-int walk_dbrg(CheckState& st, const char* b, int r, DsmeContext&, int* len) noexcept {
-  *len = 208;
-  return check_dua_dbrg(st, b, r);
+int walk_dbrg(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
+  *len = kDbrgLength;
+  return check_dua_dbrg(st, b, r, c);
 }
 int walk_dbso(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = 13;
-  return check_dua_dbso(st, b, r, &c.cancel, c.date);
+  *len = kDbsoLength;
+  return check_dua_dbso(st, b, r, c);
 }
 int walk_dbkv(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
   c.dbkv_long_form = 0;

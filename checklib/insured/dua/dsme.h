@@ -5,6 +5,9 @@
 
 #include "core/frame.h"
 #include "core/record_view.h"
+#include "insured/dua/dbme.h"
+#include "insured/dua/dbuv.h"
+#include "insured/dua/insurance_facts_blocks.h"
 #include "insured/dua/kv_blocks.h"
 #include "insured/dua/person_blocks.h"
 
@@ -157,20 +160,15 @@ bool is_r_bbnrvu(int bbnrvu) noexcept;  // the miners' insurer: 9800000-9899999,
 // Each answers the error count, 9 at the ninth error.
 
 int check_dua_dbme(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
-int check_dua_dbeu(CheckState& st, const char* block, int remaining, int date) noexcept;
-int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, int* count, int sender_kind,
-                       int created, int cancel) noexcept;
-int check_dua_dbuv_v02(CheckState& st, const char* block, int remaining, int* count, int sender_kind,
-                       int bbnrvu, int cancel, int gd, int zrbg, int zren, int date,
-                       int version) noexcept;
-int check_dua_dbks(CheckState& st, const char* block, int remaining, int sender_kind, int bbnrvu,
-                   int sender, int bbnr_kk, int persgr, int zrbg, int date) noexcept;
-int check_dua_dbsv(CheckState& st, const char* block, int remaining) noexcept;
-int check_dua_dbvr(CheckState& st, const char* block, int remaining, int sender_kind, int date,
-                   int dbgb_birth_date, int vsnr_area, int dbgb_place, int itvsnr, int match,
-                   int gd) noexcept;
-int check_dua_dbrg(CheckState& st, const char* block, int remaining) noexcept;
-int check_dua_dbso(CheckState& st, const char* block, int remaining, int* cancel, int date) noexcept;
+int check_dua_dbeu(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, DsmeContext& ctx, int* count) noexcept;
+int check_dua_dbuv_v02(CheckState& st, const char* block, int remaining, DsmeContext& ctx, int* count) noexcept;
+int check_dua_dbks(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+int check_dua_dbsv(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+int check_dua_dbvr(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+int check_dua_dbrg(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
+// Hands its cancellation mark back through ctx.cancel.
+int check_dua_dbso(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
 // DBKV: hands back its form and cancellation mark. DBBF: its entry count.
 int check_dua_dbkv(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;
 int check_dua_dbbf(CheckState& st, const char* block, int remaining, DsmeContext& ctx) noexcept;

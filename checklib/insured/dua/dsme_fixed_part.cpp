@@ -27,7 +27,7 @@ inline constexpr AzvuBaLayout kAzvuBa{};
 static_assert(fields_chain(kAzvuBa, kDsme.az_vu.width));
 
 // The senders whose interim numbers carry the area number 00.
-constexpr bool interim_area_00_sender(int number) noexcept { return one_of(number, 98000001, 98000006, 99086875); }
+constexpr bool interim_area_00_sender(int number) noexcept { return one_of(number, 98000001, kMinersKk, kMinersOffice); }
 
 // Health insurers that an employer may not name as BBNR-KK.
 constexpr bool not_for_employers(int bbnr_kk) noexcept {
@@ -82,7 +82,10 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
                     (kind != kKstrv || n == kKstrvNumber) && (kind != kZftrv || n == kZftrvNumber);
     if (!ok) TVR_RECORD(st, DSME022);
   }
-  if (!sender.tail_blank) TVR_RECORD(st, DSME020);
+  // The blanks after the number are tested only on a valid number: one code per field.
+  const bool sender_valid = sender.readable() && (sender.a_number ? check_a_number(sender.value) == 0
+                                                                   : check_betriebsnummer(sender.value, kBbnrOrdinaryPrefix, 0) == 0);
+  if (sender_valid && !sender.tail_blank) TVR_RECORD(st, DSME020);
 
   // EMPFAENGERNUMMER.
   const NumberField receiver = read_number_field(rec.field(kDsme.empfaengernummer), c.date);
@@ -100,7 +103,9 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
       TVR_RECORD(st, DSME032);
     if (kind == kAgbvd && bv_scheme_of_betriebsnummer(n) < 0) TVR_RECORD(st, DSMEx23);
   }
-  if (!receiver.a_number && !receiver.tail_blank) TVR_RECORD(st, DSME030);
+  const bool receiver_valid =
+      receiver.readable() && !receiver.a_number && check_betriebsnummer(receiver.value, kBbnrOrdinaryPrefix, 0) == 0;
+  if (receiver_valid && !receiver.tail_blank) TVR_RECORD(st, DSME030);
   return st.count;
 }
 
@@ -277,7 +282,8 @@ int check_bbnrvu(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const bool digits = rec.field(kDsme.bbnrvu).part(kNumberField.number).numeric();
   c.bbnrvu = digits ? rec.field(kDsme.bbnrvu).part(kNumberField.number).digits() : 0;
   c.bbnrvu_prefix = c.bbnrvu / 100000;
-  if (!digits || check_betriebsnummer(c.bbnrvu, kBbnrOrdinaryPrefix, 0) != 0) {
+  const bool valid = digits && check_betriebsnummer(c.bbnrvu, kBbnrOrdinaryPrefix, 0) == 0;
+  if (!valid) {
     if (!rec.field(kDsme.bbnrvu).blank()) {
       TVR_RECORD(st, DSME142);
     } else if (!(c.persgr == 205 && !c.dasbv)) {
@@ -300,7 +306,7 @@ int check_bbnrvu(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     }
     if (miners && (vstr_is(c, "0A") || vstr_is(c, "0B"))) TVR_RECORD(st, DSME144);
   }
-  if (!rec.field(kDsme.bbnrvu).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME140);
+  if (valid && !rec.field(kDsme.bbnrvu).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME140);
   return st.count;
 }
 
@@ -317,9 +323,11 @@ int check_azvu_kk_mnr_as(CheckState& st, const DsmeView& rec, DsmeContext& c) no
   }
 
   // BBNR-KK: the health insurer.
+  bool kk_refused = false;
   if (!rec.field(kDsme.bbnr_kk).blank()) {
     const bool digits = rec.field(kDsme.bbnr_kk).part(kNumberField.number).numeric();
     c.bbnr_kk = digits ? rec.field(kDsme.bbnr_kk).part(kNumberField.number).digits() : 0;
+    kk_refused = !digits || check_betriebsnummer(c.bbnr_kk, kBbnrOrdinaryPrefix, 0) != 0;
     if (!digits) {
       TVR_RECORD(st, DSME170);
     } else if (kind == kZftrv) {
@@ -343,7 +351,7 @@ int check_azvu_kk_mnr_as(CheckState& st, const DsmeView& rec, DsmeContext& c) no
       TVR_RECORD(st, DSME170);
     }
   }
-  if (!rec.field(kDsme.bbnr_kk).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME170);
+  if (!kk_refused && !rec.field(kDsme.bbnr_kk).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME170);
 
   // MITGLIEDSNUMMER with a professional pension scheme (DASBV mode only).
   if (c.dasbv) {
@@ -372,10 +380,10 @@ int check_azvu_kk_mnr_as(CheckState& st, const DsmeView& rec, DsmeContext& c) no
     const int n = digits ? rec.field(kDsme.bbnr_as).part(kNumberField.number).digits() : 0;
     if (!digits || check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) != 0) {
       TVR_RECORD(st, DSME190);
-    } else if (is_placeholder_bbnr(n)) {
-      TVR_RECORD(st, DSME195);
+    } else {
+      if (is_placeholder_bbnr(n)) TVR_RECORD(st, DSME195);
+      if (!rec.field(kDsme.bbnr_as).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME190);
     }
-    if (!rec.field(kDsme.bbnr_as).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME190);
   }
   return st.count;
 }
@@ -526,16 +534,6 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
 
 // ---- the nationality (SASC) ----------------------------------------------------------------------
 
-// Nationality keys of states that no longer exist, refused for reports of
-// GD 63 and 99 (the list grew with the processing date).
-bool former_state_key(int key, int date) noexcept {
-  if (from(date, kJul2018)) return is_former_staatsangehoerigkeit(key, 0) != 0;
-  if (one_of(key, 132, 133, 138, 195, 199, 295, 299, 395, 399, 495, 499, 595, 599)) return true;
-  if (key == 276) return from(date, kDec2012);
-  if (key == 527 || key == 533) return from(date, kDec2013);
-  if (key == 465) return from(date, kDec2013) && before(date, kDec2014);
-  return false;
-}
 
 int check_sasc(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const int gd = c.gd;
@@ -764,15 +762,19 @@ int check_long_form(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcep
     if (!rec.field(kDsmeV04.absnrv).blank()) {
       const char* absnrv = rec.field(kDsmeV04.absnrv);
       const int value = parse_sender_number(absnrv, 8);
+      bool valid = false;
       if (value < 0) {
         TVR_RECORD(st, DSME647);
       } else if (absnrv[0] == 'A') {
-        if (check_a_number(value) != 0) TVR_RECORD(st, DSME648);
+        valid = check_a_number(value) == 0;
+        if (!valid) TVR_RECORD(st, DSME648);
       } else if (check_betriebsnummer(value, kBbnrAnyPrefix, 0) != 0) {
         TVR_RECORD(st, DSME647);
+      } else {
+        valid = true;
       }
       if (c.employer && std::memcmp(absnrv, rec.field(kDsme.absendernummer), 15) != 0) TVR_RECORD(st, DSMEv65);
-      if (!rec.field(kDsmeV04.absnrv).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME647);
+      if (valid && !rec.field(kDsmeV04.absnrv).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME647);
     } else if (in(c.persgr, 100, 199) && c.gd != 94 && c.gd != 95) {
       TVR_RECORD(st, DSME646);
     }
@@ -791,6 +793,15 @@ int check_long_form(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcep
 }
 
 }  // namespace
+
+bool former_state_key(int key, int date) noexcept {
+  if (from(date, kJul2018)) return is_former_staatsangehoerigkeit(key, 0) != 0;
+  if (one_of(key, 132, 133, 138, 195, 199, 295, 299, 395, 399, 495, 499, 595, 599)) return true;
+  if (key == 276) return from(date, kDec2012);
+  if (key == 527 || key == 533) return from(date, kDec2013);
+  if (key == 465) return from(date, kDec2013) && before(date, kDec2014);
+  return false;
+}
 
 int check_dsme_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept { return check_head(st, rec, c); }
 

@@ -13,6 +13,11 @@ namespace tvr::dua {
 // The fixed part, read blank-padded to the long form's length.
 using DsmeView = PaddedView<kDsmeLongLength>;
 
+// Nationality keys of states that no longer exist on the processing date (the
+// list grew with it): refused for DSME reports of GD 63 and 99 and for DBME's
+// registrations.
+bool former_state_key(int key, int date) noexcept;
+
 // KENNUNG, SenderKind, VERFAHREN, sender and receiver numbers.
 int check_dsme_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept;
 // The fields from DATUM-ERSTELLUNG to the end of the fixed part.

@@ -13,7 +13,9 @@ namespace tvr::dua {
 // dates). A rule states its window with them: from(c.date, kDec2011),
 // before(c.date, kJun2011), or a DateWindow.
 inline constexpr int kMay2008End = 20080531;
+inline constexpr int kJan2007 = 20070101;
 inline constexpr int kJan2009 = 20090101;
+inline constexpr int kJan2010 = 20100101;
 inline constexpr int kDec2010 = 20101201;
 inline constexpr int kJun2011 = 20110601;
 inline constexpr int kAug2011 = 20110801;
@@ -51,7 +53,7 @@ enum SenderKind : int {
   kKttrv = 9,
   kBwtrv = 10,
   kBztrv = 11,
-  kPvtrv = 12,
+  kPvtrv = 12,  // care insurer towards the pension insurance
   kKstrv = 13,
   kZftrv = 14,
   kAgtrv = 15,  // employer towards the pension insurance
@@ -67,7 +69,7 @@ enum SenderKind : int {
   kBdtkv = 25,
   kKvtbd = 36,
   kRvtag = 37,
-  kRvtkv = 38,
+  kRvtkv = 38,  // pension insurance towards the health insurer
   kRvtba = 39,
   kRvtkt = 40,
   kRvtbw = 41,
@@ -96,6 +98,11 @@ inline constexpr int kKstrvNumberOld = 1085914;  // the other BBNRVU of KSTRV an
 inline constexpr int kZftrvNumber = 2998824;     // sends ZFTRV; BBNRVU of ZFTRV
 inline constexpr int kUetbfNumber = 98503184;    // sends UETBF
 inline constexpr int kPvtrvPrefix = 996;         // the establishment-number prefix of PVTRV
+inline constexpr int kMinersKk = 98000006;          // the miners' health insurer; collects marginal employment's contributions
+inline constexpr int kMinersDataOffice = 98094032;  // the miners' insurer's data-acceptance office
+inline constexpr int kMinersDataOffice2 = 98094037;
+inline constexpr int kMinersOffice = 99086875;      // a miners' office that reports as the insurer does
+inline constexpr int kTestMinijobOffice = 99300933; // the test office of marginal employment's insurer (test mode)
 
 // SenderKinds that no header check gives (the rules name them all the same).
 inline constexpr int kUnnamedKind43 = 43;

@@ -75,7 +75,9 @@ int vosz_sender(CheckState& st, const VoszContext& c) noexcept {
   } else if (!fixed_sender_ok(c.sender_kind, number.value, c.date)) {
     TVR_RECORD(st, VOSZv20);
   }
-  if (!number.tail_blank) TVR_RECORD(st, VOSZv20);
+  // The blanks after the number are tested only on a valid number: one code per field.
+  if (check_number_field(number, kBbnrAnyPrefix) == NumberFieldCheck::valid && !number.tail_blank)
+    TVR_RECORD(st, VOSZv20);
   return st.count;
 }
 
@@ -95,7 +97,8 @@ int vosz_receiver(CheckState& st, const VoszContext& c) noexcept {
   } else if (check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) != 0) {
     TVR_RECORD(st, refused);
   }
-  if (!number.tail_blank) TVR_RECORD(st, VOSZv30);
+  if (check_number_field(number, kBbnrAnyPrefix) == NumberFieldCheck::valid && !number.tail_blank)
+    TVR_RECORD(st, VOSZv30);
   return st.count;
 }
 
@@ -150,7 +153,8 @@ int dsko_receiver(CheckState& st, DskoContext& c) noexcept {
   } else if ((c.flags & TVR_FLAG_TEST) != 0) {
     if (!test_mode_receiver_ok(c.sender_kind, number.value)) TVR_RECORD(st, DSKOv20);
   }
-  if (!number.tail_blank) TVR_RECORD(st, DSKOv20);
+  if (check_number_field(number, kBbnrAnyPrefix) == NumberFieldCheck::valid && !number.tail_blank)
+    TVR_RECORD(st, DSKOv20);
   return st.count;
 }
 
@@ -233,8 +237,10 @@ int dsko_creator(CheckState& st, DskoContext& c) noexcept {
     return st.count;
   }
   const NumberField number = read_number_field(c.rec.field(kDsko.absner), c.date);
-  if (check_number_field(number, kBbnrAnyPrefix) != NumberFieldCheck::valid) TVR_RECORD(st, DSKOv80);
-  if (!number.tail_blank) TVR_RECORD(st, DSKOv80);
+  if (check_number_field(number, kBbnrAnyPrefix) != NumberFieldCheck::valid)
+    TVR_RECORD(st, DSKOv80);
+  else if (!number.tail_blank)
+    TVR_RECORD(st, DSKOv80);
   return st.count;
 }
 

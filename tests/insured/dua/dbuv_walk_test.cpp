@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "insured/dua/dsme.h"
+#include "insured/dua/dsme_records.h"
 #include "insured/dua/messages.h"
 #include "support/record_kit.h"
 
@@ -12,17 +13,22 @@ using testkit::Codes;
 using testkit::Rec;
 
 Codes run_v02(const Rec& bytes, int remaining, int flags, int version, int* count) {
-  CheckState st{};
-  st.flags = flags;
-  check_dua_dbuv_v02(st, bytes.data(), remaining, count, 3, 12345671, 0, 92, 20190101, 20191231, 20190615,
-                     version);
-  Codes codes;
-  for (int i = 0; i < st.count; ++i) codes.push_back(std::string(kMessages.text(st.errors[i]), 7));
-  return codes;
+  DsmeContext ctx;
+  ctx.sender_kind = 3;
+  ctx.bbnrvu = 12345671;
+  ctx.gd = 92;
+  ctx.zrbg = 20190101;
+  ctx.zren = 20191231;
+  ctx.date = 20190615;
+  ctx.version = version;
+  return testkit::run_block_with(
+             [&](CheckState& st) { return check_dua_dbuv_v02(st, bytes.data(), remaining, ctx, count); },
+             kMessages, {.flags = flags})
+      .codes;
 }
 
 TEST(DuaDbuvWalk, EntriesMustBeThereWhatFollowsBelongsToTheRecord) {
-  const Rec block = Rec(20 + 2 * 71).put(0, "DBUV").put(4, "2");
+  const Rec block = testkit::dbuv(2);
   // A DBFE block behind the entries of a returned record is no surplus of DBUV.
   const Rec with_dbfe = Rec(block).append(Rec(76).put(0, "DBFEDSME050"));
   int count = 0;

@@ -730,22 +730,24 @@ TEST(DuaDsbdBlocks, WrongIdentifierEndsTheBlock) {
   const struct {
     Check check;
     Rec block;
-    int code;
+    const char* code;
   } cases[] = {
-      {dua::check_dua_dbka, dbka().put(0, "DBKX").put(4, "                "), dua::DBKA020},
-      {dua::check_dua_dbpa, dbpa().put(0, "DBPX").put(203, "X"), dua::DBPA020},
-      {dua::check_dua_dbtn, dbtn().put(0, "DBTX").put(4, "X"), dua::DBTN020},
+      {dua::check_dua_dbka, dbka().put(0, "DBKX").put(4, "                "), "DBKA020"},
+      {dua::check_dua_dbpa, dbpa().put(0, "DBPX").put(203, "X"), "DBPA020"},
+      {dua::check_dua_dbtn, dbtn().put(0, "DBTX").put(4, "X"), "DBTN020"},
   };
   for (const auto& c : cases) {
-    CheckState st{};
-    EXPECT_EQ(c.check(st, c.block.data(), c.block.size(), 20190715), 1);
-    EXPECT_EQ(st.errors[0], c.code);
+    const CheckResult r = run_block_with(
+        [&](CheckState& st) { return c.check(st, c.block.data(), c.block.size(), 20190715); }, dua::kMessages);
+    EXPECT_EQ(r.count, 1);
+    EXPECT_EQ(r.codes, Codes({c.code}));
   }
   // With RecordFlags 1 a block may be shortened down to its minimum.
-  CheckState st{};
-  st.flags = TVR_FLAG_SHORT;
-  EXPECT_EQ(dua::check_dua_dbtn(st, dbtn().data(), 84, 20190715), 1);
-  EXPECT_EQ(st.errors[0], dua::DBTN910);
+  const CheckResult r =
+      run_block_with([](CheckState& st) { return dua::check_dua_dbtn(st, dbtn().data(), 84, 20190715); },
+                     dua::kMessages, {.flags = TVR_FLAG_SHORT});
+  EXPECT_EQ(r.count, 1);
+  EXPECT_EQ(r.codes, Codes({"DBTN910"}));
 }
 
 }  // namespace

@@ -685,27 +685,27 @@ TEST(DuaDskk, BlockCheckRefusesAnotherBlock) {
   const struct {
     const char* what;
     int (*check)(CheckState&, const char*, int);
-    int code;
+    const char* code;
   } cases[] = {
       {"DBMM",
        [](CheckState& st, const char* b, int r) { return dua::check_dua_dbmm(st, b, r, 10, 20190615, 1); },
-       dua::DBMM001},
+       "DBMM001"},
       {"DBMS",
        [](CheckState& st, const char* b, int r) { return dua::check_dua_dbms(st, b, r, 10, 20190615); },
-       dua::DBMS001},
+       "DBMS001"},
       {"DBGZ",
        [](CheckState& st, const char* b, int r) { return dua::check_dua_dbgz(st, b, r, 10, 20190615); },
-       dua::DBGZ001},
+       "DBGZ001"},
       {"DBBG",
        [](CheckState& st, const char* b, int r) { return dua::check_dua_dbbg(st, b, r, 10, 20190615, 2, 2); },
-       dua::DBBG001},
+       "DBBG001"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    CheckState st{};
-    st.charset = 1;
-    EXPECT_EQ(c.check(st, other.data(), other.size()), 1);
-    EXPECT_EQ(st.errors[0], c.code);
+    const CheckResult r =
+        run_block_with([&](CheckState& st) { return c.check(st, other.data(), other.size()); }, dua::kMessages);
+    EXPECT_EQ(r.count, 1);
+    EXPECT_EQ(r.codes, Codes({c.code}));
   }
 }
 

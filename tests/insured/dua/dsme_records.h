@@ -4,9 +4,14 @@
 #ifndef TVR_TESTS_DSME_RECORDS_H
 #define TVR_TESTS_DSME_RECORDS_H
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
+#include "insured/dua/dsme.h"
+#include "insured/dua/messages.h"
 #include "support/record_kit.h"
+#include "tvrdtval.h"
 
 namespace tvr::testkit {
 
@@ -47,6 +52,115 @@ inline Rec dbme_v02() {
       .put(25, "000000").put(31, "1111").put(35, "431021111").put(44, "W").put(45, "N");
 }
 
+namespace detail {
+
+// The number that the digits give, -1 when one is not a digit.
+inline int digits_value(const std::string& text) {
+  int value = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return -1;
+    value = value * 10 + (ch - '0');
+  }
+  return value;
+}
+
+inline std::string eight(int date) {
+  std::string text = std::to_string(date);
+  return std::string(8 - std::min<std::size_t>(8, text.size()), '0') + text;
+}
+
+inline bool one_of(int value, std::initializer_list<int> list) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace detail
+
+// A DBME that passes its own rules behind the fixed part it follows: the
+// period by the GD (a registration from the 1st of the creation month, the
+// annual reports the year before, other reports the month before), earnings
+// where the GD needs them, the contribution group, KENNZGLE and occupation key
+// of the person group, in the form of the fixed part's version. A fixed part
+// whose creation date, GD or PERSGR is not numeric gets the version's standard
+// DBME.
+inline Rec dbme_for(const Rec& fixed) {
+  using detail::one_of;
+  const std::string version = fixed.at(39, 2);
+  const bool v34 = version == "03" || version == "04";
+  const int created = detail::digits_value(fixed.at(41, 8));
+  const int gd = detail::digits_value(fixed.at(165, 2));
+  const int persgr = detail::digits_value(fixed.at(162, 3));
+  if (created < 19730101 || gd < 0 || persgr < 0) return v34 ? dbme_v04() : dbme_v02();
+  const int year = created / 10000;
+  const int month = created / 100 % 100;
+  const bool uv = fixed.at(175, 1) == "J";
+
+  // The period.
+  int begin = year * 10000 + month * 100 + 1;
+  int end = 0;
+  const int last_year = year - 1;
+  const int prev_month = month == 1 ? (year - 1) * 10000 + 1200 : year * 10000 + (month - 1) * 100;
+  if (one_of(gd, {50, 70, 92})) {
+    begin = last_year * 10000 + 101;
+    end = last_year * 10000 + 1231;
+  } else if (!(gd <= 1 || (gd >= 10 && gd <= 13))) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int m = prev_month / 100 % 100;
+    const int y = prev_month / 10000;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    begin = prev_month + 1;
+    end = prev_month + kDays[m - 1] + (m == 2 && leap ? 1 : 0);
+    // Without accident data the short versions report such periods up to 2008 only.
+    const bool needs_uv = (gd >= 30 && gd <= 55) || gd == 57 || gd == 71;
+    if (!v34 && !uv && needs_uv && begin > 20081231 &&
+        !one_of(persgr, {108, 111, 143, 203, 204, 205, 207, 208, 209, 210, 301, 302, 303, 304, 305, 306})) {
+      begin = 20081201;
+      end = 20081231;
+    }
+  }
+  // PERSGR 205 reports periods up to 2010 only.
+  if (persgr == 205 && begin > 20110100) {
+    begin -= (year - 2010) * 10000;
+    if (end != 0) end -= (year - 2010) * 10000;
+  }
+
+  const bool no_amount = (gd >= 10 && gd <= 13) || one_of(gd, {91, 92, 94, 95}) ||
+                         one_of(persgr, {110, 190, 202, 210, 301, 303, 304, 306});
+  std::string bygr = "1111";
+  if (one_of(persgr, {110, 190, 202, 210, 304, 306}) || (v34 && gd == 92))
+    bygr = "0000";
+  else if (one_of(persgr, {207, 208, 108, 116}))
+    bygr = "0100";
+  else if (one_of(persgr, {301, 302, 303, 305}))
+    bygr = "0110";
+  else if (persgr == 109)
+    bygr = "6500";
+
+  // The occupation key: the old form before December 2011, none for the
+  // groups without one, the 2010 form otherwise.
+  const bool old_period = begin < 20111201 && end < 20111201;
+  const int prefix = detail::digits_value(fixed.at(77, 3));
+  const bool keyless = one_of(persgr, {108, 116, 203, 205, 207, 208, 209, 210, 301, 302, 303, 304, 305, 306}) ||
+                       (one_of(persgr, {107, 111, 204}) && created < 20141201) ||
+                       (one_of(persgr, {102, 121, 122}) && (prefix == 985 || prefix == 987));
+  std::string key = "431021111";
+  if (old_period && created < 20111201)
+    key = gd == 92 || persgr == 205 || (persgr >= 301 && persgr <= 305) ? "         " : "78113    ";
+  else if (gd == 92 || keyless || old_period)
+    key = "         ";
+
+  Rec r(v34 ? 147 : 46);
+  r.put(0, "DBME").put(4, "N").put(5, "0").put(6, detail::eight(begin)).put(14, detail::eight(end))
+      .put(22, persgr == 202 && gd != 92 ? "01" : "00").put(24, no_amount ? " " : "E")
+      .put(25, no_amount ? "000000" : "001000").put(31, bygr).put(35, key)
+      .put(44, persgr == 304 || gd == 92 ? " " : "W").put(45, "N");
+  if (v34) {
+    r.put(46, "0");
+    const bool san = version == "04" && begin >= 20180101 && (gd == 10 || gd == 40) && bygr[0] >= '1' && bygr[0] <= '3';
+    r.put(47, san ? "N" : " ");
+  }
+  return r;
+}
+
 inline Rec dbna() { return Rec(125).put(0, "DBNA").put(4, "Mustermann").put(34, "Max"); }
 
 inline Rec dbgb() {
@@ -55,6 +169,105 @@ inline Rec dbgb() {
 
 inline Rec dban() {
   return Rec(133).put(0, "DBAN").put(4, "D").put(7, "10115").put(17, "Berlin").put(51, "Hauptstrasse").put(84, "1");
+}
+
+// ---- the further blocks, each valid in the reports that may carry it ------------------
+
+// Country of birth: France (129).
+inline Rec dbeu() { return Rec(27).put(0, "DBEU").put(4, "129"); }
+
+// An accident insurer (01064065, member numbers of six digits) with its own
+// hazard tariff, position "01" (listed from 20160101).
+constexpr const char* kUvInsurer = "01064065";
+
+// An entry of versions 02-04 without a reason: insurer, member number, hazard
+// tariff, position, earnings; then the working hours in version 02, a blank
+// RESERVE in versions 03/04.
+inline Rec dbuv_entry(int version = 4) {
+  Rec entry = Rec(71).put(3, kUvInsurer).put(18, "123456").put(38, kUvInsurer).put(53, "01").put(61, "001000");
+  if (version == 2) entry.put(67, "0040");
+  return entry;
+}
+
+// DBUV of versions 02-04 with `count` such entries.
+inline Rec dbuv(int count = 1, int version = 4) {
+  Rec block = Rec(20).put(0, "DBUV").put(4, std::to_string(count));
+  for (int i = 0; i < count; ++i) block.append(dbuv_entry(version));
+  return block;
+}
+
+// DBUV of version 01: insurer, member number, one entry whose position lies in
+// the member number (77777777) with earnings and working hours.
+inline Rec dbuv_v01() {
+  return Rec(41).put(0, "DBUV").put(4, kUvInsurer).put(19, "123456").put(39, "01")
+      .append(Rec(33).put(0, kUvInsurer).put(15, "77777777").put(23, "001000").put(29, "0040"));
+}
+
+// Miners' health insurance "K" (the report's BBNRVU begins 980).
+inline Rec dbks() { return Rec(220).put(0, "DBKS").put(4, "K"); }
+inline Rec dbsv() { return Rec(5).put(0, "DBSVJ"); }
+// Assignment of an insurance number: reason 01, area 00, no number.
+inline Rec dbvr() { return Rec(20).put(0, "DBVR").put(4, "01").put(6, "00"); }
+inline Rec dbrg() { return Rec(208).put(0, "DBRG").put(206, "01"); }
+// Immediate report, no cancellation, from the processing day.
+inline Rec dbso(const std::string& begin = "20190615") { return Rec(13).put(0, "DBSON").put(5, begin); }
+
+// ---- whole reports carrying the further blocks ------------------------------------------
+
+inline constexpr const char* kReportVsnr = "65150785M012";  // the VSNR of the person of DBGB
+
+// A health insurer's report (SenderKind 4) of version 04 with a VSNR, the GD
+// and the flags ME NA GB AN EU UV KS SV VR RG.
+inline Rec dsme_fixed_v04_kv(const char* gd, const char* flags) {
+  return dsme_fixed_v04().put(63, kReportVsnr).put(165, gd).put(170, flags);
+}
+
+// The annual report of the accident insurance (GD 92, SenderKind 3), version
+// 04: DBME for the calendar year of `year`, DBUV with `count` entries.
+inline Rec dbme_gd92(const std::string& year = "2018") {
+  return Rec(147)
+      .put(0, "DBME").put(4, "N").put(5, "0").put(6, year + "0101").put(14, year + "1231").put(22, "00")
+      .put(25, "000000").put(31, "0000").put(45, "N").put(46, "0");
+}
+inline Rec dsme_gd92(int count = 1, const std::string& year = "2018") {
+  return dsme_fixed_v04_kv("92", "JNNNNJNNNN").put(162, "000").append(dbme_gd92(year)).append(dbuv(count));
+}
+
+// A deregistration (GD 30, SenderKind 3) of version 01, created and checked on
+// 20100615, with DBME and DBUV of version 01.
+inline constexpr const char* kV01Date = "20100615120000";
+inline Rec dsme_gd30_v01() {
+  const Rec fixed = dsme_fixed_v02()
+                        .put(39, "01").put(41, "20100615080000000000").put(188, " ")
+                        .put(63, kReportVsnr).put(165, "30").put(170, "JNNNNJNNNN");
+  return Rec(fixed).append(dbme_for(fixed)).append(dbuv_v01());
+}
+
+// A health insurer's request for an insurance number (GD 99, SenderKind 4)
+// with the person's name, birth, address, country of birth and DBVR.
+inline Rec dsme_gd99() {
+  return dsme_fixed_v04_kv("99", "NJJJJNNNJN").put(167, "129")
+      .append(dbna()).append(dbgb()).append(dban()).append(dbeu()).append(dbvr());
+}
+
+// A health insurer's registration (GD 10, SenderKind 4) with DBKS.
+inline Rec dsme_with_dbks() {
+  return dsme_fixed_v04_kv("10", "JJNJNNJNNN").append(dbme_v04()).append(dbna()).append(dban()).append(dbks());
+}
+
+// A health insurer's report of a social-insurance card (GD 90, SenderKind 4).
+inline Rec dsme_with_dbsv() {
+  return dsme_fixed_v04_kv("90", "NJNJNNNJNN").append(dbna()).append(dban()).append(dbsv());
+}
+
+// A reply on marginal employment (GD 80, SenderKind 5).
+inline Rec dsme_with_dbrg() { return dsme_fixed_v04_kv("80", "NNNNNNNNNJ").append(dbrg()); }
+
+// An employer's immediate report (GD 20, SenderKind 15) to the pension
+// insurance's acceptance office, with name, birth, address and DBSO.
+inline Rec dsme_gd20() {
+  return dsme_fixed_v04().put(24, "66667777").put(165, "20").put(170, "NJJJNNNNNN").put(183, "J")
+      .append(dbna()).append(dbgb()).append(dban()).append(dbso());
 }
 
 // The whole record: fixed part, DBME, DBNA, DBGB, DBAN.
@@ -71,6 +284,30 @@ inline Rec dsme_v04_nine_errors() {
       .append(dban().put(7, "1011 ").put(51, "3"));
 }
 inline Rec dsme_v02() { return dsme_fixed_v02().append(dbme_v02()).append(dbna()).append(dbgb()).append(dban()); }
+
+// The context a DSME of the version hands to its blocks on the processing
+// date: an employer's report (SenderKind 3) without cancellation.
+inline dua::DsmeContext report_context(int version, int date) {
+  dua::DsmeContext c;
+  c.version = version;
+  c.date = date;
+  c.created = date;
+  c.sender_kind = 3;
+  c.bbnrvu = 12345671;
+  c.bbnrvu_prefix = 123;
+  c.persgr = 101;
+  c.gd = 10;
+  return c;
+}
+
+// A whole DSME through the export, as a caller runs it.
+inline CheckResult run_dsme(const Rec& rec, int sender_kind, const char* timestamp, int flags = 0) {
+  Options o;
+  o.sender_kind = sender_kind;
+  o.timestamp = timestamp;
+  o.flags = flags;
+  return run_check(tvr_dtval_dua_dsme, rec, o);
+}
 
 }  // namespace tvr::testkit
 

@@ -84,19 +84,22 @@ Rec complete(const Rec& fixed, const std::string& date = "20190615") {
     return offset < fixed.size() && f[static_cast<std::size_t>(offset)] == 'J';
   };
   const bool v34 = long_form(fixed);
-  if (on(170)) rec.append(v34 ? dbme_v04() : dbme_v02());
+  if (on(170)) rec.append(dbme_for(fixed));
   if (on(171)) rec.append(dbna());
   if (on(172)) rec.append(dbgb());
   if (on(173)) rec.append(dban());
-  if (on(174)) rec.append(Rec(27).put(0, "DBEU"));
-  if (on(175))
-    rec.append(fixed.at(39, 2) == "01" ? Rec(41 + 33).put(0, "DBUV").put(39, "01")
-                                       : Rec(20 + 71).put(0, "DBUV1"));
-  if (on(176)) rec.append(Rec(220).put(0, "DBKS"));
-  if (on(177)) rec.append(Rec(5).put(0, "DBSV"));
-  if (on(178)) rec.append(Rec(20).put(0, "DBVR"));
-  if (on(179)) rec.append(Rec(208).put(0, "DBRG"));
-  if (on(183)) rec.append(Rec(13).put(0, "DBSON"));
+  if (on(174)) rec.append(dbeu());
+  if (on(175)) {
+    const std::string version = fixed.at(39, 2);
+    rec.append(version == "01" ? dbuv_v01() : dbuv(1, version == "02" ? 2 : 4));
+  }
+  // The seamen's insurers (990-992) report "S", the others "K".
+  const std::string prefix = fixed.at(77, 3);
+  if (on(176)) rec.append(prefix >= "990" && prefix <= "992" ? dbks().put(4, "S").put(7, "01") : dbks());
+  if (on(177)) rec.append(dbsv());
+  if (on(178)) rec.append(dbvr());
+  if (on(179)) rec.append(dbrg());
+  if (on(183)) rec.append(dbso());
   if (date >= "20111201" && on(188)) rec.append(Rec(date >= "20150101" ? 150 : 82).put(0, "DBKVN"));
   if (v34 && on(359)) rec.append(date < "20180101" ? Rec(20 + 72).put(0, "DBBF1") : Rec(611).put(0, "DBBM"));
   const char kz = f[61];
@@ -220,7 +223,8 @@ TEST(DsmeRules, SenderANumbers) {
   const std::string same = summary("AGDEU", kANumber, "47110002");
   const std::string other = summary("AGDEU", "12345671", "47110002");
   EXPECT_EQ(run(complete(a_sender), 3, "20190615", same.c_str()).codes, Codes());
-  EXPECT_EQ(run(complete(a_sender), 3, "20190615", other.c_str()).codes, Codes({"DSMEv18"}));
+  // DBME compares the numbers once more.
+  EXPECT_EQ(run(complete(a_sender), 3, "20190615", other.c_str()).codes, Codes({"DSMEv18", "DSMEv15"}));
   EXPECT_EQ(run(complete(a_sender), 3).codes, Codes());
   EXPECT_EQ(run(complete(a_sender), 4, "20190615", other.c_str()).codes, Codes());
   EXPECT_EQ(only(run(complete(Rec(a_sender).put(24, "66667777")), 15, "20190615", other.c_str()).codes,
@@ -231,7 +235,7 @@ TEST(DsmeRules, SenderANumbers) {
   // A wrong A number: its own code, and the comparison still made.
   EXPECT_EQ(
       run(complete(employer().put(9, kANumberBad).put(259, kANumberBad)), 3, "20190615", other.c_str()).codes,
-      Codes({"DSME024", "DSMEv18", "DSME648"}));
+      Codes({"DSME024", "DSMEv18", "DSME648", "DSMEv15"}));
 }
 
 TEST(DsmeRules, SenderNumberOfAnInsuranceBody) {
@@ -598,8 +602,8 @@ TEST(DsmeRules, InsuranceCarrier) {
   const auto to_pension = [&](const char* value) { return vstr(value).put(24, "66667777"); };
   expect_codes({
       {"blank from an employer", vstr("  "), 3, "20190615", {}},
-      {"0G from an employer", vstr("0G"), 3, "20190615", {"DSME143"}},
-      {"AB from an employer", vstr("AB"), 3, "20190615", {"DSME122"}},
+      {"0G from an employer", vstr("0G"), 3, "20190615", {"DSME143", "DBME132"}},
+      {"AB from an employer", vstr("AB"), 3, "20190615", {"DSME122", "DBME132"}},
       {"IL from an employer", vstr("IL"), 3, "20190615", {"DSME122"}},
       {"BC from SenderKind 5", vstr("BC"), 5, "20190615", {"DSME122"}},
       {"blank from SenderKind 5", vstr("  "), 5, "20190615", {}},
@@ -610,7 +614,7 @@ TEST(DsmeRules, InsuranceCarrier) {
       {"BA from SenderKind 13", vstr("BA"), 13, "20190615", {"DSME022", "DSME154", "DSME172"}},
       {"0A from SenderKind 19", vstr("0A"), 19, "20190615", {"DSME132"}},
       {"blank from SenderKind 19", vstr("  "), 19, "20190615", {"DSME132"}},
-      {"BG from SenderKind 19", vstr("BG"), 19, "20190615", {}},
+      {"BG from SenderKind 19", vstr("BG"), 19, "20190615", {"DBME132"}},
   });
   expect_codes({
       {"IL", vstr("IL"), 4, "20190615", {}},
@@ -636,13 +640,13 @@ TEST(DsmeRules, ReportingEstablishment) {
   // VSTR 0C and 0G (the miners' insurance) need the miners' establishment.
   expect_codes({
       {"0C from an employer", employer().put(75, "0C"), 3, "20190615", {"DSME143"}},
-      {"0G from an employer", employer().put(75, "0G"), 3, "20190615", {"DSME143"}},
+      {"0G from an employer", employer().put(75, "0G"), 3, "20190615", {"DSME143", "DBME132"}},
       {"0C from SenderKind 5", employer().put(75, "0C"), 5, "20190615", {"DSME143"}},
       {"0C from DASBV", dasbv().put(75, "0C"), 55, "20190615", {"DSME143"}},
       {"0C from SenderKind 4", employer().put(75, "0C"), 4, "20190615", {}},
       {"0C with 980", employer().put(75, "0C").put(77, kBbnr980), 3, "20190615", {"DSME328"}},
-      {"0G with 098", employer().put(75, "0G").put(77, kBbnr098), 3, "20190615", {"DSME328"}},
-      {"0B with 098", employer().put(75, "0B").put(77, kBbnr098), 3, "20190615", {"DSME144", "DSME328"}},
+      {"0G with 098", employer().put(75, "0G").put(77, kBbnr098), 3, "20190615", {"DBME132", "DSME328"}},
+      {"0B with 098", employer().put(75, "0B").put(77, kBbnr098), 3, "20190615", {"DSME144", "DBME031", "DBME132", "DSME328"}},
       {"0A with 980", employer().put(75, "0A").put(77, kBbnr980), 4, "20190615", {"DSME144", "DSME328"}},
       {"a placeholder is not tested further",
        employer().put(75, "0C").put(77, "99999993"),
@@ -823,18 +827,18 @@ TEST(DsmeRules, PersonGroup) {
   expect_codes({
       // 121-123 and 144 only from December 2011; before, PERSGR counts as 0.
       {"121 before", persgr("121", "20111130"), 4, "20111130", {"DSME204", "DSME244"}},
-      {"121 from", persgr("121", "20111201"), 4, "20111201", {}},
+      {"121 from", persgr("121", "20111201"), 4, "20111201", {"DBME043"}},
       {"144 before", persgr("144", "20111130").put(77, kBbnr099), 4, "20111130", {"DSME204", "DSME244"}},
-      {"144 from", persgr("144", "20111201"), 4, "20111201", {"DSME209"}},
+      {"144 from", persgr("144", "20111201"), 4, "20111201", {"DSME209", "DBME043"}},
       {"150 before July 2017", persgr("150", "20170630"), 4, "20170630", {"DSME204"}},
-      {"150 from July 2017", persgr("150", "20170701"), 4, "20170701", {"DSME209", "DSME325"}},
-      {"150 with 099", persgr("150", "20170701").put(77, kBbnr099), 4, "20170701", {"DSME325"}},
+      {"150 from July 2017", persgr("150", "20170701"), 4, "20170701", {"DSME209", "DBME108", "DSME325"}},
+      {"150 with 099", persgr("150", "20170701").put(77, kBbnr099), 4, "20170701", {"DBME108", "DSME325"}},
       {"140 with 990", persgr("140").put(77, kBbnr990), 4, "20190615", {"DSME325"}},
-      {"149", persgr("149"), 4, "20190615", {"DSME209", "DSME325"}},
+      {"149", persgr("149"), 4, "20190615", {"DSME209", "DBME108", "DSME325"}},
       // The employers of the federal and state railway and post (985, 987).
       {"985 with 101", persgr("101").put(77, kBbnr985), 4, "20190615", {"DSME208", "DSME210"}},
       {"985 with 102", persgr("102").put(77, kBbnr985), 4, "20190615", {"DSME210"}},
-      {"985 with 103", persgr("103").put(77, kBbnr985), 4, "20190615", {}},
+      {"985 with 103", persgr("103").put(77, kBbnr985), 4, "20190615", {"DBME055"}},
       {"987 with 111", persgr("111").put(77, "98712347"), 4, "20190615", {}},
       {"985 with 0, version 04",
        persgr("000").put(77, kBbnr985).put(165, "60").put(170, "NJNJNNNNNN"),
@@ -912,14 +916,14 @@ TEST(DsmeRules, ReasonForTheReport) {
       // GD 58 and 91 only from December 2011; before, GD counts as 0.
       {"GD 58 before", gd("58", "20111130").put(170, "NJNNNNNNNN"), 3, "20111130", {"DSME232"}},
       {"GD 91 before", gd("91", "20111130"), 4, "20111130", {"DSME232"}},
-      {"GD 91 from, version 02", gd("91", "20111201"), 4, "20111201", {}},
+      {"GD 91 from, version 02", gd("91", "20111201"), 4, "20111201", {"DSME248"}},
       {"GD 91, version 04", gd("91"), 4, "20190615", {"DSME232"}},
       // GD 92 (accident-insurance annual report) from versions 03/04.
       {"GD 92, version 02",
        gd("92", "20150615").put(162, "000").put(170, "JNNNNJNNNN"),
        4,
        "20150615",
-       {"DSME232", "DSME244"}},
+       {"DSME232", "DSME244", "DBME153", "DBME163"}},
       {"GD 92 with PERSGR", gd("92").put(170, "JNNNNJNNNN"), 4, "20190615", {"DSME205"}},
       {"GD 92 from SenderKind 5",
        gd("92").put(162, "000").put(170, "JNNNNJNNNN"),
@@ -933,7 +937,7 @@ TEST(DsmeRules, ReasonForTheReport) {
        {"DSMEe55"}},
   });
   EXPECT_EQ(codes_of(gd("92").put(162, "000").put(170, "JNNNNJNNNN"), 4), Codes());
-  EXPECT_EQ(codes_of(gd("91", "20150615"), 4, "20150615"), Codes());
+  EXPECT_EQ(codes_of(gd("91", "20150615").put(175, "J"), 4, "20150615"), Codes());
   EXPECT_EQ(codes_of(gd("91"), 4), Codes({"DSME232"}));
   // Versions 03/04: an employer's person group begins with 1 for every GD but 92.
   EXPECT_EQ(only(codes_of(employer().put(162, "000").put(165, "92").put(170, "JNNNNJNNNN"), 3), {"DSME202"}),
@@ -997,14 +1001,14 @@ TEST(DsmeRules, ReasonBySenderCarrierAndPersonGroup) {
        ba("50").put(9, "38065304").put(77, "38065304").put(162, "303"),
        11,
        "20190615",
-       {}},
+       {"DBME094"}},
       {"SenderKind 11, GD 50, version 02",
        ba("50", "20150615").put(9, "38065304").put(77, "38065304").put(162, "303"),
        11,
        "20150615",
-       {"DSME238"}},
-      {"GD 59 from SenderKind 4", gd("59").put(170, "JNNNNNNNNN"), 4, "20190615", {"DSME239"}},
-      {"GD 59 from SenderKind 5", gd("59").put(170, "JNNNNNNNNN"), 5, "20190615", {}},
+       {"DSME238", "DBME094"}},
+      {"GD 59 from SenderKind 4", gd("59").put(170, "JNNNNNNNNN"), 4, "20190615", {"DSME239", "DBME013"}},
+      {"GD 59 from SenderKind 5", gd("59").put(170, "JNNNNNNNNN"), 5, "20190615", {"DBME013"}},
       {"SenderKind 12, GD 10",
        gd("10").put(9, kBbnr996).put(24, "66667777").put(77, kBbnr996).put(112, kBbnr996).put(162, "207"),
        12,
@@ -1029,7 +1033,7 @@ TEST(DsmeRules, ReasonBySenderCarrierAndPersonGroup) {
       {"GD 60 with blank", gd("60").put(170, "NJNJNNNNNN").put(75, "  "), 4, "20190615", {}},
       {"GD 60 with 0B", gd("60").put(170, "NJNJNNNNNN").put(75, "0B"), 4, "20190615", {"DSME241"}},
       {"GD 99 with BA", gd("99").put(170, "NJNJNNNNJN").put(75, "BA"), 4, "20190615", {"DSME241"}},
-      {"GD 10 with 0B", gd("10").put(75, "0B"), 4, "20190615", {}},
+      {"GD 10 with 0B", gd("10").put(75, "0B"), 4, "20190615", {"DBME031", "DBME132"}},
       // Interim numbers only with GD 99, except from the employers' side.
       {"interim number from 7",
        gd("10").put(63, "83150785M014").put(24, "66667777"),
@@ -1043,8 +1047,8 @@ TEST(DsmeRules, ReasonBySenderCarrierAndPersonGroup) {
        {}},
       {"interim number from 37", gd("10").put(63, "83150785M014"), 37, "20190615", {}},
       {"GD 56 with PERSGR 101", gd("56"), 4, "20190615", {"DSME243"}},
-      {"GD 56 with PERSGR 103", gd("56").put(162, "103"), 4, "20190615", {}},
-      {"GD 56 with PERSGR 142", gd("56").put(162, "142").put(77, kBbnr099), 4, "20190615", {"DSME325"}},
+      {"GD 56 with PERSGR 103", gd("56").put(162, "103"), 4, "20190615", {"DBME055"}},
+      {"GD 56 with PERSGR 142", gd("56").put(162, "142").put(77, kBbnr099), 4, "20190615", {"DBME055", "DSME325"}},
       {"PERSGR 0 with GD 10", gd("10").put(162, "000"), 4, "20190615", {"DSME244"}},
       {"PERSGR 0 with GD 61", gd("61").put(162, "000").put(170, "NNNJNNNNNN"), 4, "20190615", {}},
       {"PERSGR 107 with GD 10", gd("10").put(162, "107"), 4, "20190615", {"DSME245"}},
@@ -1076,15 +1080,15 @@ TEST(DsmeRules, ReasonsOfPersonGroup190) {
   expect_codes({
       {"GD 30", gd("30"), 4, "20190615", {}},
       {"GD 56", gd("56").put(162, "190"), 4, "20190615", {"DSME243", "DSME251"}},
-      {"GD 54 before December 2011", gd("54", "20111130"), 4, "20111130", {}},
-      {"GD 54 from December 2011", gd("54", "20111201"), 4, "20111201", {"DSME251"}},
+      {"GD 54 before December 2011", gd("54", "20111130"), 4, "20111130", {"DBME071"}},
+      {"GD 54 from December 2011", gd("54", "20111201"), 4, "20111201", {"DSME251", "DBME071"}},
       {"GD 20 before December 2010",
        gd("20", "20101130").put(170, "NJNNNNNNNN"),
        4,
        "20101130",
        {"DSME233", "DSME251"}},
       {"GD 20 from December 2010", gd("20", "20101201").put(170, "NJNNNNNNNN"), 4, "20101201", {"DSME233"}},
-      {"GD 91 from December 2011", gd("91", "20111201"), 4, "20111201", {}},
+      {"GD 91 from December 2011", gd("91", "20111201"), 4, "20111201", {"DSME248"}},
       {"GD 92", gd("92").put(170, "JNNNNJNNNN"), 4, "20190615", {"DSME205"}},
       {"GD 70", gd("70"), 4, "20190615", {"DSME251"}},
       {"GD 80", gd("80").put(170, "NNNNNNNNNJ"), 5, "20190615", {"DSME251"}},
@@ -1151,7 +1155,7 @@ TEST(DsmeRules, Nationality) {
       {"blank, GD 99", sasc("   "), 4, "20190615", {"DSME250"}},
       // Former states: GD 63 and 99 only, by the list of the date.
       {"132, GD 99, 2017", sasc("132", "99", "20171231"), 4, "20171231", {"DSME253"}},
-      {"132, GD 10", sasc("132", "10", "20171231").put(170, "JJNJNNNNNN"), 4, "20171231", {}},
+      {"132, GD 10", sasc("132", "10", "20171231").put(170, "JJNJNNNNNN"), 4, "20171231", {"DBME018"}},
       {"276 before December 2012", sasc("276", "63", "20121130").put(170, "NNNNNNNNNN"), 4, "20121130", {}},
       {"276 from December 2012",
        sasc("276", "63", "20121201").put(170, "NNNNNNNNNN"),
@@ -1251,13 +1255,13 @@ TEST(DsmeRules, FlagsBySender) {
        with_vsnr("20150615").put(162, "108").put(175, "J"),
        4,
        "20150615",
-       {"DSME317"}},
+       {"DSME317", "DSME248"}},
       {"UV with PERSGR 306, version 02",
        with_vsnr("20150615").put(162, "306").put(175, "J").put(112, "        "),
        4,
        "20150615",
-       {"DSME317"}},
-      {"UV with PERSGR 101, version 02", with_vsnr("20150615").put(175, "J"), 4, "20150615", {}},
+       {"DSME317", "DSME248"}},
+      {"UV with PERSGR 101, version 02", with_vsnr("20150615").put(175, "J"), 4, "20150615", {"DSME248"}},
       {"UV with PERSGR 108, version 04",
        with_vsnr().put(162, "108").put(175, "J"),
        4,
@@ -1267,13 +1271,13 @@ TEST(DsmeRules, FlagsBySender) {
        with_vsnr("20150615").put(175, "J").put(75, "BA"),
        19,
        "20150615",
-       {"DSME318"}},
-      {"UV from SenderKind 22", with_vsnr("20150615").put(175, "J"), 22, "20150615", {"DSME318"}},
+       {"DSME318", "DSME248"}},
+      {"UV from SenderKind 22", with_vsnr("20150615").put(175, "J"), 22, "20150615", {"DSME318", "DSME248"}},
       {"UV from SenderKind 15",
        with_vsnr("20150615").put(175, "J").put(24, "66667777"),
        15,
        "20150615",
-       {"DSME237"}},
+       {"DSME237", "DSME248"}},
       // DBKS: the miners' insurance.
       {"KS from SenderKind 16", with_vsnr().put(176, "J"), 16, "20190615", {"DSME154", "DSME322"}},
       {"KS from SenderKind 8",
@@ -1667,10 +1671,9 @@ TEST(DsmeRules, BlocksOfEachReason) {
       {"94 with DBGB", flags("94", "JJJJNNNNNN"), 5, "20190615", {"DSME248"}},
       {"91 in version 02 without DBME", flags("91", "NJNJNNNNNN", "20150615"), 4, "20150615", {"DSME248"}},
       // GD 59: DBME and at most DBUV.
-      {"59", flags("59", "JNNNNNNNNN"), 5, "20190615", {}},
-      {"59 with DBUV, version 02", flags("59", "JNNNNJNNNN", "20150615"), 5, "20150615", {}},
-      {"59 with DBNA", flags("59", "JJNNNNNNNN"), 5, "20190615", {"DSME248"}},
-      {"59 with DBKS", flags("59", "JNNNNNJNNN"), 5, "20190615", {"DSME248"}},
+      {"59", flags("59", "JNNNNNNNNN"), 5, "20190615", {"DBME013"}},
+      {"59 with DBNA", flags("59", "JJNNNNNNNN"), 5, "20190615", {"DSME248", "DBME013"}},
+      {"59 with DBKS", flags("59", "JNNNNNJNNN"), 5, "20190615", {"DSME248", "DBME013"}},
       // GD 60: DBNA, no DBME; DBAN free.
       {"60", flags("60", "NJNNNNNNNN"), 4, "20190615", {}},
       {"60 with DBME", flags("60", "JJNJNNNNNN"), 4, "20190615", {"DSME248"}},
@@ -1717,6 +1720,11 @@ TEST(DsmeRules, BlocksOfEachReason) {
       {"37", flags("37", "NNNNNNNNNN"), 4, "20190615", {"DSME232"}},
       {"37 with all", flags("37", "JJJJNNJJJN"), 4, "20190615", {"DSME232"}},
   });
+  // GD 59 may carry DBUV; in version 02 a report from 2009 on carries accident
+  // data only as a cancellation (otherwise DBME records DSME248).
+  const Rec dbuv_59 = flags("59", "JNNNNJNNNN", "20150615");
+  EXPECT_EQ(run(cancelled(complete(dbuv_59, "20150615")), 5, "20150615").codes, Codes());
+  EXPECT_EQ(only(codes_of(dbuv_59, 5, "20150615"), {"DSME248"}), Codes({"DSME248"}));
 }
 
 TEST(DsmeRules, BlocksOfTheChangeOfHealthInsurer) {
@@ -1777,15 +1785,15 @@ TEST(DsmeRules, BlocksOfMinersBeforeJune2011) {
       {"140 on 20110601", miners("140", kBbnr099, "20110601"), 4, "20110601", {}},
       {"140 with DBKS", miners("140", kBbnr099).put(176, "J"), 4, "20110531", {}},
       {"140 with DBGB too: once", miners("140", kBbnr099).put(172, "J"), 4, "20110531", {"DSME248"}},
-      {"143", miners("143", kBbnr099), 4, "20110531", {"DSME248"}},
-      {"149", miners("149", kBbnr099), 4, "20110531", {"DSME248"}},
+      {"143", miners("143", kBbnr099), 4, "20110531", {"DSME248", "DBME108"}},
+      {"149", miners("149", kBbnr099), 4, "20110531", {"DSME248", "DBME108"}},
       {"101 at the miners' insurer",
        miners("101", kBbnr980).put(75, "0C").put(172, "J"),
        4,
        "20110531",
        {"DSME248"}},
-      {"109 at the miners' insurer", miners("109", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531", {}},
-      {"110 at the miners' insurer", miners("110", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531", {}},
+      {"109 at the miners' insurer", miners("109", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531", {"DBME133"}},
+      {"110 at the miners' insurer", miners("110", kBbnr980).put(75, "0C").put(172, "J"), 4, "20110531", {"DBME133"}},
       {"140 with GD 60", miners("140", kBbnr099).put(165, "60").put(170, "NJNJNNNNNN"), 4, "20110531", {}},
       {"140 with GD 99", miners("140", kBbnr099).put(165, "99").put(170, "NJNJNNNNJN"), 4, "20110531", {}},
       {"140 with GD 30", miners("140", kBbnr099).put(165, "30"), 4, "20110531", {"DSME248"}},
@@ -1961,7 +1969,8 @@ TEST(DsmeRules, PeriodBeginAfterTheBirthDate) {
   // not lie before the birth date of DBGB (19850715).
   const auto begin = [](const char* zrbg, const std::string& date = "20190615", const char* gd = "10") {
     Rec rec = complete(employer(date).put(165, gd), date);
-    return rec.put(559 + 6, zrbg);
+    // A period before 2011: no care insurance before 1995, no occupation key, no KENNZSAN.
+    return rec.put(559 + 6, zrbg).put(559 + 31, "1110").fill(559 + 35, 9, ' ').put(559 + 47, " ");
   };
   EXPECT_EQ(run(begin("19800101", "20181231"), 3, "20181231").codes, Codes());
   const CheckResult r = run(begin("19800101"), 3);
@@ -1974,7 +1983,7 @@ TEST(DsmeRules, PeriodBeginAfterTheBirthDate) {
   EXPECT_EQ(run(begin("19800101", "20190615", "13"), 3).codes, Codes({"DBME045"}));
   EXPECT_EQ(run(begin("19800101").put(559 + 4, "J"), 3).codes, Codes());
   EXPECT_EQ(only(run(begin("19800101", "20190615", "30"), 3).codes, {"DBME045"}), Codes());
-  EXPECT_EQ(run(begin("19800231"), 3).codes, Codes());  // not a date: no comparison
+  EXPECT_EQ(run(begin("19800231"), 3).codes, Codes({"DBME034"}));  // not a date: no comparison
 }
 
 TEST(DsmeRules, RulesAfterDbsoAndDbkv) {

@@ -26,7 +26,7 @@ CheckResult check(const Rec& rec, const Options& o = opts()) { return run_check(
 Rec v04_with(int offset, const char* text) {
   Rec fixed = dsme_fixed_v04();
   fixed.put(offset, text);
-  return fixed.append(dbme_v04()).append(dbna()).append(dbgb()).append(dban());
+  return fixed.append(dbme_for(fixed)).append(dbna()).append(dbgb()).append(dban());
 }
 
 constexpr int kV04Length = 559 + 147 + 125 + 117 + 133;
@@ -44,7 +44,7 @@ TEST(DuaDsme, ValidRecordOfEachVersion) {
       {dsme_v02(), "20150615120000", 190 + 46 + 125 + 117 + 133},
       // Before 20111201 bytes 188-189 are reserve.
       {dsme_fixed_v02().put(39, "01").put(41, "20100601080000000000").put(188, " ")
-           .append(dbme_v02().put(6, "20100601"))
+           .append(dbme_v02().put(6, "20100601").put(35, "78113    "))
            .append(dbna()).append(dbgb()).append(dban()),
        "20100615120000", 190 + 46 + 125 + 117 + 133},
   };
@@ -104,7 +104,8 @@ TEST(DuaDsme, HeadAndFixedPartRules) {
       {v04_with(147, "33333330"), 3, {"DSME195"}},
       {v04_with(162, "10X"), 3, {"DSME200", "DSME202", "DSME244"}},
       {v04_with(162, "999"), 3, {"DSME204", "DSME202"}},
-      {v04_with(165, "1X"), 3, {"DSME230", "DSME234", "DSME246"}},
+      // DBME reads the unreadable GD as 0: no registration, so KENNZGLE and KENNZSAN are refused.
+      {v04_with(165, "1X"), 3, {"DSME230", "DSME234", "DSME246", "DBME021", "DBME194"}},
       {v04_with(165, "37"), 3, {"DSME080", "DSME232", "DSME234", "DSME246"}},
       {v04_with(167, "   "), 3, {"DSME250"}},
       {v04_with(167, "9X9"), 3, {"DSME252"}},
@@ -205,7 +206,7 @@ TEST(DuaDsme, GdAndAnnouncedBlocks) {
   EXPECT_EQ(check(with_vsnr).codes, Codes());
   // Version 03/04: UV only with GD 92; recorded even after the GD rule's DSME248.
   Rec v03 = dsme_fixed_v04().put(39, "03").put(41, "20170601080000000000").put(210, "01").fill(259, 15, ' ').put(63, "65150785M012").put(175, "J");
-  v03.append(dbme_v04().fill(47, 1, ' ')).append(dbna()).append(dbgb()).append(dban());
+  v03.append(dbme_v04().put(6, "20170601").fill(47, 1, ' ')).append(dbna()).append(dbgb()).append(dban());
   EXPECT_EQ(check(v03, opts(3, "20170615120000")).codes, Codes({"DSME248", "DSME248", "DSME935"}));
   // GD 10 without VSNR needs DBGB: without it DSME248, and DBAN then stands where DBGB should.
   Rec no_gb = dsme_fixed_v04().put(172, "N");
@@ -225,8 +226,8 @@ TEST(DuaDsme, SideValueBeforeJune2011) {
 TEST(DuaDsme, CountedAndFormedBlocksSetTheLength) {
   // A version-02 DBUV with three entries adds 20 + 3 x 71.
   Rec v02 = dsme_fixed_v02().put(175, "J");
-  const Rec dbuv = Rec(20 + 3 * 71).put(0, "DBUV").put(4, "3");
-  v02.append(dbme_v02()).append(dbna()).append(dbgb()).append(dban()).append(dbuv);
+  // Accident data of a period from 2009 on only in a cancellation.
+  v02.append(dbme_v02().put(4, "J")).append(dbna()).append(dbgb()).append(dban()).append(dbuv(3, 2));
   CheckResult r = check(v02, opts(3, "20150615120000"));
   EXPECT_EQ(r.length, 190 + 46 + 125 + 117 + 133 + 233);
   EXPECT_EQ(r.codes, Codes());

@@ -627,7 +627,7 @@ TEST(DuaPersonBlocks, FirstNamePlusReachesDbgb) {
 TEST(DuaPersonBlocks, DbgbSeesTheReport) {
   // The interim number of the report (a health insurer's request, SenderKind 4, GD 99).
   const Rec fixed = dsme_fixed_v04().put(63, "77150785M016").put(165, "99").put(170, "NJJJNNNNJN");
-  const Rec dbvr = Rec(20).put(0, "DBVR");
+  const Rec dbvr = testkit::dbvr();
   EXPECT_EQ(dsme(Rec(fixed).append(dbna()).append(dbgb()).append(dban()).append(dbvr), 4).codes, Codes());
   EXPECT_EQ(
       dsme(Rec(fixed).append(dbna()).append(dbgb().put(74, "19850716")).append(dban()).append(dbvr), 4).codes,
@@ -656,7 +656,7 @@ TEST(DuaPersonBlocks, DbgbSeesTheReport) {
   gd_99.append(dbna())
       .append(dbgb().put(83, std::string(34, ' ')))
       .append(dban())
-      .append(Rec(20).put(0, "DBVR"));
+      .append(testkit::dbvr().put(4, "80"));  // a reason that needs no birthplace
   EXPECT_EQ(dsme(gd_99, 4).codes, Codes());
   EXPECT_EQ(dsme(dsme_v04().put(559 + 147 + 125 + 83, std::string(34, ' '))).codes, Codes({"DBGB128"}));
 }
