@@ -51,7 +51,7 @@ constexpr int kDates[] = {0,        20100531, 20100600, 20100601, 20131201, 2014
 
 // ---- targets ----------------------------------------------------------------
 
-void fuzz_charset_conv(Input in) {
+void fuzz_charset_conv(Input in, int) {
   const int from = static_cast<std::int8_t>(in.take());
   const int to = static_cast<std::int8_t>(in.take());
   const int cut = in.take();
@@ -109,7 +109,7 @@ void text_rules_through_view(const Input& in, int offset_seed, const TextParams&
   }
 }
 
-void fuzz_text_rules(Input in) {
+void fuzz_text_rules(Input in, int) {
   const std::uint8_t charset_byte = in.take();
   TextParams p{};
   p.charset =
@@ -128,7 +128,7 @@ void fuzz_text_rules(Input in) {
 
 // The name, place and street checks on the fields of an address block read
 // through a blank-padded view, each field also as an exactly sized copy.
-void fuzz_name_checks(Input in) {
+void fuzz_name_checks(Input in, int) {
   const std::uint8_t charset_byte = in.take();
   const int charset = charset_byte % 2 == 0 ? 1 : 2;
   const int date = kDates[in.take() % std::size(kDates)];
@@ -168,7 +168,7 @@ void fuzz_name_checks(Input in) {
 
 // Country code, state key and postcode of an address: the code field of 3
 // bytes, the postcode of 10, the key of 3, each exactly sized.
-void fuzz_country_checks(Input in) {
+void fuzz_country_checks(Input in, int) {
   const int charset = in.take() % 2 == 0 ? 1 : 2;
   const int date = kDates[in.take() % std::size(kDates)];
   const int foreign = in.take() % 2;
@@ -269,7 +269,7 @@ void run_exports(const char* bytes, int size, const CallParams& p, const char* s
 }
 
 // The raw bytes as a record of every DEUEV record type.
-void fuzz_dua_records(Input in) {
+void fuzz_dua_records(Input in, int) {
   const CallParams p = take_call_params(in);
   char summary[TVR_VOSZ_SUMMARY_LEN];
   for (char& b : summary) b = static_cast<char>(in.take());
@@ -408,9 +408,145 @@ void fuzz_dsme_further_blocks_patched(Input in) {
   run_patched(in, p, kTemplates[in.take() % std::size(kTemplates)]);
 }
 
+// Valid DSAEs: the employment agency's (SenderKind 8) with DBAZ, a health
+// insurer's (SenderKind 7) with DBEZ. The SenderKind of the call is the
+// template's on every other input, so the block rules are reached.
+std::string dsae_template(bool benefits) {
+  std::string r(190, ' ');
+  r.replace(0, 17, benefits ? "DSAEDEUEV12345671" : "DSAEDEUEV76641777");
+  r.replace(24, 8, "66667777");
+  r.replace(39, 22, "0120190601080000000000");
+  r.replace(61, 24, "0065150785M5130A12345671");
+  if (!benefits) r.replace(92, 12, "12345678A123");
+  r.replace(170, 2, benefits ? "NJ" : "JN");
+  if (benefits) return r + "DBEZN0102" "20190101" "20190331" "E" "003000" "0000000" "W" "N";
+  return r + "DBAZN41" "20190101" "20190331";
+}
+
+void fuzz_dsae_patched(Input in) {
+  CallParams p = take_call_params(in);
+  static const std::string kPeriods = dsae_template(false);
+  static const std::string kBenefits = dsae_template(true);
+  const std::uint8_t choice = in.take();
+  const bool benefits = choice % 2 == 1;
+  if (choice % 4 < 2) p.sender_kind = benefits ? 7 : 8;
+  run_patched(in, p, benefits ? kBenefits : kPeriods);
+}
+
+// Valid DSBDs of a health insurer (SenderKind 6): version 02 of BTRAG with
+// DBKA, version 03 of BTRKV with DBPA and DBTN. On every other input the call
+// takes the template's SenderKind and a processing date its version allows.
+std::string dsbd_template(bool version3) {
+  std::string r(541, ' ');
+  r.replace(0, 17, version3 ? "DSBDBTRKV12345671" : "DSBDBTRAG12345671");
+  r.replace(24, 8, "66667777");
+  r.replace(39, 24, version3 ? "032019070108000000000000" : "022019060108000000000000");
+  r.replace(63, 8, "12345671");
+  if (version3) r.replace(78, 8, "20190701");
+  r.replace(104, 2, version3 ? "03" : "11");
+  r.replace(111, 15, "Muster Bau GmbH");
+  r.replace(201, 5, "10115");
+  r.replace(211, 6, "Berlin");
+  r.replace(245, 12, "Hauptstrasse");
+  r.replace(278, 3, "12a");
+  r.replace(323, 1, "M");
+  r.replace(394, 18, "info@muster-bau.de");
+  std::string address(208, ' ');
+  if (version3) {
+    r.replace(324, 12, "Erika Muster");
+    r.replace(354, 11, "030 1234567");
+    r.replace(516, 3, "JNN");
+    r.replace(534, 2, "JJ");
+    address.replace(0, 19, "DBPAMuster Bau GmbH");
+    address.replace(94, 5, "10117");
+    address.replace(104, 6, "Berlin");
+    address.replace(138, 16, "Friedrichstrasse");
+    address.replace(171, 1, "5");
+    std::string dbtn(108, ' ');
+    dbtn.replace(0, 4, "DBTN");
+    for (std::size_t at : {4, 36, 68}) dbtn.replace(at, 25, "J201901012019020112345671");
+    return r + address + dbtn;
+  }
+  r.replace(307, 1, "A");
+  r.replace(519, 15, "ABC1234MOD12345");
+  r.replace(534, 2, "JN");
+  address.replace(0, 20, "DBKAMuster Bau Lager");
+  address.replace(94, 5, "20095");
+  address.replace(104, 7, "Hamburg");
+  address.replace(138, 13, "Jungfernstieg");
+  address.replace(171, 1, "7");
+  return r + address;
+}
+
+void fuzz_dsbd_patched(Input in) {
+  CallParams p = take_call_params(in);
+  static const std::string kVersion2 = dsbd_template(false);
+  static const std::string kVersion3 = dsbd_template(true);
+  const std::uint8_t choice = in.take();
+  const bool version3 = choice % 2 == 1;
+  if (choice % 4 < 2) {
+    p.sender_kind = 6;
+    p.timestamp = version3 ? "20190715120000" : "20190615120000";
+  }
+  run_patched(in, p, version3 ? kVersion3 : kVersion2);
+}
+
+// Valid DSKKs of a health insurer (SenderKind 4): version 01 with all seven
+// blocks (report code 10), version 02 with DBMM, DBBG and DBNA. The processing
+// dates of the inputs reach both DBBG layouts.
+std::string dskk_template(bool version_02) {
+  std::string r(190, ' ');
+  r.replace(0, 17, "DSKKDEUEV12345671");
+  r.replace(24, 8, "66667777");
+  r.replace(39, 22, version_02 ? "0220190601080000000000" : "0120100601080000000000");
+  r.replace(61, 16, "0065150785M51310");
+  r.replace(112, 8, "12345671");
+  r.replace(165, 2, "01");
+  r.replace(170, 7, version_02 ? "JNNJJNN" : "JJJJJJJ");
+  std::string dbbg(95, ' ');
+  dbbg.replace(0, 55, "DBBGN" "0000100" "0000200" "0000300" "0000400" "0000500" "0000600" "20190101");
+  if (version_02)
+    dbbg.replace(55, 17, "20191231" "W15" "JJJJJJ");
+  else
+    dbbg.replace(55, 11, "00000000" "W15");
+  // The DSME template's person blocks: DBNA, DBGB and DBAN, 375 bytes.
+  const std::string dsme = dsme_template();
+  const std::string persons = dsme.substr(dsme.size() - 375);
+  if (version_02) return r + "DBMMN12019010120191231" + dbbg + persons.substr(0, 125);
+  std::string dbgz(95, ' ');
+  dbgz.replace(0, 40, "DBGZN1" "000100" "000000" "15" "    " "20190101" "00000000");
+  return r + "DBMMN12019010100000000" + "DBMSN12019010100000000" + dbgz + dbbg + persons;
+}
+
+void fuzz_dskk_patched(Input in) {
+  CallParams p = take_call_params(in);
+  static const std::string kVersion01 = dskk_template(false);
+  static const std::string kVersion02 = dskk_template(true);
+  const std::uint8_t choice = in.take();
+  if (choice % 4 < 2) p.sender_kind = 4;
+  run_patched(in, p, choice % 2 == 1 ? kVersion02 : kVersion01);
+}
+
+// The patched records, by the variant of the first input byte: 5 (and every
+// byte that selects this target with a variant of 0) patches the DSME, 12 the
+// DSAE, 19 the DSBD, 26 the DSKK.
+void fuzz_records_patched(Input in, int variant) {
+  switch (variant % 4) {
+    case 0: fuzz_dsme_patched(in); break;
+    case 1: fuzz_dsae_patched(in); break;
+    case 2: fuzz_dsbd_patched(in); break;
+    default: fuzz_dskk_patched(in); break;
+  }
+}
+
+void fuzz_dsme_further_blocks(Input in, int) { fuzz_dsme_further_blocks_patched(in); }
+
+// A target runs on the input behind the first byte; `variant`, the first
+// byte divided by the number of targets, picks among a target's kinds of
+// input (the patched records' templates) and leaves the target unchanged.
 struct Target {
   const char* name;
-  void (*run)(Input);
+  void (*run)(Input, int variant);
 };
 
 constexpr Target kTargets[] = {
@@ -419,8 +555,8 @@ constexpr Target kTargets[] = {
     {"name, place and street checks", fuzz_name_checks},
     {"country, state key and postcode checks", fuzz_country_checks},
     {"DEUEV record checks", fuzz_dua_records},
-    {"DEUEV DSME, patched", fuzz_dsme_patched},
-    {"DEUEV DSME with the further blocks, patched", fuzz_dsme_further_blocks_patched},
+    {"DEUEV records, patched", fuzz_records_patched},
+    {"DEUEV DSME with the further blocks, patched", fuzz_dsme_further_blocks},
 };
 
 }  // namespace
@@ -428,7 +564,7 @@ constexpr Target kTargets[] = {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const Target& target = kTargets[data[0] % std::size(kTargets)];
-  target.run(Input(data + 1, size - 1));
+  target.run(Input(data + 1, size - 1), static_cast<int>(data[0] / std::size(kTargets)));
   return 0;
 }
 

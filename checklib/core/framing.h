@@ -177,9 +177,61 @@ struct NumberField {
 };
 NumberField read_number_field(const char* field, int date) noexcept;
 
-// The number field is a valid establishment number: check_a_number for an A
-// number, else check_betriebsnummer (mode 1, no date).
-bool number_field_valid(const NumberField& number) noexcept;
+// The verdict on a sender or receiver number field. Each record maps the
+// outcomes to its own codes (some records tell a refused A number apart).
+enum class NumberFieldCheck {
+  valid,
+  unreadable,        // a character after the optional "A" is not a digit
+  refused_a_number,  // an A number (from 20180101) with a wrong check digit
+  refused_number,    // check_betriebsnummer refuses the number in the given mode
+};
+
+// The number field judged: check_a_number for an A number, else
+// check_betriebsnummer in the given mode (BetriebsnummerMode) with the date
+// that mode's dated rules take (0: none). The 7 blanks behind the number are
+// not part of the verdict: NumberField::tail_blank tells them.
+NumberFieldCheck check_number_field(const NumberField& number, int mode, int date = 0) noexcept;
+
+// ---- the RecordHead of the data records ------------------------------------------
+// What the DEUEV data records (and the DSKO) read the same way and then map to
+// their own codes: the DATUM-ERSTELLUNG stamp, whether the bytes behind a
+// fixed part hold the blocks it announces, and the end of a shortened record.
+
+// DATUM-ERSTELLUNG, 20 bytes (kStamp): the date JJJJMMTT, the time HHMMSS and
+// six further digits (fractions of a second, tested only for being digits).
+struct CreationStamp {
+  bool digits;  // all 20 bytes are digits; otherwise date and time are -1
+  int date;     // the date integer, -1 when not a valid date
+  int time;     // the time integer, -1 when not a valid time
+};
+CreationStamp read_creation_stamp(const FieldBytes& stamp) noexcept;
+
+// The DATUM-ERSTELLUNG rules that the data records share, each with the
+// record's own code: not 20 digits (no further test), a date that is not
+// valid, a date after the processing date, then a time that is not valid.
+// `stamp` receives what was read, for the rules a record adds (such as a time
+// after the processing time). Answers the count, 9 at the ninth error.
+struct CreationStampCodes {
+  int not_numeric;
+  int invalid_date;
+  int after_processing_date;
+  int invalid_time;
+};
+int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, const CreationStampCodes& codes,
+                         CreationStamp* stamp) noexcept;
+
+// Whether the bytes behind a fixed part of `fixed_length` bytes (none when a
+// shortened record ends inside it) are at least `announced_length`, the
+// lengths of the blocks its fixed part announces added up (full lengths, or
+// minimums where a record allows shortened blocks).
+bool holds_announced_blocks(const RecordArg& arg, int fixed_length, int announced_length) noexcept;
+
+// A record shortened below its full fixed length (RecordFlags 1) carries no
+// blocks: when its fixed part announces any, `length_code` is recorded.
+// Answers true for a shortened record: its check ends there with its count,
+// without DBFE blocks or a tail test.
+bool ends_as_shortened_record(CheckState& st, const RecordArg& arg, int fixed_length, bool announces_blocks,
+                              int length_code) noexcept;
 
 // ---- VOSZ file header ------------------------------------------------------------
 

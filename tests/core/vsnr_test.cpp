@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -193,6 +194,21 @@ TEST(IsBlockedVsnr, EachRefusedNumberIsOtherwiseValid) {
     EXPECT_EQ(code(check_vsnr_no_area(vsnr.c_str())), 0) << vsnr;
     EXPECT_EQ(is_blocked_vsnr(vsnr.c_str()), 1) << vsnr;
   }
+}
+
+// The published test insurance numbers, as the pension insurance lists them.
+TEST(IsBlockedVsnr, RefusesThePublishedTestNumbers) {
+  const char* const published[] = {"12140421E115", "12140441E119", "12140461E114", "12140481E118",
+                                   "13010181R009", "13010481R002", "13010581R003", "13130681R007",
+                                   "13160481R002", "39180607P581", "39180607S584", "65010166L519"};
+  ASSERT_EQ(std::size(published), tables::kBlockedVsnr.size());
+  for (std::size_t i = 0; i < std::size(published); ++i) {
+    EXPECT_EQ(tables::kBlockedVsnr[i], published[i]);
+    EXPECT_EQ(is_blocked_vsnr(published[i]), 1) << published[i];
+  }
+  // One character off is an ordinary number again.
+  EXPECT_EQ(is_blocked_vsnr("12140421E116"), 0);
+  EXPECT_EQ(is_blocked_vsnr("65010166L518"), 0);
 }
 
 TEST(IsBlockedVsnr, OtherNumbersAreNotRefused) {

@@ -46,6 +46,9 @@ class Rec {
   std::string bytes_;
 };
 
+// A copy of the record with text put at offset: a one-field change in a table.
+inline Rec with(Rec rec, int offset, std::string_view text) { return rec.put(offset, text); }
+
 using Codes = std::vector<std::string>;
 
 // What one export call gave back.

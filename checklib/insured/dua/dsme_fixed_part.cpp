@@ -113,16 +113,17 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
 
 int check_creation_and_error_flags(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
-  if (!rec.field(kDsme.datum_erstellung).numeric()) {
+  const CreationStamp stamp = read_creation_stamp(rec.field(kDsme.datum_erstellung));
+  if (!stamp.digits) {
     TVR_RECORD(st, DSME050);
   } else {
-    c.created = parse_date(rec.field(kDsme.datum_erstellung), kDateYmd);
+    c.created = stamp.date;
     if (c.created < 0) {
       TVR_RECORD(st, DSME052);
     } else if (c.created > c.date) {
       TVR_RECORD(st, DSME054);
     }
-    const int created_time = parse_time(rec.field(kDsme.datum_erstellung).part(kStamp.time));
+    const int created_time = stamp.time;
     if (created_time < 0) {
       TVR_RECORD(st, DSME056);
     } else if (c.created == c.date && created_time > c.time) {
@@ -196,10 +197,6 @@ int record_vsnr_result(CheckState& st, VsnrResult result, int sender_kind) noexc
   return st.count;
 }
 
-constexpr bool is_interim_area(int area) noexcept {
-  return one_of(area, 0, 41, 77, 91, 92, 94) || in(area, 83, 88);
-}
-
 int check_vsnr_field(CheckState& st, const DsmeView& rec, DsmeContext& c, int raw_gd, int raw_persgr) noexcept {
   const int kind = c.sender_kind;
   c.vsnr = rec.field(kDsme.vsnr);
@@ -215,7 +212,7 @@ int check_vsnr_field(CheckState& st, const DsmeView& rec, DsmeContext& c, int ra
   } else {
     c.vsnr_area = rec.field(kDsme.vsnr).part(kVsnr.area).digits();
   }
-  c.itvsnr = is_interim_area(c.vsnr_area);
+  c.itvsnr = is_interim_vsnr_area(c.vsnr_area);
   if (!c.itvsnr) {
     if (c.vsnr_area == 40 && kind != kZftrv && kind != kRvtzf) {
       TVR_RECORD(st, DSME085);

@@ -13,12 +13,6 @@ namespace tvr::dua {
 // The fixed part, read blank-padded to the long form's length.
 using DsmeView = PaddedView<kDsmeLongLength>;
 
-constexpr bool in(int value, int first, int last) noexcept { return value >= first && value <= last; }
-template <typename... T>
-constexpr bool one_of(int value, T... candidates) noexcept {
-  return ((value == candidates) || ...);
-}
-
 // Nationality keys of states that no longer exist on the processing date (the
 // list grew with it): refused for DSME reports of GD 63 and 99 and for DBME's
 // registrations.

@@ -27,6 +27,7 @@ inline constexpr int kJun2013 = 20130601;
 inline constexpr int kDec2013 = 20131201;
 inline constexpr int kJun2014 = 20140601;
 inline constexpr int kDec2014 = 20141201;
+inline constexpr int kJan2015 = 20150101;
 inline constexpr int kJun2015 = 20150601;
 inline constexpr int kJan2016 = 20160101;
 inline constexpr int kMar2016End = 20160331;
@@ -38,6 +39,7 @@ inline constexpr int kMar2018End = 20180331;
 inline constexpr int kJul2018 = 20180701;
 inline constexpr int kJan2019 = 20190101;
 inline constexpr int kJul2019 = 20190701;
+inline constexpr int kOct2019 = 20191001;
 
 // SenderKinds of the DEUEV header, named after their VFMM markers (the
 // numbering is the library's; a marker's letters read "sender T receiver").
@@ -107,6 +109,14 @@ inline constexpr int kUnnamedKind43 = 43;
 inline constexpr int kUnnamedKindFirst = 68;
 inline constexpr int kUnnamedKindLast = 71;
 
+// Small value tests the rules read by: a value in a range, a value among a few.
+// first <= value <= last
+constexpr bool in(int value, int first, int last) noexcept { return value >= first && value <= last; }
+template <typename... T>
+constexpr bool one_of(int value, T... candidates) noexcept {
+  return ((value == candidates) || ...);
+}
+
 // The kind lies in first..last of the numbering.
 constexpr bool kind_in(int kind, int first, int last) noexcept { return kind >= first && kind <= last; }
 
@@ -136,6 +146,11 @@ int check_dua_dsqu(CheckState& st, const char* record, int* length, int sender_k
                    const char* summary, const char* timestamp) noexcept;
 int check_dua_dsvv(CheckState& st, const char* record, int* length, int sender_kind,
                    const char* summary, const char* timestamp) noexcept;
+
+// The VSNR area numbers that mark an interim number: 00, 41, 77, 83-88, 91, 92, 94.
+inline constexpr bool is_interim_vsnr_area(int area) noexcept {
+  return one_of(area, 0, 41, 77, 91, 92, 94) || in(area, 83, 88);
+}
 
 }  // namespace tvr::dua
 

@@ -76,7 +76,8 @@ int vosz_sender(CheckState& st, const VoszContext& c) noexcept {
     TVR_RECORD(st, VOSZv20);
   }
   // The blanks after the number are tested only on a valid number: one code per field.
-  if (number_field_valid(number) && !number.tail_blank) TVR_RECORD(st, VOSZv20);
+  if (check_number_field(number, kBbnrAnyPrefix) == NumberFieldCheck::valid && !number.tail_blank)
+    TVR_RECORD(st, VOSZv20);
   return st.count;
 }
 
@@ -96,7 +97,8 @@ int vosz_receiver(CheckState& st, const VoszContext& c) noexcept {
   } else if (check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) != 0) {
     TVR_RECORD(st, refused);
   }
-  if (number_field_valid(number) && !number.tail_blank) TVR_RECORD(st, VOSZv30);
+  if (check_number_field(number, kBbnrAnyPrefix) == NumberFieldCheck::valid && !number.tail_blank)
+    TVR_RECORD(st, VOSZv30);
   return st.count;
 }
 
@@ -151,7 +153,8 @@ int dsko_receiver(CheckState& st, DskoContext& c) noexcept {
   } else if ((c.flags & TVR_FLAG_TEST) != 0) {
     if (!test_mode_receiver_ok(c.sender_kind, number.value)) TVR_RECORD(st, DSKOv20);
   }
-  if (number_field_valid(number) && !number.tail_blank) TVR_RECORD(st, DSKOv20);
+  if (check_number_field(number, kBbnrAnyPrefix) == NumberFieldCheck::valid && !number.tail_blank)
+    TVR_RECORD(st, DSKOv20);
   return st.count;
 }
 
@@ -172,12 +175,12 @@ int dsko_version(CheckState& st, DskoContext& c) noexcept {
 bool dsko_needs_old_minimum(int version) noexcept { return version != 4; }
 
 int dsko_creation(CheckState& st, DskoContext& c) noexcept {
-  const FieldBytes creation = c.rec.field(kDsko.datum_erstellung);
-  if (!creation.numeric()) {
+  const CreationStamp stamp = read_creation_stamp(c.rec.field(kDsko.datum_erstellung));
+  if (!stamp.digits) {
     TVR_RECORD(st, DSKO050);
     return st.count;
   }
-  const int created = parse_date(creation, kDateYmd);
+  const int created = stamp.date;
   if (created < 0) {
     TVR_RECORD(st, DSKO052);
   } else {
@@ -189,7 +192,7 @@ int dsko_creation(CheckState& st, DskoContext& c) noexcept {
       if (header_date > 0 && header_date < created) TVR_RECORD(st, DSKOx10);
     }
   }
-  const int created_time = parse_time(creation.part(kStamp.time));
+  const int created_time = stamp.time;
   if (created_time < 0) {
     TVR_RECORD(st, DSKO056);
   } else if (created == c.date && created_time > c.time) {
@@ -234,7 +237,7 @@ int dsko_creator(CheckState& st, DskoContext& c) noexcept {
     return st.count;
   }
   const NumberField number = read_number_field(c.rec.field(kDsko.absner), c.date);
-  if (!number_field_valid(number))
+  if (check_number_field(number, kBbnrAnyPrefix) != NumberFieldCheck::valid)
     TVR_RECORD(st, DSKOv80);
   else if (!number.tail_blank)
     TVR_RECORD(st, DSKOv80);

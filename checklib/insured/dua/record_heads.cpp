@@ -1,5 +1,4 @@
-// The heads of the DEUEV data records DSAE (periods), DSBD (establishment
-// data), DSKK (health insurer's record), DSQU (acknowledgement) and DSVV:
+// The heads of the DEUEV data records DSQU (acknowledgement) and DSVV:
 // each applies the framing's length rules and its identifier test, so a file
 // can be walked record by record. Their field rules are not built yet.
 #include "core/framing.h"
@@ -15,9 +14,6 @@ struct RecordShape {
   int length;
   int minimum;
 };
-inline constexpr RecordShape kDsae{"DSAE", 190, 63};
-inline constexpr RecordShape kDsbd{"DSBD", 541, 105};
-inline constexpr RecordShape kDskk{"DSKK", 190, 177};
 inline constexpr RecordShape kDsqu{"DSQU", 190, 65};
 // DSVV: any length of at least 174 is read; the record is 200 bytes long.
 inline constexpr int kDsvvLength = 200;
@@ -33,21 +29,6 @@ int check_length_and_id(CheckState& st, const char* record, int* length, const R
 }
 
 }  // namespace
-
-int check_dua_dsae(CheckState& st, const char* record, int* length, int, const char*,
-                   const char*) noexcept {
-  return check_length_and_id(st, record, length, kDsae, DSAE910, DSAEv01);
-}
-
-int check_dua_dsbd(CheckState& st, const char* record, int* length, int, const char*,
-                   const char*) noexcept {
-  return check_length_and_id(st, record, length, kDsbd, DSBD910, DSBDv01);
-}
-
-int check_dua_dskk(CheckState& st, const char* record, int* length, int, const char*,
-                   const char*) noexcept {
-  return check_length_and_id(st, record, length, kDskk, DSKK910, DSKKv01);
-}
 
 int check_dua_dsqu(CheckState& st, const char* record, int* length, int, const char*,
                    const char*) noexcept {

@@ -86,7 +86,7 @@ TEST(DuaDsme, HeadAndFixedPartRules) {
       {v04_with(62, "X"), 3, {"DSME070"}},
       {v04_with(62, "1"), 3, {"DSME072"}},
       {v04_with(63, "65150785M012"), 3, {"DSME248"}},  // a VSNR: GB must be N
-      {v04_with(63, "02000000A003"), 3, {"DSME089", "DSME248"}},
+      {v04_with(63, "12140421E115"), 3, {"DSME089", "DSME248"}},
       {v04_with(63, "4X150785M012"), 3, {"DSME082", "DSME090", "DSME248"}},
       {v04_with(63, "40150785M012"), 3, {"DSME085", "DSME248"}},
       {v04_with(63, "65150785M013"), 3, {"DSME088", "DSME248"}},

@@ -319,42 +319,65 @@ public final class DtValTest {
       final String identifierText;
       final String lengthText;
       final boolean charsetTest;
+      final Rec valid;
+      final int senderKind;
 
       Case(String id, RecordCheck check, int length, String identifierText, String lengthText,
-          boolean charsetTest) {
+          boolean charsetTest, Rec valid, int senderKind) {
         this.id = id;
         this.check = check;
         this.length = length;
         this.identifierText = identifierText;
         this.lengthText = lengthText;
         this.charsetTest = charsetTest;
+        this.valid = valid;
+        this.senderKind = senderKind;
       }
     }
     String total = " einschliessl. der angeh. Datenbausteine falsch";
+    // The employment agency's (SenderKind 8) period counted for pension, with its DBAZ.
+    Rec dsae = new Rec(190).put(0, "DSAEDEUEV76641777").put(24, "66667777")
+        .put(39, "0120190601080000000000").put(61, "0065150785M5130A12345671").put(92, "12345678A123")
+        .put(170, "JN").append(new Rec(23).put(0, "DBAZN412019010120190331"));
+    // An employer's (SenderKind 3) establishment report of version 02 with a differing address (DBKA).
+    Rec dsbd = new Rec(541).put(0, "DSBDBTRAG12345671").put(24, "66667777")
+        .put(39, "022019060108000000000000").put(63, "12345671").put(104, "11").put(111, "Muster Bau GmbH")
+        .put(201, "10115").put(211, "Berlin").put(245, "Hauptstrasse").put(278, "12a").put(307, "A")
+        .put(519, "ABC1234MOD12345").put(534, "JN")
+        .append(new Rec(208).put(0, "DBKAMuster Bau Lager").put(94, "20095").put(104, "Hamburg"));
+    // A health insurer's (SenderKind 4) version 02 with DBMM, DBBG and DBNA.
+    Rec dskk = new Rec(190).put(0, "DSKKDEUEV12345671").put(24, "66667777")
+        .put(39, "0220190601080000000000").put(61, "0065150785M513").put(112, "12345671").put(165, "01")
+        .put(170, "JNNJJNN").append(new Rec(22).put(0, "DBMMN12019010120191231"))
+        .append(new Rec(95).put(0, "DBBGN0000100000020000003000000400000050000006002019010120191231W15JJJJJJ"))
+        .append(new Rec(125).put(0, "DBNAMustermann").put(34, "Max"));
     Case[] cases = {
       new Case("DSAE", DtVal::tvr_dtval_dua_dsae, 190, "DSAEv01 KENNUNG ungleich DSAE",
-          "DSAE910 Gesamtlaenge DSAE" + total, true),
+          "DSAE910 Gesamtlaenge DSAE" + total, true, dsae, 8),
       new Case("DSBD", DtVal::tvr_dtval_dua_dsbd, 541, "DSBDv01 KENNUNG ungleich DSBD",
-          "DSBD910 Gesamtlaenge DSBD" + total, true),
+          "DSBD910 Gesamtlaenge DSBD" + total, true, dsbd, 3),
       // Both DSKK texts are the code alone: the code and 65 blanks.
-      new Case("DSKK", DtVal::tvr_dtval_dua_dskk, 190, "DSKKv01", "DSKK910", true),
+      new Case("DSKK", DtVal::tvr_dtval_dua_dskk, 190, "DSKKv01", "DSKK910", true,
+          dskk, 4),
       new Case("DSQU", DtVal::tvr_dtval_dua_dsqu, 190, "DSQUv01 KENNUNG ungleich DSQU",
-          "DSQUv55 Gesamtlaenge DSQU" + total, false),
+          "DSQUv55 Gesamtlaenge DSQU" + total, false, new Rec(190).put(0, "DSQU"), 3),
     };
     for (Case c : cases) {
-      Rec valid = new Rec(c.length).put(0, c.id);
-      expect(c.id + " valid", c.check.call(1, 0, valid.bytes(), 3, null, DATE), 0, c.length);
-      expect(c.id + " identifier", c.check.call(1, 0, new Rec(c.length).put(0, "DSXX").bytes(), 3, null,
-          DATE), 1, c.length, c.identifierText);
-      expect(c.id + " short", c.check.call(1, 0, valid.at(0, 40), 3, null, DATE), 1, c.length,
+      Rec valid = c.valid;
+      int kind = c.senderKind;
+      int size = valid.size();
+      expect(c.id + " valid", c.check.call(1, 0, valid.bytes(), kind, null, DATE), 0, size);
+      expect(c.id + " identifier", c.check.call(1, 0, new Rec(0).append(valid).put(0, "DSXX").bytes(), kind,
+          null, DATE), 1, size, c.identifierText);
+      expect(c.id + " short", c.check.call(1, 0, valid.at(0, 40), kind, null, DATE), 1, c.length,
           c.lengthText);
-      expect(c.id + " null record", c.check.call(1, 0, null, 3, null, DATE), 1, c.length, c.lengthText);
+      expect(c.id + " null record", c.check.call(1, 0, null, kind, null, DATE), 1, c.length, c.lengthText);
       if (c.charsetTest) {
-        expect(c.id + " charset 3", c.check.call(3, 0, valid.bytes(), 3, null, DATE), 1, c.length,
+        expect(c.id + " charset 3", c.check.call(3, 0, valid.bytes(), kind, null, DATE), 1, size,
             refusal(c.id));
       } else {
         // No charset test: any CharsetId is checked.
-        expect(c.id + " charset 7", c.check.call(7, 0, valid.bytes(), 3, null, DATE), 0, c.length);
+        expect(c.id + " charset 7", c.check.call(7, 0, valid.bytes(), kind, null, DATE), 0, size);
       }
     }
 

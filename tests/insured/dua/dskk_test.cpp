@@ -1,0 +1,713 @@
+// The DSKK record through its export: the fixed part field by field, the
+// blocks DBMM, DBMS, DBGZ and DBBG, the person blocks, the DBFE blocks and the
+// tail.
+#include "insured/dua/dskk.h"
+
+#include <gtest/gtest.h>
+
+#include "insured/dua/dsme_records.h"
+#include "insured/dua/messages.h"
+#include "support/record_kit.h"
+#include "tvrdtval.h"
+
+namespace tvr::testkit {
+namespace {
+
+constexpr const char* kDate = "20190615120000";
+constexpr const char* kOldDate = "20120615120000";  // DBBG's second layout
+constexpr int kKvdeu = 4;
+
+// A fixed part of the version from a health insurer (SenderKind 4) with the
+// marks as given (DBMM, DBMS, DBGZ, DBBG, DBNA, DBGB, DBAN): VSNR, report
+// code 10, BBNR-AG and GD 01.
+Rec dskk_fixed(const char* version, const char* marks, const char* created = "20190601080000000000") {
+  return Rec(190)
+      .put(0, "DSKKDEUEV12345671")
+      .put(24, "66667777")
+      .put(39, version)
+      .put(41, created)
+      .put(61, "0065150785M51310")
+      .put(112, "12345671")
+      .put(165, "01")
+      .put(170, marks);
+}
+
+// Version 01 with report code 10: periods from 20190101 without an end.
+Rec dbmm(const char* id = "DBMM") {
+  return Rec(id).append(
+      "N1"
+      "20190101"
+      "00000000");
+}
+Rec dbgz() {
+  return Rec(95).put(0,
+                     "DBGZN1"
+                     "000100"
+                     "000000"
+                     "15"
+                     "    "
+                     "20190101"
+                     "00000000");
+}
+Rec dbbg() {
+  return Rec(95).put(0,
+                     "DBBGN"
+                     "0000100"
+                     "0000200"
+                     "0000300"
+                     "0000400"
+                     "0000500"
+                     "0000600"
+                     "20190101"
+                     "00000000"
+                     "W"
+                     "15");
+}
+// Version 02: a period with its end; the flags of the six numbers.
+Rec dbmm_v02() {
+  return Rec(
+      "DBMMN1"
+      "20190101"
+      "20191231");
+}
+Rec dbbg_v02(const char* flags = "JJJJJJ") { return dbbg().put(55, "20191231").put(66, flags); }
+// The layout before 20121201: a digit, three numbers, the period, nine numbers, the area.
+Rec dbbg_old() {
+  return Rec(95)
+      .put(0,
+           "DBBGN1"
+           "000001"
+           "000002"
+           "000003"
+           "20120101"
+           "00000000")
+      .fill(40, 54, '0')
+      .put(94, "W");
+}
+
+Rec dskk_v01() {
+  return dskk_fixed("01", "JJJJJJJ")
+      .append(dbmm())
+      .append(dbmm("DBMS"))
+      .append(dbgz())
+      .append(dbbg())
+      .append(dbna())
+      .append(dbgb())
+      .append(dban());
+}
+Rec dskk_v02() { return dskk_fixed("02", "JNNJJNN").append(dbmm_v02()).append(dbbg_v02()).append(dbna()); }
+Rec dskk_v01_old() {
+  return dskk_fixed("01", "JJJJJJJ", "20120601080000000000")
+      .append(Rec("DBMMN1"
+                  "20120101"
+                  "00000000"))
+      .append(Rec("DBMSN1"
+                  "20120101"
+                  "00000000"))
+      .append(dbgz().put(24, "20120101"))
+      .append(dbbg_old())
+      .append(dbna())
+      .append(dbgb())
+      .append(dban());
+}
+
+// The call's options: SenderKind, timestamp and RecordFlags.
+Options opts(int kind, const char* timestamp = kDate, int flags = 0) {
+  return Options{.flags = flags, .sender_kind = kind, .timestamp = timestamp};
+}
+
+CheckResult check(const Rec& rec, const char* timestamp = kDate, int kind = kKvdeu, int flags = 0) {
+  return run_check(tvr_dtval_dua_dskk, rec, opts(kind, timestamp, flags));
+}
+
+TEST(DuaDskk, ValidRecords) {
+  const struct {
+    const char* what;
+    Rec rec;
+    const char* timestamp;
+    int length;
+  } cases[] = {
+      {"version 01, all seven blocks", dskk_v01(), kDate, 190 + 22 + 22 + 95 + 95 + 125 + 117 + 133},
+      {"version 02, DBMM, DBBG, DBNA", dskk_v02(), kDate, 190 + 22 + 95 + 125},
+      {"version 01 before 20121201", dskk_v01_old(), kOldDate, 190 + 22 + 22 + 95 + 95 + 125 + 117 + 133},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CheckResult r = check(c.rec, c.timestamp);
+    EXPECT_EQ(r.codes, Codes());
+    EXPECT_EQ(r.count, 0);
+    EXPECT_TRUE(r.buffer_untouched);
+    EXPECT_EQ(r.length, c.length);
+  }
+}
+
+// Runs each case of a table (its record, SenderKind and timestamp) and
+// compares the whole code list.
+void run_cases(const std::vector<Case>& cases) {
+  expect_codes(cases, [](const Case& c) { return check(c.fixed, c.date.c_str(), c.kind).codes; });
+}
+
+// One of DBMM, DBMS, DBGZ, DBBG (mark 0-3) behind a fixed part that announces
+// it and DBNA, with the report code as given; created on 20120101.
+Rec one_block(const char* version, int mark, const Rec& block, const char* report_code = "10") {
+  char marks[] = "NNNNJNN";
+  marks[mark] = 'J';
+  return dskk_fixed(version, marks, "20120101080000000000").put(75, report_code).append(block).append(dbna());
+}
+
+TEST(DuaDskk, LengthRules) {
+  // A shortened record carries no blocks: a set mark is the length error.
+  CheckResult r = check(dskk_fixed("01", "NNNNJNN").resize(180), kDate, kKvdeu, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DSKK910"}));
+  EXPECT_EQ(r.length, 190);
+  // With all marks "N" the check ends after the fixed part, without a length error.
+  r = check(dskk_fixed("01", "NNNNNNN").resize(180), kDate, kKvdeu, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DSKK220"}));
+  EXPECT_EQ(r.length, 190);
+  EXPECT_EQ(check(dskk_fixed("01", "NNNNNNN").resize(177), kDate, kKvdeu, TVR_FLAG_SHORT).codes,
+            Codes({"DSKK220"}));
+  EXPECT_EQ(check(dskk_fixed("01", "NNNNNNN").resize(176), kDate, kKvdeu, TVR_FLAG_SHORT).codes,
+            Codes({"DSKK910"}));
+  EXPECT_EQ(check(dskk_v02().resize(189)).codes, Codes({"DSKK910"}));
+  Options negative = opts(kKvdeu);
+  negative.length = -1;
+  r = run_check(tvr_dtval_dua_dskk, dskk_v02(), negative);
+  EXPECT_EQ(r.codes, Codes({"DSKK910"}));
+  EXPECT_EQ(r.length, -1);
+
+  // A cut last block records its own length error; the length names it whole.
+  r = check(dskk_v02().resize(190 + 22 + 95 + 100));
+  EXPECT_EQ(r.codes, Codes({"DBNA910"}));
+  EXPECT_EQ(r.length, 190 + 22 + 95 + 125);
+  // DBGZ may be shortened to 40 bytes with RecordFlags 1; DBMM and DBBG may not.
+  const Rec dbgz_last = dskk_fixed("01", "NNJNNNN").append(dbgz().resize(40));
+  r = check(dbgz_last, kDate, kKvdeu, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes({"DSKK220"}));
+  EXPECT_EQ(r.length, 190 + 95);
+  EXPECT_EQ(check(dbgz_last).codes, Codes({"DSKK220", "DBGZ910"}));
+  EXPECT_EQ(check(Rec(dbgz_last).resize(229), kDate, kKvdeu, TVR_FLAG_SHORT).codes,
+            Codes({"DSKK220", "DBGZ910"}));
+  EXPECT_EQ(check(dskk_fixed("01", "JNNNNNN").append(dbmm().resize(21)), kDate, kKvdeu, TVR_FLAG_SHORT).codes,
+            Codes({"DSKK220", "DBMM910"}));
+  EXPECT_EQ(check(dskk_fixed("01", "NNNJNNN").append(dbbg().resize(94)), kDate, kKvdeu, TVR_FLAG_SHORT).codes,
+            Codes({"DSKK220", "DBBG910"}));
+
+  // Blank surplus only with RecordFlags 2.
+  EXPECT_EQ(check(dskk_v02().append("   ")).codes, Codes({"DSKK910"}));
+  r = check(dskk_v02().append("   "), kDate, kKvdeu, TVR_FLAG_LONG);
+  EXPECT_EQ(r.codes, Codes());
+  EXPECT_EQ(r.length, 190 + 22 + 95 + 125);
+  EXPECT_EQ(check(dskk_v02().append("  X"), kDate, kKvdeu, TVR_FLAG_LONG).codes, Codes({"DSKK910"}));
+}
+
+TEST(DuaDskk, ReturnedRecordCarriesItsDbfeBlock) {
+  const Rec dbfe = Rec(76).put(0, "DBFEDSKK130 BBNR-AG ungueltig");
+  CheckResult r = check(with(dskk_v02(), 61, "11").append(dbfe));
+  EXPECT_EQ(r.codes, Codes());
+  EXPECT_EQ(r.length, 190 + 22 + 95 + 125 + 76);
+  // SenderKind 6 sends no returned records; the DBFE block is still walked.
+  r = check(with(dskk_v02(), 61, "11").append(dbfe), kDate, 6);
+  EXPECT_EQ(r.codes, Codes({"DSKKv35"}));
+  EXPECT_EQ(r.length, 190 + 22 + 95 + 125 + 76);
+  EXPECT_EQ(check(with(dskk_v02(), 61, "11")).codes, Codes({"DSKK910"}));
+  EXPECT_EQ(check(dskk_v02().append(dbfe)).codes, Codes({"DSKK910"}));
+}
+
+TEST(DuaDskk, HeadRules) {
+  const Rec v02 = dskk_v02();
+  const std::vector<Case> cases = {
+      {"KENNUNG", with(v02, 0, "DSKX"), kKvdeu, kDate, {"DSKKv01"}},
+      {"SenderKind of an employer", v02, 3, kDate, {"DSKK004"}},
+      {"SenderKind 0", v02, 0, kDate, {"DSKK004"}},
+      {"VERFAHREN", with(v02, 4, "DEUEW"), kKvdeu, kDate, {"DSKKv05"}},
+      {"sender unreadable", with(v02, 9, "1234567X"), kKvdeu, kDate, {"DSKK020"}},
+      {"sender unreadable, tail not blank: one code", with(v02, 9, "1234567X1234567"), kKvdeu, kDate, {"DSKK020"}},
+      {"sender check digit", with(v02, 9, "12345672"), kKvdeu, kDate, {"DSKK020"}},
+      {"sender refused, tail not blank: one code", with(v02, 9, "12345672      X"), kKvdeu, kDate, {"DSKK020"}},
+      {"sender prefix refused in mode 2", with(v02, 9, "10000001"), kKvdeu, kDate, {"DSKK020"}},
+      {"sender A number with a wrong check digit", with(v02, 9, "A1234567"), kKvdeu, kDate, {"DSKK022"}},
+      {"sender A number", with(v02, 9, "A1234564"), kKvdeu, kDate, {}},
+      {"sender A number refused, tail not blank", with(v02, 9, "A1234567      X"), kKvdeu, kDate, {"DSKK022", "DSKK020"}},
+      {"sender A number before 20180101",
+       with(v02, 9, "A1234564").put(41, "20171201"),
+       kKvdeu,
+       "20171215120000",
+       {"DSKK020"}},
+      {"sender tail", with(v02, 9, "12345671      X"), kKvdeu, kDate, {"DSKK020"}},
+      {"receiver unreadable", with(v02, 24, "6666777X"), kKvdeu, kDate, {"DSKK030"}},
+      {"receiver check digit", with(v02, 24, "66667778"), kKvdeu, kDate, {"DSKK030"}},
+      {"receiver A number with a wrong check digit", with(v02, 24, "A1234567"), kKvdeu, kDate, {"DSKK032"}},
+      {"receiver tail", with(v02, 24, "66667777      X"), kKvdeu, kDate, {"DSKK030"}},
+      {"errors before the version stay", with(v02, 0, "DSKX").put(39, "0X"), kKvdeu, kDate, {"DSKKv01", "DSKK040"}},
+      {"version 03 on 20141231", with(v02, 39, "03").put(41, "20141201"), kKvdeu, "20141231120000", {"DSKK042"}},
+      {"version 03 on 20150101", with(v02, 39, "03"), kKvdeu, "20150101120000", {"DSKK042"}},
+      {"version 00", with(v02, 39, "00"), kKvdeu, kDate, {"DSKK042"}},
+      {"creation not 20 digits", with(v02, 60, "X"), kKvdeu, kDate, {"DSKK050"}},
+      {"creation date invalid", with(v02, 41, "20190631"), kKvdeu, kDate, {"DSKK052"}},
+      {"creation after the processing date", with(v02, 41, "20190616"), kKvdeu, kDate, {"DSKK054"}},
+      {"creation later the same day", with(v02, 41, "20190615235959"), kKvdeu, kDate, {}},
+      {"creation time invalid", with(v02, 49, "246000"), kKvdeu, kDate, {"DSKK056"}},
+      {"date and time invalid", with(v02, 41, "20190631246000"), kKvdeu, kDate, {"DSKK052", "DSKK056"}},
+      {"FEHLER-KZ not a digit", with(v02, 61, "X"), kKvdeu, kDate, {"DSKK060"}},
+      {"FEHLER-KZ 2", with(v02, 61, "2"), kKvdeu, kDate, {"DSKK062"}},
+      {"FEHLER-ANZAHL not a digit", with(v02, 62, "X"), kKvdeu, kDate, {"DSKK070"}},
+      {"FEHLER-ANZAHL without FEHLER-KZ", with(v02, 62, "1"), kKvdeu, kDate, {"DSKK072"}},
+      {"FEHLER-KZ 2 counts as 0", with(v02, 61, "21"), kKvdeu, kDate, {"DSKK062", "DSKK072"}},
+      {"FEHLER-KZ 1 without FEHLER-ANZAHL", with(v02, 61, "10"), kKvdeu, kDate, {"DSKKv50"}},
+  };
+  run_cases(cases);
+  // The health insurers' and the funds' SenderKinds.
+  for (const int kind : {4, 5, 6, 16, 17}) EXPECT_EQ(check(v02, kDate, kind).codes, Codes()) << kind;
+}
+
+TEST(DuaDskk, SenderAgainstTheSummary) {
+  std::string summary(49, ' ');
+  summary.replace(5, 8, "66667777");
+  const auto with_summary = [&](const Rec& rec, int kind, const char* timestamp = kDate) {
+    Options o = opts(kind, timestamp);
+    o.summary = summary.c_str();
+    return run_check(tvr_dtval_dua_dskk, rec, o).codes;
+  };
+  const Rec v02 = dskk_v02();
+  // SenderKind 6 names the header's sender; the others are not compared.
+  EXPECT_EQ(with_summary(v02, 6), Codes({"DSKKv15"}));
+  EXPECT_EQ(with_summary(v02, 4), Codes());
+  EXPECT_EQ(with_summary(with(v02, 9, "66667777"), 6), Codes());
+  // The blanks behind the number are tested last.
+  EXPECT_EQ(with_summary(with(v02, 9, "12345671      X"), 6), Codes({"DSKKv15", "DSKK020"}));
+  // A refused number is compared; an unreadable one is not.
+  EXPECT_EQ(with_summary(with(v02, 9, "12345672"), 6), Codes({"DSKK020", "DSKKv15"}));
+  EXPECT_EQ(with_summary(with(v02, 9, "1234567X"), 6), Codes({"DSKK020"}));
+  // An employer's A number until 20180630 (the SenderKind itself is refused).
+  const Rec a_number = with(v02, 9, "A1234564").put(41, "20180601");
+  EXPECT_EQ(with_summary(a_number, 3, "20180630120000"), Codes({"DSKK004", "DSKKv18"}));
+  EXPECT_EQ(with_summary(a_number, 3, "20180701120000"), Codes({"DSKK004"}));
+  summary.replace(5, 8, "A1234564");
+  EXPECT_EQ(with_summary(a_number, 3, "20180630120000"), Codes({"DSKK004"}));
+}
+
+TEST(DuaDskk, FixedPartRules) {
+  const Rec v01 = dskk_v01();
+  const Rec v02 = dskk_v02();
+  // Marks alone: only DBNA, so that a refused mark leaves the chain as it is.
+  const Rec marks01 = dskk_fixed("01", "NNNNJNN").append(dbna());
+  const Rec marks02 = dskk_fixed("02", "NNNNJNN").append(dbna());
+  const std::vector<Case> cases = {
+      {"VSNR blank", with(v01, 63, "            "), kKvdeu, kDate, {}},
+      {"VSNR area not digits", with(v01, 63, "4A150785M513"), kKvdeu, kDate, {"DSKK080", "DSKK090", "DSKK082"}},
+      {"VSNR interim area", with(v01, 63, "41150785M513"), kKvdeu, kDate, {"DSKK090", "DSKK084"}},
+      {"VSNR area refused", with(v01, 63, "01150785M513"), kKvdeu, kDate, {"DSKK084"}},
+      {"VSNR date part", with(v01, 63, "65153385M513"), kKvdeu, kDate, {"DSKK086"}},
+      {"VSNR check digit", with(v01, 63, "65150785M514"), kKvdeu, kDate, {"DSKK088"}},
+      {"VSNR format", with(v01, 63, "6515078XM513"), kKvdeu, kDate, {"DSKK082"}},
+      {"report code not digits", with(v01, 75, "1X"), kKvdeu, kDate, {"DSKK100"}},
+      {"report code 20", with(v01, 75, "20"), kKvdeu, kDate, {"DSKK102"}},
+      {"version 02 does not read the report code", with(v02, 75, "XX"), kKvdeu, kDate, {}},
+      {"BBNR-AG not digits", with(v01, 112, "1234567X"), kKvdeu, kDate, {"DSKK130"}},
+      {"BBNR-AG check digit", with(v01, 112, "12345672"), kKvdeu, kDate, {"DSKK130"}},
+      {"BBNR-AG blank", with(v01, 112, "        "), kKvdeu, kDate, {"DSKK130"}},
+      {"BBNR-AG refused, tail not blank: one code", with(v01, 112, "12345672     X"), kKvdeu, kDate, {"DSKK130"}},
+      {"BBNR-AG tail", with(v01, 126, "X"), kKvdeu, kDate, {"DSKK130"}},
+      {"BBNR-AS valid", with(v01, 147, "66667777"), kKvdeu, kDate, {}},
+      {"BBNR-AS check digit", with(v01, 147, "66667778"), kKvdeu, kDate, {"DSKK150"}},
+      {"BBNR-AS tail", with(v01, 161, "X"), kKvdeu, kDate, {"DSKK150"}},
+      {"GD not digits", with(v01, 165, "0X"), kKvdeu, kDate, {"DSKK160"}},
+      {"GD 04 in version 01", with(v01, 165, "04"), kKvdeu, kDate, {}},
+      {"GD 05 in version 01", with(v01, 165, "05"), kKvdeu, kDate, {"DSKK162"}},
+      {"GD 00 in version 02", with(v02, 165, "00"), kKvdeu, kDate, {"DSKK162"}},
+      {"GD 04 in version 02", with(v02, 165, "04"), kKvdeu, kDate, {"DSKK162"}},
+      {"mark DBMM", with(marks01, 170, "X"), kKvdeu, kDate, {"DSKK180"}},
+      {"mark DBMS", with(marks01, 171, "X"), kKvdeu, kDate, {"DSKK190"}},
+      {"mark DBGZ", with(marks01, 172, "X"), kKvdeu, kDate, {"DSKK200"}},
+      {"mark DBBG", with(marks01, 173, "X"), kKvdeu, kDate, {"DSKK210"}},
+      {"mark DBNA not J", with(marks01, 174, "N").resize(190), kKvdeu, kDate, {"DSKK220"}},
+      {"mark DBGB", with(marks01, 175, "X"), kKvdeu, kDate, {"DSKK230"}},
+      {"mark DBAN", with(marks01, 176, "X"), kKvdeu, kDate, {"DSKK240"}},
+      {"no DBAN without a VSNR", with(marks01, 63, "            "), kKvdeu, kDate, {"DSKK242"}},
+      {"refused DBAN mark counts as N",
+       with(marks01, 63, "            ").put(176, "X"),
+       kKvdeu,
+       kDate,
+       {"DSKK240", "DSKK242"}},
+      {"RESERVE", with(marks01, 189, "X"), kKvdeu, kDate, {"DSKK250"}},
+      {"marks in field order",
+       with(marks01, 170, "XXXXXXX").put(180, "X").resize(190),
+       kKvdeu,
+       kDate,
+       {"DSKK180", "DSKK190", "DSKK200", "DSKK210", "DSKK220", "DSKK230", "DSKK240", "DSKK250"}},
+      {"version 02: DBMM mark", with(marks02, 170, "X"), kKvdeu, kDate, {"DSKK180"}},
+      {"version 02: DBBG mark", with(marks02, 173, "X"), kKvdeu, kDate, {"DSKK210"}},
+      {"version 02: DBNA mark", with(marks02, 174, "X").resize(190), kKvdeu, kDate, {"DSKK220"}},
+      // Version 02 has only DBMM, DBBG and DBNA: the other marks and the
+      // bytes behind the DBNA mark are not read.
+      {"version 02: bytes 171, 172, 175-189", with(v02, 171, "JJ").put(175, "JJXXXXXXXXXXXXX"), kKvdeu, kDate, {}},
+      {"version 02 without a VSNR", with(v02, 63, "            "), kKvdeu, kDate, {}},
+  };
+  run_cases(cases);
+}
+
+TEST(DuaDskk, ReportCodeReadFrom2012) {
+  // Before the processing date 20120101 version 01 does not read its report code.
+  const Rec early = with(dskk_v01_old(), 41, "20111201").put(75, "XX");
+  EXPECT_EQ(check(early, "20111215120000").codes, Codes());
+  EXPECT_EQ(check(early, "20120101120000").codes, Codes({"DSKK100"}));
+}
+
+TEST(DuaDskk, ChainOfBlocks) {
+  // A block announced but not at its place ends the check; the length names
+  // the blocks walked so far.
+  const struct {
+    const char* what;
+    Rec rec;
+    const char* code;
+    int length;
+  } missing[] = {
+      {"DBMM", dskk_fixed("01", "JJJJJJJ").append(dbmm("DBMS")), "DSKK920", 190},
+      {"DBMS", dskk_fixed("01", "JJJJJJJ").append(dbmm()).append(dbgz()), "DSKK925", 212},
+      {"DBGZ", dskk_fixed("01", "JJJJJJJ").append(dbmm()).append(dbmm("DBMS")).append(dbbg()), "DSKK926",
+       234},
+      {"DBBG", dskk_fixed("01", "NNNJJNN").append(dbna()), "DSKK927", 190},
+      {"DBNA", dskk_fixed("01", "NNNNJJN").append(dbgb()), "DSKK931", 190},
+      {"DBGB", dskk_fixed("01", "NNNNJJJ").append(dbna()).append(dban()), "DSKK932", 315},
+      {"DBAN", dskk_fixed("01", "NNNNJNJ").append(dbna()), "DSKK933", 315},
+  };
+  for (const auto& c : missing) {
+    SCOPED_TRACE(c.what);
+    const CheckResult r = check(c.rec);
+    EXPECT_EQ(r.codes, Codes({c.code}));
+    EXPECT_EQ(r.length, c.length);
+  }
+  // A block that the marks do not announce is surplus.
+  EXPECT_EQ(check(dskk_fixed("01", "NNNNJNN").append(dbna()).append(dban())).codes, Codes({"DSKK910"}));
+}
+
+TEST(DuaDskk, PersonBlocksAsDskkCallsThem) {
+  const Rec fixed = dskk_fixed("01", "NNNNJJN");
+  // No SASC, no match, no GD: a blank GB-ORT and GESCHLECHT "X" are refused
+  // in both versions.
+  EXPECT_EQ(check(Rec(fixed).append(dbna()).append(dbgb().put(83, "      "))).codes, Codes({"DBGB128"}));
+  EXPECT_EQ(check(Rec(fixed).append(dbna()).append(dbgb().put(82, "X"))).codes, Codes({"DBGB120"}));
+  // The person blocks' own rules reach the caller in chain order.
+  EXPECT_EQ(check(Rec(fixed)
+                      .put(176, "J")
+                      .append(dbna().put(4, "          "))
+                      .append(dbgb().put(74, "1985071X"))
+                      .append(dban().put(7, "1011X")))
+                .codes,
+            Codes({"DBNA005", "DBGB100", "DBAN020"}));
+}
+
+TEST(DuaDskk, DbmmAndDbms) {
+  const auto dbmm01 = [](int at, const char* text, const char* report_code = "10") {
+    return one_block("01", 0, dbmm().put(at, text), report_code);
+  };
+  const auto dbms = [](int at, const char* text, const char* report_code = "10") {
+    return one_block("01", 1, dbmm("DBMS").put(at, text), report_code);
+  };
+  const auto dbmm02 = [](int at, const char* text) { return one_block("02", 0, dbmm_v02().put(at, text)); };
+  constexpr const char* k2012 = "20120615120000";
+  const std::vector<Case> cases = {
+      {"flag", dbmm01(4, "X"), kKvdeu, kDate, {"DBMM010"}},
+      {"kind not a digit", dbmm01(5, "X"), kKvdeu, kDate, {"DBMM020"}},
+      {"kind 3 from 20121201", dbmm01(5, "3"), kKvdeu, kDate, {}},
+      {"kind 4", dbmm01(5, "4"), kKvdeu, kDate, {"DBMM021"}},
+      {"kind 3 before 20121201", dbmm01(5, "3"), kKvdeu, k2012, {"DBMM021"}},
+      {"ZRBG not digits", dbmm01(6, "2019010X"), kKvdeu, kDate, {"DBMM030"}},
+      {"ZRBG invalid", dbmm01(6, "20190230"), kKvdeu, kDate, {"DBMM031"}},
+      {"ZRBG before 2012", dbmm01(6, "20111231"), kKvdeu, kDate, {"DBMM032"}},
+      {"ZREN not digits", dbmm01(14, "0000000X"), kKvdeu, kDate, {"DBMM040"}},
+      {"ZREN invalid", dbmm01(14, "20191301"), kKvdeu, kDate, {"DBMM041"}},
+      {"report code 10 with an end", dbmm01(14, "20191231"), kKvdeu, kDate, {"DBMM042"}},
+      {"report code 30 without an end", dbmm01(14, "00000000", "30"), kKvdeu, kDate, {"DBMM043"}},
+      {"report code 40 with an end", dbmm01(14, "20191231", "40"), kKvdeu, kDate, {}},
+      {"report code 30, end before the begin", dbmm01(14, "20181231", "30"), kKvdeu, kDate, {"DBMM044"}},
+      {"report code 30, end on the begin", dbmm01(14, "20190101", "30"), kKvdeu, kDate, {}},
+      {"refused report code: neither rule", dbmm01(14, "20191231", "20"), kKvdeu, kDate, {"DSKK102"}},
+      {"unknown begin", one_block("01", 0, dbmm().put(6, "20190230").put(14, "20181231"), "30"), kKvdeu, kDate, {"DBMM031"}},
+      {"version 02: the kind is not read", dbmm02(5, "X"), kKvdeu, kDate, {}},
+      {"version 02: ZRBG before 2015", dbmm02(6, "20141231"), kKvdeu, kDate, {"DBMM032"}},
+      {"version 02: zeros are before every begin", dbmm02(14, "00000000"), kKvdeu, kDate, {"DBMM044"}},
+      {"version 02: end before the begin", dbmm02(14, "20181231"), kKvdeu, kDate, {"DBMM044"}},
+      {"version 02: end on the begin", dbmm02(14, "20190101"), kKvdeu, kDate, {}},
+      {"version 02: unknown begin",
+       one_block("02", 0, dbmm_v02().put(6, "2019010X").put(14, "00000000")),
+       kKvdeu,
+       kDate,
+       {"DBMM030"}},
+      {"DBMS flag", dbms(4, "X"), kKvdeu, kDate, {"DBMS010"}},
+      {"DBMS kind not a digit", dbms(5, "X"), kKvdeu, kDate, {"DBMS020"}},
+      {"DBMS kind 3 before 20121201", dbms(5, "3"), kKvdeu, k2012, {}},
+      {"DBMS kind 4", dbms(5, "4"), kKvdeu, kDate, {"DBMS021"}},
+      {"DBMS kind 0", dbms(5, "0"), kKvdeu, kDate, {"DBMS021"}},
+      {"DBMS ZRBG not digits", dbms(6, "2019010X"), kKvdeu, kDate, {"DBMS030"}},
+      {"DBMS ZRBG invalid", dbms(6, "20190230"), kKvdeu, kDate, {"DBMS031"}},
+      {"DBMS ZRBG before 2012", dbms(6, "20111231"), kKvdeu, kDate, {"DBMS032"}},
+      {"DBMS ZREN not digits", dbms(14, "0000000X"), kKvdeu, kDate, {"DBMS040"}},
+      {"DBMS ZREN invalid", dbms(14, "20191301"), kKvdeu, kDate, {"DBMS041"}},
+      {"DBMS report code 10 with an end", dbms(14, "20191231"), kKvdeu, kDate, {"DBMS042"}},
+      {"DBMS report code 30 without an end", dbms(14, "00000000", "30"), kKvdeu, kDate, {"DBMS043"}},
+      {"DBMS end before the begin", dbms(14, "20181231", "40"), kKvdeu, kDate, {"DBMS044"}},
+  };
+  run_cases(cases);
+  // Before the processing date 20120101: no ZRBG limit and no ZREN rules.
+  const Rec early = one_block("01", 0, dbmm().put(6, "20111001").put(14, "20111031")).put(41, "20111201");
+  EXPECT_EQ(check(early, "20111215120000").codes, Codes());
+  EXPECT_EQ(check(with(early, 75, "30").put(80, "2011"), "20111215120000").codes, Codes());
+}
+
+TEST(DuaDskk, Dbgz) {
+  const auto dbgz_with = [](int at, const char* text, const char* report_code = "10") {
+    return one_block("01", 2, dbgz().put(at, text), report_code);
+  };
+  // The kind, the first, the second and the two-digit number at once.
+  const auto numbers = [](const char* kind, const char* first, const char* second, const char* number,
+                          const char* flag = "N") {
+    return one_block("01", 2, dbgz().put(4, flag).put(5, kind).put(6, first).put(12, second).put(18, number));
+  };
+  constexpr const char* k2012 = "20120615120000";
+  constexpr const char* k2013 = "20131215120000";
+  const std::vector<Case> cases = {
+      {"flag", dbgz_with(4, "X"), kKvdeu, kDate, {"DBGZ010"}},
+      {"kind not a digit counts as 0", dbgz_with(5, "X"), kKvdeu, kDate, {"DBGZ020"}},
+      {"kind 5", dbgz_with(5, "5"), kKvdeu, kDate, {"DBGZ021"}},
+      {"kind 3 before 20121201",
+       one_block("01", 2, dbgz().put(5, "3").put(24, "20120101")),
+       kKvdeu,
+       k2012,
+       {"DBGZ021"}},
+      {"kind 3", numbers("3", "000100", "000000", "15"), kKvdeu, kDate, {}},
+      {"first number not digits", dbgz_with(6, "00010X"), kKvdeu, kDate, {"DBGZ030"}},
+      {"kind 1 without the first number", dbgz_with(6, "000000"), kKvdeu, kDate, {"DBGZ031"}},
+      {"kind 2 with the first number", numbers("2", "000100", "000000", "00"), kKvdeu, kDate, {"DBGZ032"}},
+      {"second number not digits", dbgz_with(12, "00000X"), kKvdeu, kDate, {"DBGZ040"}},
+      {"kind 2 with the second number", numbers("2", "000000", "000100", "00"), kKvdeu, kDate, {"DBGZ041"}},
+      {"kind 2 with the second number before 20140601", numbers("2", "000000", "000100", "00"), kKvdeu, k2013, {}},
+      {"kind 4 with the two-digit number", numbers("4", "000000", "000000", "15"), kKvdeu, kDate, {"DBGZ053"}},
+      {"flag J: kind 4 with both numbers", numbers("4", "000000", "000100", "15", "J"), kKvdeu, kDate, {}},
+      // A blank two-digit number is refused without flag "J" and again for a
+      // period from 2013 on.
+      {"kind 1, blank number", numbers("1", "000100", "000000", "  "), kKvdeu, kDate, {"DBGZ050", "DBGZ050"}},
+      {"flag J, blank number", numbers("1", "000100", "000000", "  ", "J"), kKvdeu, kDate, {"DBGZ050"}},
+      {"number not digits", dbgz_with(18, "1X"), kKvdeu, kDate, {"DBGZ050"}},
+      {"number above 30", dbgz_with(18, "31"), kKvdeu, kDate, {"DBGZ052"}},
+      {"number 30", dbgz_with(18, "30"), kKvdeu, kDate, {}},
+      {"ZRBG not digits", dbgz_with(24, "2019010X"), kKvdeu, kDate, {"DBGZ060"}},
+      {"ZRBG invalid", dbgz_with(24, "20190230"), kKvdeu, kDate, {"DBGZ061"}},
+      {"ZRBG before 2012", dbgz_with(24, "20111231"), kKvdeu, kDate, {"DBGZ062"}},
+      {"unknown ZRBG: the number is not compared",
+       one_block("01", 2, dbgz().put(18, "  ").put(24, "20190230")),
+       kKvdeu,
+       kDate,
+       {"DBGZ050", "DBGZ061"}},
+      {"a 2012 period with the number", dbgz_with(24, "20121231"), kKvdeu, kDate, {}},
+      {"a 2012 period with the number before 20140601", dbgz_with(24, "20121231"), kKvdeu, k2013, {"DBGZ051"}},
+      {"a 2013 period, blank number before 20140601", dbgz_with(18, "  "), kKvdeu, k2013, {"DBGZ050"}},
+      {"a 2012 period, blank number before 20140601",
+       one_block("01", 2, dbgz().put(18, "  ").put(24, "20121231")),
+       kKvdeu,
+       k2013,
+       {}},
+      {"the number is not read before 20121201",
+       one_block("01", 2, dbgz().put(18, "XX").put(24, "20120101")),
+       kKvdeu,
+       k2012,
+       {}},
+      {"ZREN not digits", dbgz_with(32, "0000000X"), kKvdeu, kDate, {"DBGZ070"}},
+      {"ZREN invalid", dbgz_with(32, "20191301"), kKvdeu, kDate, {"DBGZ072"}},
+      {"report code 10 with an end", dbgz_with(32, "20191231"), kKvdeu, kDate, {"DBGZ073"}},
+      {"report code 30 without an end", dbgz_with(32, "00000000", "30"), kKvdeu, kDate, {"DBGZ074"}},
+      {"end before the begin", dbgz_with(32, "20181231", "40"), kKvdeu, kDate, {"DBGZ075"}},
+  };
+  run_cases(cases);
+}
+
+TEST(DuaDskk, DbbgFromDecember2012) {
+  const auto v01 = [](int at, const char* text, const char* report_code = "10") {
+    return one_block("01", 3, dbbg().put(at, text), report_code);
+  };
+  const auto v02 = [](int at, const char* text, const char* gd = "01") {
+    return one_block("02", 3, dbbg_v02().put(at, text)).put(165, gd);
+  };
+  const auto v01b = [](const Rec& block) { return one_block("01", 3, block); };
+  const auto v02b = [](const Rec& block, const char* gd = "01") {
+    return one_block("02", 3, block).put(165, gd);
+  };
+  const std::vector<Case> cases = {
+      {"flag", v01(4, "X"), kKvdeu, kDate, {"DBBG010"}},
+      {"first number", v01(5, "000010X"), kKvdeu, kDate, {"DBBG050"}},
+      {"sixth number", v01(40, "000060X"), kKvdeu, kDate, {"DBBG100"}},
+      {"all numbers in order",
+       v01(5, std::string(42, 'X').c_str()),
+       kKvdeu,
+       kDate,
+       {"DBBG050", "DBBG060", "DBBG070", "DBBG080", "DBBG090", "DBBG100"}},
+      {"ZRBG not digits", v01(47, "2019010X"), kKvdeu, kDate, {"DBBG110"}},
+      {"ZRBG invalid", v01(47, "20190230"), kKvdeu, kDate, {"DBBG112"}},
+      {"ZRBG before 2012", v01(47, "20111231"), kKvdeu, kDate, {"DBBG114"}},
+      {"ZREN not digits", v01(55, "0000000X"), kKvdeu, kDate, {"DBBG120"}},
+      {"ZREN invalid", v01(55, "20191301"), kKvdeu, kDate, {"DBBG122"}},
+      {"report code 10 with an end", v01(55, "20191231"), kKvdeu, kDate, {"DBBG123"}},
+      {"report code 30 without an end", v01(55, "00000000", "30"), kKvdeu, kDate, {"DBBG124"}},
+      {"end before the begin", v01(55, "20181231", "30"), kKvdeu, kDate, {"DBBG125"}},
+      {"end on the begin", v01(55, "20190101", "30"), kKvdeu, kDate, {}},
+      {"area blank", v01(63, " "), kKvdeu, kDate, {}},
+      {"area", v01(63, "X"), kKvdeu, kDate, {"DBBG130"}},
+      {"number at 64 not digits", v01(64, "1X"), kKvdeu, kDate, {"DBBG140"}},
+      {"number at 64 above 30", v01(64, "31"), kKvdeu, kDate, {"DBBG141"}},
+      {"period from 20140531: the number is not read", v01b(dbbg().put(47, "20140531").put(64, "31")), kKvdeu, kDate, {}},
+      {"period from 20140601", v01b(dbbg().put(47, "20140601").put(64, "31")), kKvdeu, kDate, {"DBBG141"}},
+      {"unknown period: the number is not read", v01b(dbbg().put(47, "20190230").put(64, "XX")), kKvdeu, kDate, {"DBBG112"}},
+      {"version 01 ends before the flags", v01(66, "XXXXXX"), kKvdeu, kDate, {}},
+      {"version 02: ZRBG before 2015", v02(47, "20141231"), kKvdeu, kDate, {"DBBG114"}},
+      {"version 02: zeros", v02(55, "00000000"), kKvdeu, kDate, {"DBBG125"}},
+      {"version 02: end on the begin", v02(55, "20190101"), kKvdeu, kDate, {"DBBG125"}},
+      {"version 02: zeros, unknown begin",
+       v02b(dbbg_v02().put(47, "2019023X").put(55, "00000000")),
+       kKvdeu,
+       kDate,
+       {"DBBG110"}},
+      {"version 02: area blank", v02(63, " "), kKvdeu, kDate, {"DBBG130"}},
+      {"version 02: number at 64 always read",
+       v02b(dbbg_v02().put(47, "20190230").put(64, "XX")),
+       kKvdeu,
+       kDate,
+       {"DBBG112", "DBBG140"}},
+      // GD 2: the fourth to sixth numbers stay empty and their flags blank.
+      {"GD 2", v02(66, "JJJJJJ", "02"), kKvdeu, kDate, {"DBBG081", "DBBG091", "DBBG101", "DBBG180", "DBBG190", "DBBG200"}},
+      {"GD 2 without the last numbers", v02b(dbbg_v02("JJJ   ").put(26, std::string(21, '0')), "02"), kKvdeu, kDate, {}},
+      {"GD 2, fourth number with KENNZKVE N",
+       v02b(dbbg_v02("JJJN  ").put(26, "000010000000000000000"), "02"),
+       kKvdeu,
+       kDate,
+       {"DBBG081", "DBBG180"}},
+      {"GD 3: the last flags", v02(66, "JJJVX ", "03"), kKvdeu, kDate, {"DBBG181", "DBBG191", "DBBG201"}},
+      {"GD 3: N and V with the last numbers", v02(66, "JJJNVN", "03"), kKvdeu, kDate, {"DBBG082", "DBBG092", "DBBG102"}},
+      {"GD 1: no format for the last flags", v02(66, "JJJXXX"), kKvdeu, kDate, {}},
+      {"GD not digits: no format for the last flags", v02(66, "JJJXXX", "0X"), kKvdeu, kDate, {"DSKK160"}},
+      {"GD 4: no format for the last flags", v02(66, "JJJXXX", "04"), kKvdeu, kDate, {"DSKK162"}},
+      {"first flag", v02(66, "X"), kKvdeu, kDate, {"DBBG150"}},
+      {"first flag N with the number", v02(66, "N"), kKvdeu, kDate, {"DBBG051"}},
+      {"first flag V", v02(66, "V"), kKvdeu, kDate, {"DBBG150"}},
+      {"second flag", v02(67, "X"), kKvdeu, kDate, {"DBBG160"}},
+      {"second flag V with the number", v02(67, "V"), kKvdeu, kDate, {"DBBG061"}},
+      {"third flag N with the number", v02(68, "N"), kKvdeu, kDate, {"DBBG071"}},
+      {"third flag", v02(68, " "), kKvdeu, kDate, {"DBBG170"}},
+      {"flags N without numbers", v02b(dbbg_v02("NNNNNN").put(5, std::string(42, '0'))), kKvdeu, kDate, {}},
+  };
+  run_cases(cases);
+}
+
+TEST(DuaDskk, DbbgBeforeDecember2012) {
+  const auto old = [](int at, const char* text, const char* report_code = "10") {
+    return one_block("01", 3, dbbg_old().put(at, text), report_code);
+  };
+  const std::vector<Case> cases = {
+      {"valid", old(0, "DBBG"), kKvdeu, kOldDate, {}},
+      {"flag", old(4, "X"), kKvdeu, kOldDate, {"DBBG010"}},
+      {"digit", old(5, "X"), kKvdeu, kOldDate, {"DBBG040"}},
+      {"three numbers", old(6, "X     X     X"), kKvdeu, kOldDate, {"DBBG050", "DBBG060", "DBBG070"}},
+      {"ZRBG not digits", old(24, "2012010X"), kKvdeu, kOldDate, {"DBBG080"}},
+      {"ZRBG invalid", old(24, "20120230"), kKvdeu, kOldDate, {"DBBG081"}},
+      {"ZRBG before 2012", old(24, "20111231"), kKvdeu, kOldDate, {"DBBG082"}},
+      {"ZREN not digits", old(32, "0000000X"), kKvdeu, kOldDate, {"DBBG090"}},
+      {"ZREN invalid", old(32, "20121301"), kKvdeu, kOldDate, {"DBBG092"}},
+      {"report code 10 with an end", old(32, "20121231"), kKvdeu, kOldDate, {"DBBG093"}},
+      {"report code 30 without an end", old(32, "00000000", "30"), kKvdeu, kOldDate, {"DBBG094"}},
+      {"end before the begin",
+       one_block("01", 3, dbbg_old().put(24, "20120201").put(32, "20120131"), "30"),
+       kKvdeu,
+       kOldDate,
+       {"DBBG095"}},
+      {"nine numbers",
+       old(40, "X     X     X     X     X     X     X     X     X"),
+       kKvdeu,
+       kOldDate,
+       {"DBBG100", "DBBG110", "DBBG120", "DBBG130", "DBBG140", "DBBG150", "DBBG160", "DBBG170", "DBBG180"}},
+      {"area", old(94, " "), kKvdeu, kOldDate, {"DBBG190"}},
+      // Read in the layout of 20121201: the begin falls on zeros, the area on a digit.
+      {"the new layout from 20121201", old(0, "DBBG"), kKvdeu, "20121201120000", {"DBBG112", "DBBG130"}},
+  };
+  run_cases(cases);
+  // Before the processing date 20120101: no ZRBG limit and no ZREN rules.
+  const Rec early =
+      one_block("01", 3, dbbg_old().put(24, "20111001").put(32, "20111031")).put(41, "20111201");
+  EXPECT_EQ(check(early, "20111215120000").codes, Codes());
+}
+
+// The caller tells a suffixed code from its plain one by its text: most
+// suffixed codes and the DBMS and DBGZ codes are the code alone.
+TEST(DuaDskk, CodesAsTheCallerSeesThem) {
+  const Rec v02 = dskk_v02();
+  const auto text = [](const CheckResult& r) { return r.texts.empty() ? std::string() : r.texts.back(); };
+  EXPECT_EQ(text(check(with(v02, 39, "03").put(41, "20141201"), "20141231120000")),
+            "DSKK042 VERSIONS-NR ungleich 01 oder 02, Abbruch");
+  EXPECT_EQ(text(check(with(v02, 39, "03"), "20150101120000")), "DSKK042");
+  EXPECT_EQ(text(check(with(dskk_v01(), 165, "05"))), "DSKK162 GD ungleich 01 bis 04");
+  EXPECT_EQ(text(check(with(v02, 165, "04"))), "DSKK162");
+  EXPECT_EQ(text(check(one_block("01", 0, dbmm().put(6, "20111231")))), "DBMM032 ZRBG vor 01.01.2012");
+  EXPECT_EQ(text(check(one_block("02", 0, dbmm_v02().put(6, "20141231")))), "DBMM032");
+  EXPECT_EQ(text(check(one_block("01", 3, dbbg_old().put(6, "X")), kOldDate)),
+            "DBBG050 Wert (Stellen 7-12) nicht numerisch");
+  EXPECT_EQ(text(check(one_block("01", 3, dbbg().put(5, "X")))), "DBBG050");
+  EXPECT_EQ(text(check(one_block("01", 3, dbbg_old().put(24, "20120230")), kOldDate)),
+            "DBBG081 ZRBG ungueltig");
+
+  // A code alone fills its entry with blanks.
+  const CheckResult gd2 =
+      check(one_block("02", 3, dbbg_v02("JJJ   ").put(26, "000010000000000000000")).put(165, "02"));
+  EXPECT_EQ(gd2.codes, Codes({"DBBG081"}));
+  EXPECT_EQ(gd2.buffer.substr(0, 76), "DBFEDBBG081" + std::string(65, ' '));
+  EXPECT_EQ(text(check(one_block("01", 1, dbmm("DBMS").put(5, "4")))), "DBMS021");
+  EXPECT_EQ(text(check(one_block("01", 2, dbgz().put(18, "31")))), "DBGZ052");
+}
+
+TEST(DuaDskk, NinthErrorEndsTheCheck) {
+  // Five errors in the fixed part, the ninth inside DBBG.
+  const Rec rec = with(dskk_v02(), 0, "DSKX")
+                      .put(4, "DEUEW")
+                      .put(60, "X")
+                      .put(61, "X")
+                      .put(112, "X")
+                      .put(190 + 22 + 5, std::string(42, 'X'))
+                      .put(190 + 22 + 95, "DBNX");
+  const CheckResult r = check(rec);
+  EXPECT_EQ(r.count, 9);
+  EXPECT_EQ(r.codes, Codes({"DSKKv01", "DSKKv05", "DSKK050", "DSKK060", "DSKK130", "DBBG050", "DBBG060",
+                            "DBBG070", "DBBG080"}));
+  // The walk stops inside DBBG: its length is not added.
+  EXPECT_EQ(r.length, 190 + 22);
+}
+
+// The walk finds each block by its identifier; a block check handed another
+// block records its identifier error and reads nothing more.
+TEST(DuaDskk, BlockCheckRefusesAnotherBlock) {
+  const Rec other = Rec(95, 'X').put(0, "DBXX");
+  const struct {
+    const char* what;
+    int (*check)(CheckState&, const char*, int);
+    const char* code;
+  } cases[] = {
+      {"DBMM",
+       [](CheckState& st, const char* b, int r) { return dua::check_dua_dbmm(st, b, r, 10, 20190615, 1); },
+       "DBMM001"},
+      {"DBMS",
+       [](CheckState& st, const char* b, int r) { return dua::check_dua_dbms(st, b, r, 10, 20190615); },
+       "DBMS001"},
+      {"DBGZ",
+       [](CheckState& st, const char* b, int r) { return dua::check_dua_dbgz(st, b, r, 10, 20190615); },
+       "DBGZ001"},
+      {"DBBG",
+       [](CheckState& st, const char* b, int r) { return dua::check_dua_dbbg(st, b, r, 10, 20190615, 2, 2); },
+       "DBBG001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CheckResult r =
+        run_block_with([&](CheckState& st) { return c.check(st, other.data(), other.size()); }, dua::kMessages);
+    EXPECT_EQ(r.count, 1);
+    EXPECT_EQ(r.codes, Codes({c.code}));
+  }
+}
+
+}  // namespace
+}  // namespace tvr::testkit
