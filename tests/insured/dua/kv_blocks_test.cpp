@@ -33,5 +33,132 @@ TEST(DuaKvBlocks, ValidReportsPassWithTheirFullLength) {
   }
 }
 
+
+// ---- the blocks one by one -------------------------------------------------------------
+
+using dua::DsmeContext;
+using BlockCheck = int (*)(CheckState&, const char*, int, DsmeContext&) noexcept;
+
+struct Case {
+  const char* what;
+  Rec block;
+  DsmeContext ctx;
+  Codes expected;
+  int flags = 0;
+};
+
+void expect_cases(BlockCheck check, const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DsmeContext ctx = c.ctx;
+    EXPECT_EQ(run_block(check, c.block, ctx, dua::kMessages, {.flags = c.flags}).codes, c.expected);
+  }
+}
+
+// A report of the version on the processing date (created that day), with a
+// VSNR, changed by `change`.
+template <typename F>
+DsmeContext context(int version, int date, F change) {
+  DsmeContext c = report_context(version, date);
+  c.vsnr_given = true;
+  change(c);
+  return c;
+}
+DsmeContext context(int version, int date) {
+  return context(version, date, [](DsmeContext&) {});
+}
+
+Rec with(const Rec& block, int offset, const char* text) { return Rec(block).put(offset, text); }
+Rec cut(const Rec& block, int length) { return Rec(block).resize(length); }
+
+// ---- DBKV ------------------------------------------------------------------------------
+
+// The long form in December 2014 (a version-02 report): the short form's
+// fields, the earnings of each branch at 0.
+Rec dbkv_long_dec2014() { return cut(dbkv_for("02", 20141215), 150).put(73, "000000000000000000000000"); }
+
+TEST(DuaKvBlocks, DbkvFormAndLength) {
+  const Rec short_2014 = dbkv_for("02", 20141115);
+  const Rec long_2019 = dbkv_for("04", 20190615);
+  expect_cases(dua::check_dua_dbkv,
+               {
+                   {"short form", short_2014, context(2, 20141115), {}},
+                   {"short form cut", cut(short_2014, 81), context(2, 20141115), {"DBKV910"}},
+                   // Cut to 50 bytes, the fields from RJEG on read as blanks.
+                   {"short form of 50", cut(short_2014, 50), context(2, 20141115),
+                    {"DBKV120", "DBKV130", "DBKV140", "DBKV150"}, TVR_FLAG_SHORT},
+                   {"short form of 49", cut(short_2014, 49), context(2, 20141115), {"DBKV910"}, TVR_FLAG_SHORT},
+                   // December 2014: more than 82 bytes select the long form.
+                   {"100 bytes in December 2014", cut(dbkv_long_dec2014(), 100), context(2, 20141215), {"DBKV910"}},
+                   {"long form in December 2014", dbkv_long_dec2014(), context(2, 20141215), {}},
+                   // With 82 bytes the short form's reserve is read.
+                   {"82 bytes in December 2014", with(dbkv_for("02", 20141215), 73, "X"), context(2, 20141215),
+                    {"DBKV290"}},
+                   {"long form only from 2015", cut(long_2019, 82), context(4, 20190615), {"DBKV910"}},
+                   {"long form of 97", cut(long_2019, 97), context(4, 20190615), {}, TVR_FLAG_SHORT},
+                   {"long form of 96", cut(long_2019, 96), context(4, 20190615), {"DBKV910"}, TVR_FLAG_SHORT},
+                   // A wrong identifier ends the block check.
+                   {"identifier", with(long_2019, 0, "DBKXX"), context(4, 20190615), {"DBKV001"}},
+               });
+  // The form and the cancellation mark are handed back.
+  DsmeContext c = context(2, 20141215);
+  run_block(dua::check_dua_dbkv, with(dbkv_long_dec2014(), 4, "J"), c, dua::kMessages);
+  EXPECT_EQ(c.dbkv_long_form, 1);
+  EXPECT_EQ(c.cancel, 1);
+  run_block(dua::check_dua_dbkv, with(dbkv_for("02", 20141215), 4, "X"), c, dua::kMessages);
+  EXPECT_EQ(c.dbkv_long_form, 0);
+  EXPECT_EQ(c.cancel, -1);
+}
+
+TEST(DuaKvBlocks, DbkvVersion04) {
+  const Rec v = dbkv_for("04", 20190615);  // June 2019, 30 SV days, 3000.00 euro in each branch
+  const DsmeContext c = context(4, 20190615);
+  expect_cases(dua::check_dua_dbkv,
+               {
+                   {"valid", v, c, {}},
+                   {"KENNZ-STORNO", with(v, 4, "X"), c, {"DBKV010"}},
+                   {"KV-GRUND not numeric", with(v, 5, "0A"), c, {"DBKV020"}},
+                   {"KV-GRUND 01", with(v, 5, "01"), c, {"DBKV020"}},
+                   {"KV-GRUND 05", with(v, 5, "05"), c, {"DBKV022", "DBKV020"}},
+                   {"SV-TAGE not numeric", with(v, 7, "3 "), c, {"DBKV030"}},
+                   {"SV-TAGE 31", with(v, 7, "31"), c, {"DBKV032"}},
+                   // SV-TAGE 0 with the earnings of a branch.
+                   {"SV-TAGE 0", with(v, 7, "00"), c, {"DBKV036"}},
+                   {"ZRBG not numeric", with(v, 9, "2019050A"), c, {"DBKV040"}},
+                   {"ZRBG invalid", with(v, 9, "20190532"), c, {"DBKV042"}},
+                   {"ZRBG before 2015", with(v, 9, "20141201"), c, {"DBKV044", "DBKV056"}},
+                   {"ZREN not numeric", with(v, 17, "2019053A"), c, {"DBKV050"}},
+                   {"ZREN invalid", with(v, 17, "20190631"), c, {"DBKV052"}},
+                   {"ZREN before ZRBG", with(v, 17, "20190531"), c, {"DBKV054"}},
+                   {"ZREN in the next month", with(v, 17, "20190701"), c, {"DBKV056"}},
+                   {"LAUFENDES-ENTGELT not numeric", with(v, 25, "0000000A"), c, {"DBKV060"}},
+                   {"LAUFENDES-ENTGELT given", with(v, 25, "00000001"), c, {"DBKV060"}},
+                   {"EINMALIGES-ENTGELT", with(v, 33, "0000000A"), c, {"DBKV070"}},
+                   {"the old fields", with(v, 67, "0"), c, {"DBKV080"}},
+                   {"BYGR 0000", with(v, 68, "0000"), c, {"DBKV142"}},
+                   {"BYGR refused", with(v, 68, "7111"), c, {"DBKV142"}},
+                   {"KENNZ-RECHTSKREIS", with(v, 72, "X"), c, {"DBKV150"}},
+                   {"LFDKV not numeric", with(v, 73, "0030000A"), c, {"DBKV160"}},
+                   {"LFDKV over the ceiling", with(v, 73, "00500000"), c, {"DBKV162"}},
+                   {"LFDRV not numeric", with(v, 81, "0030000A"), c, {"DBKV170"}},
+                   {"LFDRV over the ceiling", with(v, 81, "00700000"), c, {"DBKV172"}},
+                   {"LFDAV not numeric", with(v, 89, "0030000A"), c, {"DBKV180"}},
+                   {"LFDAV over the ceiling", with(v, 89, "00700000"), c, {"DBKV182"}},
+                   // The east's lower pension ceiling (2019: 6150.00 a month against 6700.00).
+                   {"LFDRV 6500.00 in the west", with(v, 81, "00650000"), c, {}},
+                   {"LFDRV 6500.00 in the east", with(v, 81, "00650000").put(72, "O"), c, {"DBKV172"}},
+                   // 17 SV days from the 14th: 2571.25 of the KV ceiling.
+                   {"LFDKV for 17 days", with(v, 9, "20190614"), c, {"DBKV162"}},
+                   {"RESERVE", with(v, 149, "X"), c, {"DBKV290"}},
+                   // The ceilings need a period in order: its own error stands alone.
+                   {"ceiling, ZRBG invalid", with(v, 9, "20191301").put(73, "99999999"), c, {"DBKV042"}},
+                   {"ceiling, ZREN before ZRBG", with(v, 17, "20190531").put(73, "99999999"), c, {"DBKV054"}},
+               });
+  // The old fields' place is a reserve here, told by its own text.
+  DsmeContext ctx = c;
+  EXPECT_EQ(run_block(dua::check_dua_dbkv, with(v, 41, "0"), ctx, dua::kMessages).texts,
+            std::vector<std::string>({"DBKV080.RESERVE (Stellen 42-68) ungleich Leerzeichen"}));
+}
+
 }  // namespace
 }  // namespace tvr::testkit
