@@ -160,5 +160,100 @@ TEST(DuaKvBlocks, DbkvVersion04) {
             std::vector<std::string>({"DBKV080.RESERVE (Stellen 42-68) ungleich Leerzeichen"}));
 }
 
+TEST(DuaKvBlocks, DbkvVersion02ShortForm) {
+  const Rec v = dbkv_for("02", 20130615);  // June 2013: RJEG, BBGRU-ATG 0, BYGR 1111, "W"
+  const DsmeContext c = context(2, 20130615);
+  const DsmeContext cancellation = context(2, 20130615, [](DsmeContext& x) { x.cancel = 1; });
+  const Rec v2012 = dbkv_for("02", 20121115);  // before December 2012: EENW "N", SONDERREGELUNG-PV "N"
+  const DsmeContext c2012 = context(2, 20121115);
+  const DsmeContext c2014 = context(2, 20140615);
+  const Rec v2014 = dbkv_for("02", 20140615);
+  expect_cases(dua::check_dua_dbkv,
+               {
+                   {"valid", v, c, {}},
+                   {"valid before December 2012", v2012, c2012, {}},
+                   {"KV-GRUND 01", with(v, 5, "01"), c, {}},
+                   {"KV-GRUND 03", with(v, 5, "03"), c, {"DBKV022"}},
+                   // A period before 2013 has no RJEG, BBGRU-ATG, BYGR and legal area.
+                   {"ZRBG before 2012", with(v, 9, "20111201").put(17, "20111231"), c,
+                    {"DBKV044", "DBKV124", "DBKV132", "DBKV144", "DBKV152"}},
+                   {"SV-TAGE 0 with earnings", with(v, 7, "00"), c, {"DBKV034"}},
+                   {"SV-TAGE 0 with earnings, cancellation", with(v, 7, "00").put(4, "J"), cancellation, {}},
+                   {"SV-TAGE 0 with earnings before June 2012", with(dbkv_for("02", 20120515), 7, "00"),
+                    context(2, 20120515), {}},
+                   {"BBGRU-KUG", with(v, 41, "0000000A"), c, {"DBKV080"}},
+                   {"KENNZGLE-SV not a digit", with(v, 49, "A"), c, {"DBKV090"}},
+                   {"KENNZGLE-SV 1", with(v, 49, "1").put(52, "00000001"), c, {}},
+                   {"KENNZGLE-SV 1 with RJEG 0", with(v, 49, "1").put(52, "00000000"), c, {"DBKV122"}},
+                   {"KENNZGLE-SV 1, PERSGR 102, June 2014", with(v2014, 49, "1").put(52, "00000001"),
+                    context(2, 20140615, [](DsmeContext& x) { x.persgr = 102; }), {"DBKV094"}},
+                   {"KENNZGLE-SV 1, PERSGR 102, May 2014", with(dbkv_for("02", 20140515), 49, "1").put(52, "00000001"),
+                    context(2, 20140515, [](DsmeContext& x) { x.persgr = 102; }), {}},
+                   {"KENNZGLE-SV 2", with(v, 49, "2"), c, {"DBKV092"}},
+                   {"KENNZGLE-SV 2, cancellation", with(v, 49, "2").put(4, "J"), cancellation, {}},
+                   {"KENNZGLE-SV 2, cancellation mark invalid", with(v, 49, "2").put(4, "X"), c, {"DBKV010"}},
+                   {"KENNZGLE-SV 2 before December 2012", with(v2012, 49, "2"), c2012, {}},
+                   {"KENNZGLE-SV 3 before December 2012", with(v2012, 49, "3"), c2012, {"DBKV092"}},
+                   {"EENW before December 2012", with(v2012, 50, " "), c2012, {"DBKV100"}},
+                   {"SONDERREGELUNG-PV before December 2012", with(v2012, 51, "X"), c2012, {"DBKV110"}},
+                   {"EENW for a period of 2013", with(v, 50, "J"), c, {"DBKV102"}},
+                   {"SONDERREGELUNG-PV for a period of 2013", with(v, 51, "N"), c, {"DBKV112"}},
+                   {"EENW, cancellation", with(v, 50, "J").put(4, "J"), cancellation, {}},
+                   // A period of 2012 checked in December 2012 and January 2013: no test.
+                   {"EENW in December 2012", with(dbkv_for("02", 20121215), 50, "J"), context(2, 20121215), {}},
+                   {"EENW for 2012 in February 2013", with(v, 9, "20121201").put(17, "20121231").put(50, "J"),
+                    context(2, 20130215), {"DBKV102", "DBKV124", "DBKV132", "DBKV144", "DBKV152"}},
+                   {"the new fields before December 2012", with(v2012, 60, "0"), c2012, {"DBKV290"}},
+                   {"RJEG not numeric", with(v, 52, "0000000A"), c, {"DBKV120"}},
+                   {"BBGRU-ATG not numeric", with(v, 60, "0000000A"), c, {"DBKV130"}},
+                   {"BYGR not numeric", with(v, 68, "A111"), c, {"DBKV140"}},
+                   {"BYGR refused", with(v, 68, "7111"), c, {"DBKV142"}},
+                   {"BYGR 0000", with(v, 68, "0000"), c, {"DBKV142"}},
+                   {"BYGR 0000 before June 2013", with(dbkv_for("02", 20130515), 68, "0000"), context(2, 20130515), {}},
+                   {"KENNZ-RECHTSKREIS", with(v, 72, " "), c, {"DBKV150"}},
+                   {"RESERVE", with(v, 81, "X"), c, {"DBKV290"}},
+                   // The earnings against the pension ceiling from June 2014 (2014: 5950.00 a
+                   // month in the west, 5000.00 in the east, each raised to 31 days).
+                   {"LAUFENDES-ENTGELT over the ceiling", with(v2014, 25, "00650000"), c2014, {"DBKV062"}},
+                   {"LAUFENDES-ENTGELT within the ceiling", with(v2014, 25, "00600000"), c2014, {}},
+                   {"the same in the east", with(v2014, 25, "00600000").put(72, "O"), c2014, {"DBKV062"}},
+                   {"the same in May 2014", with(dbkv_for("02", 20140515), 25, "00600000"), context(2, 20140515), {}},
+                   {"the same, ZREN before ZRBG", with(v2014, 25, "00600000").put(17, "20140531"), c2014, {"DBKV054"}},
+               });
+}
+
+TEST(DuaKvBlocks, DbkvVersion02LongForm) {
+  const Rec v = dbkv_for("02", 20150615);  // June 2015: the old fields blank or 0, 3000.00 in each branch
+  const DsmeContext c = context(2, 20150615);
+  expect_cases(dua::check_dua_dbkv,
+               {
+                   {"valid", v, c, {}},
+                   {"KV-GRUND 01", with(v, 5, "01"), c, {"DBKV024"}},
+                   // A long form created from 2015 reports periods from 2015.
+                   {"ZRBG in 2014", with(v, 9, "20141201").put(17, "20141231"), c,
+                    {"DBKV046", "DBKV120", "DBKV130", "DBKV164", "DBKV174", "DBKV184"}},
+                   {"no VSNR", v, context(2, 20150615, [](DsmeContext& x) { x.vsnr_given = false; }), {"DSME248"}},
+                   {"no VSNR, cancellation", with(v, 4, "J"),
+                    context(2, 20150615, [](DsmeContext& x) { x.vsnr_given = false; }), {}},
+                   {"LAUFENDES-ENTGELT", with(v, 25, "00000001"), c, {"DBKV064"}},
+                   {"BBGRU-KUG", with(v, 41, "00000001"), c, {"DBKV082"}},
+                   {"KENNZGLE-SV 1", with(v, 49, "1"), c, {"DBKV096"}},
+                   {"KENNZGLE-SV not a digit", with(v, 49, " "), c, {"DBKV090", "DBKV096"}},
+                   {"RJEG", with(v, 52, "00000000"), c, {"DBKV126"}},
+                   {"BBGRU-ATG", with(v, 60, "00000000"), c, {"DBKV134"}},
+                   {"LFDKV not numeric", with(v, 73, "0000000A"), c, {"DBKV160"}},
+                   {"LFDKV over the ceiling", with(v, 73, "00500000"), c, {"DBKV162"}},
+                   {"LFDRV over the ceiling", with(v, 81, "00700000"), c, {"DBKV172"}},
+                   {"LFDAV over the ceiling", with(v, 89, "00700000"), c, {"DBKV182"}},
+                   {"SV-TAGE 0", with(v, 7, "00"), c, {"DBKV036"}},
+                   {"RESERVE", with(v, 97, "X"), c, {"DBKV290"}},
+                   // A period of 2014 in the long form of December 2014 has no earnings per branch.
+                   {"LFDKV for 2014", with(dbkv_long_dec2014(), 9, "20141231").put(17, "20141231").put(25, "00000000").put(80, "1"),
+                    context(2, 20141215), {"DBKV164"}},
+                   {"LFDRV and LFDAV for 2014", with(dbkv_long_dec2014(), 88, "1").put(96, "1"),
+                    context(2, 20141215), {"DBKV174", "DBKV184"}},
+               });
+}
+
 }  // namespace
 }  // namespace tvr::testkit
