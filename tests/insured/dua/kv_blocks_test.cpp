@@ -255,5 +255,141 @@ TEST(DuaKvBlocks, DbkvVersion02LongForm) {
                });
 }
 
+// ---- DBBF ------------------------------------------------------------------------------
+
+TEST(DuaKvBlocks, Dbbf) {
+  const DsmeContext c = context(3, 20170615);
+  const Rec v = dbbf(2);
+  expect_cases(dua::check_dua_dbbf,
+               {
+                   {"valid", v, c, {}},
+                   {"head alone", cut(v, 20), c, {"DBBF910"}},
+                   {"head alone, shortened", cut(v, 20), c, {"DBBF910"}, TVR_FLAG_SHORT},
+                   {"identifier", with(v, 0, "DBBX0"), c, {"DBBF001"}},
+                   {"count 0", with(v, 4, "0"), c, {"DBBF010"}},
+                   {"count not a digit", with(v, 4, "A").put(5, "X"), c, {"DBBF010", "DBBF020"}},
+                   {"RESERVE", with(v, 19, "X"), c, {"DBBF020"}},
+                   // The entries the count names must all be there; the check ends there.
+                   {"an entry missing", cut(v, 20 + 72).put(5, "X"), c, {"DBBF910"}},
+                   {"an entry missing, shortened", cut(v, 21), c, {}, TVR_FLAG_SHORT},
+               });
+  // The count is handed back as read, also when the entries are cut.
+  for (const int length : {20 + 2 * 72, 20 + 72}) {
+    DsmeContext ctx = c;
+    run_block(dua::check_dua_dbbf, cut(v, length), ctx, dua::kMessages);
+    EXPECT_EQ(ctx.dbbf_count, 2);
+  }
+  DsmeContext ctx = c;
+  run_block(dua::check_dua_dbbf, with(v, 4, "0"), ctx, dua::kMessages);
+  EXPECT_EQ(ctx.dbbf_count, 0);
+}
+
+TEST(DuaKvBlocks, DbbfInTheWalk) {
+  const Rec rec = dsme_v03_with_dbbf(2);
+  const int before_dbbf = rec.size() - (20 + 2 * 72);
+  // Count 0: the walk adds the head alone and finds the entries as surplus.
+  Rec zero = cut(rec, before_dbbf).append(dbbf(1).put(4, "0"));
+  CheckResult r = run_dsme(zero, 4, kV03Date);
+  EXPECT_EQ(r.codes, Codes({"DBBF010", "DSME910"}));
+  EXPECT_EQ(r.length, before_dbbf + 20);
+  // An entry cut off: the length argument still names the whole record.
+  const Rec cut_entry = cut(rec, rec.size() - 72);
+  r = run_dsme(cut_entry, 4, kV03Date);
+  EXPECT_EQ(r.codes, Codes({"DBBF910"}));
+  EXPECT_EQ(r.length, rec.size());
+}
+
+// ---- DBBM ------------------------------------------------------------------------------
+
+TEST(DuaKvBlocks, Dbbm) {
+  // A registration's former data (GD 10, PERSGR 101, with DBME, without DBKV).
+  const Rec v = dbbm_for(dsme_fixed_v04_kv("10", "JJNJNNJNNN"), 20190615);
+  const DsmeContext c = context(4, 20190615, [](DsmeContext& x) { x.me = 1; });
+  const DsmeContext gd30 = context(4, 20190615, [](DsmeContext& x) { x.me = 1; x.gd = 30; });
+  const DsmeContext no_dbme = context(4, 20190615, [](DsmeContext& x) { x.gd = 30; });
+  const DsmeContext with_dbkv = context(4, 20190615, [](DsmeContext& x) { x.me = 1; x.kv = 1; });
+  const DsmeContext june2018 = context(4, 20180615, [](DsmeContext& x) { x.me = 1; });
+  expect_cases(dua::check_dua_dbbm,
+               {
+                   {"valid", v, c, {}},
+                   {"one byte short", cut(v, 610), c, {"DBBM910"}},
+                   {"79 bytes", cut(v, 79), c, {"DBBM910"}},
+                   // Shortened to 79 bytes, the fields from AEZEG on read as blanks.
+                   {"79 bytes, shortened", cut(v, 79), c, {}, TVR_FLAG_SHORT},
+                   {"78 bytes, shortened", cut(v, 78), c, {"DBBM910"}, TVR_FLAG_SHORT},
+                   {"identifier", with(v, 0, "DBBXX"), c, {"DBBM001"}},
+                   {"KENNZ-STORNO", with(v, 4, "X"), c, {"DBBM010"}},
+                   {"AVSNR", with(v, 5, kReportVsnr), c, {}},
+                   {"AVSNR format", with(v, 5, "65150785M01X"), c, {"DBBM020"}},
+                   {"AVSNR area", with(v, 5, "00150785M012"), c, {"DBBM022"}},
+                   {"AVSNR birth date", with(v, 5, "65151385M012"), c, {"DBBM024"}},
+                   {"AVSNR check digit", with(v, 5, "65150785M013"), c, {"DBBM026"}},
+                   {"APERSGR not numeric", with(v, 17, "10A"), c, {"DBBM030"}},
+                   {"APERSGR unknown", with(v, 17, "999"), c, {"DBBM030"}},
+                   {"APERSGR 000", with(v, 17, "000"), c, {}},
+                   {"AGD not numeric", with(v, 20, "1A"), c, {"DBBM040"}},
+                   {"AGD unknown", with(v, 20, "98"), c, {"DBBM040"}},
+                   {"AGD 00", with(v, 20, "00"), c, {}},
+                   {"ASASC unknown", with(v, 22, "001"), c, {"DBBM050"}},
+                   {"ASASC not numeric", with(v, 22, "1A "), c, {"DBBM050"}},
+                   {"ASASC blank", with(v, 22, "   "), c, {}},
+                   {"AKENNZGLE 3", with(v, 25, "3"), c, {"DBBM060"}},
+                   {"AKENNZGLE blank", with(v, 25, " "), c, {}},
+                   {"AKENNZGLE 1 for PERSGR 109", with(v, 25, "1"),
+                    context(4, 20190615, [](DsmeContext& x) { x.me = 1; x.persgr = 109; }), {"DBBM062"}},
+                   {"AZRBG not numeric", with(v, 26, "2019060A"), c, {"DBBM070"}},
+                   {"AZRBG invalid", with(v, 26, "20190631"), c, {"DBBM070"}},
+                   {"AZRBG before 1973", with(v, 26, "19721231"), c, {"DBBM072"}},
+                   {"AZRBG without DBME", v, no_dbme, {"DBBM074"}},
+                   {"AZRBG zeros without DBME", with(v, 26, "00000000"), no_dbme, {}},
+                   {"AZREN in a registration", with(v, 34, "20190630"), c, {"DBBM080"}},
+                   {"AZREN blank in a registration", with(v, 34, "        "), c, {"DBBM080"}},
+                   {"AZREN", with(v, 34, "20190630"), gd30, {}},
+                   {"AZREN blank", with(v, 34, "        "), gd30, {"DBBM082"}},
+                   {"AZREN invalid", with(v, 34, "20190631"), gd30, {"DBBM082"}},
+                   {"AZREN without DBME", with(v, 26, "00000000").put(34, "20190630"), no_dbme, {"DBBM084"}},
+                   {"AEG not numeric", with(v, 42, "00000A"), gd30, {"DBBM090"}},
+                   {"AEG in a registration", with(v, 42, "000000"), c, {"DBBM092"}},
+                   {"AEG blank before July 2018", v, june2018, {"DBBM092"}},
+                   {"AEG 0 before July 2018", with(v, 42, "000000"), june2018, {}},
+                   {"AEG of PERSGR 110 before July 2018", with(v, 42, "000100"),
+                    context(4, 20180615, [](DsmeContext& x) { x.me = 1; x.gd = 30; x.persgr = 110; }), {"DBBM092"}},
+                   {"ABYGR", with(v, 48, "1111"), c, {}},
+                   {"ABYGR refused", with(v, 48, "7111"), c, {"DBBM100"}},
+                   // Before July 2018 the group must fit the report's PERSGR (101: RV 0-4).
+                   {"ABYGR RV 5 before July 2018", with(v, 42, "000000").put(48, "1511"), june2018, {"DBBM100"}},
+                   {"ABYGR RV 4 before July 2018", with(v, 42, "000000").put(48, "1411"), june2018, {}},
+                   {"AKENNZRK", with(v, 61, "X"), c, {"DBBM120"}},
+                   {"AKENNZMF", with(v, 62, "X"), c, {"DBBM130"}},
+                   // The health-insurance dates: zeros are no date.
+                   {"AZRBG-KV blank", with(v, 63, "        "), c, {"DBBM140"}},
+                   {"AZRBG-KV invalid", with(v, 63, "20191301"), c, {"DBBM140"}},
+                   {"AZRBG-KV before 2015", with(v, 63, "20141231"), with_dbkv, {"DBBM142"}},
+                   {"AZRBG-KV without DBKV", with(v, 63, "20190501"), c, {"DBBM144"}},
+                   {"AZRBG-KV with DBKV", with(v, 63, "20190501"), with_dbkv, {}},
+                   {"AZREN-KV blank", with(v, 71, "        "), c, {"DBBM150"}},
+                   {"AZREN-KV before 2015", with(v, 71, "20141231"), with_dbkv, {"DBBM152"}},
+                   {"AZREN-KV without DBKV", with(v, 71, "20190531"), c, {"DBBM154"}},
+                   {"AEZEG", with(v, 79, "0000000A"), c, {"DBBM160"}},
+                   {"ALFDKV", with(v, 87, "0000000A"), c, {"DBBM170"}},
+                   {"ALFDRV", with(v, 95, "0000000A"), c, {"DBBM180"}},
+                   {"ALFDAV", with(v, 103, "0000000A"), c, {"DBBM190"}},
+                   {"the amounts", with(v, 79, "00000100000001000000010000000100"), c, {}},
+                   {"RESERVE", with(v, 610, "X"), c, {"DBBM200"}},
+               });
+}
+
+TEST(DuaKvBlocks, DbbmInTheWalk) {
+  const Rec rec = dsme_with_dbbm();
+  // Cut by 532 bytes: DBBM's own length error, the length argument names the whole record.
+  const Rec cut_dbbm = cut(rec, rec.size() - 532);
+  CheckResult r = run_dsme(cut_dbbm, 4, kDsmeDate);
+  EXPECT_EQ(r.codes, Codes({"DBBM910"}));
+  EXPECT_EQ(r.length, rec.size());
+  r = run_dsme(cut_dbbm, 4, kDsmeDate, TVR_FLAG_SHORT);
+  EXPECT_EQ(r.codes, Codes());
+  EXPECT_EQ(r.length, rec.size());
+}
+
 }  // namespace
 }  // namespace tvr::testkit
