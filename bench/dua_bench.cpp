@@ -9,11 +9,11 @@ namespace {
 
 using tvr::testkit::Rec;
 
-void run(benchmark::State& state, const Rec& rec, RecordCheckFn check) {
+void run(benchmark::State& state, const Rec& rec, RecordCheckFn check, int sender_kind = 3) {
   char errors[9 * TVR_DBFE_WIDTH];
   for (auto _ : state) {
     int length = rec.size();
-    benchmark::DoNotOptimize(check(1, 0, rec.data(), &length, errors, 3, nullptr, "20190615120000"));
+    benchmark::DoNotOptimize(check(1, 0, rec.data(), &length, errors, sender_kind, nullptr, "20190615120000"));
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());
@@ -29,6 +29,10 @@ void BM_DsmeFaulty(benchmark::State& state) { run(state, tvr::testkit::dsme_v04_
 // The accident insurance's annual report (GD 92) with nine DBUV entries.
 void BM_DsmeNineUvEntries(benchmark::State& state) { run(state, tvr::testkit::dsme_gd92(9), tvr_dtval_dua_dsme); }
 
+// The largest valid DSME: a health insurer's registration with DBME, DBNA,
+// DBAN, DBKS and the former report's data (DBBM), 1795 bytes.
+void BM_DsmeLargestValid(benchmark::State& state) { run(state, tvr::testkit::dsme_with_dbbm(), tvr_dtval_dua_dsme, 4); }
+
 void BM_DskoValid(benchmark::State& state) {
   const Rec rec = Rec(415)
                       .put(0, "DSKODEUEV12345671").put(24, "66667777").put(39, "0420190601080000000000")
@@ -40,6 +44,7 @@ void BM_DskoValid(benchmark::State& state) {
 BENCHMARK(BM_DsmeValid);
 BENCHMARK(BM_DsmeFaulty);
 BENCHMARK(BM_DsmeNineUvEntries);
+BENCHMARK(BM_DsmeLargestValid);
 BENCHMARK(BM_DskoValid);
 
 }  // namespace
