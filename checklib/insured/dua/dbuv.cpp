@@ -185,7 +185,7 @@ bool hazard_position_known(CheckState& st, FieldBytes gtst, int bbnruv, int bbnr
                            int* rc) noexcept {
   *rc = st.count;
   if (!st.has_flag(TVR_FLAG_GEFAHRTARIF) || before(c.date, kJun2014) || c.cancel != 0 ||
-      !c.zrbg >= kSameInsurerFirstPeriod || bbnruv <= 0 || bbnrgt <= 0 || gtst.blank())
+      c.zrbg < kSameInsurerFirstPeriod || bbnruv <= 0 || bbnrgt <= 0 || gtst.blank())
     return true;
   int known = 0;
   if (bbnrgt == bbnruv) {

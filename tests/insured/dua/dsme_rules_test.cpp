@@ -100,8 +100,8 @@ Rec complete(const Rec& fixed, const std::string& date = "20190615") {
   if (on(178)) rec.append(dbvr());
   if (on(179)) rec.append(dbrg());
   if (on(183)) rec.append(dbso());
-  if (date >= "20111201" && on(188)) rec.append(Rec(date >= "20150101" ? 150 : 82).put(0, "DBKVN"));
-  if (v34 && on(359)) rec.append(date < "20180101" ? Rec(20 + 72).put(0, "DBBF1") : Rec(611).put(0, "DBBM"));
+  if (date >= "20111201" && on(188)) rec.append(dbkv_for(fixed.at(39, 2), std::stoi(date)));
+  if (v34 && on(359)) rec.append(date < "20180101" ? dbbf() : dbbm_for(fixed, std::stoi(date)));
   const char kz = f[61];
   const char anzahl = f[62];
   if (kz >= '1' && kz <= '9' && anzahl >= '1' && anzahl <= '9')
@@ -1750,18 +1750,20 @@ TEST(DsmeRules, BlocksOfTheChangeOfHealthInsurer) {
       {"58 with DBSO", gd_58("NNNNNNNNNN").put(183, "J"), 3, "20190615", {"DSME388", "DSME248"}},
       {"58 without DBNA in 2017", gd_58("NNNNNNNNNN", "20171231"), 3, "20171231", {"DSME248"}},
       {"58 without DBNA in 2018", gd_58("NNNNNNNNNN", "20180101"), 3, "20180101", {}},
-      {"58 without VSNR before June 2015", no_vsnr("NJJJNNNNNN", "20150531"), 3, "20150531", {}},
+      // In version 02 the long DBKV of a period from 2015 without VSNR records
+      // DSME248 itself, once more after the GD rules' one.
+      {"58 without VSNR before June 2015", no_vsnr("NJJJNNNNNN", "20150531"), 3, "20150531", once},
       {"58 without VSNR before June 2015, no DBGB",
        no_vsnr("NJNJNNNNNN", "20150531"),
        3,
        "20150531",
-       {"DSME248"}},
-      {"58 without VSNR from June 2015", no_vsnr("NJNNNNNNNN", "20150601"), 3, "20150601", {}},
+       {"DSME248", "DSME248"}},
+      {"58 without VSNR from June 2015", no_vsnr("NJNNNNNNNN", "20150601"), 3, "20150601", once},
       {"58 without VSNR from June 2015, with DBGB",
        no_vsnr("NJJJNNNNNN", "20150601"),
        3,
        "20150601",
-       {"DSME248"}},
+       {"DSME248", "DSME248"}},
   });
 }
 
@@ -2096,7 +2098,10 @@ TEST(DsmeRules, LengthOfTheWholeChain) {
   EXPECT_EQ(r.length, rec.size());
   // DBKV in December 2014: the long form when the block holds more than 82 bytes.
   const auto dbkv = [](int length) {
-    return complete(with_vsnr("20141215"), "20141215").append(Rec(length).put(0, "DBKVN"));
+    // The long form of a period before 2015 has its earnings of each branch at 0.
+    Rec block = dbkv_for("02", 20141215);
+    if (length == 150) block.resize(150).put(73, "000000000000000000000000");
+    return complete(with_vsnr("20141215"), "20141215").append(block);
   };
   Rec long_form = dbkv(150);
   long_form.put(188, "J");
