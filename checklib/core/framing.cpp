@@ -94,7 +94,7 @@ NumberFieldCheck check_number_field(const NumberField& number, int mode, int dat
   if (!number.readable()) return NumberFieldCheck::unreadable;
   if (number.a_number)
     return check_a_number(number.value) == 0 ? NumberFieldCheck::valid : NumberFieldCheck::refused_a_number;
-  return check_betriebsnummer(number.value, mode, date) == 0 ? NumberFieldCheck::valid
+  return check_betriebsnummer(number.value, mode, date) == BetriebsnummerResult::valid ? NumberFieldCheck::valid
                                                              : NumberFieldCheck::refused_number;
 }
 

@@ -72,7 +72,7 @@ int check_entry_v01(CheckState& st, const PaddedView<kDbuvV01EntryLength>& e, in
                     const DsmeContext& c) noexcept {
   const FieldBytes gts = e.field(kDbuvV01Entry.bbnr_gts);
   const int bbnr_gts = insurer_number(gts);
-  if (bbnr_gts != 0 && (bbnr_gts < 0 || check_betriebsnummer(bbnr_gts, kBbnrOrdinaryPrefix, 0) != 0))
+  if (bbnr_gts != 0 && (bbnr_gts < 0 || check_betriebsnummer(bbnr_gts, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid))
     TVR_RECORD(st, DBUV102);
   if (!e.field(kDbuvV01Entry.bbnr_gts_tail).blank()) TVR_RECORD(st, DBUV102);
 
@@ -250,9 +250,16 @@ int check_entry(CheckState& st, const PaddedView<kDbuvEntryLength>& e, const Dsm
     if (mnr.blank() && (reason.state == Reason::none || reason.letter('B'))) {
       TVR_RECORD(st, DBUV120_Grundstellung);
     } else if (!mnr.blank() && bbnruv > 0) {
-      const int rc = check_uv_mitgliedsnummer(bbnruv, mnr, mnr.width, c.date, 0);
-      if (rc == -2) TVR_RECORD(st, DBUV124);
-      if (rc == -1) TVR_RECORD(st, DBUV122_MITGLIEDS_NR);
+      switch (check_uv_mitgliedsnummer(bbnruv, mnr, mnr.width, c.date, 0)) {
+        case UvMitgliedsnummerResult::valid:
+          break;
+        case UvMitgliedsnummerResult::bad_char:
+          TVR_RECORD(st, DBUV124);
+          break;
+        case UvMitgliedsnummerResult::length:
+          TVR_RECORD(st, DBUV122_MITGLIEDS_NR);
+          break;
+      }
     }
   }
 
@@ -306,9 +313,16 @@ int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, DsmeCon
 
   const FieldBytes mnr = b.field(kDbuvV01.mitglieds_nr);
   if (!mnr.blank() && insurer_rules) {
-    const int rc = check_uv_mitgliedsnummer(bbnr_uv, mnr, mnr.width, 0, 0);
-    if (rc == -2) TVR_RECORD(st, DBUV022);
-    if (rc == -1) TVR_RECORD(st, DBUV020);
+    switch (check_uv_mitgliedsnummer(bbnr_uv, mnr, mnr.width, 0, 0)) {
+      case UvMitgliedsnummerResult::valid:
+        break;
+      case UvMitgliedsnummerResult::bad_char:
+        TVR_RECORD(st, DBUV022);
+        break;
+      case UvMitgliedsnummerResult::length:
+        TVR_RECORD(st, DBUV020);
+        break;
+    }
   }
 
   const FieldBytes anzahl = b.field(kDbuvV01.anzahl_uv);

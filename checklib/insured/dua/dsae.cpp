@@ -187,7 +187,7 @@ int check_bbnr_vu(CheckState& st, const Rec& rec, DsaeContext& c) noexcept {
   const FieldBytes field = rec.field(kDsae.bbnr_vu);
   const int n = is_numeric(field, 8) ? digits_to_int(field, 8) : -1;
   c.bbnr_vu = 0;
-  if (n < 0 || check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) != 0) {
+  if (n < 0 || check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid) {
     TVR_RECORD(st, DSAE142);
     return st.count;
   }
