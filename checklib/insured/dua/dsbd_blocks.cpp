@@ -45,7 +45,8 @@ int dbpa_postcode_code(PostcodeResult r) noexcept {
 
 }  // namespace
 
-int check_dua_dbka(CheckState& st, const char* block, int remaining, int date) noexcept {
+int check_dua_dbka(CheckState& st, const char* block, int remaining, const DsbdContext& c) noexcept {
+  const int date = c.date;
   if (!check_block_length(st, remaining, kDbkaLength, kDbkaMinimum, DBKA910)) return st.count;
   const PaddedView<kDbkaLength> b(block, remaining);
   if (!b.field(kDbka.kennung).equals("DBKA")) {
@@ -70,7 +71,8 @@ int check_dua_dbka(CheckState& st, const char* block, int remaining, int date) n
   return st.count;
 }
 
-int check_dua_dbpa(CheckState& st, const char* block, int remaining, int date) noexcept {
+int check_dua_dbpa(CheckState& st, const char* block, int remaining, const DsbdContext& c) noexcept {
+  const int date = c.date;
   if (!check_block_length(st, remaining, kDbpaLength, kDbpaMinimum, DBPA910)) return st.count;
   const PaddedView<kDbpaLength> b(block, remaining);
   if (!b.field(kDbpa.kennung).equals("DBPA")) {
@@ -182,7 +184,8 @@ int check_duty(CheckState& st, const PaddedView<kDbtnLength>& b, const Duty& d, 
 
 }  // namespace
 
-int check_dua_dbtn(CheckState& st, const char* block, int remaining, int date) noexcept {
+int check_dua_dbtn(CheckState& st, const char* block, int remaining, const DsbdContext& c) noexcept {
+  const int date = c.date;
   if (!check_block_length(st, remaining, kDbtnLength, kDbtnMinimum, DBTN910)) return st.count;
   const PaddedView<kDbtnLength> b(block, remaining);
   if (!b.field(kDbtn.kennung).equals("DBTN")) {

@@ -26,34 +26,6 @@ using Rec = PaddedView<kDskkLength>;
 // DSKK042 before kJan2015, later DSKK042_; an employer's A number is compared
 // with the header before kJul2018.
 
-// The state of one DSKK check: the caller's arguments and what the fixed part
-// hands to the blocks.
-struct DskkContext {
-  int date = 0;
-  int time = 0;
-  int sender_kind = 0;
-
-  int version = 0;             // 1 or 2
-  int fehler_kz = 0;           // FEHLER-KZ as a digit (0 when refused)
-  int fehler_anzahl = 0;       // FEHLER-ANZAHL as a digit (0 when not a digit)
-  const char* vsnr = nullptr;  // the 12 VSNR bytes of the blank-padded copy
-  bool vsnr_given = false;
-  int report_code = 0;  // 10, 30 or 40; 0 when not read or refused
-  int gd = -1;          // -1 when not two digits
-  bool dbmm = false;    // the marks: "J" announces the block
-  bool dbms = false;
-  bool dbgz = false;
-  bool dbbg = false;
-  bool dbna = false;
-  bool dbgb = false;
-  bool dban = false;
-
-  // Handed on by the person blocks.
-  int first_name_plus = 0;
-  int birth_date = 0;
-  int birth_place_given = -1;
-};
-
 bool sender_kind_admitted(int kind) noexcept { return one_of(kind, kKvdeu, kWltkv, kKvtwl, kKstkv, kKvtks); }
 
 // ---- ABSENDERNUMMER and EMPFAENGERNUMMER ------------------------------------------------------
@@ -296,19 +268,19 @@ int check_person_block(CheckState& st, PersonBlock which, const char* b, int r, 
 
 int walk_dbmm(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
   *len = kDbmmLength;
-  return check_dua_dbmm(st, b, r, c.report_code, c.date, c.version);
+  return check_dua_dbmm(st, b, r, c);
 }
 int walk_dbms(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
   *len = kDbmmLength;
-  return check_dua_dbms(st, b, r, c.report_code, c.date);
+  return check_dua_dbms(st, b, r, c);
 }
 int walk_dbgz(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
   *len = kDbgzLength;
-  return check_dua_dbgz(st, b, r, c.report_code, c.date);
+  return check_dua_dbgz(st, b, r, c);
 }
 int walk_dbbg(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
   *len = kDbbgLength;
-  return check_dua_dbbg(st, b, r, c.report_code, c.date, c.version, c.gd);
+  return check_dua_dbbg(st, b, r, c);
 }
 int walk_dbna(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
   *len = 125;
