@@ -14,7 +14,6 @@
 #include "core/framing.h"
 #include "core/names.h"
 #include "core/numbers.h"
-#include "core/framing.h"
 #include "core/text.h"
 #include "insured/dua/dua.h"
 

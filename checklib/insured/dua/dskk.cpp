@@ -10,11 +10,11 @@
 #include "core/dates.h"
 #include "core/framing.h"
 #include "core/numbers.h"
-#include "core/framing.h"
 #include "core/text.h"
 #include "core/vsnr.h"
 #include "insured/dua/dsme.h"
 #include "insured/dua/dua.h"
+#include "insured/dua/vsnr_codes.h"
 
 namespace tvr::dua {
 namespace {
@@ -130,6 +130,8 @@ int check_error_flags(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
 
 // A blank VSNR is allowed. An area that is not two digits counts as 00, an
 // interim area is refused, and every given number goes through its check.
+constexpr VsnrCodes kDskkVsnr{DSKK082, DSKK084, DSKK086, DSKK088};
+
 int check_vsnr_field(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
   const FieldBytes vsnr = rec.field(kDskk.vsnr);
   c.vsnr = vsnr;
@@ -142,24 +144,7 @@ int check_vsnr_field(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
     area = digits_to_int(vsnr, 2);
   }
   if (is_interim_vsnr_area(area)) TVR_RECORD(st, DSKK090);
-  using R = VsnrResult;
-  switch (check_vsnr(vsnr, c.sender_kind, nullptr, 0)) {
-    case R::valid:
-      break;
-    case R::format:
-      TVR_RECORD(st, DSKK082);
-      break;
-    case R::area:
-      TVR_RECORD(st, DSKK084);
-      break;
-    case R::date_part:
-      TVR_RECORD(st, DSKK086);
-      break;
-    case R::check_digit:
-      TVR_RECORD(st, DSKK088);
-      break;
-  }
-  return st.count;
+  return record_mapped(st, vsnr_code(check_vsnr(vsnr, c.sender_kind, nullptr, 0), kDskkVsnr));
 }
 
 int check_report_code(CheckState& st, const Rec& rec, DskkContext& c) noexcept {

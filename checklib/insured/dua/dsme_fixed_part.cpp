@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "core/vsnr.h"
 #include "insured/dua/dsme_parts.h"
+#include "insured/dua/vsnr_codes.h"
 
 namespace tvr::dua {
 namespace {
@@ -185,16 +186,9 @@ int check_blank_vsnr(CheckState& st, const DsmeContext& c, int gd, int persgr, b
 
 // The VSNR check's codes for a number (ordinary or interim).
 int record_vsnr_result(CheckState& st, VsnrResult result, int sender_kind) noexcept {
-  switch (result) {
-    case VsnrResult::valid: break;
-    case VsnrResult::check_digit:
-      if (sender_kind != kPvtrv) TVR_RECORD(st, DSME088);
-      break;
-    case VsnrResult::date_part: TVR_RECORD(st, DSME086); break;
-    case VsnrResult::area: TVR_RECORD(st, DSME084); break;
-    case VsnrResult::format: TVR_RECORD(st, DSME082); break;
-  }
-  return st.count;
+  // The private nursing-care insurers' numbers are not refused for their check digit.
+  const int check_digit = sender_kind != kPvtrv ? DSME088 : kNoCode;
+  return record_mapped(st, vsnr_code(result, {DSME082, DSME084, DSME086, check_digit}));
 }
 
 int check_vsnr_field(CheckState& st, const DsmeView& rec, DsmeContext& c, int raw_gd, int raw_persgr) noexcept {
