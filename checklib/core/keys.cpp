@@ -118,27 +118,29 @@ TaetigkeitsschluesselResult check_old_form_fifth_digit(const char* key, int pers
   return Key::valid;
 }
 
-// The features and the period of a new-form key: 1 when it fits, -7 or -8.
+// Whether the period lies before the new form: judged by its first date alone
+// for the reasons of in_reason_group, else by both dates. ("The second date
+// after 20111200" is the same as "not before 20111201".) A period without
+// dates fits either form; the callers test that first.
+bool period_before_new_form(int first_date, int second_date, int abgabegrund) noexcept {
+  if (in_reason_group(abgabegrund)) return before_cutoff(first_date, kNewFormFrom);
+  return before_cutoff(first_date, kNewFormFrom) && before_cutoff(second_date, kNewFormFrom);
+}
+
+// The features and the period of a new-form key: valid_new when it fits,
+// features_out_of_range or form_not_fit_period.
 TaetigkeitsschluesselResult new_form_result(const char* key, int first_date, int second_date,
                                             int abgabegrund) noexcept {
   if (!has_new_form_features(key)) return Key::features_out_of_range;
   if (is_no_date(first_date) && is_no_date(second_date)) return Key::valid_new;
-  if (in_reason_group(abgabegrund))
-    return before_cutoff(first_date, kNewFormFrom) ? Key::form_not_fit_period : Key::valid_new;
-  return before_cutoff(first_date, kNewFormFrom) && before_cutoff(second_date, kNewFormFrom)
-             ? Key::form_not_fit_period
-             : Key::valid_new;
+  return period_before_new_form(first_date, second_date, abgabegrund) ? Key::form_not_fit_period
+                                                                      : Key::valid_new;
 }
 
-// The period of an old-form key: 0 when it fits, else -8. ("The second date
-// after 20111200" is the same as "not before 20111201".)
+// The period of an old-form key: valid when it fits, else form_not_fit_period.
 TaetigkeitsschluesselResult old_form_result(int first_date, int second_date, int abgabegrund) noexcept {
   if (is_no_date(first_date) && is_no_date(second_date)) return Key::valid;
-  if (in_reason_group(abgabegrund))
-    return before_cutoff(first_date, kNewFormFrom) ? Key::valid : Key::form_not_fit_period;
-  return before_cutoff(first_date, kNewFormFrom) && before_cutoff(second_date, kNewFormFrom)
-             ? Key::valid
-             : Key::form_not_fit_period;
+  return period_before_new_form(first_date, second_date, abgabegrund) ? Key::valid : Key::form_not_fit_period;
 }
 
 }  // namespace
