@@ -92,7 +92,8 @@ int check_entry_v01(CheckState& st, const PaddedView<kDbuvV01EntryLength>& e, in
                     const DsmeContext& c) noexcept {
   const FieldBytes gts = e.field(kDbuvV01Entry.bbnr_gts);
   const int bbnr_gts = insurer_number(gts);
-  if (bbnr_gts != 0 && (bbnr_gts < 0 || check_betriebsnummer(bbnr_gts, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid))
+  if (bbnr_gts != 0 &&
+      (bbnr_gts < 0 || check_betriebsnummer(bbnr_gts, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid))
     TVR_RECORD(st, DBUV102);
   if (!e.field(kDbuvV01Entry.bbnr_gts_tail).blank()) TVR_RECORD(st, DBUV102);
 

@@ -42,7 +42,8 @@ int procedure_of(FieldBytes verfahren) noexcept {
 // An establishment number of 8 digits that check_betriebsnummer accepts for
 // a report of ordinary prefixes.
 bool valid_establishment_number(FieldBytes field) noexcept {
-  return is_numeric(field, 8) && check_betriebsnummer(digits_to_int(field, 8), kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid;
+  return is_numeric(field, 8) &&
+         check_betriebsnummer(digits_to_int(field, 8), kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid;
 }
 
 // An establishment number field: 8 bytes, a valid number (or, where the

@@ -177,7 +177,8 @@ int check_duty(CheckState& st, const PaddedView<kDbtnLength>& b, const Duty& d, 
 
   const FieldBytes by = b.field(d.decided_by);
   const int number = is_numeric(by, 8) ? digits_to_int(by, 8) : 0;
-  if (number == 0 || check_betriebsnummer(number, kBbnrAnyPrefix, 0) != BetriebsnummerResult::valid) TVR_RECORD(st, d.decided_by_code);
+  if (number == 0 || check_betriebsnummer(number, kBbnrAnyPrefix, 0) != BetriebsnummerResult::valid)
+    TVR_RECORD(st, d.decided_by_code);
   if (!is_blank(by + 8, 7)) TVR_RECORD(st, d.decided_by_code);
   return st.count;
 }

@@ -167,7 +167,8 @@ int check_report_code(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
 // BBNR-AG and BBNR-AS: 8 digits that check_betriebsnummer accepts, 7 blanks.
 int check_establishment(CheckState& st, FieldBytes field, int code) noexcept {
   const int n = is_numeric(field, 8) ? digits_to_int(field, 8) : -1;
-  if (n < 0 || check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid || !is_blank(field + 8, 7))
+  if (n < 0 || check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid ||
+      !is_blank(field + 8, 7))
     TVR_RECORD(st, code);
   return st.count;
 }

@@ -84,8 +84,10 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     if (!ok) TVR_RECORD(st, DSME022);
   }
   // The blanks after the number are tested only on a valid number: one code per field.
-  const bool sender_valid = sender.readable() && (sender.a_number ? check_a_number(sender.value) == 0
-                                                                   : check_betriebsnummer(sender.value, kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid);
+  const bool sender_valid =
+      sender.readable() && (sender.a_number ? check_a_number(sender.value) == 0
+                                            : check_betriebsnummer(sender.value, kBbnrOrdinaryPrefix, 0) ==
+                                                  BetriebsnummerResult::valid);
   if (sender_valid && !sender.tail_blank) TVR_RECORD(st, DSME020);
 
   // EMPFAENGERNUMMER.
@@ -105,7 +107,8 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     if (kind == kAgbvd && bv_scheme_of_betriebsnummer(n) < 0) TVR_RECORD(st, DSMEx23);
   }
   const bool receiver_valid =
-      receiver.readable() && !receiver.a_number && check_betriebsnummer(receiver.value, kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid;
+      receiver.readable() && !receiver.a_number &&
+      check_betriebsnummer(receiver.value, kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid;
   if (receiver_valid && !receiver.tail_blank) TVR_RECORD(st, DSME030);
   return st.count;
 }
@@ -276,7 +279,8 @@ int check_bbnrvu(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const bool digits = rec.field(kDsme.bbnrvu).part(kNumberField.number).numeric();
   c.bbnrvu = digits ? rec.field(kDsme.bbnrvu).part(kNumberField.number).digits() : 0;
   c.bbnrvu_prefix = c.bbnrvu / 100000;
-  const bool valid = digits && check_betriebsnummer(c.bbnrvu, kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid;
+  const bool valid =
+      digits && check_betriebsnummer(c.bbnrvu, kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid;
   if (!valid) {
     if (!rec.field(kDsme.bbnrvu).blank()) {
       TVR_RECORD(st, DSME142);
@@ -321,7 +325,8 @@ int check_azvu_kk_mnr_as(CheckState& st, const DsmeView& rec, DsmeContext& c) no
   if (!rec.field(kDsme.bbnr_kk).blank()) {
     const bool digits = rec.field(kDsme.bbnr_kk).part(kNumberField.number).numeric();
     c.bbnr_kk = digits ? rec.field(kDsme.bbnr_kk).part(kNumberField.number).digits() : 0;
-    kk_refused = !digits || check_betriebsnummer(c.bbnr_kk, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid;
+    kk_refused =
+        !digits || check_betriebsnummer(c.bbnr_kk, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid;
     if (!digits) {
       TVR_RECORD(st, DSME170);
     } else if (kind == kZftrv) {
