@@ -14,16 +14,9 @@
 namespace tvr::dua {
 namespace {
 
-// The fixed part. Bytes 4-8 stand where the other records carry VERFAHREN.
-struct DsquLayout {
-  Field kennung{0, 4};
-  Field reserve_4{4, 5};
-  Field bbnr_absender{9, 15};    // 8 characters and 7 blanks
-  Field bbnr_empfaenger{24, 15};  // 8 characters and 7 blanks
-  Field versions_nr{39, 2};
-  Field datum_erstellung{41, 20};
-  Field fehler_kz{61, 1};
-  Field fehler_anzahl{62, 1};
+// The fixed part: the head of the data records, whose VERFAHREN place (bytes
+// 4-8) an acknowledgement leaves blank, then its own fields.
+struct DsquLayout : RecordHeadLayout {
   Field version_kernpruefung{63, 2};
   Field reserve_65{65, 105};
   Field mmqd{170, 1};  // "J": DBQD follows
@@ -187,7 +180,7 @@ int check_creation(CheckState& st, const Rec& rec, const DsquContext& c) noexcep
 }
 
 int check_error_flags(CheckState& st, const Rec& rec, DsquContext& c) noexcept {
-  const FieldBytes kz = rec.field(kDsqu.fehler_kz);
+  const FieldBytes kz = rec.field(kDsqu.fehler_kennz);
   if (!kz.numeric()) {
     TVR_RECORD(st, DSQUv25);
   } else {
@@ -263,11 +256,11 @@ int check_dua_dsqu(CheckState& st, const char* record, int* length, int sender_k
 
   if (!rec.field(kDsqu.kennung).equals("DSQU")) TVR_RECORD(st, DSQUv01);
   if (!sender_kind_admitted(sender_kind)) TVR_RECORD(st, DSQUv02);
-  if (!rec.field(kDsqu.reserve_4).blank()) TVR_RECORD(st, DSQUv04);
+  if (!rec.field(kDsqu.verfahren).blank()) TVR_RECORD(st, DSQUv04);
   TVR_STOP_AT_NINE(
-      check_party_number(st, rec.field(kDsqu.bbnr_absender), c, fixed_sender(sender_kind), DSQUv06));
+      check_party_number(st, rec.field(kDsqu.absendernummer), c, fixed_sender(sender_kind), DSQUv06));
   TVR_STOP_AT_NINE(
-      check_party_number(st, rec.field(kDsqu.bbnr_empfaenger), c, fixed_receiver(sender_kind), DSQUv10));
+      check_party_number(st, rec.field(kDsqu.empfaengernummer), c, fixed_receiver(sender_kind), DSQUv10));
 
   // A wrong version does not end the check: the record has one layout.
   const FieldBytes version = rec.field(kDsqu.versions_nr);
