@@ -133,8 +133,8 @@ void BM_DsvvValid(benchmark::State& state) { run(state, dsvv(), tvr_dtval_dua_ds
 
 // Nine errors over the fixed part and the person blocks.
 void BM_DsvvFaulty(benchmark::State& state) {
-  Rec rec = dsvv().put(41, "20190616").put(63, "65150785M012").put(76, "X").put(92, "AZ*").put(146, "2");
-  rec.put(200 + 4, "          ").put(325 + 74, "1985071X").put(442 + 7, "1011X").put(442 + 51, "hauptstrasse");
+  Rec rec = dsvv().put(41, "20190616").put(63, "65150785M012").put(75, "1X").put(92, "AZ*").put(146, "2");
+  rec.put(200 + 4, "          ").put(325 + 74, "1985071X").put(442 + 7, "1011X");
   run(state, rec, tvr_dtval_dua_dsvv, 15);
 }
 
