@@ -1,7 +1,7 @@
 // DSQU, the DEUEV acknowledgement of a file: the fixed part field by field,
 // then the acknowledgement blocks its marks announce (DBQD for DEUEV, DBQK for
-// KVDR, DBQV for KVNR), the DBFE blocks and the tail. The record has no
-// character-class rule, so its export checks it whatever CharsetId it comes with.
+// KVDR, DBQV for KVNR), the DBFE blocks and the tail. Its export has no
+// charset test: an acknowledgement is checked whatever CharsetId it comes with.
 #include <cstring>
 
 #include "core/betriebsnummer.h"
@@ -53,18 +53,33 @@ struct DbqKind {
   const char (&kennung)[5];
   const char* verfahren;
   int verfahren_length;
-  int kennung_code;  // "v01"
-  int length_code;   // "v02"
+  int kennung_code;    // "v01"
+  int length_code;     // "v02"
   int verfahren_code;  // "v05"
   // The seven number fields in field order: "v07", "v09", "v11", "v15", "v17", "v19", "v21".
   int numeric_codes[7];
 };
 
-inline constexpr DbqKind kDbqd{"DBQD", "DEUEV", 5, DBQDv01, DBQDv02, DBQDv05,
+inline constexpr DbqKind kDbqd{"DBQD",
+                               "DEUEV",
+                               5,
+                               DBQDv01,
+                               DBQDv02,
+                               DBQDv05,
                                {DBQDv07, DBQDv09, DBQDv11, DBQDv15, DBQDv17, DBQDv19, DBQDv21}};
-inline constexpr DbqKind kDbqk{"DBQK", "KVDR", 4, DBQKv01, DBQKv02, DBQKv05,
+inline constexpr DbqKind kDbqk{"DBQK",
+                               "KVDR",
+                               4,
+                               DBQKv01,
+                               DBQKv02,
+                               DBQKv05,
                                {DBQKv07, DBQKv09, DBQKv11, DBQKv15, DBQKv17, DBQKv19, DBQKv21}};
-inline constexpr DbqKind kDbqv{"DBQV", "KVNR", 4, DBQVv01, DBQVv02, DBQVv05,
+inline constexpr DbqKind kDbqv{"DBQV",
+                               "KVNR",
+                               4,
+                               DBQVv01,
+                               DBQVv02,
+                               DBQVv05,
                                {DBQVv07, DBQVv09, DBQVv11, DBQVv15, DBQVv17, DBQVv19, DBQVv21}};
 
 // A block of fewer than 63 bytes is refused (there is no shortened form); a
@@ -74,7 +89,8 @@ int check_dbq(CheckState& st, const DbqKind& kind, const char* block, int remain
   if (!check_block_length(st, remaining, kDbqLength, kDbqLength, kind.length_code)) return st.count;
   const auto field = [block](Field f) { return field_at(block, f); };
   if (!field(kDbq.kennung).equals(kind.kennung)) TVR_RECORD(st, kind.kennung_code);
-  if (std::memcmp(field(kDbq.verfahren), kind.verfahren, static_cast<std::size_t>(kind.verfahren_length)) != 0)
+  if (std::memcmp(field(kDbq.verfahren), kind.verfahren, static_cast<std::size_t>(kind.verfahren_length)) !=
+      0)
     TVR_RECORD(st, kind.verfahren_code);
   const Field numbers[] = {kDbq.datum_verarbeitung, kDbq.datum_erstellung,   kDbq.dateinummer,
                            kDbq.anzahl_datensaetze, kDbq.anzahl_fehlerfreie, kDbq.anzahl_fehlerhafte,

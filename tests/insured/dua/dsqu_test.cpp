@@ -30,14 +30,17 @@ Rec dsqu_fixed(const char* marks, const char* created = "20190601080000000000") 
 // An acknowledgement block: processing and creation date, file number and
 // the four counts.
 Rec dbq(const char* id, const char* verfahren) {
-  return Rec(63).put(0, id).put(4, verfahren).put(9,
-                                                  "20190601"
-                                                  "20190531"
-                                                  "000001"
-                                                  "00000005"
-                                                  "00000004"
-                                                  "00000001"
-                                                  "00000002");
+  return Rec(63)
+      .put(0, id)
+      .put(4, verfahren)
+      .put(9,
+           "20190601"
+           "20190531"
+           "000001"
+           "00000005"
+           "00000004"
+           "00000001"
+           "00000002");
 }
 Rec dbqd() { return dbq("DBQD", "DEUEV"); }
 Rec dbqk() { return dbq("DBQK", "KVDR "); }
@@ -67,13 +70,10 @@ TEST(DuaDsqu, ValidRecords) {
       {"SenderKind 7 with DBQD", dsqu_d(), kKvtrv, kDate, 1},
       {"SenderKind 7 with DBQD, DBQK and DBQV", dsqu_dkv(), kKvtrv, kDate, 1},
       {"SenderKind 8 from 76641777", with(dsqu_d(), 9, "76641777"), kBatrv, kDate, 1},
-      {"SenderKind 8 with an A number on 20180101",
-       with(dsqu_d(), 9, "A1234564").put(41, "20171231"),
-       kBatrv,
-       "20180101120000",
-       1},
-      {"SenderKind 38 from the pension insurance", with(dsqu_d(), 9, "66667777").put(24, "12345671"), 38, kDate,
-       1},
+      {"SenderKind 8 with an A number on 20180101", with(dsqu_d(), 9, "A1234564").put(41, "20171231"), kBatrv,
+       "20180101120000", 1},
+      {"SenderKind 38 from the pension insurance", with(dsqu_d(), 9, "66667777").put(24, "12345671"), 38,
+       kDate, 1},
       // No charset test: any CharsetId is checked, without a "P01" entry.
       {"CharsetId 7", dsqu_dkv(), kKvtrv, kDate, 7},
       {"any two digits of VERSION-KERNPRUEFUNG", with(dsqu_d(), 63, "99"), kKvtrv, kDate, 1},
@@ -87,8 +87,13 @@ TEST(DuaDsqu, ValidRecords) {
   }
   // The admitted SenderKinds.
   for (const int kind : {7, 8, 10, 12, 18, 19, 38, 39, 43}) {
-    const Rec rec = with(dsqu_d(), 9, kind == 8 ? "76641777" : kind == 10 ? "32349289" : "66667777")
-                        .put(24, kind == 39 ? "76641777" : kind == 7 || kind == 12 ? "66667777" : "12345671");
+    const Rec rec = with(dsqu_d(), 9,
+                         kind == 8    ? "76641777"
+                         : kind == 10 ? "32349289"
+                                      : "66667777")
+                        .put(24, kind == 39                ? "76641777"
+                                 : kind == 7 || kind == 12 ? "66667777"
+                                                           : "12345671");
     EXPECT_EQ(check(rec, kind).codes, Codes()) << kind;
   }
 }
@@ -102,10 +107,17 @@ TEST(DuaDsqu, FixedPartRules) {
       {"SenderKind 0", d, 0, kDate, {"DSQUv02"}},
       {"bytes 4-8", with(d, 4, "DEUEV"), kKvtrv, kDate, {"DSQUv04"}},
       {"sender unreadable", with(d, 9, "1234567X"), kKvtrv, kDate, {"DSQUv06"}},
-      {"sender check digit, tail not blank: one code", with(d, 9, "12345672      X"), kKvtrv, kDate, {"DSQUv06"}},
+      {"sender check digit, tail not blank: one code",
+       with(d, 9, "12345672      X"),
+       kKvtrv,
+       kDate,
+       {"DSQUv06"}},
       {"sender prefix refused in mode 2", with(d, 9, "10000001"), kKvtrv, kDate, {"DSQUv06"}},
       {"sender A number with a wrong check digit", with(d, 9, "A1234567"), kKvtrv, kDate, {"DSQUv06"}},
-      {"sender A number before 20180101", with(d, 9, "A1234564").put(41, "20171201"), kKvtrv, "20171215120000",
+      {"sender A number before 20180101",
+       with(d, 9, "A1234564").put(41, "20171201"),
+       kKvtrv,
+       "20171215120000",
        {"DSQUv06"}},
       {"sender tail", with(d, 23, "X"), kKvtrv, kDate, {"DSQUv06"}},
       {"SenderKind 8 from another number", d, kBatrv, kDate, {"DSQUv09"}},
@@ -121,11 +133,22 @@ TEST(DuaDsqu, FixedPartRules) {
       {"SenderKind 7 to an A number", with(d, 24, "A1234564"), kKvtrv, kDate, {}},
       {"SenderKind 39 not to 76641777", with(d, 9, "66667777"), 39, kDate, {"DSQUv13"}},
       {"SenderKind 41 not to 32349289", d, 41, kDate, {"DSQUv02", "DSQUv13"}},
-      {"version not digits, the check goes on", with(d, 39, "0X").put(0, "DSQX").put(62, "X"), kKvtrv, kDate,
+      {"version not digits, the check goes on",
+       with(d, 39, "0X").put(0, "DSQX").put(62, "X"),
+       kKvtrv,
+       kDate,
        {"DSQUv01", "DSQUv15", "DSQUv28"}},
-      {"version 02, the check goes on", with(d, 39, "02").put(63, "  "), kKvtrv, kDate, {"DSQUv16", "DSQUv37"}},
+      {"version 02, the check goes on",
+       with(d, 39, "02").put(63, "  "),
+       kKvtrv,
+       kDate,
+       {"DSQUv16", "DSQUv37"}},
       {"creation not 20 digits", with(d, 60, "X"), kKvtrv, kDate, {"DSQUv18"}},
-      {"creation date and time invalid", with(d, 41, "20190631246000"), kKvtrv, kDate, {"DSQUv19", "DSQUv21"}},
+      {"creation date and time invalid",
+       with(d, 41, "20190631246000"),
+       kKvtrv,
+       kDate,
+       {"DSQUv19", "DSQUv21"}},
       {"creation after the processing date", with(d, 41, "20190616"), kKvtrv, kDate, {"DSQUv20"}},
       {"creation at the processing time", with(d, 41, "20190615120000"), kKvtrv, kDate, {"DSQUv22"}},
       {"creation one second earlier", with(d, 41, "20190615115959999999"), kKvtrv, kDate, {}},
@@ -141,7 +164,10 @@ TEST(DuaDsqu, FixedPartRules) {
       {"MMQK refused", with(marks, 171, "X"), kKvtrv, kDate, {"DSQUv45", "DSQUv49"}},
       {"MMQV refused", with(marks, 172, "X"), kKvtrv, kDate, {"DSQUv47", "DSQUv49"}},
       {"all marks N", marks, kKvtrv, kDate, {"DSQUv49"}},
-      {"SenderKind 8 with DBQV", with(d, 9, "76641777").put(172, "J").append(dbqv()), kBatrv, kDate,
+      {"SenderKind 8 with DBQV",
+       with(d, 9, "76641777").put(172, "J").append(dbqv()),
+       kBatrv,
+       kDate,
        {"DSQUv50"}},
       {"RESERVE 173-189", with(d, 189, "X"), kKvtrv, kDate, {"DSQUv51"}},
   };
@@ -192,8 +218,13 @@ TEST(DuaDsqu, Blocks) {
       {"DBQK VERFAHREN", with(dsqu_dkv(), 253 + 4, "KVNR "), {"DBQKv05"}},
       {"DBQV VERFAHREN", with(dsqu_dkv(), 316 + 4, "KVDR "), {"DBQVv05"}},
       {"every number field not digits",
-       with(dsqu_d(), 190 + 16, "X").put(190 + 24, "X").put(190 + 30, "X").put(190 + 38, "X")
-           .put(190 + 46, "X").put(190 + 54, "X").put(190 + 62, "X"),
+       with(dsqu_d(), 190 + 16, "X")
+           .put(190 + 24, "X")
+           .put(190 + 30, "X")
+           .put(190 + 38, "X")
+           .put(190 + 46, "X")
+           .put(190 + 54, "X")
+           .put(190 + 62, "X"),
        {"DBQDv07", "DBQDv09", "DBQDv11", "DBQDv15", "DBQDv17", "DBQDv19", "DBQDv21"}},
       {"DBQK counts", with(dsqu_dkv(), 253 + 31, "0000000X"), {"DBQKv15"}},
       {"DBQV counts", with(dsqu_dkv(), 316 + 55, "       1"), {"DBQVv21"}},
@@ -228,8 +259,17 @@ TEST(DuaDsqu, ReturnedAcknowledgementCarriesItsDbfeBlocks) {
 }
 
 TEST(DuaDsqu, NinthErrorEndsTheCheck) {
-  const Rec bad = with(dsqu_d(), 0, "DSQX").put(4, "X").put(9, "X").put(24, "X").put(39, "X").put(41, "X")
-                      .put(61, "XX").put(63, "X").put(100, "X").put(170, "XXX").put(180, "X");
+  const Rec bad = with(dsqu_d(), 0, "DSQX")
+                      .put(4, "X")
+                      .put(9, "X")
+                      .put(24, "X")
+                      .put(39, "X")
+                      .put(41, "X")
+                      .put(61, "XX")
+                      .put(63, "X")
+                      .put(100, "X")
+                      .put(170, "XXX")
+                      .put(180, "X");
   const CheckResult r = check(bad, 3);
   EXPECT_EQ(r.count, 9);
   EXPECT_EQ(r.codes, Codes({"DSQUv01", "DSQUv02", "DSQUv04", "DSQUv06", "DSQUv10", "DSQUv15", "DSQUv18",

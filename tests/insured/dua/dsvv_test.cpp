@@ -31,7 +31,8 @@ Rec dsvv_fixed(const char* marks = "JJJ") {
 Rec dsvv() { return dsvv_fixed().append(dbna()).append(dbgb()).append(dban()); }
 
 CheckResult check(const Rec& rec, int kind = kAgtrv, const char* timestamp = kDate, int flags = 0) {
-  return run_check(tvr_dtval_dua_dsvv, rec, Options{.flags = flags, .sender_kind = kind, .timestamp = timestamp});
+  return run_check(tvr_dtval_dua_dsvv, rec,
+                   Options{.flags = flags, .sender_kind = kind, .timestamp = timestamp});
 }
 
 void run_cases(const std::vector<Case>& cases) {
@@ -48,7 +49,8 @@ TEST(DuaDsvv, ValidRecords) {
   for (const int kind : {kRvtag, 74}) EXPECT_EQ(check(from_rv, kind).codes, Codes()) << kind;
   EXPECT_EQ(check(dsvv(), kZstrv).codes, Codes());
   // A blank GB-ORT passes.
-  EXPECT_EQ(check(dsvv_fixed().append(dbna()).append(dbgb().put(83, "      ")).append(dban())).codes, Codes());
+  EXPECT_EQ(check(dsvv_fixed().append(dbna()).append(dbgb().put(83, "      ")).append(dban())).codes,
+            Codes());
 }
 
 TEST(DuaDsvv, LengthRules) {
@@ -94,9 +96,15 @@ TEST(DuaDsvv, FixedPartRules) {
       {"sender refused, tail not blank: one code", with(v, 9, "12345672      X"), kAgtrv, kDate, {"DSVV020"}},
       {"sender prefix refused in mode 2", with(v, 9, "10000001"), kAgtrv, kDate, {"DSVV020"}},
       {"sender A number", with(v, 9, "A1234564"), kAgtrv, kDate, {}},
-      {"sender A number with a wrong check digit, tail", with(v, 9, "A1234567      X"), kAgtrv, kDate,
+      {"sender A number with a wrong check digit, tail",
+       with(v, 9, "A1234567      X"),
+       kAgtrv,
+       kDate,
        {"DSVV024", "DSVV020"}},
-      {"sender A number before 20180101", with(v, 9, "A1234564").put(41, "20171201"), kAgtrv, "20171215120000",
+      {"sender A number before 20180101",
+       with(v, 9, "A1234564").put(41, "20171201"),
+       kAgtrv,
+       "20171215120000",
        {"DSVV020"}},
       {"sender tail", with(v, 23, "X"), kAgtrv, kDate, {"DSVV020"}},
       // Nothing more is tested of an unreadable receiver: not its fixed number, not its tail.
@@ -153,20 +161,27 @@ TEST(DuaDsvv, MarksAndChain) {
       {"DBNA missing", dsvv_fixed().append(dbgb()).append(dban()), {"DSVV931"}, 200},
       {"DBGB missing", dsvv_fixed().append(dbna()).append(dban()), {"DSVV932"}, 325},
       {"DBAN missing", dsvv_fixed().append(dbna()).append(dbgb()), {"DSVV933"}, 442},
-      {"an unannounced block is surplus", dsvv_fixed("JJN").append(dbna()).append(dbgb()).append(dban()),
-       {"DSVV220", "DSVV910"}, 442},
+      {"an unannounced block is surplus",
+       dsvv_fixed("JJN").append(dbna()).append(dbgb()).append(dban()),
+       {"DSVV220", "DSVV910"},
+       442},
       {"the person blocks' codes in chain order",
        dsvv_fixed()
            .append(dbna().put(4, "          "))
            .append(dbgb().put(74, "1985071X"))
            .append(dban().put(7, "1011X")),
-       {"DBNA005", "DBGB100", "DBAN020"}, 575},
+       {"DBNA005", "DBGB100", "DBAN020"},
+       575},
       // SASC 999 and no GD: GESCHLECHT "X" of version 1 is refused.
-      {"GESCHLECHT X", dsvv_fixed().append(dbna()).append(dbgb().put(82, "X")).append(dban()), {"DBGB120"}, 575},
+      {"GESCHLECHT X",
+       dsvv_fixed().append(dbna()).append(dbgb().put(82, "X")).append(dban()),
+       {"DBGB120"},
+       575},
       // DBNA hands its lone "+" on to DBGB (an employer's one-character first name is refused too).
       {"first name +",
        dsvv_fixed().append(dbna().put(34, "+  ")).append(dbgb().put(4, "+         ")).append(dban()),
-       {"DBNA029", "DBGB024"}, 575},
+       {"DBNA029", "DBGB024"},
+       575},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
