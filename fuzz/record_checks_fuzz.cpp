@@ -393,6 +393,21 @@ void run_patched(Input& in, const CallParams& p, const std::string& tmpl) {
   run_exports(record.data(), static_cast<int>(record.size()), p, nullptr);
 }
 
+// A template and the SenderKind it is valid for.
+struct Template {
+  const std::string& record;
+  int sender_kind;
+};
+
+// Patches one of two templates, chosen by the next input byte; on every other
+// input the call takes the template's SenderKind, so the block rules are reached.
+void run_one_of_two(Input& in, CallParams p, const Template& first, const Template& second) {
+  const std::uint8_t choice = in.take();
+  const Template& t = choice % 2 == 1 ? second : first;
+  if (choice % 4 < 2) p.sender_kind = t.sender_kind;
+  run_patched(in, p, t.record);
+}
+
 void fuzz_dsme_patched(Input in) {
   const CallParams p = take_call_params(in);
   static const std::string kTemplate = dsme_template();
@@ -427,10 +442,7 @@ void fuzz_dsae_patched(Input in) {
   CallParams p = take_call_params(in);
   static const std::string kPeriods = dsae_template(false);
   static const std::string kBenefits = dsae_template(true);
-  const std::uint8_t choice = in.take();
-  const bool benefits = choice % 2 == 1;
-  if (choice % 4 < 2) p.sender_kind = benefits ? 7 : 8;
-  run_patched(in, p, benefits ? kBenefits : kPeriods);
+  run_one_of_two(in, p, {kPeriods, 8}, {kBenefits, 7});
 }
 
 // Valid DSBDs of a health insurer (SenderKind 6): version 02 of BTRAG with
@@ -522,9 +534,7 @@ void fuzz_dskk_patched(Input in) {
   CallParams p = take_call_params(in);
   static const std::string kVersion01 = dskk_template(false);
   static const std::string kVersion02 = dskk_template(true);
-  const std::uint8_t choice = in.take();
-  if (choice % 4 < 2) p.sender_kind = 4;
-  run_patched(in, p, choice % 2 == 1 ? kVersion02 : kVersion01);
+  run_one_of_two(in, p, {kVersion01, 4}, {kVersion02, 4});
 }
 
 // Valid DSQUs of a health insurer to the pension insurance (SenderKind 7):
@@ -546,9 +556,7 @@ void fuzz_dsqu_patched(Input in) {
   CallParams p = take_call_params(in);
   static const std::string kDbqd = dsqu_template(false);
   static const std::string kAll = dsqu_template(true);
-  const std::uint8_t choice = in.take();
-  if (choice % 4 < 2) p.sender_kind = 7;
-  run_patched(in, p, choice % 2 == 1 ? kAll : kDbqd);
+  run_one_of_two(in, p, {kDbqd, 7}, {kAll, 7});
 }
 
 // A valid DSVV of an employer (SenderKind 15) with the DSME template's person
