@@ -476,7 +476,8 @@ std::string dsbd_template(bool version3) {
     address.replace(171, 1, "5");
     std::string dbtn(108, ' ');
     dbtn.replace(0, 4, "DBTN");
-    for (std::size_t at : {4, 36, 68}) dbtn.replace(at, 25, "J201901012019020112345671");
+    for (const std::size_t at : {std::size_t{4}, std::size_t{36}, std::size_t{68}})
+      dbtn.replace(at, 25, "J201901012019020112345671");
     return r + address + dbtn;
   }
   r.replace(307, 1, "A");
