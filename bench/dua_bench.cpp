@@ -30,6 +30,10 @@ void BM_DsmeFaulty(benchmark::State& state) { run(state, tvr::testkit::dsme_v04_
 // The accident insurance's annual report (GD 92) with nine DBUV entries.
 void BM_DsmeNineUvEntries(benchmark::State& state) { run(state, tvr::testkit::dsme_gd92(9), tvr_dtval_dua_dsme); }
 
+// The largest valid DSME: a health insurer's registration with DBME, DBNA,
+// DBAN, DBKS and the former report's data (DBBM), 1795 bytes.
+void BM_DsmeLargestValid(benchmark::State& state) { run(state, tvr::testkit::dsme_with_dbbm(), tvr_dtval_dua_dsme, 4); }
+
 void BM_DskoValid(benchmark::State& state) {
   const Rec rec = Rec(415)
                       .put(0, "DSKODEUEV12345671").put(24, "66667777").put(39, "0420190601080000000000")
@@ -141,6 +145,7 @@ void BM_DsvvFaulty(benchmark::State& state) {
 BENCHMARK(BM_DsmeValid);
 BENCHMARK(BM_DsmeFaulty);
 BENCHMARK(BM_DsmeNineUvEntries);
+BENCHMARK(BM_DsmeLargestValid);
 BENCHMARK(BM_DsaeValid);
 BENCHMARK(BM_DsaeFaulty);
 BENCHMARK(BM_DsbdValid);

@@ -324,7 +324,8 @@ std::string dsme_template() {
 }
 
 // Valid DSMEs that carry the further blocks: the accident-insurance block of
-// versions 04 (two entries) and 01, DBEU with DBVR, DBKS, DBSV, DBRG, DBSO.
+// versions 04 (two entries) and 01, DBEU with DBVR, DBKS, DBSV, DBRG, DBSO,
+// DBKV (a change of health insurer) and DBKS with DBBM.
 std::string dsme_further_template(int which) {
   const std::string base = dsme_template();
   std::string fixed = base.substr(0, 559);
@@ -334,7 +335,7 @@ std::string dsme_further_template(int which) {
   const std::string dbgb = base.substr(831, 117);
   const std::string dban = base.substr(948, 133);
   const std::string uv_entry = make_block(71, {{3, "01064065"}, {18, "123456"}, {38, "01064065"}, {53, "01"}, {61, "001000"}});
-  switch (which % 7) {
+  switch (which % 9) {
     case 0:
       put(fixed, 162, "00092");
       put(fixed, 170, "JNNNNJNNNN");
@@ -365,6 +366,18 @@ std::string dsme_further_template(int which) {
       put(fixed, 165, "80");
       put(fixed, 170, "NNNNNNNNNJ");
       return fixed + make_block(208, {{0, "DBRG"}, {206, "01"}});
+    case 7:
+      put(fixed, 165, "58");
+      put(fixed, 170, "NNNNNNNNNN");
+      put(fixed, 188, "J");
+      return fixed + make_block(150, {{0, "DBKVN00302019060120190630"},
+                                      {25, "0000000000000000"},
+                                      {68, "1111W003000000030000000300000"}});
+    case 8:
+      put(fixed, 170, "JJNJNNJNNN");
+      put(fixed, 359, "J");
+      return fixed + dbme + dbna + dban + make_block(220, {{0, "DBKSK"}}) +
+             make_block(611, {{0, "DBBMN"}, {17, "101100000"}, {26, "2019060100000000"}, {61, "WN0000000000000000"}});
     default:
       put(fixed, 63, "            ");
       put(fixed, 24, "66667777");
@@ -419,7 +432,8 @@ void fuzz_dsme_further_blocks_patched(Input in) {
   static const std::string kTemplates[] = {dsme_further_template(0), dsme_further_template(1),
                                            dsme_further_template(2), dsme_further_template(3),
                                            dsme_further_template(4), dsme_further_template(5),
-                                           dsme_further_template(6)};
+                                           dsme_further_template(6), dsme_further_template(7),
+                                           dsme_further_template(8)};
   run_patched(in, p, kTemplates[in.take() % std::size(kTemplates)]);
 }
 

@@ -92,21 +92,23 @@ const tables::BvScheme* bv_scheme_row_of_betriebsnummer(int number) noexcept {
 
 // ---- Betriebsnummer and sender numbers ----------------------------------------------
 
-int check_betriebsnummer(int number, int mode, int date) noexcept {
+BetriebsnummerResult check_betriebsnummer(int number, int mode, int date) noexcept {
   // An A number (a ten-digit value) or a negative value is no Betriebsnummer.
-  if (number < 100000 || number > kLargestBetriebsnummer) return -1;
+  if (number < 100000 || number > kLargestBetriebsnummer) return BetriebsnummerResult::refused;
   const int prefix = number / kPrefixDivisor;
   const bool prefix_106_to_108 = prefix >= 106 && prefix <= 108;
 
   // From 20150401 the prefixes 106-108 are issued without a check digit.
-  if (date >= 20150401 && prefix_106_to_108) return 0;
+  if (date >= 20150401 && prefix_106_to_108) return BetriebsnummerResult::valid;
 
   if ((mode & kBbnrAnyPrefix) == 0) {
-    if (prefix >= 100 && prefix <= 109 && !prefix_106_to_108) return -1;
-    if (prefix_106_to_108 && (mode & kBbnrPrefix106To108) == 0) return -1;
-    if (!(prefix >= 100 && prefix <= 109) && (mode & kBbnrOrdinaryPrefix) == 0) return -1;
+    if (prefix >= 100 && prefix <= 109 && !prefix_106_to_108) return BetriebsnummerResult::refused;
+    if (prefix_106_to_108 && (mode & kBbnrPrefix106To108) == 0) return BetriebsnummerResult::refused;
+    if (!(prefix >= 100 && prefix <= 109) && (mode & kBbnrOrdinaryPrefix) == 0)
+      return BetriebsnummerResult::refused;
   }
-  return check_digit_matches(digits_of<8>(number)) ? 0 : -2;
+  return check_digit_matches(digits_of<8>(number)) ? BetriebsnummerResult::valid
+                                                   : BetriebsnummerResult::check_digit;
 }
 
 int parse_sender_number(const char* text, int length) noexcept {
@@ -168,7 +170,8 @@ int is_dguv_bbnr_uv(int number, int year) noexcept {
   return tables::listed_on(tables::kDguvUvInsurers, number, year) ? 1 : 0;
 }
 
-int check_uv_mitgliedsnummer(int insurer, const char* text, int width, int date, int flag) noexcept {
+UvMitgliedsnummerResult check_uv_mitgliedsnummer(int insurer, const char* text, int width, int date,
+                                                 int flag) noexcept {
   // The new formats hold from 20190101; the DGUV reports (flag 1) take them
   // from 20181101.
   const bool new_rule = from(date, 20190101) || (flag == 1 && from(date, 20181101));
@@ -181,12 +184,12 @@ int check_uv_mitgliedsnummer(int insurer, const char* text, int width, int date,
   for (; row != std::end(rules) && row->insurer == insurer; ++row) {
     if (row->rule_set != tables::kUvEitherRule && row->rule_set != wanted) continue;
     if (!within(date, row->from, row->until)) continue;
-    if (row->allowed == nullptr) return 0;
+    if (row->allowed == nullptr) return UvMitgliedsnummerResult::valid;
     const int length = text && width > 0 ? trimmed_length(text, width) : 0;
-    if (length < row->min_length || length > row->max_length) return -1;
-    return row->allowed(text, length) ? 0 : -2;
+    if (length < row->min_length || length > row->max_length) return UvMitgliedsnummerResult::length;
+    return row->allowed(text, length) ? UvMitgliedsnummerResult::valid : UvMitgliedsnummerResult::bad_char;
   }
-  return 0;  // an insurer without a rule
+  return UvMitgliedsnummerResult::valid;  // an insurer without a rule
 }
 
 int is_known_uv_institutionskennzeichen(int ik, int date) noexcept {

@@ -15,10 +15,16 @@ enum BetriebsnummerMode : int {
   kBbnrPrefix106To108 = 4   // the prefixes 106-108
 };
 
-// 0 valid, -1 prefix or range refused, -2 check digit wrong. date 0: no dated
-// rule. Any value above 99,999,999 (an A number read as 100 followed by seven
-// digits) is -1.
-int check_betriebsnummer(int number, int mode, int date) noexcept;
+// The result of check_betriebsnummer.
+enum class BetriebsnummerResult : int {
+  valid = 0,
+  refused = -1,      // the prefix is not allowed in the mode, or the value is no eight-digit number
+  check_digit = -2,  // the check digit is wrong
+};
+
+// date 0: no dated rule. Any value above 99,999,999 (an A number read as 100
+// followed by seven digits) is refused.
+BetriebsnummerResult check_betriebsnummer(int number, int mode, int date) noexcept;
 
 // The sender number of a field (callers pass 8 characters): its digits as a
 // number, or for "A" and digits 100 followed by the digits (1000000000 and
@@ -44,9 +50,14 @@ int check_bbnr_uv_a08(int number) noexcept;            // 0 listed for reason A0
 int check_bbnr_uv_a09(int number, int date) noexcept;  // 0 listed for reason A09, else 1
 int is_uv_a07_betriebsnummer(int number, int date) noexcept;  // 1 listed for reason A07
 int is_dguv_bbnr_uv(int number, int year) noexcept;    // 1 accepted in the DGUV reports
-// 0 valid or insurer without a rule, -1 wrong length, -2 a character outside
-// the insurer's set.
-int check_uv_mitgliedsnummer(int insurer, const char* text, int width, int date, int flag) noexcept;
+// The result of check_uv_mitgliedsnummer.
+enum class UvMitgliedsnummerResult : int {
+  valid = 0,      // also for an insurer without a rule
+  length = -1,    // the length (without trailing blanks) is outside the insurer's range
+  bad_char = -2,  // a character outside the insurer's set
+};
+UvMitgliedsnummerResult check_uv_mitgliedsnummer(int insurer, const char* text, int width, int date,
+                                                 int flag) noexcept;
 // 1 when the nine-digit institution code is listed and valid on the date.
 int is_known_uv_institutionskennzeichen(int ik, int date) noexcept;
 // 0 when the institution code has a correct check digit, else 1.

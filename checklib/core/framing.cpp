@@ -94,8 +94,9 @@ NumberFieldCheck check_number_field(const NumberField& number, int mode, int dat
   if (!number.readable()) return NumberFieldCheck::unreadable;
   if (number.a_number)
     return check_a_number(number.value) == 0 ? NumberFieldCheck::valid : NumberFieldCheck::refused_a_number;
-  return check_betriebsnummer(number.value, mode, date) == 0 ? NumberFieldCheck::valid
-                                                             : NumberFieldCheck::refused_number;
+  return check_betriebsnummer(number.value, mode, date) == BetriebsnummerResult::valid
+             ? NumberFieldCheck::valid
+             : NumberFieldCheck::refused_number;
 }
 
 CreationStamp read_creation_stamp(const FieldBytes& stamp) noexcept {

@@ -69,6 +69,8 @@ const tables::BeitragsgruppeFit* beitragsgruppe_fit(int personengruppe, int date
 // Positions are 1-based as the key is described: digits 1-5 the occupation
 // (type or code), digits 6-9 the further features of the new form.
 
+using Key = TaetigkeitsschluesselResult;
+
 // From this date the reports carry the new form of the occupation key.
 constexpr int kNewFormFrom = 20111201;
 // From this date a new-form key of a few Personengruppen may leave digits 1-5
@@ -109,27 +111,36 @@ bool is_old_occupation_code(int code) noexcept {
 
 // The fifth digit of the old form: 0 only for some Personengruppen, 1-7 always,
 // 8 and 9 never. 0 when it passes, else the key's error code.
-int check_old_form_fifth_digit(const char* key, int personengruppe) noexcept {
+TaetigkeitsschluesselResult check_old_form_fifth_digit(const char* key, int personengruppe) noexcept {
   const int digit = digit_at(key, 4);
-  if (digit == 0 && !may_have_fifth_digit_zero(personengruppe)) return -5;
-  if (digit >= 8) return -4;
-  return 0;
+  if (digit == 0 && !may_have_fifth_digit_zero(personengruppe)) return Key::fifth_digit_0;
+  if (digit >= 8) return Key::fifth_digit_8_or_9;
+  return Key::valid;
 }
 
-// The features and the period of a new-form key: 1 when it fits, -7 or -8.
-int new_form_result(const char* key, int first_date, int second_date, int abgabegrund) noexcept {
-  if (!has_new_form_features(key)) return -7;
-  if (is_no_date(first_date) && is_no_date(second_date)) return 1;
-  if (in_reason_group(abgabegrund)) return before_cutoff(first_date, kNewFormFrom) ? -8 : 1;
-  return before_cutoff(first_date, kNewFormFrom) && before_cutoff(second_date, kNewFormFrom) ? -8 : 1;
+// Whether the period lies before the new form: judged by its first date alone
+// for the reasons of in_reason_group, else by both dates. ("The second date
+// after 20111200" is the same as "not before 20111201".) A period without
+// dates fits either form; the callers test that first.
+bool period_before_new_form(int first_date, int second_date, int abgabegrund) noexcept {
+  if (in_reason_group(abgabegrund)) return before_cutoff(first_date, kNewFormFrom);
+  return before_cutoff(first_date, kNewFormFrom) && before_cutoff(second_date, kNewFormFrom);
 }
 
-// The period of an old-form key: 0 when it fits, else -8. ("The second date
-// after 20111200" is the same as "not before 20111201".)
-int old_form_result(int first_date, int second_date, int abgabegrund) noexcept {
-  if (is_no_date(first_date) && is_no_date(second_date)) return 0;
-  if (in_reason_group(abgabegrund)) return before_cutoff(first_date, kNewFormFrom) ? 0 : -8;
-  return before_cutoff(first_date, kNewFormFrom) && before_cutoff(second_date, kNewFormFrom) ? 0 : -8;
+// The features and the period of a new-form key: valid_new when it fits,
+// features_out_of_range or form_not_fit_period.
+TaetigkeitsschluesselResult new_form_result(const char* key, int first_date, int second_date,
+                                            int abgabegrund) noexcept {
+  if (!has_new_form_features(key)) return Key::features_out_of_range;
+  if (is_no_date(first_date) && is_no_date(second_date)) return Key::valid_new;
+  return period_before_new_form(first_date, second_date, abgabegrund) ? Key::form_not_fit_period
+                                                                      : Key::valid_new;
+}
+
+// The period of an old-form key: valid when it fits, else form_not_fit_period.
+TaetigkeitsschluesselResult old_form_result(int first_date, int second_date, int abgabegrund) noexcept {
+  if (is_no_date(first_date) && is_no_date(second_date)) return Key::valid;
+  return period_before_new_form(first_date, second_date, abgabegrund) ? Key::valid : Key::form_not_fit_period;
 }
 
 }  // namespace
@@ -173,45 +184,45 @@ int is_valid_abgabegrund(int abgabegrund) noexcept {
 
 // ---- occupation key -----------------------------------------------------------
 
-int check_taetigkeitsschluessel(const char* key9, int first_date, int second_date, int abgabegrund,
-                                int personengruppe) noexcept {
-  if (key9 == nullptr) return -6;
+TaetigkeitsschluesselResult check_taetigkeitsschluessel(const char* key9, int first_date, int second_date,
+                                                        int abgabegrund, int personengruppe) noexcept {
+  if (key9 == nullptr) return Key::not_a_key;
   const bool features_are_digits = is_numeric(key9 + 5, 4) != 0;
 
   if (is_numeric(key9, 5) == 0) {
     // Only the new-form key of a few Personengruppen may leave digits 1-5
     // blank, and only for a period that reaches the date from which that is
     // allowed.
-    if (is_blank(key9, 5) == 0 || !may_leave_occupation_blank(personengruppe)) return -6;
+    if (is_blank(key9, 5) == 0 || !may_leave_occupation_blank(personengruppe)) return Key::not_a_key;
     if (!is_no_date(first_date) && before_cutoff(first_date, kBlankOccupationFrom) &&
         before_cutoff(second_date, kBlankOccupationFrom))
-      return -6;
-    if (!features_are_digits) return -6;
+      return Key::not_a_key;
+    if (!features_are_digits) return Key::not_a_key;
     return new_form_result(key9, first_date, second_date, abgabegrund);
   }
 
   if (features_are_digits) {
-    if (is_kldb_code(digits_value(key9, 5)) == 0) return -1;
+    if (is_kldb_code(digits_value(key9, 5)) == 0) return Key::unknown_occupation;
     return new_form_result(key9, first_date, second_date, abgabegrund);
   }
 
   // Old form: positions 6-9 are not tested here.
-  if (!is_old_occupation_code(digits_value(key9, 3))) return -1;
-  if (const int fifth = check_old_form_fifth_digit(key9, personengruppe); fifth != 0) return fifth;
+  if (!is_old_occupation_code(digits_value(key9, 3))) return Key::unknown_occupation;
+  if (const auto fifth = check_old_form_fifth_digit(key9, personengruppe); fifth != Key::valid) return fifth;
   return old_form_result(first_date, second_date, abgabegrund);
 }
 
-int check_taetigkeitsschluessel_old(const char* key9, int personengruppe) noexcept {
-  if (key9 == nullptr || is_numeric(key9, 5) == 0) return -1;
-  if (!is_old_occupation_code(digits_value(key9, 3))) return -1;
-  if (is_blank(key9 + 5, 4) == 0) return -2;
+TaetigkeitsschluesselResult check_taetigkeitsschluessel_old(const char* key9, int personengruppe) noexcept {
+  if (key9 == nullptr || is_numeric(key9, 5) == 0) return Key::unknown_occupation;
+  if (!is_old_occupation_code(digits_value(key9, 3))) return Key::unknown_occupation;
+  if (is_blank(key9 + 5, 4) == 0) return Key::features_not_blank;
   return check_old_form_fifth_digit(key9, personengruppe);
 }
 
-int check_taetigkeitsschluessel_new(const char* key9) noexcept {
-  if (key9 == nullptr || is_numeric(key9, 9) == 0) return -6;
-  if (is_kldb_code(digits_value(key9, 5)) == 0) return -1;
-  return has_new_form_features(key9) ? 0 : -7;
+TaetigkeitsschluesselResult check_taetigkeitsschluessel_new(const char* key9) noexcept {
+  if (key9 == nullptr || is_numeric(key9, 9) == 0) return Key::not_a_key;
+  if (is_kldb_code(digits_value(key9, 5)) == 0) return Key::unknown_occupation;
+  return has_new_form_features(key9) ? Key::valid : Key::features_out_of_range;
 }
 
 int is_kldb_code(int code) noexcept {

@@ -30,22 +30,33 @@ int check_personengruppe(int personengruppe, int check_date) noexcept;
 int is_valid_abgabegrund(int abgabegrund) noexcept;
 
 // ---- occupation key -----------------------------------------------------------
+// The result of the occupation key checks.
+enum class TaetigkeitsschluesselResult : int {
+  valid_new = 1,               // a valid key of the new form
+  valid = 0,                   // a valid key (of the old form where the check tells the forms apart)
+  unknown_occupation = -1,     // occupation type or code unknown (old form alone: also not five digits)
+  features_not_blank = -2,     // old form alone: positions 6-9 are not four blanks
+  fifth_digit_8_or_9 = -4,     // old form: fifth digit 8 or 9
+  fifth_digit_0 = -5,          // old form: fifth digit 0 outside Personengruppe 207 and 208
+  not_a_key = -6,              // not a key of either form (new form alone: not nine digits)
+  features_out_of_range = -7,  // digits 6-9 of the new form out of range
+  form_not_fit_period = -8,    // the form does not fit the period
+};
+
 // The nine-character occupation key of a report, with its period dates (or -1),
-// Abgabegrund and Personengruppe: 1 valid new form, 0 valid old form;
-// -1 occupation type or code unknown, -4 fifth digit 8 or 9, -5 fifth digit 0
-// outside Personengruppe 207 and 208, -6 not a key of either form, -7 digits
-// 6-9 of the new form out of range, -8 the form does not fit the period.
-int check_taetigkeitsschluessel(const char* key9, int first_date, int second_date, int abgabegrund,
-                                int personengruppe) noexcept;
+// Abgabegrund and Personengruppe: valid_new, valid (old form), unknown_occupation,
+// fifth_digit_8_or_9, fifth_digit_0, not_a_key, features_out_of_range or
+// form_not_fit_period.
+TaetigkeitsschluesselResult check_taetigkeitsschluessel(const char* key9, int first_date, int second_date,
+                                                        int abgabegrund, int personengruppe) noexcept;
 
-// The old form alone: 0 valid; -1 not five digits or digits 1-3 not an
-// occupation code, -2 positions 6-9 not four blanks, -4 fifth digit 8 or 9,
-// -5 fifth digit 0 outside Personengruppe 207 and 208.
-int check_taetigkeitsschluessel_old(const char* key9, int personengruppe) noexcept;
+// The old form alone: valid, unknown_occupation, features_not_blank,
+// fifth_digit_8_or_9 or fifth_digit_0.
+TaetigkeitsschluesselResult check_taetigkeitsschluessel_old(const char* key9, int personengruppe) noexcept;
 
-// The new form alone: 0 valid; -6 not nine digits, -1 digits 1-5 zero or not an
-// occupation type, -7 digits 6-9 out of range.
-int check_taetigkeitsschluessel_new(const char* key9) noexcept;
+// The new form alone: valid, not_a_key, unknown_occupation (digits 1-5 zero or
+// not an occupation type) or features_out_of_range.
+TaetigkeitsschluesselResult check_taetigkeitsschluessel_new(const char* key9) noexcept;
 
 // 1 when the number is above 0 and one of the five-digit occupation types of
 // the occupation classification of 2010, else 0.

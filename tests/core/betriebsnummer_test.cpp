@@ -21,33 +21,39 @@
 namespace tvr {
 namespace {
 
+// The number a check answers, as its result's value.
+template <typename Result>
+int code(Result r) {
+  return static_cast<int>(r);
+}
+
 // ---- Betriebsnummer -----------------------------------------------------------------
 
 TEST(CheckBetriebsnummer, CheckDigitIsSumOrFiveMoreOrLess) {
   // 1234567x: sum mod 10 is 1, so 1 and 6 are the valid check digits.
-  EXPECT_EQ(check_betriebsnummer(12345671, kBbnrOrdinaryPrefix, 0), 0);
-  EXPECT_EQ(check_betriebsnummer(12345676, kBbnrOrdinaryPrefix, 0), 0);
+  EXPECT_EQ(code(check_betriebsnummer(12345671, kBbnrOrdinaryPrefix, 0)), 0);
+  EXPECT_EQ(code(check_betriebsnummer(12345676, kBbnrOrdinaryPrefix, 0)), 0);
   for (int d : {0, 2, 3, 4, 5, 7, 8, 9})
-    EXPECT_EQ(check_betriebsnummer(12345670 + d, kBbnrOrdinaryPrefix, 0), -2) << d;
+    EXPECT_EQ(code(check_betriebsnummer(12345670 + d, kBbnrOrdinaryPrefix, 0)), -2) << d;
   // 9999999x: sum mod 10 is 3: s + 5 = 8; 01064065: s = 5, s - 5 = 0 is valid too.
-  EXPECT_EQ(check_betriebsnummer(99999998, kBbnrOrdinaryPrefix, 0), 0);
-  EXPECT_EQ(check_betriebsnummer(1064065, kBbnrOrdinaryPrefix, 0), 0);
-  EXPECT_EQ(check_betriebsnummer(1064060, kBbnrOrdinaryPrefix, 0), 0);
-  EXPECT_EQ(check_betriebsnummer(1064061, kBbnrOrdinaryPrefix, 0), -2);
+  EXPECT_EQ(code(check_betriebsnummer(99999998, kBbnrOrdinaryPrefix, 0)), 0);
+  EXPECT_EQ(code(check_betriebsnummer(1064065, kBbnrOrdinaryPrefix, 0)), 0);
+  EXPECT_EQ(code(check_betriebsnummer(1064060, kBbnrOrdinaryPrefix, 0)), 0);
+  EXPECT_EQ(code(check_betriebsnummer(1064061, kBbnrOrdinaryPrefix, 0)), -2);
 }
 
 TEST(CheckBetriebsnummer, RangeRefusedInEveryMode) {
   for (int mode : {0, 1, 2, 4, 6, 7}) {
-    EXPECT_EQ(check_betriebsnummer(99999, mode, 20200101), -1) << mode;
-    EXPECT_EQ(check_betriebsnummer(0, mode, 0), -1) << mode;
-    EXPECT_EQ(check_betriebsnummer(-10700008, mode, 20200101), -1) << mode;
-    EXPECT_EQ(check_betriebsnummer(INT_MIN, mode, 0), -1) << mode;
-    EXPECT_EQ(check_betriebsnummer(100000000, mode, 0), -1) << mode;
-    EXPECT_EQ(check_betriebsnummer(1001234564, mode, 0), -1) << mode;  // an A number
-    EXPECT_EQ(check_betriebsnummer(INT_MAX, mode, 20200101), -1) << mode;
+    EXPECT_EQ(code(check_betriebsnummer(99999, mode, 20200101)), -1) << mode;
+    EXPECT_EQ(code(check_betriebsnummer(0, mode, 0)), -1) << mode;
+    EXPECT_EQ(code(check_betriebsnummer(-10700008, mode, 20200101)), -1) << mode;
+    EXPECT_EQ(code(check_betriebsnummer(INT_MIN, mode, 0)), -1) << mode;
+    EXPECT_EQ(code(check_betriebsnummer(100000000, mode, 0)), -1) << mode;
+    EXPECT_EQ(code(check_betriebsnummer(1001234564, mode, 0)), -1) << mode;  // an A number
+    EXPECT_EQ(code(check_betriebsnummer(INT_MAX, mode, 20200101)), -1) << mode;
   }
-  EXPECT_EQ(check_betriebsnummer(100001, kBbnrOrdinaryPrefix, 0), 0);  // 00100001, the smallest
-  EXPECT_EQ(check_betriebsnummer(100000, kBbnrOrdinaryPrefix, 0), -2);
+  EXPECT_EQ(code(check_betriebsnummer(100001, kBbnrOrdinaryPrefix, 0)), 0);  // 00100001, the smallest
+  EXPECT_EQ(code(check_betriebsnummer(100000, kBbnrOrdinaryPrefix, 0)), -2);
 }
 
 TEST(CheckBetriebsnummer, PrefixClassesByMode) {
@@ -90,7 +96,7 @@ TEST(CheckBetriebsnummer, PrefixClassesByMode) {
       {10700008, 2, 20150331, -1},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(check_betriebsnummer(c.number, c.mode, c.date), c.expected)
+    EXPECT_EQ(code(check_betriebsnummer(c.number, c.mode, c.date)), c.expected)
         << c.number << " mode " << c.mode << " date " << c.date;
 }
 
@@ -184,7 +190,7 @@ TEST(TestNumbers, SenderRangeAndHealthInsurerList) {
 template <typename Row, std::size_t N>
 void expect_valid_betriebsnummern(const Row (&rows)[N], const char* list) {
   for (const Row& row : rows)
-    EXPECT_EQ(check_betriebsnummer(tables::number_of(row), kBbnrAnyPrefix, 0), 0)
+    EXPECT_EQ(code(check_betriebsnummer(tables::number_of(row), kBbnrAnyPrefix, 0)), 0)
         << list << ": " << tables::number_of(row);
 }
 
@@ -258,7 +264,7 @@ struct Field {
 };
 
 int check_mnr(int insurer, const char* text, int date, int flag) {
-  return check_uv_mitgliedsnummer(insurer, Field(text).bytes, 20, date, flag);
+  return code(check_uv_mitgliedsnummer(insurer, Field(text).bytes, 20, date, flag));
 }
 
 TEST(CheckUvMitgliedsnummer, TableCoversEveryInsurerWithARule) {
@@ -379,9 +385,9 @@ TEST(CheckUvMitgliedsnummer, OldAndNewRule) {
 }
 
 TEST(CheckUvMitgliedsnummer, NullTextIsBlank) {
-  EXPECT_EQ(check_uv_mitgliedsnummer(1064065, nullptr, 20, 20200101, 0), -1);
-  EXPECT_EQ(check_uv_mitgliedsnummer(12345671, nullptr, 20, 20200101, 0), 0);
-  EXPECT_EQ(check_uv_mitgliedsnummer(1064065, "123456", -3, 20200101, 0), -1);
+  EXPECT_EQ(code(check_uv_mitgliedsnummer(1064065, nullptr, 20, 20200101, 0)), -1);
+  EXPECT_EQ(code(check_uv_mitgliedsnummer(12345671, nullptr, 20, 20200101, 0)), 0);
+  EXPECT_EQ(code(check_uv_mitgliedsnummer(1064065, "123456", -3, 20200101, 0)), -1);
 }
 
 // ---- institution codes ---------------------------------------------------------------------
@@ -422,7 +428,7 @@ int check_bv(const char* text, int* scheme) { return static_cast<int>(check_mnr_
 TEST(BvSchemes, TableAndLookUps) {
   EXPECT_EQ(std::size(tables::kBvSchemes), 83u);
   for (const auto& row : tables::kBvSchemes) {
-    EXPECT_EQ(check_betriebsnummer(row.betriebsnummer, kBbnrAnyPrefix, 0), 0) << row.scheme;
+    EXPECT_EQ(code(check_betriebsnummer(row.betriebsnummer, kBbnrAnyPrefix, 0)), 0) << row.scheme;
     int scheme = 0;
     EXPECT_EQ(check_bv(row.pattern, &scheme), 0) << row.pattern;
     EXPECT_EQ(scheme, row.scheme) << row.pattern;

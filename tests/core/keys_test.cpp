@@ -15,6 +15,12 @@
 namespace tvr {
 namespace {
 
+// The number a check answers, as its result's value.
+template <typename Result>
+int code(Result r) {
+  return static_cast<int>(r);
+}
+
 constexpr int kNone = -1;
 
 // ---- contribution groups --------------------------------------------------------
@@ -206,7 +212,7 @@ TEST(CheckTaetigkeitsschluessel, PeriodOfTheNewForm) {
       {20111201, kNone, 14, 1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(check_taetigkeitsschluessel(kNewKey, c.d1, c.d2, c.grund, 101), c.expected)
+    EXPECT_EQ(code(check_taetigkeitsschluessel(kNewKey, c.d1, c.d2, c.grund, 101)), c.expected)
         << c.d1 << " " << c.d2 << " " << c.grund;
   }
 }
@@ -226,11 +232,11 @@ TEST(CheckTaetigkeitsschluessel, PeriodOfTheOldForm) {
       {kNone, 20111130, 50, 0},     {20111001, 20111002, 50, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(check_taetigkeitsschluessel(kOldKey, c.d1, c.d2, c.grund, 101), c.expected)
+    EXPECT_EQ(code(check_taetigkeitsschluessel(kOldKey, c.d1, c.d2, c.grund, 101)), c.expected)
         << c.d1 << " " << c.d2 << " " << c.grund;
   }
   // With no dates at all the old form is valid at any time.
-  EXPECT_EQ(check_taetigkeitsschluessel(kOldKey, kNone, kNone, 50, 101), 0);
+  EXPECT_EQ(code(check_taetigkeitsschluessel(kOldKey, kNone, kNone, 50, 101)), 0);
 }
 
 TEST(CheckTaetigkeitsschluessel, KeyContents) {
@@ -276,10 +282,10 @@ TEST(CheckTaetigkeitsschluessel, KeyContents) {
       {"     1111", 101, -6},  // only a few Personengruppen may leave the occupation blank
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(check_taetigkeitsschluessel(c.key, kNone, kNone, 10, c.personengruppe), c.expected)
+    EXPECT_EQ(code(check_taetigkeitsschluessel(c.key, kNone, kNone, 10, c.personengruppe)), c.expected)
         << c.key << " " << c.personengruppe;
   }
-  EXPECT_EQ(check_taetigkeitsschluessel(nullptr, kNone, kNone, 10, 101), -6);
+  EXPECT_EQ(code(check_taetigkeitsschluessel(nullptr, kNone, kNone, 10, 101)), -6);
 }
 
 TEST(CheckTaetigkeitsschluessel, BlankOccupationFromDecember2014) {
@@ -302,7 +308,7 @@ TEST(CheckTaetigkeitsschluessel, BlankOccupationFromDecember2014) {
       {"     5111", 20141201, kNone, 10, 107, -7},   {"     1117", 20141201, kNone, 10, 204, -7},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(check_taetigkeitsschluessel(c.key, c.d1, c.d2, c.grund, c.personengruppe), c.expected)
+    EXPECT_EQ(code(check_taetigkeitsschluessel(c.key, c.d1, c.d2, c.grund, c.personengruppe)), c.expected)
         << c.key << " " << c.d1 << " " << c.d2 << " " << c.personengruppe;
   }
 }
@@ -320,24 +326,24 @@ TEST(CheckTaetigkeitsschluesselOld, Codes) {
       {"01110    ", 207, 0},  {"01110    ", 208, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(check_taetigkeitsschluessel_old(c.key, c.personengruppe), c.expected) << c.key;
+    EXPECT_EQ(code(check_taetigkeitsschluessel_old(c.key, c.personengruppe)), c.expected) << c.key;
   }
 }
 
 TEST(CheckTaetigkeitsschluesselOld, AllOccupationCodes) {
   ASSERT_EQ(tables::kTaetigkeitOldCodes.size(), 341u);
   int accepted = 0;
-  for (int code = 0; code < 1000; ++code) {
+  for (int occupation = 0; occupation < 1000; ++occupation) {
     char key[10];
-    std::snprintf(key, sizeof key, "%03d11    ", code);
-    accepted += check_taetigkeitsschluessel_old(key, 101) == 0 ? 1 : 0;
+    std::snprintf(key, sizeof key, "%03d11    ", occupation);
+    accepted += code(check_taetigkeitsschluessel_old(key, 101)) == 0 ? 1 : 0;
   }
   EXPECT_EQ(accepted, 341);
-  EXPECT_EQ(check_taetigkeitsschluessel_old("01111    ", 101), 0);  // first of the published list
-  EXPECT_EQ(check_taetigkeitsschluessel_old("86411    ", 101), 0);  // last of the published list
-  EXPECT_EQ(check_taetigkeitsschluessel_old("55511    ", 101), 0);
-  EXPECT_EQ(check_taetigkeitsschluessel_old("66611    ", 101), 0);
-  EXPECT_EQ(check_taetigkeitsschluessel_old("66711    ", 101), -1);
+  EXPECT_EQ(code(check_taetigkeitsschluessel_old("01111    ", 101)), 0);  // first of the published list
+  EXPECT_EQ(code(check_taetigkeitsschluessel_old("86411    ", 101)), 0);  // last of the published list
+  EXPECT_EQ(code(check_taetigkeitsschluessel_old("55511    ", 101)), 0);
+  EXPECT_EQ(code(check_taetigkeitsschluessel_old("66611    ", 101)), 0);
+  EXPECT_EQ(code(check_taetigkeitsschluessel_old("66711    ", 101)), -1);
 }
 
 TEST(CheckTaetigkeitsschluesselNew, Codes) {
@@ -350,7 +356,7 @@ TEST(CheckTaetigkeitsschluesselNew, Codes) {
       {"01111    ", -6}, {"000001111", -1}, {"011051111", -1}, {"011045111", -7},
       {"011041711", -7}, {"011041131", -7}, {"011041115", -7},
   };
-  for (const Case& c : cases) EXPECT_EQ(check_taetigkeitsschluessel_new(c.key), c.expected) << c.key;
+  for (const Case& c : cases) EXPECT_EQ(code(check_taetigkeitsschluessel_new(c.key)), c.expected) << c.key;
 }
 
 TEST(IsKldbCode, OccupationTypes) {

@@ -545,21 +545,22 @@ int check_old_era_key(CheckState& st, const FieldBytes key, const DsmeContext& c
     if (!key.blank()) TVR_RECORD(st, DBME140);
   } else {
     switch (check_taetigkeitsschluessel_old(key, p)) {
-      case 0:
+      case TaetigkeitsschluesselResult::valid:
+      case TaetigkeitsschluesselResult::valid_new:
         break;
-      case -5:
+      case TaetigkeitsschluesselResult::fifth_digit_0:
         if (!key.equals("8888")) TVR_RECORD(st, DBME150);
         break;
-      case -4:
+      case TaetigkeitsschluesselResult::fifth_digit_8_or_9:
         TVR_RECORD(st, DBME150);
         break;
-      case -3:
-        TVR_RECORD(st, DBME148);
-        break;
-      case -2:
+      case TaetigkeitsschluesselResult::features_not_blank:
         TVR_RECORD(st, DBME152);
         break;
-      default:
+      case TaetigkeitsschluesselResult::unknown_occupation:
+      case TaetigkeitsschluesselResult::not_a_key:
+      case TaetigkeitsschluesselResult::features_out_of_range:
+      case TaetigkeitsschluesselResult::form_not_fit_period:
         TVR_RECORD(st, DBME146);
         break;
     }
@@ -592,7 +593,7 @@ int check_ttsc(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeC
       if (key.ch(i) != ' ' && (key.ch(i) < '0' || key.ch(i) > '9')) digits_and_blanks = false;
     if (!digits_and_blanks)
       TVR_RECORD(st, DBME149);
-    else if (check_taetigkeitsschluessel_old(key, p) != 0)
+    else if (check_taetigkeitsschluessel_old(key, p) != TaetigkeitsschluesselResult::valid)
       TVR_RECORD(st, DBME148);
     return st.count;
   }
@@ -619,8 +620,9 @@ int check_ttsc(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeC
       TVR_RECORD(st, DBME151);
       return st.count;
     }
-    const int rc = check_taetigkeitsschluessel(key, z, e, c.gd, p);
-    if (rc != 0 && rc != 1) TVR_RECORD(st, from_2014_12 ? DBME150_TTSC : DBME149);
+    const TaetigkeitsschluesselResult rc = check_taetigkeitsschluessel(key, z, e, c.gd, p);
+    if (rc != TaetigkeitsschluesselResult::valid && rc != TaetigkeitsschluesselResult::valid_new)
+      TVR_RECORD(st, from_2014_12 ? DBME150_TTSC : DBME149);
     return st.count;
   }
 

@@ -20,6 +20,26 @@
 namespace tvr::dua {
 namespace {
 
+// MITGLIEDS-NR of an accident insurer: the codes of a refused length and of a
+// character outside the insurer's set, per version.
+struct MemberNumberCodes {
+  int length, bad_char;
+};
+constexpr MemberNumberCodes kV01Mnr{DBUV020, DBUV022};
+constexpr MemberNumberCodes kEntryMnr{DBUV122_MITGLIEDS_NR, DBUV124};
+
+constexpr int member_number_code(UvMitgliedsnummerResult r, const MemberNumberCodes& codes) noexcept {
+  switch (r) {
+    case UvMitgliedsnummerResult::valid:
+      return kNoCode;
+    case UvMitgliedsnummerResult::length:
+      return codes.length;
+    case UvMitgliedsnummerResult::bad_char:
+      return codes.bad_char;
+  }
+  return kNoCode;
+}
+
 // The first ZEITRAUM-BEGINN the same-insurer rules and the hazard-tariff test apply to.
 constexpr int kSameInsurerFirstPeriod = 20140101;
 
@@ -72,7 +92,8 @@ int check_entry_v01(CheckState& st, const PaddedView<kDbuvV01EntryLength>& e, in
                     const DsmeContext& c) noexcept {
   const FieldBytes gts = e.field(kDbuvV01Entry.bbnr_gts);
   const int bbnr_gts = insurer_number(gts);
-  if (bbnr_gts != 0 && (bbnr_gts < 0 || check_betriebsnummer(bbnr_gts, kBbnrOrdinaryPrefix, 0) != 0))
+  if (bbnr_gts != 0 &&
+      (bbnr_gts < 0 || check_betriebsnummer(bbnr_gts, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid))
     TVR_RECORD(st, DBUV102);
   if (!e.field(kDbuvV01Entry.bbnr_gts_tail).blank()) TVR_RECORD(st, DBUV102);
 
@@ -185,7 +206,7 @@ bool hazard_position_known(CheckState& st, FieldBytes gtst, int bbnruv, int bbnr
                            int* rc) noexcept {
   *rc = st.count;
   if (!st.has_flag(TVR_FLAG_GEFAHRTARIF) || before(c.date, kJun2014) || c.cancel != 0 ||
-      !c.zrbg >= kSameInsurerFirstPeriod || bbnruv <= 0 || bbnrgt <= 0 || gtst.blank())
+      c.zrbg < kSameInsurerFirstPeriod || bbnruv <= 0 || bbnrgt <= 0 || gtst.blank())
     return true;
   int known = 0;
   if (bbnrgt == bbnruv) {
@@ -250,9 +271,8 @@ int check_entry(CheckState& st, const PaddedView<kDbuvEntryLength>& e, const Dsm
     if (mnr.blank() && (reason.state == Reason::none || reason.letter('B'))) {
       TVR_RECORD(st, DBUV120_Grundstellung);
     } else if (!mnr.blank() && bbnruv > 0) {
-      const int rc = check_uv_mitgliedsnummer(bbnruv, mnr, mnr.width, c.date, 0);
-      if (rc == -2) TVR_RECORD(st, DBUV124);
-      if (rc == -1) TVR_RECORD(st, DBUV122_MITGLIEDS_NR);
+      TVR_STOP_AT_NINE(record_mapped(
+          st, member_number_code(check_uv_mitgliedsnummer(bbnruv, mnr, mnr.width, c.date, 0), kEntryMnr)));
     }
   }
 
@@ -306,9 +326,8 @@ int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, DsmeCon
 
   const FieldBytes mnr = b.field(kDbuvV01.mitglieds_nr);
   if (!mnr.blank() && insurer_rules) {
-    const int rc = check_uv_mitgliedsnummer(bbnr_uv, mnr, mnr.width, 0, 0);
-    if (rc == -2) TVR_RECORD(st, DBUV022);
-    if (rc == -1) TVR_RECORD(st, DBUV020);
+    TVR_STOP_AT_NINE(record_mapped(
+        st, member_number_code(check_uv_mitgliedsnummer(bbnr_uv, mnr, mnr.width, 0, 0), kV01Mnr)));
   }
 
   const FieldBytes anzahl = b.field(kDbuvV01.anzahl_uv);

@@ -8,10 +8,10 @@
 #include "core/dates.h"
 #include "core/framing.h"
 #include "core/numbers.h"
-#include "core/framing.h"
 #include "core/text.h"
 #include "core/vsnr.h"
 #include "insured/dua/dua.h"
+#include "insured/dua/vsnr_codes.h"
 
 namespace tvr::dua {
 namespace {
@@ -134,6 +134,8 @@ int check_error_flags(CheckState& st, const Rec& rec, DsaeContext& c) noexcept {
 // The first test that applies decides: an area that is not two digits, a
 // refused number, then the number's own check. Only a number that passes gives
 // the birth date.
+constexpr VsnrCodes kDsaeVsnr{DSAE082, DSAE084, DSAE086, DSAE088};
+
 int check_vsnr_field(CheckState& st, const Rec& rec, DsaeContext& c) noexcept {
   const FieldBytes vsnr = rec.field(kDsae.vsnr);
   c.vsnr = vsnr;
@@ -143,24 +145,9 @@ int check_vsnr_field(CheckState& st, const Rec& rec, DsaeContext& c) noexcept {
   } else if (is_blocked_vsnr(vsnr)) {
     TVR_RECORD(st, DSAE089);
   } else {
-    using R = VsnrResult;
-    switch (check_vsnr(vsnr, c.sender_kind, nullptr, 0)) {
-      case R::valid:
-        c.birth_date = vsnr_birth_date(vsnr, c.date);
-        break;
-      case R::area:
-        TVR_RECORD(st, DSAE084);
-        break;
-      case R::date_part:
-        TVR_RECORD(st, DSAE086);
-        break;
-      case R::check_digit:
-        TVR_RECORD(st, DSAE088);
-        break;
-      case R::format:
-        TVR_RECORD(st, DSAE082);
-        break;
-    }
+    const VsnrResult result = check_vsnr(vsnr, c.sender_kind, nullptr, 0);
+    if (result == VsnrResult::valid) c.birth_date = vsnr_birth_date(vsnr, c.date);
+    record_mapped(st, vsnr_code(result, kDsaeVsnr));
   }
   return st.count;
 }
@@ -187,7 +174,7 @@ int check_bbnr_vu(CheckState& st, const Rec& rec, DsaeContext& c) noexcept {
   const FieldBytes field = rec.field(kDsae.bbnr_vu);
   const int n = is_numeric(field, 8) ? digits_to_int(field, 8) : -1;
   c.bbnr_vu = 0;
-  if (n < 0 || check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) != 0) {
+  if (n < 0 || check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid) {
     TVR_RECORD(st, DSAE142);
     return st.count;
   }

@@ -14,7 +14,6 @@
 #include "core/framing.h"
 #include "core/names.h"
 #include "core/numbers.h"
-#include "core/framing.h"
 #include "core/text.h"
 #include "insured/dua/dua.h"
 
@@ -30,26 +29,6 @@ enum Procedure : int { kNoProcedure = 0, kBtrag = 1, kBtrks = 2, kBtrkv = 3, kBt
 // kMar2018End, 02 from kJan2018 before kOct2019, 03 from kJul2019. Before
 // kJun2012 versions 01 and 02 knew only the GD 01 and 02.
 
-// The state of one DSBD check: the caller's arguments and what the fixed part
-// found for the rules after it and for the chain.
-struct DsbdContext {
-  int date = 0;  // processing date and time
-  int time = 0;
-  int sender_kind = 0;
-  const char* summary = nullptr;  // VoszSummary or null
-  int given = 0;                  // the caller's byte count
-
-  int version = 0;        // 1, 2 or 3
-  int procedure = 0;      // Procedure
-  int gd = 0;             // GD as a number (0 blank or refused in 01/02, -1 refused in 03)
-  int fehler_kz = 0;      // FEHLER-KZ as a digit (0 when not a digit)
-  int fehler_anzahl = 0;  // FEHLER-ANZAHL as a digit (0 when not a digit)
-  bool address = false;   // MMKA (01, 02) or MMPA (03) "J"
-  bool dbtn = false;      // MMTN "J"
-
-  bool v3() const noexcept { return version == 3; }
-};
-
 int procedure_of(FieldBytes verfahren) noexcept {
   if (!verfahren.equals("BTR")) return kNoProcedure;
   const char a = verfahren.ch(3), b = verfahren.ch(4);
@@ -63,7 +42,8 @@ int procedure_of(FieldBytes verfahren) noexcept {
 // An establishment number of 8 digits that check_betriebsnummer accepts for
 // a report of ordinary prefixes.
 bool valid_establishment_number(FieldBytes field) noexcept {
-  return is_numeric(field, 8) && check_betriebsnummer(digits_to_int(field, 8), kBbnrOrdinaryPrefix, 0) == 0;
+  return is_numeric(field, 8) &&
+         check_betriebsnummer(digits_to_int(field, 8), kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid;
 }
 
 // An establishment number field: 8 bytes, a valid number (or, where the
@@ -392,15 +372,15 @@ int check_markers(CheckState& st, const Rec& rec, DsbdContext& c) noexcept {
 
 int walk_dbka(CheckState& st, const char* b, int r, DsbdContext& c, int* len) noexcept {
   *len = kDbkaLength;
-  return check_dua_dbka(st, b, r, c.date);
+  return check_dua_dbka(st, b, r, c);
 }
 int walk_dbpa(CheckState& st, const char* b, int r, DsbdContext& c, int* len) noexcept {
   *len = kDbpaLength;
-  return check_dua_dbpa(st, b, r, c.date);
+  return check_dua_dbpa(st, b, r, c);
 }
 int walk_dbtn(CheckState& st, const char* b, int r, DsbdContext& c, int* len) noexcept {
   *len = kDbtnLength;
-  return check_dua_dbtn(st, b, r, c.date);
+  return check_dua_dbtn(st, b, r, c);
 }
 
 constexpr ChainStep<DsbdContext> kDsbdChain[] = {

@@ -145,11 +145,31 @@ inline constexpr int kDbtnLength = 108;
 inline constexpr int kDbtnMinimum = 85;  // with RecordFlags 1
 static_assert(fields_chain(kDbtn, kDbtnLength));
 
-// Each answers the error count, 9 at the ninth error. A block needs nothing of
+// The state of one DSBD check: the caller's arguments and what the fixed part
+// found for the rules after it and for the chain.
+struct DsbdContext {
+  int date = 0;  // processing date and time
+  int time = 0;
+  int sender_kind = 0;
+  const char* summary = nullptr;  // VoszSummary or null
+  int given = 0;                  // the caller's byte count
+
+  int version = 0;        // 1, 2 or 3
+  int procedure = 0;      // the procedure word as an index (0 none, 1 BTRAG, 2 BTRKS, 3 BTRKV, 4 BTRRV)
+  int gd = 0;             // GD as a number (0 blank or refused in 01/02, -1 refused in 03)
+  int fehler_kz = 0;      // FEHLER-KZ as a digit (0 when not a digit)
+  int fehler_anzahl = 0;  // FEHLER-ANZAHL as a digit (0 when not a digit)
+  bool address = false;   // MMKA (01, 02) or MMPA (03) "J"
+  bool dbtn = false;      // MMTN "J"
+
+  bool v3() const noexcept { return version == 3; }
+};
+
+// Each answers the error count, 9 at the ninth error. A block reads nothing of
 // the fixed part but the processing date.
-int check_dua_dbka(CheckState& st, const char* block, int remaining, int date) noexcept;
-int check_dua_dbpa(CheckState& st, const char* block, int remaining, int date) noexcept;
-int check_dua_dbtn(CheckState& st, const char* block, int remaining, int date) noexcept;
+int check_dua_dbka(CheckState& st, const char* block, int remaining, const DsbdContext& c) noexcept;
+int check_dua_dbpa(CheckState& st, const char* block, int remaining, const DsbdContext& c) noexcept;
+int check_dua_dbtn(CheckState& st, const char* block, int remaining, const DsbdContext& c) noexcept;
 
 }  // namespace tvr::dua
 

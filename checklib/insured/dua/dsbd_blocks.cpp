@@ -45,7 +45,8 @@ int dbpa_postcode_code(PostcodeResult r) noexcept {
 
 }  // namespace
 
-int check_dua_dbka(CheckState& st, const char* block, int remaining, int date) noexcept {
+int check_dua_dbka(CheckState& st, const char* block, int remaining, const DsbdContext& c) noexcept {
+  const int date = c.date;
   if (!check_block_length(st, remaining, kDbkaLength, kDbkaMinimum, DBKA910)) return st.count;
   const PaddedView<kDbkaLength> b(block, remaining);
   if (!b.field(kDbka.kennung).equals("DBKA")) {
@@ -70,7 +71,8 @@ int check_dua_dbka(CheckState& st, const char* block, int remaining, int date) n
   return st.count;
 }
 
-int check_dua_dbpa(CheckState& st, const char* block, int remaining, int date) noexcept {
+int check_dua_dbpa(CheckState& st, const char* block, int remaining, const DsbdContext& c) noexcept {
+  const int date = c.date;
   if (!check_block_length(st, remaining, kDbpaLength, kDbpaMinimum, DBPA910)) return st.count;
   const PaddedView<kDbpaLength> b(block, remaining);
   if (!b.field(kDbpa.kennung).equals("DBPA")) {
@@ -175,14 +177,16 @@ int check_duty(CheckState& st, const PaddedView<kDbtnLength>& b, const Duty& d, 
 
   const FieldBytes by = b.field(d.decided_by);
   const int number = is_numeric(by, 8) ? digits_to_int(by, 8) : 0;
-  if (number == 0 || check_betriebsnummer(number, kBbnrAnyPrefix, 0) != 0) TVR_RECORD(st, d.decided_by_code);
+  if (number == 0 || check_betriebsnummer(number, kBbnrAnyPrefix, 0) != BetriebsnummerResult::valid)
+    TVR_RECORD(st, d.decided_by_code);
   if (!is_blank(by + 8, 7)) TVR_RECORD(st, d.decided_by_code);
   return st.count;
 }
 
 }  // namespace
 
-int check_dua_dbtn(CheckState& st, const char* block, int remaining, int date) noexcept {
+int check_dua_dbtn(CheckState& st, const char* block, int remaining, const DsbdContext& c) noexcept {
+  const int date = c.date;
   if (!check_block_length(st, remaining, kDbtnLength, kDbtnMinimum, DBTN910)) return st.count;
   const PaddedView<kDbtnLength> b(block, remaining);
   if (!b.field(kDbtn.kennung).equals("DBTN")) {

@@ -10,11 +10,11 @@
 #include "core/dates.h"
 #include "core/framing.h"
 #include "core/numbers.h"
-#include "core/framing.h"
 #include "core/text.h"
 #include "core/vsnr.h"
 #include "insured/dua/dsme.h"
 #include "insured/dua/dua.h"
+#include "insured/dua/vsnr_codes.h"
 
 namespace tvr::dua {
 namespace {
@@ -25,34 +25,6 @@ using Rec = PaddedView<kDskkLength>;
 // version 01 reads its report code from kJan2012; the version refusal is
 // DSKK042 before kJan2015, later DSKK042_; an employer's A number is compared
 // with the header before kJul2018.
-
-// The state of one DSKK check: the caller's arguments and what the fixed part
-// hands to the blocks.
-struct DskkContext {
-  int date = 0;
-  int time = 0;
-  int sender_kind = 0;
-
-  int version = 0;             // 1 or 2
-  int fehler_kz = 0;           // FEHLER-KZ as a digit (0 when refused)
-  int fehler_anzahl = 0;       // FEHLER-ANZAHL as a digit (0 when not a digit)
-  const char* vsnr = nullptr;  // the 12 VSNR bytes of the blank-padded copy
-  bool vsnr_given = false;
-  int report_code = 0;  // 10, 30 or 40; 0 when not read or refused
-  int gd = -1;          // -1 when not two digits
-  bool dbmm = false;    // the marks: "J" announces the block
-  bool dbms = false;
-  bool dbgz = false;
-  bool dbbg = false;
-  bool dbna = false;
-  bool dbgb = false;
-  bool dban = false;
-
-  // Handed on by the person blocks.
-  int first_name_plus = 0;
-  int birth_date = 0;
-  int birth_place_given = -1;
-};
 
 bool sender_kind_admitted(int kind) noexcept { return one_of(kind, kKvdeu, kWltkv, kKvtwl, kKstkv, kKvtks); }
 
@@ -158,6 +130,8 @@ int check_error_flags(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
 
 // A blank VSNR is allowed. An area that is not two digits counts as 00, an
 // interim area is refused, and every given number goes through its check.
+constexpr VsnrCodes kDskkVsnr{DSKK082, DSKK084, DSKK086, DSKK088};
+
 int check_vsnr_field(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
   const FieldBytes vsnr = rec.field(kDskk.vsnr);
   c.vsnr = vsnr;
@@ -170,24 +144,7 @@ int check_vsnr_field(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
     area = digits_to_int(vsnr, 2);
   }
   if (is_interim_vsnr_area(area)) TVR_RECORD(st, DSKK090);
-  using R = VsnrResult;
-  switch (check_vsnr(vsnr, c.sender_kind, nullptr, 0)) {
-    case R::valid:
-      break;
-    case R::format:
-      TVR_RECORD(st, DSKK082);
-      break;
-    case R::area:
-      TVR_RECORD(st, DSKK084);
-      break;
-    case R::date_part:
-      TVR_RECORD(st, DSKK086);
-      break;
-    case R::check_digit:
-      TVR_RECORD(st, DSKK088);
-      break;
-  }
-  return st.count;
+  return record_mapped(st, vsnr_code(check_vsnr(vsnr, c.sender_kind, nullptr, 0), kDskkVsnr));
 }
 
 int check_report_code(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
@@ -210,7 +167,8 @@ int check_report_code(CheckState& st, const Rec& rec, DskkContext& c) noexcept {
 // BBNR-AG and BBNR-AS: 8 digits that check_betriebsnummer accepts, 7 blanks.
 int check_establishment(CheckState& st, FieldBytes field, int code) noexcept {
   const int n = is_numeric(field, 8) ? digits_to_int(field, 8) : -1;
-  if (n < 0 || check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) != 0 || !is_blank(field + 8, 7))
+  if (n < 0 || check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid ||
+      !is_blank(field + 8, 7))
     TVR_RECORD(st, code);
   return st.count;
 }
@@ -296,19 +254,19 @@ int check_person_block(CheckState& st, PersonBlock which, const char* b, int r, 
 
 int walk_dbmm(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
   *len = kDbmmLength;
-  return check_dua_dbmm(st, b, r, c.report_code, c.date, c.version);
+  return check_dua_dbmm(st, b, r, c);
 }
 int walk_dbms(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
   *len = kDbmmLength;
-  return check_dua_dbms(st, b, r, c.report_code, c.date);
+  return check_dua_dbms(st, b, r, c);
 }
 int walk_dbgz(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
   *len = kDbgzLength;
-  return check_dua_dbgz(st, b, r, c.report_code, c.date);
+  return check_dua_dbgz(st, b, r, c);
 }
 int walk_dbbg(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
   *len = kDbbgLength;
-  return check_dua_dbbg(st, b, r, c.report_code, c.date, c.version, c.gd);
+  return check_dua_dbbg(st, b, r, c);
 }
 int walk_dbna(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
   *len = 125;

@@ -117,16 +117,41 @@ struct DbbgOldLayout {
 inline constexpr DbbgOldLayout kDbbgOld{};
 static_assert(fields_chain(kDbbgOld, kDbbgLength));
 
-// The report code a block is handed: 10, 30 or 40, or 0 when the record's
-// version does not read it or it was refused.
-// Each block check answers the error count, 9 at the ninth error.
-int check_dua_dbmm(CheckState& st, const char* block, int remaining, int report_code, int date,
-                   int version) noexcept;
-int check_dua_dbms(CheckState& st, const char* block, int remaining, int report_code, int date) noexcept;
-int check_dua_dbgz(CheckState& st, const char* block, int remaining, int report_code, int date) noexcept;
-// `gd` is the record's GD, -1 when it was not two digits.
-int check_dua_dbbg(CheckState& st, const char* block, int remaining, int report_code, int date, int version,
-                   int gd) noexcept;
+// The state of one DSKK check: the caller's arguments and what the fixed part
+// hands to the blocks.
+struct DskkContext {
+  int date = 0;
+  int time = 0;
+  int sender_kind = 0;
+
+  int version = 0;             // 1 or 2
+  int fehler_kz = 0;           // FEHLER-KZ as a digit (0 when refused)
+  int fehler_anzahl = 0;       // FEHLER-ANZAHL as a digit (0 when not a digit)
+  const char* vsnr = nullptr;  // the 12 VSNR bytes of the blank-padded copy
+  bool vsnr_given = false;
+  int report_code = 0;  // 10, 30 or 40; 0 when not read or refused
+  int gd = -1;          // -1 when not two digits
+  bool dbmm = false;    // the marks: "J" announces the block
+  bool dbms = false;
+  bool dbgz = false;
+  bool dbbg = false;
+  bool dbna = false;
+  bool dbgb = false;
+  bool dban = false;
+
+  // Handed on by the person blocks.
+  int first_name_plus = 0;
+  int birth_date = 0;
+  int birth_place_given = -1;
+};
+
+// Each block check answers the error count, 9 at the ninth error. The blocks
+// read the processing date, the report code (10, 30 or 40, or 0 when the
+// record's version does not read it or it was refused), the version and the GD.
+int check_dua_dbmm(CheckState& st, const char* block, int remaining, const DskkContext& c) noexcept;
+int check_dua_dbms(CheckState& st, const char* block, int remaining, const DskkContext& c) noexcept;
+int check_dua_dbgz(CheckState& st, const char* block, int remaining, const DskkContext& c) noexcept;
+int check_dua_dbbg(CheckState& st, const char* block, int remaining, const DskkContext& c) noexcept;
 
 }  // namespace tvr::dua
 

@@ -315,16 +315,18 @@ int check_dbbg_old(CheckState& st, const PaddedView<kDbbgLength>& b, int report_
 
 }  // namespace
 
-int check_dua_dbmm(CheckState& st, const char* block, int remaining, int report_code, int date,
-                   int version) noexcept {
-  return check_mark_block(st, kDbmmCodes, block, remaining, report_code, date, version);
+int check_dua_dbmm(CheckState& st, const char* block, int remaining, const DskkContext& c) noexcept {
+  return check_mark_block(st, kDbmmCodes, block, remaining, c.report_code, c.date, c.version);
 }
 
-int check_dua_dbms(CheckState& st, const char* block, int remaining, int report_code, int date) noexcept {
-  return check_mark_block(st, kDbmsCodes, block, remaining, report_code, date, 1);
+int check_dua_dbms(CheckState& st, const char* block, int remaining, const DskkContext& c) noexcept {
+  // DBMS has one layout in every version.
+  return check_mark_block(st, kDbmsCodes, block, remaining, c.report_code, c.date, 1);
 }
 
-int check_dua_dbgz(CheckState& st, const char* block, int remaining, int report_code, int date) noexcept {
+int check_dua_dbgz(CheckState& st, const char* block, int remaining, const DskkContext& c) noexcept {
+  const int report_code = c.report_code;
+  const int date = c.date;
   if (!check_block_length(st, remaining, kDbgzLength, kDbgzMinimum, DBGZ910)) return st.count;
   const PaddedView<kDbgzLength> b(block, remaining);
   if (!b.field(kDbgz.kennung).equals("DBGZ")) {
@@ -404,8 +406,9 @@ int check_dua_dbgz(CheckState& st, const char* block, int remaining, int report_
   return st.count;
 }
 
-int check_dua_dbbg(CheckState& st, const char* block, int remaining, int report_code, int date, int version,
-                   int gd) noexcept {
+int check_dua_dbbg(CheckState& st, const char* block, int remaining, const DskkContext& c) noexcept {
+  const int report_code = c.report_code;
+  const int date = c.date;
   if (!check_block_length(st, remaining, kDbbgLength, kDbbgLength, DBBG910)) return st.count;
   const PaddedView<kDbbgLength> b(block, remaining);
   if (!b.field(kDbbg.kennung).equals("DBBG")) {
@@ -413,7 +416,7 @@ int check_dua_dbbg(CheckState& st, const char* block, int remaining, int report_
     return st.count;
   }
   TVR_STOP_AT_NINE(check_flag(st, b.field(kDbbg.flag), DBBG010));
-  if (from(date, kDec2012)) return check_dbbg_current(st, b, report_code, version, gd);
+  if (from(date, kDec2012)) return check_dbbg_current(st, b, report_code, c.version, c.gd);
   return check_dbbg_old(st, b, report_code, date);
 }
 

@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "core/vsnr.h"
 #include "insured/dua/dsme_parts.h"
+#include "insured/dua/vsnr_codes.h"
 
 namespace tvr::dua {
 namespace {
@@ -73,7 +74,7 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   } else if (sender.a_number) {
     if (check_a_number(sender.value) != 0) TVR_RECORD(st, DSME024);
     if (c.employer && c.summary && std::memcmp(rec.field(kDsme.absendernummer), c.summary + kSummary.absendernummer.offset, 8) != 0) TVR_RECORD(st, DSMEv18);
-  } else if (check_betriebsnummer(sender.value, kBbnrOrdinaryPrefix, 0) != 0) {
+  } else if (check_betriebsnummer(sender.value, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid) {
     TVR_RECORD(st, DSME020);
   } else {
     const int n = sender.value;
@@ -83,8 +84,10 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     if (!ok) TVR_RECORD(st, DSME022);
   }
   // The blanks after the number are tested only on a valid number: one code per field.
-  const bool sender_valid = sender.readable() && (sender.a_number ? check_a_number(sender.value) == 0
-                                                                   : check_betriebsnummer(sender.value, kBbnrOrdinaryPrefix, 0) == 0);
+  const bool sender_valid =
+      sender.readable() && (sender.a_number ? check_a_number(sender.value) == 0
+                                            : check_betriebsnummer(sender.value, kBbnrOrdinaryPrefix, 0) ==
+                                                  BetriebsnummerResult::valid);
   if (sender_valid && !sender.tail_blank) TVR_RECORD(st, DSME020);
 
   // EMPFAENGERNUMMER.
@@ -94,7 +97,7 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     TVR_RECORD(st, DSME030);
   } else if (receiver.a_number) {
     if (check_a_number(receiver.value) != 0) TVR_RECORD(st, DSME034);
-  } else if (check_betriebsnummer(receiver.value, kBbnrOrdinaryPrefix, 0) != 0) {
+  } else if (check_betriebsnummer(receiver.value, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid) {
     TVR_RECORD(st, DSME030);
   } else {
     const int n = receiver.value;
@@ -104,7 +107,8 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     if (kind == kAgbvd && bv_scheme_of_betriebsnummer(n) < 0) TVR_RECORD(st, DSMEx23);
   }
   const bool receiver_valid =
-      receiver.readable() && !receiver.a_number && check_betriebsnummer(receiver.value, kBbnrOrdinaryPrefix, 0) == 0;
+      receiver.readable() && !receiver.a_number &&
+      check_betriebsnummer(receiver.value, kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid;
   if (receiver_valid && !receiver.tail_blank) TVR_RECORD(st, DSME030);
   return st.count;
 }
@@ -185,16 +189,9 @@ int check_blank_vsnr(CheckState& st, const DsmeContext& c, int gd, int persgr, b
 
 // The VSNR check's codes for a number (ordinary or interim).
 int record_vsnr_result(CheckState& st, VsnrResult result, int sender_kind) noexcept {
-  switch (result) {
-    case VsnrResult::valid: break;
-    case VsnrResult::check_digit:
-      if (sender_kind != kPvtrv) TVR_RECORD(st, DSME088);
-      break;
-    case VsnrResult::date_part: TVR_RECORD(st, DSME086); break;
-    case VsnrResult::area: TVR_RECORD(st, DSME084); break;
-    case VsnrResult::format: TVR_RECORD(st, DSME082); break;
-  }
-  return st.count;
+  // The private nursing-care insurers' numbers are not refused for their check digit.
+  const int check_digit = sender_kind != kPvtrv ? DSME088 : kNoCode;
+  return record_mapped(st, vsnr_code(result, {DSME082, DSME084, DSME086, check_digit}));
 }
 
 int check_vsnr_field(CheckState& st, const DsmeView& rec, DsmeContext& c, int raw_gd, int raw_persgr) noexcept {
@@ -282,7 +279,8 @@ int check_bbnrvu(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const bool digits = rec.field(kDsme.bbnrvu).part(kNumberField.number).numeric();
   c.bbnrvu = digits ? rec.field(kDsme.bbnrvu).part(kNumberField.number).digits() : 0;
   c.bbnrvu_prefix = c.bbnrvu / 100000;
-  const bool valid = digits && check_betriebsnummer(c.bbnrvu, kBbnrOrdinaryPrefix, 0) == 0;
+  const bool valid =
+      digits && check_betriebsnummer(c.bbnrvu, kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid;
   if (!valid) {
     if (!rec.field(kDsme.bbnrvu).blank()) {
       TVR_RECORD(st, DSME142);
@@ -327,12 +325,13 @@ int check_azvu_kk_mnr_as(CheckState& st, const DsmeView& rec, DsmeContext& c) no
   if (!rec.field(kDsme.bbnr_kk).blank()) {
     const bool digits = rec.field(kDsme.bbnr_kk).part(kNumberField.number).numeric();
     c.bbnr_kk = digits ? rec.field(kDsme.bbnr_kk).part(kNumberField.number).digits() : 0;
-    kk_refused = !digits || check_betriebsnummer(c.bbnr_kk, kBbnrOrdinaryPrefix, 0) != 0;
+    kk_refused =
+        !digits || check_betriebsnummer(c.bbnr_kk, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid;
     if (!digits) {
       TVR_RECORD(st, DSME170);
     } else if (kind == kZftrv) {
       TVR_RECORD(st, DSME168);
-    } else if (check_betriebsnummer(c.bbnr_kk, kBbnrOrdinaryPrefix, 0) != 0) {
+    } else if (check_betriebsnummer(c.bbnr_kk, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid) {
       TVR_RECORD(st, DSME170);
     } else if (is_placeholder_bbnr(c.bbnr_kk)) {
       TVR_RECORD(st, DSME171);
@@ -378,7 +377,7 @@ int check_azvu_kk_mnr_as(CheckState& st, const DsmeView& rec, DsmeContext& c) no
   if (!rec.field(kDsme.bbnr_as).blank()) {
     const bool digits = rec.field(kDsme.bbnr_as).part(kNumberField.number).numeric();
     const int n = digits ? rec.field(kDsme.bbnr_as).part(kNumberField.number).digits() : 0;
-    if (!digits || check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) != 0) {
+    if (!digits || check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid) {
       TVR_RECORD(st, DSME190);
     } else {
       if (is_placeholder_bbnr(n)) TVR_RECORD(st, DSME195);
@@ -768,7 +767,7 @@ int check_long_form(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcep
       } else if (absnrv[0] == 'A') {
         valid = check_a_number(value) == 0;
         if (!valid) TVR_RECORD(st, DSME648);
-      } else if (check_betriebsnummer(value, kBbnrAnyPrefix, 0) != 0) {
+      } else if (check_betriebsnummer(value, kBbnrAnyPrefix, 0) != BetriebsnummerResult::valid) {
         TVR_RECORD(st, DSME647);
       } else {
         valid = true;

@@ -68,7 +68,7 @@ int vosz_sender(CheckState& st, const VoszContext& c) noexcept {
   } else if (number.a_number) {
     // Only the employers' A numbers carry a check digit that is tested.
     if (is_employer(c.sender_kind) && check_a_number(number.value) != 0) TVR_RECORD(st, VOSZv25);
-  } else if (check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) != 0) {
+  } else if (check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) != BetriebsnummerResult::valid) {
     TVR_RECORD(st, VOSZv20);
   } else if (test_mode) {
     if (!test_mode_sender_ok(c.sender_kind, number.value)) TVR_RECORD(st, VOSZv20);
@@ -94,7 +94,7 @@ int vosz_receiver(CheckState& st, const VoszContext& c) noexcept {
     if (number.value != kDasbvReceiver) TVR_RECORD(st, VOSZX35);
   } else if (number.a_number) {
     if (check_a_number(number.value) != 0) TVR_RECORD(st, VOSZv37);
-  } else if (check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) != 0) {
+  } else if (check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) != BetriebsnummerResult::valid) {
     TVR_RECORD(st, refused);
   }
   if (check_number_field(number, kBbnrAnyPrefix) == NumberFieldCheck::valid && !number.tail_blank)
@@ -148,7 +148,7 @@ int dsko_receiver(CheckState& st, DskoContext& c) noexcept {
     TVR_RECORD(st, DSKOv20);
   } else if (number.a_number) {
     if (check_a_number(number.value) != 0) TVR_RECORD(st, DSKOv20);
-  } else if (check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) != 0) {
+  } else if (check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) != BetriebsnummerResult::valid) {
     TVR_RECORD(st, DSKOv20);
   } else if ((c.flags & TVR_FLAG_TEST) != 0) {
     if (!test_mode_receiver_ok(c.sender_kind, number.value)) TVR_RECORD(st, DSKOv20);

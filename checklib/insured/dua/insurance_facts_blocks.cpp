@@ -19,6 +19,7 @@
 #include "insured/dua/dsme_parts.h"
 #include "insured/dua/dua.h"
 #include "insured/dua/messages.h"
+#include "insured/dua/vsnr_codes.h"
 
 namespace tvr::dua {
 namespace {
@@ -91,21 +92,7 @@ bool bereichs_nr_allowed(int area) noexcept {
 }
 
 // The result of check_vsnr as the code of VSNR-VERGABE; kNoCode when valid.
-int vsnr_vergabe_code(VsnrResult r) noexcept {
-  switch (r) {
-    case VsnrResult::valid:
-      return kNoCode;
-    case VsnrResult::format:
-      return DBVR082;
-    case VsnrResult::area:
-      return DBVR084;
-    case VsnrResult::date_part:
-      return DBVR086;
-    case VsnrResult::check_digit:
-      return DBVR088;
-  }
-  return DBVR080;
-}
+int vsnr_vergabe_code(VsnrResult r) noexcept { return vsnr_code(r, {DBVR082, DBVR084, DBVR086, DBVR088}); }
 
 constexpr int kItvsnrReasons[] = {1, 2, 4, 5, 10, 11, 99};
 constexpr int kAgeOfNinetyReason = 80;  // the reason that may name a person born 90 years back and more

@@ -83,7 +83,7 @@ struct DbbmLayout {
 };
 inline constexpr DbbmLayout kDbbm{};
 inline constexpr int kDbbmLength = 611;
-inline constexpr int kDbbmMinimum = 79;  // from here the fields past the end read as blanks
+inline constexpr int kDbbmMinimum = 79;  // with RecordFlags 1; the fields past the end read as blanks
 static_assert(fields_chain(kDbbm, kDbbmLength));
 
 }  // namespace tvr::dua

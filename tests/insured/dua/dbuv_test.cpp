@@ -356,6 +356,11 @@ TEST(DuaDbuv, HazardTariffOfTheEntries) {
   EXPECT_EQ(block_of({dbuv_entry(), dbuv_entry().put(18, "12345A")}, c, TVR_FLAG_GEFAHRTARIF, &count),
             Codes({"DBUVv27"}));
   EXPECT_EQ(count, 2);
+  // Periods that begin before 2014 are not looked up: the unknown 2013
+  // position passes.
+  c.zrbg = 20130101;
+  c.zren = 20131231;
+  EXPECT_EQ(block_of({dbuv_entry()}, c, TVR_FLAG_GEFAHRTARIF), Codes());
   // Another insurer's tariff: the member's insurer must allow it a year before
   // the period (14066582 from 20120101), and the position is taken a year back.
   const Rec other = entry_of(kMayNameOther).put(38, kUvInsurer).put(53, "1       ");

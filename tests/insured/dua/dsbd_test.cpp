@@ -726,7 +726,7 @@ TEST(DuaDsbdBlocks, BothBlocksOfVersion03) {
 // The block checks test their identifier themselves, and a wrong one ends
 // the block's check; through the record the walk finds it first.
 TEST(DuaDsbdBlocks, WrongIdentifierEndsTheBlock) {
-  using Check = int (*)(CheckState&, const char*, int, int) noexcept;
+  using Check = int (*)(CheckState&, const char*, int, const dua::DsbdContext&) noexcept;
   const struct {
     Check check;
     Rec block;
@@ -738,14 +738,15 @@ TEST(DuaDsbdBlocks, WrongIdentifierEndsTheBlock) {
   };
   for (const auto& c : cases) {
     const CheckResult r = run_block_with(
-        [&](CheckState& st) { return c.check(st, c.block.data(), c.block.size(), 20190715); }, dua::kMessages);
+        [&](CheckState& st) { return c.check(st, c.block.data(), c.block.size(), {.date = 20190715}); },
+        dua::kMessages);
     EXPECT_EQ(r.count, 1);
     EXPECT_EQ(r.codes, Codes({c.code}));
   }
   // With RecordFlags 1 a block may be shortened down to its minimum.
-  const CheckResult r =
-      run_block_with([](CheckState& st) { return dua::check_dua_dbtn(st, dbtn().data(), 84, 20190715); },
-                     dua::kMessages, {.flags = TVR_FLAG_SHORT});
+  const CheckResult r = run_block_with(
+      [](CheckState& st) { return dua::check_dua_dbtn(st, dbtn().data(), 84, {.date = 20190715}); },
+      dua::kMessages, {.flags = TVR_FLAG_SHORT});
   EXPECT_EQ(r.count, 1);
   EXPECT_EQ(r.codes, Codes({"DBTN910"}));
 }

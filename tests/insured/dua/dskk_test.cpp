@@ -688,16 +688,24 @@ TEST(DuaDskk, BlockCheckRefusesAnotherBlock) {
     const char* code;
   } cases[] = {
       {"DBMM",
-       [](CheckState& st, const char* b, int r) { return dua::check_dua_dbmm(st, b, r, 10, 20190615, 1); },
+       [](CheckState& st, const char* b, int r) {
+         return dua::check_dua_dbmm(st, b, r, {.date = 20190615, .version = 1, .report_code = 10});
+       },
        "DBMM001"},
       {"DBMS",
-       [](CheckState& st, const char* b, int r) { return dua::check_dua_dbms(st, b, r, 10, 20190615); },
+       [](CheckState& st, const char* b, int r) {
+         return dua::check_dua_dbms(st, b, r, {.date = 20190615, .report_code = 10});
+       },
        "DBMS001"},
       {"DBGZ",
-       [](CheckState& st, const char* b, int r) { return dua::check_dua_dbgz(st, b, r, 10, 20190615); },
+       [](CheckState& st, const char* b, int r) {
+         return dua::check_dua_dbgz(st, b, r, {.date = 20190615, .report_code = 10});
+       },
        "DBGZ001"},
       {"DBBG",
-       [](CheckState& st, const char* b, int r) { return dua::check_dua_dbbg(st, b, r, 10, 20190615, 2, 2); },
+       [](CheckState& st, const char* b, int r) {
+         return dua::check_dua_dbbg(st, b, r, {.date = 20190615, .version = 2, .report_code = 10, .gd = 2});
+       },
        "DBBG001"},
   };
   for (const auto& c : cases) {

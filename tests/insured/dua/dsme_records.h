@@ -270,6 +270,94 @@ inline Rec dsme_gd20() {
       .append(dbna()).append(dbgb()).append(dban()).append(dbso());
 }
 
+// ---- DBKV, DBBF and DBBM: the chain's last blocks ------------------------------------------
+
+// A DBKV that passes its own rules in a report of the version ("01" to "04")
+// checked on the processing date (yyyymmdd): the period is the processing
+// date's month (January 2012 at the earliest), 30 SV days, 3000.00 euro of
+// earnings, BYGR 1111 in the west. The form is the date's: short before 2015
+// (the old fields by the period: blank before 2013, numeric from then), long
+// from 2015 (versions 01/02 with the old fields blank or 0 and the earnings of
+// each branch; versions 03/04 with those only).
+inline Rec dbkv_for(const std::string& version, int date) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int month_start = std::max(date / 100 * 100 + 1, 20120101);
+  const int y = month_start / 10000;
+  const int m = month_start / 100 % 100;
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  const int month_end = month_start - 1 + kDays[m - 1] + (m == 2 && leap ? 1 : 0);
+  const bool v34 = version == "03" || version == "04";
+  const bool long_form = date >= 20150101;
+  Rec r(long_form ? 150 : 82);
+  r.put(0, "DBKVN").put(5, "00").put(7, "30").put(9, detail::eight(month_start)).put(17, detail::eight(month_end))
+      .put(25, long_form ? "00000000" : "00300000").put(33, "00000000");
+  if (long_form) r.put(68, "1111").put(72, "W").put(73, "003000000030000000300000");
+  if (v34) return r;
+  r.put(41, "00000000").put(49, "0");
+  if (date < 20121201) return r.put(50, "NN");
+  if (!long_form && month_start >= 20130101) r.put(52, "0000000000000000").put(68, "1111").put(72, "W");
+  return r;
+}
+
+// DBBF with `count` entries (their content is not checked).
+inline Rec dbbf(int count = 1) {
+  Rec block = Rec(20).put(0, "DBBF").put(4, std::to_string(count));
+  for (int i = 0; i < count; ++i) block.append(Rec(72).put(0, "DSME050"));
+  return block;
+}
+
+// A DBBM that passes its own rules behind the fixed part it follows, checked
+// on the processing date: the former report's person group, reason and
+// nationality as the fixed part's, its period beginning as DBME's (zeros
+// without DBME), no end, no health-insurance dates; earnings 0 (from July 2018
+// none in a registration).
+inline Rec dbbm_for(const Rec& fixed, int date) {
+  const bool registration = fixed.at(165, 1) == "1" && fixed.at(166, 1) <= "3";
+  const std::string sasc = fixed.at(167, 3);
+  Rec r(611);
+  r.put(0, "DBBMN").put(17, fixed.at(162, 3)).put(20, fixed.at(165, 2))
+      .put(22, detail::digits_value(sasc) >= 0 ? sasc : "   ").put(25, "0")
+      .put(26, fixed.at(170, 1) == "J" ? dbme_for(fixed).at(6, 8) : "00000000").put(34, "00000000")
+      .put(42, date >= 20180701 && registration ? "      " : "000000")
+      .put(61, "WN").put(63, "0000000000000000");
+  return r;
+}
+
+// A change of health insurer (GD 58, SenderKind 4) with DBKV alone, version 04,
+// checked on 20190615.
+inline Rec dsme_gd58_v04() {
+  return dsme_fixed_v04_kv("58", "NNNNNNNNNN").put(188, "J").append(dbkv_for("04", 20190615));
+}
+
+// The same from an employer (SenderKind 3; health insurers report GD 58 from
+// July 2018 only) in version 02, created on the 1st of the processing date's
+// month (yyyymmdd; 2011-12-01 to 2016-03-31): with DBNA and a short DBKV before 2015,
+// a long one from then.
+inline Rec dsme_gd58_v02(int date) {
+  const std::string created = detail::eight(date / 100 * 100 + 1) + "080000000000";
+  return dsme_fixed_v02().put(41, created).put(63, kReportVsnr).put(165, "58").put(170, "NJNNNNNNNN").put(188, "J")
+      .append(dbna()).append(dbkv_for("02", date));
+}
+
+// A health insurer's registration (GD 10, SenderKind 4) of version 03 with
+// the former report's inventory error (MM-BMDATEN, before 2018): DBBF with
+// `count` entries, checked on 20170615.
+inline constexpr const char* kV03Date = "20170615120000";
+inline Rec dsme_v03_with_dbbf(int count = 2) {
+  const Rec fixed = dsme_fixed_v04_kv("10", "JJNJNNNNNN")
+                        .put(39, "03").put(41, "20170601080000000000").put(210, "01").fill(259, 15, ' ')
+                        .put(359, "J");
+  return Rec(fixed).append(dbme_for(fixed)).append(dbna()).append(dban()).append(dbbf(count));
+}
+
+// The largest valid DSME: a health insurer's registration (GD 10, SenderKind
+// 4) of version 04 with DBME, DBNA, DBAN, DBKS and the former report's data
+// (DBBM), checked on 20190615.
+inline Rec dsme_with_dbbm() {
+  const Rec fixed = dsme_fixed_v04_kv("10", "JJNJNNJNNN").put(359, "J");
+  return Rec(fixed).append(dbme_v04()).append(dbna()).append(dban()).append(dbks()).append(dbbm_for(fixed, 20190615));
+}
+
 // The whole record: fixed part, DBME, DBNA, DBGB, DBAN.
 inline Rec dsme_v04() { return dsme_fixed_v04().append(dbme_v04()).append(dbna()).append(dbgb()).append(dban()); }
 // A version-04 DSME with nine errors, one or two per part: VSTR, BBNRVU, SASC

@@ -100,8 +100,8 @@ Rec complete(const Rec& fixed, const std::string& date = "20190615") {
   if (on(178)) rec.append(dbvr());
   if (on(179)) rec.append(dbrg());
   if (on(183)) rec.append(dbso());
-  if (date >= "20111201" && on(188)) rec.append(Rec(date >= "20150101" ? 150 : 82).put(0, "DBKVN"));
-  if (v34 && on(359)) rec.append(date < "20180101" ? Rec(20 + 72).put(0, "DBBF1") : Rec(611).put(0, "DBBM"));
+  if (date >= "20111201" && on(188)) rec.append(dbkv_for(fixed.at(39, 2), std::stoi(date)));
+  if (v34 && on(359)) rec.append(date < "20180101" ? dbbf() : dbbm_for(fixed, std::stoi(date)));
   const char kz = f[61];
   const char anzahl = f[62];
   if (kz >= '1' && kz <= '9' && anzahl >= '1' && anzahl <= '9')
@@ -227,9 +227,8 @@ TEST(DsmeRules, SenderANumbers) {
   EXPECT_EQ(run(complete(a_sender), 3, "20190615", other.c_str()).codes, Codes({"DSMEv18", "DSMEv15"}));
   EXPECT_EQ(run(complete(a_sender), 3).codes, Codes());
   EXPECT_EQ(run(complete(a_sender), 4, "20190615", other.c_str()).codes, Codes());
-  EXPECT_EQ(only(run(complete(Rec(a_sender).put(24, "66667777")), 15, "20190615", other.c_str()).codes,
-                 {"DSMEv18"}),
-            Codes({"DSMEv18"}));
+  EXPECT_EQ(run(complete(Rec(a_sender).put(24, "66667777")), 15, "20190615", other.c_str()).codes,
+            Codes({"DSMEv18", "DSME080", "DSME237", "DSME234"}));
   // The header's number is compared only for an A number.
   EXPECT_EQ(run(complete(employer()), 3, "20190615", same.c_str()).codes, Codes());
   // A wrong A number: its own code, and the comparison still made.
@@ -299,23 +298,55 @@ TEST(DsmeRules, ReceiverNumber) {
       {"prefix 101", with_vsnr().put(24, kBbnr101), 4, "20190615", {"DSME030"}},
       {"bytes 32-38 not blank", with_vsnr().put(32, "X"), 4, "20190615", {"DSME030"}},
   });
-  std::vector<Case> fixed_receivers;
-  for (int kind : {6, 7, 8, 9, 10, 11, 15, 24}) {
-    fixed_receivers.push_back({"66667777", with_vsnr().put(24, "66667777"), kind, "20190615", {}});
-    fixed_receivers.push_back({"other", with_vsnr(), kind, "20190615", {"DSME032"}});
-  }
-  fixed_receivers.push_back({"SenderKind 14", with_vsnr().put(24, "90209055"), 14, "20190615", {}});
-  fixed_receivers.push_back(
-      {"SenderKind 14, other", with_vsnr().put(24, "66667777"), 14, "20190615", {"DSME032"}});
-  fixed_receivers.push_back({"SenderKind 39", with_vsnr().put(24, "76641777"), 39, "20190615", {}});
-  fixed_receivers.push_back(
-      {"SenderKind 39, other", with_vsnr().put(24, "66667777"), 39, "20190615", {"DSME032"}});
-  fixed_receivers.push_back({"SenderKind 4 takes any", with_vsnr(), 4, "20190615", {}});
-  expect_codes(fixed_receivers, {"DSME030", "DSME032"});
+  // The fixed receivers of some SenderKinds. The record is the health
+  // insurer's, so the SenderKinds 8 to 15 also refuse its sender and the
+  // fields they fill otherwise: those codes stand around DSME032.
+  const Rec fixed = with_vsnr().put(24, "66667777");
+  const Rec other = with_vsnr();
+  const Codes of_8{"DSME022", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"};
+  const Codes of_9{"DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"};
+  expect_codes({
+      {"66667777 from SenderKind 6", fixed, 6, "20190615", {}},
+      {"other from SenderKind 6", other, 6, "20190615", {"DSME032"}},
+      {"66667777 from SenderKind 7", fixed, 7, "20190615", {}},
+      {"other from SenderKind 7", other, 7, "20190615", {"DSME032"}},
+      {"66667777 from SenderKind 8", fixed, 8, "20190615", of_8},
+      {"other from SenderKind 8",
+       other,
+       8,
+       "20190615",
+       {"DSME022", "DSME032", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"66667777 from SenderKind 9", fixed, 9, "20190615", of_9},
+      {"other from SenderKind 9",
+       other,
+       9,
+       "20190615",
+       {"DSME032", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"66667777 from SenderKind 10", fixed, 10, "20190615", {"DSME022", "DSME146"}},
+      {"other from SenderKind 10", other, 10, "20190615", {"DSME022", "DSME032", "DSME146"}},
+      {"66667777 from SenderKind 11", fixed, 11, "20190615", {"DSME022", "DSME148"}},
+      {"other from SenderKind 11", other, 11, "20190615", {"DSME022", "DSME032", "DSME148"}},
+      {"66667777 from SenderKind 15", fixed, 15, "20190615", {"DSME237"}},
+      {"other from SenderKind 15", other, 15, "20190615", {"DSME032", "DSME237"}},
+      {"66667777 from SenderKind 24", fixed, 24, "20190615", {}},
+      {"other from SenderKind 24", other, 24, "20190615", {"DSME032"}},
+      {"SenderKind 14",
+       with_vsnr().put(24, "90209055"),
+       14,
+       "20190615",
+       {"DSME022", "DSME155", "DSME168", "DSME236"}},
+      {"SenderKind 14, other",
+       fixed,
+       14,
+       "20190615",
+       {"DSME022", "DSME032", "DSME155", "DSME168", "DSME236"}},
+      {"SenderKind 39", with_vsnr().put(24, "76641777"), 39, "20190615", {}},
+      {"SenderKind 39, other", fixed, 39, "20190615", {"DSME032"}},
+      {"SenderKind 4 takes any", other, 4, "20190615", {}},
+  });
   // DASBV: the receiver must be a pension scheme.
-  EXPECT_EQ(only(codes_of(dasbv().put(24, "47110002").put(112, "47110002"), 55), {"DSMEx23"}),
-            Codes({"DSMEx23"}));
-  EXPECT_EQ(only(codes_of(dasbv().put(24, "89124095").put(112, "89124095"), 55), {"DSMEx23"}), Codes());
+  EXPECT_EQ(codes_of(dasbv().put(24, "47110002").put(112, "47110002"), 55), Codes({"DSMEx23", "DSMEx22"}));
+  EXPECT_EQ(codes_of(dasbv().put(24, "89124095").put(112, "89124095"), 55), Codes({"DSMEx22"}));
 }
 
 // ---- version, length, creation date, error flags -----------------------------------------
@@ -425,10 +456,12 @@ TEST(DsmeRules, ErrorFlagAndCount) {
     return with_vsnr().put(61, kz).put(62, anzahl);
   };
   const auto to_pension = [&](const char* kz) { return returned(kz, "1").put(24, "66667777"); };
-  std::vector<Case> cases = {
+  // SenderKinds 8 to 16 and 59 refuse the health insurer's record in other
+  // fields too: those codes stand around the flag's.
+  expect_codes({
       {"2 from an employer", returned("2", "1"), 3, "20190615", {"DSMEv35", "DSMEv42"}},
       {"2 from a health insurer", returned("2", "1"), 4, "20190615", {"DSMEv42"}},
-      {"2 from SenderKind 15", to_pension("2"), 15, "20190615", {"DSMEv42"}},
+      {"2 from SenderKind 15", to_pension("2"), 15, "20190615", {"DSMEv42", "DSME237"}},
       {"2 from SenderKind 37", returned("2", "1"), 37, "20190615", {"DSMEv42"}},
       {"2 from SenderKind 5", returned("2", "1"), 5, "20190615", {}},
       {"3 from an employer", returned("3", "1"), 3, "20190615", {"DSMEv35", "DSMEv40"}},
@@ -438,16 +471,36 @@ TEST(DsmeRules, ErrorFlagAndCount) {
       {"4 from another sender", returned("4", "1"), 4, "20190615", {"DSMEv48"}},
       {"4 from 90209055", returned("4", "1").put(9, "90209055"), 4, "20190615", {}},
       {"1 from SenderKind 4", returned("1", "1"), 4, "20190615", {}},
-      {"1 from SenderKind 14", returned("1", "1"), 14, "20190615", {}},
-      {"1 from SenderKind 16", returned("1", "1"), 16, "20190615", {"DSMEv35"}},
+      {"1 from SenderKind 14",
+       returned("1", "1"),
+       14,
+       "20190615",
+       {"DSME022", "DSME032", "DSME155", "DSME168", "DSME236"}},
+      {"1 from SenderKind 16", returned("1", "1"), 16, "20190615", {"DSMEv35", "DSME154"}},
       {"1 from SenderKind 24", to_pension("1"), 24, "20190615", {"DSMEv35"}},
       {"1 from DASBV", dasbv().put(61, "11"), 55, "20190615", {"DSMEx07", "DSMEx08"}},
       {"1 without count from DASBV", dasbv().put(61, "10"), 55, "20190615", {"DSMEx07", "DSMEv50"}},
-      {"1 from SenderKind 59", dasbv().put(61, "11"), 59, "20190615", {}},
-  };
-  for (int kind = 7; kind <= 13; ++kind)
-    cases.push_back({"1 from 7-13", to_pension("1"), kind, "20190615", {"DSMEv35"}});
-  expect_codes(cases, {"DSMEv35", "DSMEx07", "DSMEv40", "DSMEv42", "DSMEv48", "DSMEv50", "DSMEx08"});
+      {"1 from SenderKind 59", dasbv().put(61, "11"), 59, "20190615", {"DSME080", "DSME234"}},
+      {"1 from SenderKind 7", to_pension("1"), 7, "20190615", {"DSMEv35"}},
+      {"1 from SenderKind 8",
+       to_pension("1"),
+       8,
+       "20190615",
+       {"DSME022", "DSMEv35", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"1 from SenderKind 9",
+       to_pension("1"),
+       9,
+       "20190615",
+       {"DSMEv35", "DSME092", "DSME216", "DSME236", "DSME264", "DSME284", "DSME344"}},
+      {"1 from SenderKind 10", to_pension("1"), 10, "20190615", {"DSME022", "DSMEv35", "DSME146"}},
+      {"1 from SenderKind 11", to_pension("1"), 11, "20190615", {"DSME022", "DSMEv35", "DSME148"}},
+      {"1 from SenderKind 12",
+       to_pension("1"),
+       12,
+       "20190615",
+       {"DSME022", "DSMEv35", "DSME150", "DSME172", "DSME240"}},
+      {"1 from SenderKind 13", to_pension("1"), 13, "20190615", {"DSME022", "DSMEv35", "DSME154", "DSME172"}},
+  });
   // A count that is no digit is not tested against the flag; no DBFE block is then walked.
   EXPECT_EQ(codes_of(returned("1", "X"), 4), Codes({"DSME070"}));
   EXPECT_EQ(run(complete(returned("1", "X")).append(Rec(76).put(0, "DBFE")), 4).codes,
@@ -534,8 +587,8 @@ TEST(DsmeRules, OrdinaryVsnr) {
   // Area 40 is the pension scheme for artists: from SenderKind 14 and 45 it is an ordinary number.
   EXPECT_EQ(only(codes_of(vsnr("40150785M012").put(24, "90209055"), 14), {"DSME084", "DSME085", "DSME088"}),
             Codes());
-  EXPECT_EQ(only(codes_of(vsnr("40150785M012"), 45), {"DSME084", "DSME085", "DSME088"}), Codes());
-  EXPECT_EQ(only(codes_of(vsnr("40150785M013"), 45), {"DSME084", "DSME085", "DSME088"}), Codes({"DSME088"}));
+  EXPECT_EQ(codes_of(vsnr("40150785M012"), 45), Codes({"DSME159"}));
+  EXPECT_EQ(codes_of(vsnr("40150785M013"), 45), Codes({"DSME088", "DSME159"}));
   EXPECT_EQ(only(codes_of(vsnr(kVsnr).put(9, "76641777"), 9), {"DSME092"}), Codes({"DSME092"}));
 }
 
@@ -781,9 +834,8 @@ TEST(DsmeRules, HealthInsurerAgainstTheFileHeaderInDasbvMode) {
   const std::string scheme = summary("AGBVD", "12345671", kScheme1);
   EXPECT_EQ(run(complete(dasbv()), 55, "20190615", office.c_str()).codes, Codes());
   EXPECT_EQ(run(complete(dasbv()), 55, "20190615", scheme.c_str()).codes, Codes({"DSME176"}));
-  EXPECT_EQ(
-      only(run(complete(dasbv().put(112, "17625773")), 59, "20190615", office.c_str()).codes, {"DSME176"}),
-      Codes({"DSME176"}));
+  EXPECT_EQ(run(complete(dasbv().put(112, "17625773")), 59, "20190615", office.c_str()).codes,
+            Codes({"DSME080", "DSME176", "DSME234"}));
   // Outside DASBV mode the header is not compared.
   EXPECT_EQ(run(complete(employer()), 3, "20190615", summary("AGDEU", "12345671", "47110002").c_str()).codes,
             Codes());
@@ -804,7 +856,7 @@ TEST(DsmeRules, MemberNumberOfThePensionScheme) {
       {"employer: not tested", employer().put(127, "garbage"), 3, "20190615", {}},
   });
   // From the scheme (SenderKind 59) the scheme need not be the receiver.
-  EXPECT_EQ(only(codes_of(dasbv().put(127, kMnrScheme2), 59), {"DSMEx22", "DSMEx82", "DSMEx84"}), Codes());
+  EXPECT_EQ(codes_of(dasbv().put(127, kMnrScheme2), 59), Codes({"DSME080", "DSME234"}));
 }
 
 TEST(DsmeRules, OtherEstablishment) {
@@ -940,8 +992,8 @@ TEST(DsmeRules, ReasonForTheReport) {
   EXPECT_EQ(codes_of(gd("91", "20150615").put(175, "J"), 4, "20150615"), Codes());
   EXPECT_EQ(codes_of(gd("91"), 4), Codes({"DSME232"}));
   // Versions 03/04: an employer's person group begins with 1 for every GD but 92.
-  EXPECT_EQ(only(codes_of(employer().put(162, "000").put(165, "92").put(170, "JNNNNJNNNN"), 3), {"DSME202"}),
-            Codes());
+  EXPECT_EQ(codes_of(employer().put(162, "000").put(165, "92").put(170, "JNNNNJNNNN"), 3),
+            Codes({"DSME080", "DSME234", "DSME246"}));
 }
 
 TEST(DsmeRules, ReasonBySenderCarrierAndPersonGroup) {
@@ -1069,8 +1121,8 @@ TEST(DsmeRules, ReasonBySenderCarrierAndPersonGroup) {
       {"GD 95 from SenderKind 5", gd("95"), 5, "20190615", {}},
   });
   // A blank VSNR only for GD 10-13, 20, 40, 99 (and 58 until 2016).
-  EXPECT_EQ(only(codes_of(employer().put(165, "30").put(172, "N"), 3), {"DSME246"}), Codes({"DSME246"}));
-  EXPECT_EQ(only(codes_of(employer().put(165, "99").put(170, "NJJJNNNNJN"), 4), {"DSME246"}), Codes());
+  EXPECT_EQ(codes_of(employer().put(165, "30").put(172, "N"), 3), Codes({"DSME080", "DSME234", "DSME246"}));
+  EXPECT_EQ(codes_of(employer().put(165, "99").put(170, "NJJJNNNNJN"), 4), Codes({"DSME080", "DSME234"}));
 }
 
 TEST(DsmeRules, ReasonsOfPersonGroup190) {
@@ -1185,9 +1237,9 @@ TEST(DsmeRules, Nationality) {
         .put(162, "301")
         .put(167, value);
   };
-  EXPECT_EQ(only(codes_of(ba("000"), 10), {"DSME250", "DSME252", "DSME254"}), Codes());
-  EXPECT_EQ(only(codes_of(ba("124"), 10), {"DSME250", "DSME252", "DSME254"}), Codes({"DSME254"}));
-  EXPECT_EQ(only(codes_of(ba("   "), 11), {"DSME250", "DSME252", "DSME254"}), Codes({"DSME250", "DSME254"}));
+  EXPECT_EQ(codes_of(ba("000"), 10), Codes());
+  EXPECT_EQ(codes_of(ba("124"), 10), Codes({"DSME254"}));
+  EXPECT_EQ(codes_of(ba("   "), 11), Codes({"DSME022", "DSME148", "DSME250", "DSME254"}));
 }
 
 // ---- MM-flags -----------------------------------------------------------------------------
@@ -1724,7 +1776,7 @@ TEST(DsmeRules, BlocksOfEachReason) {
   // data only as a cancellation (otherwise DBME records DSME248).
   const Rec dbuv_59 = flags("59", "JNNNNJNNNN", "20150615");
   EXPECT_EQ(run(cancelled(complete(dbuv_59, "20150615")), 5, "20150615").codes, Codes());
-  EXPECT_EQ(only(codes_of(dbuv_59, 5, "20150615"), {"DSME248"}), Codes({"DSME248"}));
+  EXPECT_EQ(codes_of(dbuv_59, 5, "20150615"), Codes({"DBME013", "DSME248"}));
 }
 
 TEST(DsmeRules, BlocksOfTheChangeOfHealthInsurer) {
@@ -1750,26 +1802,28 @@ TEST(DsmeRules, BlocksOfTheChangeOfHealthInsurer) {
       {"58 with DBSO", gd_58("NNNNNNNNNN").put(183, "J"), 3, "20190615", {"DSME388", "DSME248"}},
       {"58 without DBNA in 2017", gd_58("NNNNNNNNNN", "20171231"), 3, "20171231", {"DSME248"}},
       {"58 without DBNA in 2018", gd_58("NNNNNNNNNN", "20180101"), 3, "20180101", {}},
-      {"58 without VSNR before June 2015", no_vsnr("NJJJNNNNNN", "20150531"), 3, "20150531", {}},
+      // In version 02 the long DBKV of a period from 2015 without VSNR records
+      // DSME248 itself, once more after the GD rules' one.
+      {"58 without VSNR before June 2015", no_vsnr("NJJJNNNNNN", "20150531"), 3, "20150531", once},
       {"58 without VSNR before June 2015, no DBGB",
        no_vsnr("NJNJNNNNNN", "20150531"),
        3,
        "20150531",
-       {"DSME248"}},
-      {"58 without VSNR from June 2015", no_vsnr("NJNNNNNNNN", "20150601"), 3, "20150601", {}},
+       {"DSME248", "DSME248"}},
+      {"58 without VSNR from June 2015", no_vsnr("NJNNNNNNNN", "20150601"), 3, "20150601", once},
       {"58 without VSNR from June 2015, with DBGB",
        no_vsnr("NJJJNNNNNN", "20150601"),
        3,
        "20150601",
-       {"DSME248"}},
+       {"DSME248", "DSME248"}},
   });
 }
 
 TEST(DsmeRules, AccidentDataOnlyInTheAnnualReport) {
   // Versions 03/04: DBUV only with GD 92, recorded even after the GD rule's DSME248.
-  EXPECT_EQ(only(codes_of(flags("60", "NJNNNJNNNN"), 4), {"DSME248"}), Codes({"DSME248"}));
-  EXPECT_EQ(only(codes_of(flags("60", "NJJNNJNNNN"), 4), {"DSME248"}), Codes({"DSME248", "DSME248"}));
-  EXPECT_EQ(only(codes_of(flags("60", "NJNNNJNNNN", "20150615"), 4, "20150615"), {"DSME248"}),
+  EXPECT_EQ(codes_of(flags("60", "NJNNNJNNNN"), 4), Codes({"DSME248"}));
+  EXPECT_EQ(codes_of(flags("60", "NJJNNJNNNN"), 4), Codes({"DSME248", "DSME248"}));
+  EXPECT_EQ(codes_of(flags("60", "NJNNNJNNNN", "20150615"), 4, "20150615"),
             Codes({"DSME248"}));  // version 02: from the side value (no DBME)
 }
 
@@ -2089,23 +2143,24 @@ TEST(DsmeRules, LengthOfTheWholeChain) {
   const int without_dbbf = rec.size() - (20 + 72);
   rec.resize(without_dbbf).append(Rec(20 + 2 * 72).put(0, "DBBF2"));
   const CheckResult r = run(rec, 5, "20170615");
-  EXPECT_EQ(only(r.codes, {"DSME910", "DSME930", "DSME931", "DSME932", "DSME933", "DSME934", "DSME935",
-                           "DSME936", "DSME937", "DSME938", "DSME939", "DSME940", "DSME941", "DSME942"}),
-            Codes());
+  EXPECT_EQ(r.codes, Codes({"DSME232", "DSME332", "DSME388", "DSME248"}));
   EXPECT_EQ(r.length, 559 + 147 + 125 + 117 + 133 + 27 + 91 + 220 + 5 + 20 + 208 + 13 + 150 + 164);
   EXPECT_EQ(r.length, rec.size());
   // DBKV in December 2014: the long form when the block holds more than 82 bytes.
   const auto dbkv = [](int length) {
-    return complete(with_vsnr("20141215"), "20141215").append(Rec(length).put(0, "DBKVN"));
+    // The long form of a period before 2015 has its earnings of each branch at 0.
+    Rec block = dbkv_for("02", 20141215);
+    if (length == 150) block.resize(150).put(73, "000000000000000000000000");
+    return complete(with_vsnr("20141215"), "20141215").append(block);
   };
   Rec long_form = dbkv(150);
   long_form.put(188, "J");
   EXPECT_EQ(run(long_form, 4, "20141215").length, long_form.size());
-  EXPECT_EQ(only(run(long_form, 4, "20141215").codes, {"DBKV910", "DSME910", "DSME941"}), Codes());
+  EXPECT_EQ(run(long_form, 4, "20141215").codes, Codes({"DSME248"}));
   Rec short_form = dbkv(82);
   short_form.put(188, "J");
   EXPECT_EQ(run(short_form, 4, "20141215").length, short_form.size());
-  EXPECT_EQ(only(run(short_form, 4, "20141215").codes, {"DBKV910", "DSME910", "DSME941"}), Codes());
+  EXPECT_EQ(run(short_form, 4, "20141215").codes, Codes({"DSME248"}));
 }
 
 TEST(DsmeRules, DbfeBlocks) {
@@ -2220,10 +2275,10 @@ TEST(DsmeRules, CancellationMarkThatIsNeitherJNorN) {
   // that are no cancellation are not applied.
   Rec rec = complete(with_vsnr().put(92, "AZ*1"));
   rec.put(559 + 4, "X");
-  EXPECT_EQ(only(run(rec, 4).codes, {"DSME161"}), Codes());
+  EXPECT_EQ(run(rec, 4).codes, Codes({"DBME010"}));
   rec = complete(with_vsnr("20121130").put(92, "AZ*1"), "20121130");
   rec.put(190 + 4, "X");
-  EXPECT_EQ(only(run(rec, 4, "20121130").codes, {"DSME161"}), Codes());
+  EXPECT_EQ(run(rec, 4, "20121130").codes, Codes({"DBME010"}));
 }
 
 TEST(DsmeRules, NinthErrorInsideABlockEndsTheRecord) {

@@ -232,15 +232,15 @@ TEST(DuaDsme, CountedAndFormedBlocksSetTheLength) {
   EXPECT_EQ(r.length, 190 + 46 + 125 + 117 + 133 + 233);
   EXPECT_EQ(r.codes, Codes());
   // DBKV: the short form before 20150101 adds 82, from then 150.
-  const auto with_dbkv = [](const char* ts, int dbkv_length, const char* created) {
+  const auto with_dbkv = [](const char* ts, int date, const char* created) {
     Rec rec = dsme_fixed_v02().put(41, created).put(188, "J");
     rec.append(dbme_v02()).append(dbna()).append(dbgb()).append(dban());
-    rec.append(Rec(dbkv_length).put(0, "DBKVN"));
+    rec.append(dbkv_for("02", date));
     return check(rec, opts(3, ts));
   };
   const int base = 190 + 46 + 125 + 117 + 133;
-  EXPECT_EQ(with_dbkv("20141115120000", 82, "20141101080000000000").length, base + 82);
-  EXPECT_EQ(with_dbkv("20150115120000", 150, "20150101080000000000").length, base + 150);
+  EXPECT_EQ(with_dbkv("20141115120000", 20141115, "20141101080000000000").length, base + 82);
+  EXPECT_EQ(with_dbkv("20150115120000", 20150115, "20150101080000000000").length, base + 150);
 }
 
 TEST(DuaDsme, CancelledDbmeSkipsTheDeferredRules) {

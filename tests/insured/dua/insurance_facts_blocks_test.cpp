@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "insured/dua/block_cases.h"
 #include "insured/dua/dsme_records.h"
 #include "tvrdtval.h"
 
@@ -34,23 +35,8 @@ TEST(DuaInsuranceFacts, ValidReportsPassWithTheirFullLength) {
 // ---- the blocks one by one -------------------------------------------------------------
 
 using dua::DsmeContext;
-using BlockCheck = int (*)(CheckState&, const char*, int, DsmeContext&) noexcept;
-
-struct Case {
-  const char* what;
-  Rec block;
-  DsmeContext ctx;
-  Codes expected;
-  int flags = 0;
-};
-
-void expect_cases(BlockCheck check, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    DsmeContext ctx = c.ctx;
-    EXPECT_EQ(run_block(check, c.block, ctx, dua::kMessages, {.flags = c.flags}).codes, c.expected);
-  }
-}
+using Case = BlockCase;
+constexpr auto expect_cases = expect_block_cases;
 
 DsmeContext context(int date = 20190615) { return report_context(4, date); }
 
