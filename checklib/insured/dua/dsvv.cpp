@@ -138,7 +138,8 @@ int check_person_fields(CheckState& st, const Rec& rec, const DsvvContext& c) no
   if (!rec.field(kDsvv.reserve_76).blank()) TVR_RECORD(st, DSVV100);
 
   const FieldBytes bbnrvu = rec.field(kDsvv.bbnrvu).part(kNumberField.number);
-  if (!bbnrvu.numeric() || check_betriebsnummer(bbnrvu.digits(), kBbnrOrdinaryPrefix, c.date) != 0)
+  if (!bbnrvu.numeric() ||
+      check_betriebsnummer(bbnrvu.digits(), kBbnrOrdinaryPrefix, c.date) != BetriebsnummerResult::valid)
     TVR_RECORD(st, DSVV110);
   if (check_reference_chars(rec.field(kDsvv.az_vu), kDsvv.az_vu.width) != 0) TVR_RECORD(st, DSVV120);
   if (check_reference_chars(rec.field(kDsvv.ds_id), kDsvv.ds_id.width) != 0) TVR_RECORD(st, DSVV130);
