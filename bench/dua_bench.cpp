@@ -1,6 +1,6 @@
 // Throughput of the DEUEV record checks: records per second for a valid DSME
 // (fixed part, DBME, DBNA, DBGB, DBAN), a faulty one, a valid and a faulty
-// DSAE, DSBD and DSKK, and the frame records.
+// DSAE, DSBD, DSKK, DSQU and DSVV, and the frame records.
 #include <benchmark/benchmark.h>
 
 #include "insured/dua/dsme_records.h"
@@ -106,6 +106,42 @@ void BM_DskkFaulty(benchmark::State& state) {
   run(state, rec, tvr_dtval_dua_dskk, 4);
 }
 
+// A health insurer's (SenderKind 7) acknowledgement with DBQD, DBQK and DBQV.
+Rec dsqu() {
+  Rec rec = Rec(190).put(0, "DSQU").put(9, "12345671").put(24, "66667777").put(39, "0120190601080000000000")
+                .put(61, "0001").put(170, "JJJ");
+  for (const char* head : {"DBQDDEUEV", "DBQKKVDR ", "DBQVKVNR "})
+    rec.append(Rec(63).put(0, head).put(9, "20190601" "20190531" "000001" "00000005" "00000004" "00000001"
+                                           "00000002"));
+  return rec;
+}
+
+void BM_DsquValid(benchmark::State& state) { run(state, dsqu(), tvr_dtval_dua_dsqu, 7); }
+
+// Nine errors over the fixed part and the three blocks.
+void BM_DsquFaulty(benchmark::State& state) {
+  Rec rec = dsqu().put(4, "X").put(41, "20190616").put(63, "  ").put(100, "X").put(180, "X");
+  rec.put(190 + 9, "X").put(253 + 4, "KVNR").put(253 + 31, "X").put(316 + 55, "X");
+  run(state, rec, tvr_dtval_dua_dsqu, 7);
+}
+
+// An employer's (SenderKind 15) DSVV with DBNA, DBGB and DBAN.
+Rec dsvv() {
+  return Rec(200)
+      .put(0, "DSVVDEUEV12345671").put(24, "66667777").put(39, "012019060108000000000000").put(75, "0")
+      .put(77, "12345671").put(92, "AZ-4711/2019").put(112, "DS.0815-A").put(171, "JJJ")
+      .append(tvr::testkit::dbna()).append(tvr::testkit::dbgb()).append(tvr::testkit::dban());
+}
+
+void BM_DsvvValid(benchmark::State& state) { run(state, dsvv(), tvr_dtval_dua_dsvv, 15); }
+
+// Nine errors over the fixed part and the person blocks.
+void BM_DsvvFaulty(benchmark::State& state) {
+  Rec rec = dsvv().put(41, "20190616").put(63, "65150785M012").put(75, "1X").put(92, "AZ*").put(146, "2");
+  rec.put(200 + 4, "          ").put(325 + 74, "1985071X").put(442 + 7, "1011X");
+  run(state, rec, tvr_dtval_dua_dsvv, 15);
+}
+
 BENCHMARK(BM_DsmeValid);
 BENCHMARK(BM_DsmeFaulty);
 BENCHMARK(BM_DsmeNineUvEntries);
@@ -116,6 +152,10 @@ BENCHMARK(BM_DsbdValid);
 BENCHMARK(BM_DsbdFaulty);
 BENCHMARK(BM_DskkValid);
 BENCHMARK(BM_DskkFaulty);
+BENCHMARK(BM_DsquValid);
+BENCHMARK(BM_DsquFaulty);
+BENCHMARK(BM_DsvvValid);
+BENCHMARK(BM_DsvvFaulty);
 BENCHMARK(BM_DskoValid);
 
 }  // namespace

@@ -1,7 +1,14 @@
 cmake_minimum_required(VERSION 3.25)
-# Runs the example caller on a sample file at a fixed processing date and
-# compares its report with the expected one.
-execute_process(COMMAND ${CALLER} --procedure ${PROCEDURE} --timestamp 20190615120000 ${INPUT}
+# Runs the example caller on a sample file at a processing date (TIMESTAMP,
+# default 20190615120000) with RecordFlags (FLAGS, default 0) and compares its
+# report with the expected one.
+if(NOT DEFINED TIMESTAMP)
+  set(TIMESTAMP 20190615120000)
+endif()
+if(NOT DEFINED FLAGS)
+  set(FLAGS 0)
+endif()
+execute_process(COMMAND ${CALLER} --procedure ${PROCEDURE} --timestamp ${TIMESTAMP} --flags ${FLAGS} ${INPUT}
                 OUTPUT_VARIABLE actual RESULT_VARIABLE rc)
 file(READ ${EXPECTED} expected)
 if(NOT actual STREQUAL expected)

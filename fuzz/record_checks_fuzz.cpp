@@ -406,6 +406,21 @@ void run_patched(Input& in, const CallParams& p, const std::string& tmpl) {
   run_exports(record.data(), static_cast<int>(record.size()), p, nullptr);
 }
 
+// A template and the SenderKind it is valid for.
+struct Template {
+  const std::string& record;
+  int sender_kind;
+};
+
+// Patches one of two templates, chosen by the next input byte; on every other
+// input the call takes the template's SenderKind, so the block rules are reached.
+void run_one_of_two(Input& in, CallParams p, const Template& first, const Template& second) {
+  const std::uint8_t choice = in.take();
+  const Template& t = choice % 2 == 1 ? second : first;
+  if (choice % 4 < 2) p.sender_kind = t.sender_kind;
+  run_patched(in, p, t.record);
+}
+
 void fuzz_dsme_patched(Input in) {
   const CallParams p = take_call_params(in);
   static const std::string kTemplate = dsme_template();
@@ -441,10 +456,7 @@ void fuzz_dsae_patched(Input in) {
   CallParams p = take_call_params(in);
   static const std::string kPeriods = dsae_template(false);
   static const std::string kBenefits = dsae_template(true);
-  const std::uint8_t choice = in.take();
-  const bool benefits = choice % 2 == 1;
-  if (choice % 4 < 2) p.sender_kind = benefits ? 7 : 8;
-  run_patched(in, p, benefits ? kBenefits : kPeriods);
+  run_one_of_two(in, p, {kPeriods, 8}, {kBenefits, 7});
 }
 
 // Valid DSBDs of a health insurer (SenderKind 6): version 02 of BTRAG with
@@ -478,7 +490,8 @@ std::string dsbd_template(bool version3) {
     address.replace(171, 1, "5");
     std::string dbtn(108, ' ');
     dbtn.replace(0, 4, "DBTN");
-    for (std::size_t at : {4, 36, 68}) dbtn.replace(at, 25, "J201901012019020112345671");
+    for (const std::size_t at : {std::size_t{4}, std::size_t{36}, std::size_t{68}})
+      dbtn.replace(at, 25, "J201901012019020112345671");
     return r + address + dbtn;
   }
   r.replace(307, 1, "A");
@@ -536,20 +549,65 @@ void fuzz_dskk_patched(Input in) {
   CallParams p = take_call_params(in);
   static const std::string kVersion01 = dskk_template(false);
   static const std::string kVersion02 = dskk_template(true);
-  const std::uint8_t choice = in.take();
-  if (choice % 4 < 2) p.sender_kind = 4;
-  run_patched(in, p, choice % 2 == 1 ? kVersion02 : kVersion01);
+  run_one_of_two(in, p, {kVersion01, 4}, {kVersion02, 4});
+}
+
+// Valid DSQUs of a health insurer to the pension insurance (SenderKind 7):
+// with DBQD, and with DBQD, DBQK and DBQV.
+std::string dsqu_template(bool all_blocks) {
+  std::string r(190, ' ');
+  put(r, 0, "DSQU");
+  put(r, 9, "12345671");
+  put(r, 24, "66667777");
+  put(r, 39, "0120190601080000000000" "0001");
+  put(r, 170, all_blocks ? "JJJ" : "JNN");
+  const char* counts = "20190601" "20190531" "000001" "00000005" "00000004" "00000001" "00000002";
+  r += std::string("DBQDDEUEV") + counts;
+  if (all_blocks) r += std::string("DBQKKVDR ") + counts + "DBQVKVNR " + counts;
+  return r;
+}
+
+void fuzz_dsqu_patched(Input in) {
+  CallParams p = take_call_params(in);
+  static const std::string kDbqd = dsqu_template(false);
+  static const std::string kAll = dsqu_template(true);
+  run_one_of_two(in, p, {kDbqd, 7}, {kAll, 7});
+}
+
+// A valid DSVV of an employer (SenderKind 15) with the DSME template's person
+// blocks DBNA, DBGB and DBAN.
+std::string dsvv_template() {
+  std::string r(200, ' ');
+  put(r, 0, "DSVVDEUEV12345671");
+  put(r, 24, "66667777");
+  put(r, 39, "012019060108000000000000");
+  put(r, 75, "0");
+  put(r, 77, "12345671");
+  put(r, 92, "AZ-4711/2019");
+  put(r, 112, "DS.0815-A");
+  put(r, 171, "JJJ");
+  const std::string dsme = dsme_template();
+  return r + dsme.substr(dsme.size() - 375);
+}
+
+void fuzz_dsvv_patched(Input in) {
+  CallParams p = take_call_params(in);
+  static const std::string kTemplate = dsvv_template();
+  if (in.take() % 2 == 0) p.sender_kind = 15;
+  run_patched(in, p, kTemplate);
 }
 
 // The patched records, by the variant of the first input byte: 5 (and every
 // byte that selects this target with a variant of 0) patches the DSME, 12 the
-// DSAE, 19 the DSBD, 26 the DSKK.
+// DSAE, 19 the DSBD, 26 the DSKK, 33 the DSQU, 40 the DSVV.
 void fuzz_records_patched(Input in, int variant) {
-  switch (variant % 4) {
+  switch (variant % 6) {
     case 0: fuzz_dsme_patched(in); break;
     case 1: fuzz_dsae_patched(in); break;
     case 2: fuzz_dsbd_patched(in); break;
-    default: fuzz_dskk_patched(in); break;
+    case 3: fuzz_dskk_patched(in); break;
+    case 4: fuzz_dsqu_patched(in); break;
+    default: fuzz_dsvv_patched(in); break;
   }
 }
 

@@ -146,6 +146,10 @@ int check_dua_dsqu(CheckState& st, const char* record, int* length, int sender_k
                    const char* summary, const char* timestamp) noexcept;
 int check_dua_dsvv(CheckState& st, const char* record, int* length, int sender_kind,
                    const char* summary, const char* timestamp) noexcept;
+// The acknowledgement blocks of DSQU (DEUEV, KVDR, KVNR): the error count, 9 at the ninth.
+int check_dua_dbqd(CheckState& st, const char* block, int remaining) noexcept;
+int check_dua_dbqk(CheckState& st, const char* block, int remaining) noexcept;
+int check_dua_dbqv(CheckState& st, const char* block, int remaining) noexcept;
 
 // The VSNR area numbers that mark an interim number: 00, 41, 77, 83-88, 91, 92, 94.
 inline constexpr bool is_interim_vsnr_area(int area) noexcept {

@@ -436,10 +436,12 @@ TEST(DuaNcsz, WithoutSummaryOnlyTheFormats) {
 // ---- the other exports -------------------------------------------------------------
 
 TEST(DuaExports, AcknowledgementTakesAnyCharset) {
-  Options o = at("20190615120000");
+  Options o = at("20190615120000", 0, 7);
   o.charset = 7;
-  const CheckResult r = run_check(tvr_dtval_dua_dsqu, Rec(190).put(0, "DSQX"), o);
-  EXPECT_EQ(r.codes, Codes({"DSQUv01"}));  // checked, no charset refusal
+  // An acknowledgement without blocks of a health insurer (SenderKind 7); all its marks "N".
+  const Rec dsqu = Rec(190).put(0, "DSQX").put(9, "12345671").put(24, "66667777").put(39, "01201906010800000000000000");
+  const CheckResult r = run_check(tvr_dtval_dua_dsqu, Rec(dsqu).put(63, "01").put(170, "NNN"), o);
+  EXPECT_EQ(r.codes, Codes({"DSQUv01", "DSQUv49"}));  // checked, no charset refusal
   o.charset = 7;
   EXPECT_EQ(run_check(tvr_dtval_dua_dsme, Rec(190).put(0, "DSME"), o).texts.front().substr(0, 7), "DSMEP01");
 }

@@ -351,6 +351,11 @@ public final class DtValTest {
         .put(170, "JNNJJNN").append(new Rec(22).put(0, "DBMMN12019010120191231"))
         .append(new Rec(95).put(0, "DBBGN0000100000020000003000000400000050000006002019010120191231W15JJJJJJ"))
         .append(new Rec(125).put(0, "DBNAMustermann").put(34, "Max"));
+    // A health insurer's (SenderKind 7) acknowledgement of a DEUEV file with DBQD.
+    Rec dsqu = new Rec(190).put(0, "DSQU").put(9, "12345671").put(24, "66667777")
+        .put(39, "0120190601080000000000").put(61, "0001").put(170, "JNN")
+        .append(new Rec(63).put(0, "DBQDDEUEV2019060120190531000001000000050000000400000001"
+            + "00000002"));
     Case[] cases = {
       new Case("DSAE", DtVal::tvr_dtval_dua_dsae, 190, "DSAEv01 KENNUNG ungleich DSAE",
           "DSAE910 Gesamtlaenge DSAE" + total, true, dsae, 8),
@@ -360,7 +365,7 @@ public final class DtValTest {
       new Case("DSKK", DtVal::tvr_dtval_dua_dskk, 190, "DSKKv01", "DSKK910", true,
           dskk, 4),
       new Case("DSQU", DtVal::tvr_dtval_dua_dsqu, 190, "DSQUv01 KENNUNG ungleich DSQU",
-          "DSQUv55 Gesamtlaenge DSQU" + total, false, new Rec(190).put(0, "DSQU"), 3),
+          "DSQUv55 Gesamtlaenge DSQU" + total, false, dsqu, 7),
     };
     for (Case c : cases) {
       Rec valid = c.valid;
@@ -382,16 +387,24 @@ public final class DtValTest {
     }
 
     // DSVV reads any record of at least 174 bytes and refuses a shorter one, its length as given.
-    Rec dsvv = new Rec(200).put(0, "DSVV");
+    // An employer's (SenderKind 15) DSVV with DBNA, DBGB and DBAN (575 bytes).
+    Rec dsvv = new Rec(200).put(0, "DSVVDEUEV12345671").put(24, "66667777")
+        .put(39, "012019060108000000000000").put(75, "0").put(77, "12345671").put(92, "AZ-4711/2019")
+        .put(112, "DS.0815-A").put(171, "JJJ")
+        .append(new Rec(125).put(0, "DBNAMustermann").put(34, "Max"))
+        .append(new Rec(117).put(0, "DBGBMustermann").put(74, "19850715MBerlin"))
+        .append(new Rec(133).put(0, "DBAND  10115").put(17, "Berlin").put(51, "Hauptstrasse").put(84, "1"));
     String dsvv910 = "DSVV910 Gesamtlaenge DSVV" + total;
-    expect("DSVV valid", DtVal.tvr_dtval_dua_dsvv(1, 0, dsvv.bytes(), 3, null, DATE), 0, 200);
-    expect("DSVV 174", DtVal.tvr_dtval_dua_dsvv(1, 0, dsvv.at(0, 174), 3, null, DATE), 0, 200);
-    expect("DSVV 173", DtVal.tvr_dtval_dua_dsvv(1, 0, dsvv.at(0, 173), 3, null, DATE), 1, 173, dsvv910);
-    expect("DSVV identifier", DtVal.tvr_dtval_dua_dsvv(1, 0, new Rec(200).put(0, "DSVX").bytes(), 3, null,
-        DATE), 1, 200, "DSVV001 KENNUNG ungleich DSVV");
-    expect("DSVV charset 3", DtVal.tvr_dtval_dua_dsvv(3, 0, dsvv.bytes(), 3, null, DATE), 1, 200,
+    expect("DSVV valid", DtVal.tvr_dtval_dua_dsvv(1, 0, dsvv.bytes(), 15, null, DATE), 0, 575);
+    // 174 bytes: the fixed part is read, the length becomes 200 and DBNA is missing.
+    expect("DSVV 174", DtVal.tvr_dtval_dua_dsvv(1, 0, dsvv.at(0, 174), 15, null, DATE), 1, 200,
+        "DSVV931 DBNA - Name fehlt oder an falscher Stelle");
+    expect("DSVV 173", DtVal.tvr_dtval_dua_dsvv(1, 0, dsvv.at(0, 173), 15, null, DATE), 1, 173, dsvv910);
+    expect("DSVV identifier", DtVal.tvr_dtval_dua_dsvv(1, 0, new Rec(0).append(dsvv).put(0, "DSVX").bytes(),
+        15, null, DATE), 1, 575, "DSVV001 KENNUNG ungleich DSVV");
+    expect("DSVV charset 3", DtVal.tvr_dtval_dua_dsvv(3, 0, dsvv.bytes(), 15, null, DATE), 1, 575,
         refusal("DSVV"));
-    expect("DSVV null record", DtVal.tvr_dtval_dua_dsvv(1, 0, null, 3, null, DATE), 1, 0, dsvv910);
+    expect("DSVV null record", DtVal.tvr_dtval_dua_dsvv(1, 0, null, 15, null, DATE), 1, 0, dsvv910);
   }
 
   // ---- every native method -------------------------------------------------------------------
