@@ -69,12 +69,17 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   // ABSENDERNUMMER.
   const NumberField sender = read_number_field(rec.field(kDsme.absendernummer), c.date);
   c.sender = sender.value;
+  // Whether the number's check digit holds, tested once for both rules below.
+  const bool sender_valid =
+      sender.readable() && (sender.a_number ? check_a_number(sender.value) == 0
+                                            : check_betriebsnummer(sender.value, kBbnrOrdinaryPrefix, 0) ==
+                                                  BetriebsnummerResult::valid);
   if (!sender.readable()) {
     TVR_RECORD(st, DSME020);
   } else if (sender.a_number) {
-    if (check_a_number(sender.value) != 0) TVR_RECORD(st, DSME024);
+    if (!sender_valid) TVR_RECORD(st, DSME024);
     if (c.employer && c.summary && std::memcmp(rec.field(kDsme.absendernummer), c.summary + kSummary.absendernummer.offset, 8) != 0) TVR_RECORD(st, DSMEv18);
-  } else if (check_betriebsnummer(sender.value, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid) {
+  } else if (!sender_valid) {
     TVR_RECORD(st, DSME020);
   } else {
     const int n = sender.value;
@@ -84,20 +89,19 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     if (!ok) TVR_RECORD(st, DSME022);
   }
   // The blanks after the number are tested only on a valid number: one code per field.
-  const bool sender_valid =
-      sender.readable() && (sender.a_number ? check_a_number(sender.value) == 0
-                                            : check_betriebsnummer(sender.value, kBbnrOrdinaryPrefix, 0) ==
-                                                  BetriebsnummerResult::valid);
   if (sender_valid && !sender.tail_blank) TVR_RECORD(st, DSME020);
 
   // EMPFAENGERNUMMER.
   const NumberField receiver = read_number_field(rec.field(kDsme.empfaengernummer), c.date);
   c.receiver = receiver.value;
+  const bool receiver_betriebsnummer_valid =
+      receiver.readable() && !receiver.a_number &&
+      check_betriebsnummer(receiver.value, kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid;
   if (!receiver.readable()) {
     TVR_RECORD(st, DSME030);
   } else if (receiver.a_number) {
     if (check_a_number(receiver.value) != 0) TVR_RECORD(st, DSME034);
-  } else if (check_betriebsnummer(receiver.value, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid) {
+  } else if (!receiver_betriebsnummer_valid) {
     TVR_RECORD(st, DSME030);
   } else {
     const int n = receiver.value;
@@ -106,10 +110,7 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
       TVR_RECORD(st, DSME032);
     if (kind == kAgbvd && bv_scheme_of_betriebsnummer(n) < 0) TVR_RECORD(st, DSMEx23);
   }
-  const bool receiver_valid =
-      receiver.readable() && !receiver.a_number &&
-      check_betriebsnummer(receiver.value, kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid;
-  if (receiver_valid && !receiver.tail_blank) TVR_RECORD(st, DSME030);
+  if (receiver_betriebsnummer_valid && !receiver.tail_blank) TVR_RECORD(st, DSME030);
   return st.count;
 }
 
