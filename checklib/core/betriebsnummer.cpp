@@ -73,7 +73,8 @@ constexpr bool check_digit_matches(int number) noexcept {
     sum += body % 10;
     body /= 10;
   }
-  for (; body > 0; body /= 100) sum += kPairSums[static_cast<std::size_t>(body % 100)];
+  // A fixed count of pairs, so the loop unrolls into divisions by constants.
+  for (int pair = 0; pair < (N - 1) / 2; ++pair, body /= 100) sum += kPairSums[static_cast<std::size_t>(body % 100)];
   const int s = sum % 10;
   return check == s || check == s + 5 || check == s - 5;
 }
