@@ -54,18 +54,16 @@ void copy_errors_to_dbfe(const CheckState& state, MessageTable table, char* out,
   const std::size_t width = static_cast<std::size_t>(entry_width);
   const std::size_t text_width = width - 4;
   const int count = state.count < 0 ? 0 : (state.count > kMaxErrors ? kMaxErrors : state.count);
+  // Every entry blank in one stretch, then each error's text over its entry.
+  std::memset(out, ' ', static_cast<std::size_t>(kMaxErrors) * width);
   for (int i = 0; i < count; ++i) {
     char* entry = out + static_cast<std::size_t>(i) * width;
     const int error = state.errors[i];
     const std::size_t length = std::min(table.length(error), text_width);
     std::memcpy(entry, "DBFE", 4);
     std::memcpy(entry + 4, table.text(error), length);
-    std::memset(entry + 4 + length, ' ', text_width - length);
     entry[11] = ' ';  // the character after the 7-character code
   }
-  // The entries after the last error: blank, in one stretch.
-  std::memset(out + static_cast<std::size_t>(count) * width, ' ',
-              static_cast<std::size_t>(kMaxErrors - count) * width);
 }
 
 void local_date_time(std::int64_t calendar_time, int* date, int* time) noexcept {
