@@ -426,6 +426,14 @@ struct ChainStep {
   int (*after)(CheckState& st, Ctx& ctx) noexcept;
 };
 
+// The chain step of a block of fixed length: its check, then its length.
+// Check takes the block, the remaining bytes and the record's context.
+template <auto Check, int Length, class Ctx>
+int walk_fixed_block(CheckState& st, const char* block, int remaining, Ctx& ctx, int* block_length) noexcept {
+  *block_length = Length;
+  return Check(st, block, remaining, ctx);
+}
+
 // Walks the chain: each announced block must stand at the position, is
 // checked, and moves the position and the length argument on by its full
 // length (also after the block's own length error). Answers true when the

@@ -244,18 +244,11 @@ int check_tail_fields(CheckState& st, const Rec& rec, const DsaeContext& c) noex
 
 // ---- the DataBlockChain ------------------------------------------------------------------------
 
-int walk_dbaz(CheckState& st, const char* b, int r, DsaeContext& c, int* len) noexcept {
-  *len = kDbazLength;
-  return check_dua_dbaz(st, b, r, c);
-}
-int walk_dbez(CheckState& st, const char* b, int r, DsaeContext& c, int* len) noexcept {
-  *len = kDbezLength;
-  return check_dua_dbez(st, b, r, c);
-}
-
 constexpr ChainStep<DsaeContext> kDsaeChain[] = {
-    {"DBAZ", [](const DsaeContext& c) noexcept { return c.dbaz; }, DSAE930, walk_dbaz, nullptr},
-    {"DBEZ", [](const DsaeContext& c) noexcept { return c.dbez; }, DSAE931, walk_dbez, nullptr},
+    {"DBAZ", [](const DsaeContext& c) noexcept { return c.dbaz; }, DSAE930,
+     walk_fixed_block<check_dua_dbaz, kDbazLength, DsaeContext>, nullptr},
+    {"DBEZ", [](const DsaeContext& c) noexcept { return c.dbez; }, DSAE931,
+     walk_fixed_block<check_dua_dbez, kDbezLength, DsaeContext>, nullptr},
 };
 
 }  // namespace

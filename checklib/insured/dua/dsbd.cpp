@@ -370,24 +370,13 @@ int check_markers(CheckState& st, const Rec& rec, DsbdContext& c) noexcept {
 
 // ---- the DataBlockChain ------------------------------------------------------------------------
 
-int walk_dbka(CheckState& st, const char* b, int r, DsbdContext& c, int* len) noexcept {
-  *len = kDbkaLength;
-  return check_dua_dbka(st, b, r, c);
-}
-int walk_dbpa(CheckState& st, const char* b, int r, DsbdContext& c, int* len) noexcept {
-  *len = kDbpaLength;
-  return check_dua_dbpa(st, b, r, c);
-}
-int walk_dbtn(CheckState& st, const char* b, int r, DsbdContext& c, int* len) noexcept {
-  *len = kDbtnLength;
-  return check_dua_dbtn(st, b, r, c);
-}
-
 constexpr ChainStep<DsbdContext> kDsbdChain[] = {
-    {"DBKA", [](const DsbdContext& c) noexcept { return c.address && !c.v3(); }, DSBD930, walk_dbka, nullptr},
-    {"DBPA", [](const DsbdContext& c) noexcept { return c.address && c.v3(); }, DSBD930_DBPA, walk_dbpa,
-     nullptr},
-    {"DBTN", [](const DsbdContext& c) noexcept { return c.dbtn; }, DSBD932, walk_dbtn, nullptr},
+    {"DBKA", [](const DsbdContext& c) noexcept { return c.address && !c.v3(); }, DSBD930,
+     walk_fixed_block<check_dua_dbka, kDbkaLength, DsbdContext>, nullptr},
+    {"DBPA", [](const DsbdContext& c) noexcept { return c.address && c.v3(); }, DSBD930_DBPA,
+     walk_fixed_block<check_dua_dbpa, kDbpaLength, DsbdContext>, nullptr},
+    {"DBTN", [](const DsbdContext& c) noexcept { return c.dbtn; }, DSBD932,
+     walk_fixed_block<check_dua_dbtn, kDbtnLength, DsbdContext>, nullptr},
 };
 
 // The shortened minimums of the announced blocks, whatever the flags say.

@@ -252,40 +252,28 @@ int check_person_block(CheckState& st, PersonBlock which, const char* b, int r, 
   return rc;
 }
 
-int walk_dbmm(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
-  *len = kDbmmLength;
-  return check_dua_dbmm(st, b, r, c);
-}
-int walk_dbms(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
-  *len = kDbmmLength;
-  return check_dua_dbms(st, b, r, c);
-}
-int walk_dbgz(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
-  *len = kDbgzLength;
-  return check_dua_dbgz(st, b, r, c);
-}
-int walk_dbbg(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
-  *len = kDbbgLength;
-  return check_dua_dbbg(st, b, r, c);
-}
 int walk_dbna(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
-  *len = 125;
+  *len = kDbnaLength;
   return check_person_block(st, PersonBlock::dbna, b, r, c);
 }
 int walk_dbgb(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
-  *len = 117;
+  *len = kDbgbLength;
   return check_person_block(st, PersonBlock::dbgb, b, r, c);
 }
 int walk_dban(CheckState& st, const char* b, int r, DskkContext& c, int* len) noexcept {
-  *len = 133;
+  *len = kDbanLength;
   return check_person_block(st, PersonBlock::dban, b, r, c);
 }
 
 constexpr ChainStep<DskkContext> kDskkChain[] = {
-    {"DBMM", [](const DskkContext& c) noexcept { return c.dbmm; }, DSKK920, walk_dbmm, nullptr},
-    {"DBMS", [](const DskkContext& c) noexcept { return c.dbms; }, DSKK925, walk_dbms, nullptr},
-    {"DBGZ", [](const DskkContext& c) noexcept { return c.dbgz; }, DSKK926, walk_dbgz, nullptr},
-    {"DBBG", [](const DskkContext& c) noexcept { return c.dbbg; }, DSKK927, walk_dbbg, nullptr},
+    {"DBMM", [](const DskkContext& c) noexcept { return c.dbmm; }, DSKK920,
+     walk_fixed_block<check_dua_dbmm, kDbmmLength, DskkContext>, nullptr},
+    {"DBMS", [](const DskkContext& c) noexcept { return c.dbms; }, DSKK925,
+     walk_fixed_block<check_dua_dbms, kDbmmLength, DskkContext>, nullptr},
+    {"DBGZ", [](const DskkContext& c) noexcept { return c.dbgz; }, DSKK926,
+     walk_fixed_block<check_dua_dbgz, kDbgzLength, DskkContext>, nullptr},
+    {"DBBG", [](const DskkContext& c) noexcept { return c.dbbg; }, DSKK927,
+     walk_fixed_block<check_dua_dbbg, kDbbgLength, DskkContext>, nullptr},
     {"DBNA", [](const DskkContext& c) noexcept { return c.dbna; }, DSKK931, walk_dbna, nullptr},
     {"DBGB", [](const DskkContext& c) noexcept { return c.dbgb; }, DSKK932, walk_dbgb, nullptr},
     {"DBAN", [](const DskkContext& c) noexcept { return c.dban; }, DSKK933, walk_dban, nullptr},

@@ -126,35 +126,11 @@ int walk_dban(CheckState& st, const char* b, int r, DsmeContext& c, int* len) no
   *len = kDbanLength;
   return check_dua_dban(st, b, r, person_context(c));
 }
-int walk_dbeu(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = kDbeuLength;
-  return check_dua_dbeu(st, b, r, c);
-}
 int walk_dbuv(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
   int count = 0;
   const int rc = c.version == 1 ? check_dua_dbuv_v01(st, b, r, c, &count) : check_dua_dbuv_v02(st, b, r, c, &count);
   *len = dbuv_length(c.version, count);
   return rc;
-}
-int walk_dbks(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = kDbksLength;
-  return check_dua_dbks(st, b, r, c);
-}
-int walk_dbsv(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = kDbsvLength;
-  return check_dua_dbsv(st, b, r, c);
-}
-int walk_dbvr(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = kDbvrLength;
-  return check_dua_dbvr(st, b, r, c);
-}
-int walk_dbrg(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = kDbrgLength;
-  return check_dua_dbrg(st, b, r, c);
-}
-int walk_dbso(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = kDbsoLength;
-  return check_dua_dbso(st, b, r, c);
 }
 int walk_dbkv(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
   c.dbkv_long_form = 0;
@@ -167,10 +143,6 @@ int walk_dbbf(CheckState& st, const char* b, int r, DsmeContext& c, int* len) no
   *len = dbbf_length(c.dbbf_count);
   return rc;
 }
-int walk_dbbm(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
-  *len = kDbbmLength;
-  return check_dua_dbbm(st, b, r, c);
-}
 
 bool has_dbbf(const DsmeContext& c) noexcept { return c.version >= 3 && c.bm_daten && before(c.date, kJan2018); }
 bool has_dbbm(const DsmeContext& c) noexcept { return c.version >= 3 && c.bm_daten && from(c.date, kJan2018); }
@@ -182,17 +154,23 @@ constexpr ChainStep<DsmeContext> kDsmeChain[] = {
     {"DBNA", [](const DsmeContext& c) noexcept { return c.na == 1; }, DSME931, walk_dbna, nullptr},
     {"DBGB", [](const DsmeContext& c) noexcept { return c.gb == 1; }, DSME932, walk_dbgb, after_dbgb},
     {"DBAN", [](const DsmeContext& c) noexcept { return c.an == 1; }, DSME933, walk_dban, nullptr},
-    {"DBEU", [](const DsmeContext& c) noexcept { return c.eu == 1; }, DSME934, walk_dbeu, nullptr},
+    {"DBEU", [](const DsmeContext& c) noexcept { return c.eu == 1; }, DSME934,
+     walk_fixed_block<check_dua_dbeu, kDbeuLength, DsmeContext>, nullptr},
     {"DBUV", [](const DsmeContext& c) noexcept { return c.uv == 1; }, DSME935, walk_dbuv, nullptr},
-    {"DBKS", [](const DsmeContext& c) noexcept { return c.ks == 1; }, DSME936, walk_dbks, nullptr},
-    {"DBSV", [](const DsmeContext& c) noexcept { return c.sv == 1; }, DSME937, walk_dbsv, nullptr},
-    {"DBVR", [](const DsmeContext& c) noexcept { return c.vr == 1; }, DSME938, walk_dbvr, nullptr},
-    {"DBRG", [](const DsmeContext& c) noexcept { return c.rg == 1; }, DSME939, walk_dbrg, nullptr},
-    {"DBSO", [](const DsmeContext& c) noexcept { return c.so == 1; }, DSME940, walk_dbso, after_dbso},
+    {"DBKS", [](const DsmeContext& c) noexcept { return c.ks == 1; }, DSME936,
+     walk_fixed_block<check_dua_dbks, kDbksLength, DsmeContext>, nullptr},
+    {"DBSV", [](const DsmeContext& c) noexcept { return c.sv == 1; }, DSME937,
+     walk_fixed_block<check_dua_dbsv, kDbsvLength, DsmeContext>, nullptr},
+    {"DBVR", [](const DsmeContext& c) noexcept { return c.vr == 1; }, DSME938,
+     walk_fixed_block<check_dua_dbvr, kDbvrLength, DsmeContext>, nullptr},
+    {"DBRG", [](const DsmeContext& c) noexcept { return c.rg == 1; }, DSME939,
+     walk_fixed_block<check_dua_dbrg, kDbrgLength, DsmeContext>, nullptr},
+    {"DBSO", [](const DsmeContext& c) noexcept { return c.so == 1; }, DSME940,
+     walk_fixed_block<check_dua_dbso, kDbsoLength, DsmeContext>, after_dbso},
     // A missing DBKV records the entry after DSME940, a missing DBBF the one after that.
     {"DBKV", [](const DsmeContext& c) noexcept { return c.kv == 1; }, DSME941, walk_dbkv, after_dbkv},
     {"DBBF", has_dbbf, DSME942, walk_dbbf, nullptr},
-    {"DBBM", has_dbbm, DSME942_DBBM, walk_dbbm, nullptr},
+    {"DBBM", has_dbbm, DSME942_DBBM, walk_fixed_block<check_dua_dbbm, kDbbmLength, DsmeContext>, nullptr},
 };
 
 }  // namespace
