@@ -50,7 +50,7 @@ constexpr std::array<int, N> digits_of(int number) noexcept {
 //
 // Read from the number two digits at a time: a pair "ab" at odd and even
 // place adds a plus the cross sum of 2b, one look-up in a table of 100.
-constexpr int kDoubledCrossSum[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+using detail::kDoubledCrossSum;  // the cross sums of 2 * digit
 constexpr auto kPairSums = [] {
   std::array<int, 100> sums{};
   for (int pair = 0; pair < 100; ++pair) sums[static_cast<std::size_t>(pair)] = pair / 10 + kDoubledCrossSum[pair % 10];
@@ -115,20 +115,28 @@ const tables::BvScheme* bv_scheme_row_of_betriebsnummer(int number) noexcept {
 
 // ---- Betriebsnummer and sender numbers ----------------------------------------------
 
-BetriebsnummerResult check_betriebsnummer(int number, int mode, int date) noexcept {
+BetriebsnummerPrefix betriebsnummer_prefix_rule(int number, int mode, int date) noexcept {
   // An A number (a ten-digit value) or a negative value is no Betriebsnummer.
-  if (number < 100000 || number > kLargestBetriebsnummer) return BetriebsnummerResult::refused;
+  if (number < 100000 || number > kLargestBetriebsnummer) return BetriebsnummerPrefix::refused;
   const int prefix = number / kPrefixDivisor;
   const bool prefix_106_to_108 = prefix >= 106 && prefix <= 108;
 
   // From 20150401 the prefixes 106-108 are issued without a check digit.
-  if (date >= 20150401 && prefix_106_to_108) return BetriebsnummerResult::valid;
+  if (date >= 20150401 && prefix_106_to_108) return BetriebsnummerPrefix::valid;
 
   if ((mode & kBbnrAnyPrefix) == 0) {
-    if (prefix >= 100 && prefix <= 109 && !prefix_106_to_108) return BetriebsnummerResult::refused;
-    if (prefix_106_to_108 && (mode & kBbnrPrefix106To108) == 0) return BetriebsnummerResult::refused;
-    if (!(prefix >= 100 && prefix <= 109) && (mode & kBbnrOrdinaryPrefix) == 0)
-      return BetriebsnummerResult::refused;
+    if (prefix >= 100 && prefix <= 109 && !prefix_106_to_108) return BetriebsnummerPrefix::refused;
+    if (prefix_106_to_108 && (mode & kBbnrPrefix106To108) == 0) return BetriebsnummerPrefix::refused;
+    if (!(prefix >= 100 && prefix <= 109) && (mode & kBbnrOrdinaryPrefix) == 0) return BetriebsnummerPrefix::refused;
+  }
+  return BetriebsnummerPrefix::check_digit;
+}
+
+BetriebsnummerResult check_betriebsnummer(int number, int mode, int date) noexcept {
+  switch (betriebsnummer_prefix_rule(number, mode, date)) {
+    case BetriebsnummerPrefix::refused: return BetriebsnummerResult::refused;
+    case BetriebsnummerPrefix::valid: return BetriebsnummerResult::valid;
+    case BetriebsnummerPrefix::check_digit: break;
   }
   return check_digit_matches<8>(number) ? BetriebsnummerResult::valid : BetriebsnummerResult::check_digit;
 }

@@ -6,6 +6,10 @@
 #ifndef TVR_CORE_BETRIEBSNUMMER_H
 #define TVR_CORE_BETRIEBSNUMMER_H
 
+#include <cstdint>
+
+#include "core/text.h"
+
 namespace tvr {
 
 // Mode bits of check_betriebsnummer.
@@ -25,6 +29,58 @@ enum class BetriebsnummerResult : int {
 // date 0: no dated rule. Any value above 99,999,999 (an A number read as 100
 // followed by seven digits) is refused.
 BetriebsnummerResult check_betriebsnummer(int number, int mode, int date) noexcept;
+
+// What the prefix rules of a mode say before the check digit is looked at.
+enum class BetriebsnummerPrefix : int {
+  refused,      // not an eight-digit number, or a prefix the mode refuses
+  valid,        // valid without a check digit (prefixes 106-108 from 20150401)
+  check_digit,  // the check digit decides
+};
+BetriebsnummerPrefix betriebsnummer_prefix_rule(int number, int mode, int date) noexcept;
+
+// The check digit rule of the Betriebsnummer on its eight digit characters
+// (the text must hold eight digits): the digits at odd places count once,
+// those at even places doubled (their cross sums); the eighth is the sum mod
+// 10, or 5 more or 5 less, that is, equal to the sum mod 5.
+namespace detail {
+inline constexpr unsigned char kDoubledCrossSum[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+}
+inline bool betriebsnummer_check_digit_holds(const char* eight) noexcept {
+  const auto d = [eight](int i) { return static_cast<unsigned>(static_cast<unsigned char>(eight[i]) - '0'); };
+  const auto doubled = [&d](int i) { return static_cast<unsigned>(detail::kDoubledCrossSum[d(i)]); };
+  const unsigned sum = d(0) + doubled(1) + d(2) + doubled(3) + d(4) + doubled(5) + d(6);
+  return (sum + 45 - d(7)) % 5 == 0;
+}
+
+// An establishment number's eight characters read once, for the fields that
+// hold one (BBNRVU, BBNR-KK) and the sender and receiver numbers: the digits'
+// value and the check digit, so that every mode judges it without arithmetic
+// on the value and a number standing in several fields is read once.
+struct BetriebsnummerText {
+  int value = -1;            // the value of the eight digits, -1 when a character is no digit
+  bool check_digit = false;  // the check digit holds (eight digits only)
+
+  bool digits() const noexcept { return value >= 0; }
+  // check_betriebsnummer(value, mode, date), refused when not eight digits.
+  BetriebsnummerResult judged(int mode, int date) const noexcept {
+    if (!digits()) return BetriebsnummerResult::refused;
+    switch (betriebsnummer_prefix_rule(value, mode, date)) {
+      case BetriebsnummerPrefix::refused: return BetriebsnummerResult::refused;
+      case BetriebsnummerPrefix::valid: return BetriebsnummerResult::valid;
+      case BetriebsnummerPrefix::check_digit: break;
+    }
+    return check_digit ? BetriebsnummerResult::valid : BetriebsnummerResult::check_digit;
+  }
+  bool valid(int mode, int date) const noexcept { return judged(mode, date) == BetriebsnummerResult::valid; }
+};
+inline BetriebsnummerText read_betriebsnummer(const char* eight) noexcept {
+  BetriebsnummerText t;
+  const std::uint64_t w = words::load(eight);
+  if (!words::all_digits(w)) return t;
+  t.value = words::eight_digits_value(w);
+  t.check_digit = betriebsnummer_check_digit_holds(eight);
+  return t;
+}
 
 // The sender number of a field (callers pass 8 characters): its digits as a
 // number, or for "A" and digits 100 followed by the digits (1000000000 and

@@ -3,6 +3,9 @@
 #ifndef TVR_INSURED_DUA_DSME_H
 #define TVR_INSURED_DUA_DSME_H
 
+#include <cstdint>
+
+#include "core/betriebsnummer.h"
 #include "core/frame.h"
 #include "core/record_view.h"
 #include "insured/dua/dbme.h"
@@ -112,6 +115,13 @@ struct DsmeContext {
   int verfahren = 0;         // DEUEV 0, "KVNR " 1, "RVSNR" 2
   int sender = -1;           // ABSENDERNUMMER as a number (-1 unreadable)
   int receiver = -1;         // EMPFAENGERNUMMER as a number (-1 unreadable)
+  // The eight characters of ABSENDERNUMMER and EMPFAENGERNUMMER (as one word)
+  // and their reading as a Betriebsnummer: BBNRVU, BBNR-KK and ABSNRV mostly
+  // repeat one of them and take that reading.
+  std::uint64_t sender_text = 0;
+  std::uint64_t receiver_text = 0;
+  BetriebsnummerText sender_number;
+  BetriebsnummerText receiver_number;
   int created = -1;          // DATUM-ERSTELLUNG date, -1 when not valid
   int fehler_kz = 0;
   int fehler_anzahl = 0;

@@ -7,6 +7,7 @@
 #include "core/charset.h"
 #include "core/countries.h"
 #include "core/dates.h"
+#include "core/field_scan.h"
 #include "core/keys.h"
 #include "core/record_view.h"
 #include "core/text.h"
@@ -42,6 +43,28 @@ constexpr bool is_placeholder_bbnr(int number) noexcept {
 
 // ---- who sends: SenderKind, VERFAHREN, sender and receiver --------------------------------
 
+// The seven blanks behind the eight characters of a number field.
+bool number_tail_blank(FieldBytes field) noexcept {
+  return scan::blank_short(field.part(kNumberField.tail), kNumberField.tail.width);
+}
+
+// A sender or receiver number field whose eight characters were read as a
+// Betriebsnummer: eight digits give its value at once (no "A" number then),
+// anything else is read as a sender number.
+NumberField read_party_number(FieldBytes field, const BetriebsnummerText& number, int date) noexcept {
+  if (number.digits()) return {number.value, false, number_tail_blank(field)};
+  return read_number_field(field, date);
+}
+
+// The reading of an establishment number field's eight characters: the
+// head's reading when they repeat the sender's or the receiver's number.
+BetriebsnummerText read_known_betriebsnummer(const DsmeContext& c, const char* eight) noexcept {
+  const std::uint64_t text = words::load(eight);
+  if (text == c.sender_text) return c.sender_number;
+  if (text == c.receiver_text) return c.receiver_number;
+  return read_betriebsnummer(eight);
+}
+
 bool sender_kind_accepted(int kind) noexcept {
   return kind_in(kind, kAgdeu, kSotbf) || kind == kUetbf || kind == kWltrv || kind == kBdtkv || kind_in(kind, kKvtbd, kRvtwl) ||
          kind == kAgbvd || kind == kBvagd;
@@ -67,18 +90,20 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   }
 
   // ABSENDERNUMMER.
-  const NumberField sender = read_number_field(rec.field(kDsme.absendernummer), c.date);
+  const FieldBytes sender_field = rec.field(kDsme.absendernummer);
+  c.sender_text = words::load(sender_field);
+  c.sender_number = read_betriebsnummer(sender_field);
+  const NumberField sender = read_party_number(sender_field, c.sender_number, c.date);
   c.sender = sender.value;
   // Whether the number's check digit holds, tested once for both rules below.
   const bool sender_valid =
       sender.readable() && (sender.a_number ? check_a_number(sender.value) == 0
-                                            : check_betriebsnummer(sender.value, kBbnrOrdinaryPrefix, 0) ==
-                                                  BetriebsnummerResult::valid);
+                                            : c.sender_number.valid(kBbnrOrdinaryPrefix, 0));
   if (!sender.readable()) {
     TVR_RECORD(st, DSME020);
   } else if (sender.a_number) {
     if (!sender_valid) TVR_RECORD(st, DSME024);
-    if (c.employer && c.summary && std::memcmp(rec.field(kDsme.absendernummer), c.summary + kSummary.absendernummer.offset, 8) != 0) TVR_RECORD(st, DSMEv18);
+    if (c.employer && c.summary && std::memcmp(sender_field, c.summary + kSummary.absendernummer.offset, 8) != 0) TVR_RECORD(st, DSMEv18);
   } else if (!sender_valid) {
     TVR_RECORD(st, DSME020);
   } else {
@@ -92,11 +117,13 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   if (sender_valid && !sender.tail_blank) TVR_RECORD(st, DSME020);
 
   // EMPFAENGERNUMMER.
-  const NumberField receiver = read_number_field(rec.field(kDsme.empfaengernummer), c.date);
+  const FieldBytes receiver_field = rec.field(kDsme.empfaengernummer);
+  c.receiver_text = words::load(receiver_field);
+  c.receiver_number = read_betriebsnummer(receiver_field);
+  const NumberField receiver = read_party_number(receiver_field, c.receiver_number, c.date);
   c.receiver = receiver.value;
   const bool receiver_betriebsnummer_valid =
-      receiver.readable() && !receiver.a_number &&
-      check_betriebsnummer(receiver.value, kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid;
+      receiver.readable() && !receiver.a_number && c.receiver_number.valid(kBbnrOrdinaryPrefix, 0);
   if (!receiver.readable()) {
     TVR_RECORD(st, DSME030);
   } else if (receiver.a_number) {
@@ -277,11 +304,11 @@ int check_vstr(CheckState& st, DsmeContext& c) noexcept {
 
 int check_bbnrvu(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
-  const bool digits = rec.field(kDsme.bbnrvu).part(kNumberField.number).numeric();
-  c.bbnrvu = digits ? rec.field(kDsme.bbnrvu).part(kNumberField.number).digits() : 0;
+  const FieldBytes field = rec.field(kDsme.bbnrvu);
+  const BetriebsnummerText number = read_known_betriebsnummer(c, field);
+  c.bbnrvu = number.digits() ? number.value : 0;
   c.bbnrvu_prefix = c.bbnrvu / 100000;
-  const bool valid =
-      digits && check_betriebsnummer(c.bbnrvu, kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid;
+  const bool valid = number.valid(kBbnrOrdinaryPrefix, 0);
   if (!valid) {
     if (!rec.field(kDsme.bbnrvu).blank()) {
       TVR_RECORD(st, DSME142);
@@ -305,7 +332,7 @@ int check_bbnrvu(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     }
     if (miners && (vstr_is(c, "0A") || vstr_is(c, "0B"))) TVR_RECORD(st, DSME144);
   }
-  if (valid && !rec.field(kDsme.bbnrvu).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME140);
+  if (valid && !number_tail_blank(field)) TVR_RECORD(st, DSME140);
   return st.count;
 }
 
@@ -323,16 +350,16 @@ int check_azvu_kk_mnr_as(CheckState& st, const DsmeView& rec, DsmeContext& c) no
 
   // BBNR-KK: the health insurer.
   bool kk_refused = false;
-  if (!rec.field(kDsme.bbnr_kk).blank()) {
-    const bool digits = rec.field(kDsme.bbnr_kk).part(kNumberField.number).numeric();
-    c.bbnr_kk = digits ? rec.field(kDsme.bbnr_kk).part(kNumberField.number).digits() : 0;
-    kk_refused =
-        !digits || check_betriebsnummer(c.bbnr_kk, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid;
-    if (!digits) {
+  const FieldBytes kk_field = rec.field(kDsme.bbnr_kk);
+  const BetriebsnummerText kk = read_known_betriebsnummer(c, kk_field);
+  if (kk.digits() || !kk_field.blank()) {
+    c.bbnr_kk = kk.digits() ? kk.value : 0;
+    kk_refused = !kk.valid(kBbnrOrdinaryPrefix, 0);
+    if (!kk.digits()) {
       TVR_RECORD(st, DSME170);
     } else if (kind == kZftrv) {
       TVR_RECORD(st, DSME168);
-    } else if (check_betriebsnummer(c.bbnr_kk, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid) {
+    } else if (kk_refused) {
       TVR_RECORD(st, DSME170);
     } else if (is_placeholder_bbnr(c.bbnr_kk)) {
       TVR_RECORD(st, DSME171);
@@ -351,7 +378,7 @@ int check_azvu_kk_mnr_as(CheckState& st, const DsmeView& rec, DsmeContext& c) no
       TVR_RECORD(st, DSME170);
     }
   }
-  if (!kk_refused && !rec.field(kDsme.bbnr_kk).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME170);
+  if (!kk_refused && !number_tail_blank(kk_field)) TVR_RECORD(st, DSME170);
 
   // MITGLIEDSNUMMER with a professional pension scheme (DASBV mode only).
   if (c.dasbv) {
@@ -375,14 +402,14 @@ int check_azvu_kk_mnr_as(CheckState& st, const DsmeView& rec, DsmeContext& c) no
   }
 
   // BBNR-AS.
-  if (!rec.field(kDsme.bbnr_as).blank()) {
-    const bool digits = rec.field(kDsme.bbnr_as).part(kNumberField.number).numeric();
-    const int n = digits ? rec.field(kDsme.bbnr_as).part(kNumberField.number).digits() : 0;
-    if (!digits || check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid) {
+  const FieldBytes as_field = rec.field(kDsme.bbnr_as);
+  if (!as_field.blank()) {
+    const BetriebsnummerText as = read_known_betriebsnummer(c, as_field);
+    if (!as.valid(kBbnrOrdinaryPrefix, 0)) {
       TVR_RECORD(st, DSME190);
     } else {
-      if (is_placeholder_bbnr(n)) TVR_RECORD(st, DSME195);
-      if (!rec.field(kDsme.bbnr_as).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME190);
+      if (is_placeholder_bbnr(as.value)) TVR_RECORD(st, DSME195);
+      if (!number_tail_blank(as_field)) TVR_RECORD(st, DSME190);
     }
   }
   return st.count;
@@ -728,11 +755,28 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   return st.count;
 }
 
+// The bytes from the first field to the end of the last one are blank.
+bool blank_run(const DsmeView& rec, Field first, Field last) noexcept {
+  return scan::blank_run(rec.at(first.offset), last.end() - first.offset);
+}
+
+// A field of up to eight bytes is blank.
+bool blank_short(FieldBytes field) noexcept { return scan::blank_short(field, field.width); }
+
+// All 20 bytes of a stamp are '0'.
+bool all_zeros(FieldBytes stamp) noexcept {
+  constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+  static_assert(kStamp.rest.end() == 20);
+  return words::load(stamp) == kZeros && words::load(stamp + 8) == kZeros && words::load(stamp + 12) == kZeros;
+}
+
 // ---- the long form of versions 03 and 04: processing stamp, identifiers, ABSNRV --------------------
 
 int check_long_form(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   // DATUM-VERARBEITUNG: zeros, or a date and time not before the creation.
-  if (!rec.field(kDsmeV04.datum_verarbeitung).numeric()) {
+  if (all_zeros(rec.field(kDsmeV04.datum_verarbeitung))) {
+    // Not processed yet: nothing to compare.
+  } else if (!rec.field(kDsmeV04.datum_verarbeitung).numeric()) {
     TVR_RECORD(st, DSME620);
   } else {
     const int processed = parse_date_or_zero(rec.field(kDsmeV04.datum_verarbeitung), kDateYmd);
@@ -751,34 +795,36 @@ int check_long_form(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcep
     TVR_RECORD(st, DSME630_RESERVE);
   }
 
-  c.produkt_blank = rec.field(kDsmeV04.produkt_identifier).blank();
-  c.modifikation_blank = rec.field(kDsmeV04.modifikations_identifier).blank();
-  c.datensatz_id_refused = check_reference_chars(rec.field(kDsmeV04.datensatz_id), 32) != 0;
+  c.produkt_blank = blank_short(rec.field(kDsmeV04.produkt_identifier));
+  c.modifikation_blank = blank_short(rec.field(kDsmeV04.modifikations_identifier));
+  c.datensatz_id_refused = !scan::reference_chars(rec.field(kDsmeV04.datensatz_id), kDsmeV04.datensatz_id.width);
 
   if (c.version == 3) {
     if (!rec.field(kDsmeV03.reserve_259).blank()) TVR_RECORD(st, DSME650);
   } else {
     // ABSNRV: the sender number towards the pension insurance.
-    if (!rec.field(kDsmeV04.absnrv).blank()) {
-      const char* absnrv = rec.field(kDsmeV04.absnrv);
-      const int value = parse_sender_number(absnrv, 8);
+    const FieldBytes absnrv = rec.field(kDsmeV04.absnrv);
+    const BetriebsnummerText number = read_known_betriebsnummer(c, absnrv);
+    if (number.digits() || !absnrv.blank()) {
+      // Eight digits, or "A" and seven digits.
+      const int value = number.digits() ? number.value : parse_sender_number(absnrv, 8);
       bool valid = false;
       if (value < 0) {
         TVR_RECORD(st, DSME647);
-      } else if (absnrv[0] == 'A') {
+      } else if (absnrv.ch() == 'A') {
         valid = check_a_number(value) == 0;
         if (!valid) TVR_RECORD(st, DSME648);
-      } else if (check_betriebsnummer(value, kBbnrAnyPrefix, 0) != BetriebsnummerResult::valid) {
+      } else if (!number.valid(kBbnrAnyPrefix, 0)) {
         TVR_RECORD(st, DSME647);
       } else {
         valid = true;
       }
       if (c.employer && std::memcmp(absnrv, rec.field(kDsme.absendernummer), 15) != 0) TVR_RECORD(st, DSMEv65);
-      if (valid && !rec.field(kDsmeV04.absnrv).part(kNumberField.tail).blank()) TVR_RECORD(st, DSME647);
+      if (valid && !number_tail_blank(absnrv)) TVR_RECORD(st, DSME647);
     } else if (in(c.persgr, 100, 199) && c.gd != 94 && c.gd != 95) {
       TVR_RECORD(st, DSME646);
     }
-    if (!rec.field(kDsmeV04.reserve_274).blank()) TVR_RECORD(st, DSME650);
+    if (!blank_run(rec, kDsmeV04.reserve_274, kDsmeV04.reserve_274)) TVR_RECORD(st, DSME650);
   }
 
   // MM-BMDATEN: DBBF (before 2018) or DBBM follows.
@@ -787,8 +833,11 @@ int check_long_form(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcep
   if (bm != 'J' && bm != 'N') TVR_RECORD(st, DSME655);
   if (bm == 'J' && (c.employer || (c.dasbv && from(c.date, kJul2019)))) TVR_RECORD(st, DSME657);
 
-  if (!rec.field(kDsmeV04.tail.reserve_360).blank()) TVR_RECORD(st, DSME660);
-  if (!rec.field(kDsmeV04.tail.reserve_459).blank()) TVR_RECORD(st, DSME670);
+  // The two reserves at the end, tested as one run first.
+  if (!blank_run(rec, kDsmeV04.tail.reserve_360, kDsmeV04.tail.reserve_459)) {
+    if (!rec.field(kDsmeV04.tail.reserve_360).blank()) TVR_RECORD(st, DSME660);
+    if (!rec.field(kDsmeV04.tail.reserve_459).blank()) TVR_RECORD(st, DSME670);
+  }
   return st.count;
 }
 
