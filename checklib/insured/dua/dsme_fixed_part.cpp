@@ -1,6 +1,7 @@
 // DSME, the fixed part: the record head and every field of the fixed part in
 // record order, each rule beside its field; what the chain and the rules
 // between the blocks need goes into the DsmeContext.
+#include <algorithm>
 #include <cstring>
 
 #include "core/betriebsnummer.h"
@@ -8,6 +9,7 @@
 #include "core/countries.h"
 #include "core/dates.h"
 #include "core/field_scan.h"
+#include "core/key_index.h"
 #include "core/keys.h"
 #include "core/record_view.h"
 #include "core/text.h"
@@ -428,16 +430,16 @@ bool azvu_pension_form(const char* a, int charset) noexcept {
 
 int check_persgr(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
-  if (!rec.field(kDsme.persgr).numeric()) {
+  c.persgr = rec.field(kDsme.persgr).digits();
+  if (c.persgr < 0) {  // not three digits
     c.persgr = 0;
     TVR_RECORD(st, DSME200);
     return st.count;
   }
-  c.persgr = rec.field(kDsme.persgr).digits();
   int& p = c.persgr;
   const bool old_version = c.version <= 2;
   if (old_version && kind == kAgdeu && rec.field(kDsme.persgr).ch() != '1') TVR_RECORD(st, DSME202);
-  if (p != 0 && check_personengruppe(p, c.date) != 0) TVR_RECORD(st, DSME204);
+  if (p != 0 && !personengruppe_valid(p, c.date)) TVR_RECORD(st, DSME204);
   if ((in(p, 121, 123) || p == 144) && before(c.date, kDec2011)) {
     TVR_RECORD(st, DSME204);
     p = 0;
@@ -470,11 +472,11 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
   const bool old_version = c.version <= 2;
   int& gd = c.gd;
-  if (!rec.field(kDsme.gd).numeric()) {
+  gd = rec.field(kDsme.gd).digits();
+  if (gd < 0) {  // not two digits
     gd = 0;
     TVR_RECORD(st, DSME230);
   } else {
-    gd = rec.field(kDsme.gd).digits();
     if (!gd_listed(gd)) TVR_RECORD(st, DSME232);
     if (gd == 20 && !(kind == kAgtrv || (kind == kRvtag && from(c.date, kJan2019)))) TVR_RECORD(st, DSME233);
     if (gd != 20 && kind == kAgtrv) TVR_RECORD(st, DSME237);
@@ -564,17 +566,18 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
 
 int check_sasc(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const int gd = c.gd;
-  if (rec.field(kDsme.sasc).blank()) {
+  const int key = rec.field(kDsme.sasc).digits();  // -1 when not three digits
+  if (key < 0 && rec.field(kDsme.sasc).blank()) {
     c.sasc = -1;
     const bool ok = (gd == 20 && c.vsnr_given) || gd == 60 || gd == 61 || gd == 92 ||
                     (c.bbnrvu_prefix == 996 && gd != 99);
     if (!ok) TVR_RECORD(st, DSME250);
   } else {
-    if (!rec.field(kDsme.sasc).numeric()) {
+    if (key < 0) {
       c.sasc = 0;
       TVR_RECORD(st, DSME252);
     } else {
-      c.sasc = rec.field(kDsme.sasc).digits();
+      c.sasc = key;
       if (check_staatsschluessel(c.sasc, c.date) != 0) {
         TVR_RECORD(st, DSME252);
       }
@@ -856,9 +859,9 @@ int check_dsme_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcep
 
 int check_dsme_fields(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   TVR_STOP_AT_NINE(check_creation_and_error_flags(st, rec, c));
-  // PERSGR and GD, read ahead for the VSNR rules.
-  c.persgr = rec.field(kDsme.persgr).numeric() ? rec.field(kDsme.persgr).digits() : 0;
-  c.gd = rec.field(kDsme.gd).numeric() ? rec.field(kDsme.gd).digits() : 0;
+  // PERSGR and GD, read ahead for the VSNR rules (0 when not numeric).
+  c.persgr = std::max(rec.field(kDsme.persgr).digits(), 0);
+  c.gd = std::max(rec.field(kDsme.gd).digits(), 0);
   TVR_STOP_AT_NINE(check_vsnr_field(st, rec, c, c.gd, c.persgr));
   c.vstr = rec.field(kDsme.vstr);
   TVR_STOP_AT_NINE(check_vstr(st, c));
