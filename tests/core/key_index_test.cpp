@@ -7,6 +7,7 @@
 
 #include "core/key_index.h"
 #include "core/keys.h"
+#include "core/tables/former_staatsangehoerigkeit.h"
 #include "core/tables/personengruppe.h"
 
 namespace tvr {
@@ -26,6 +27,15 @@ TEST(KeyIndex, PersonengruppeAsTheSearch) {
     }
   }
   EXPECT_GT(valid, 0);
+}
+
+TEST(KeyIndex, FormerStaatsangehoerigkeitAsTheSearch) {
+  int listed = 0;
+  for (int key = -5; key < 1005; ++key) {
+    ASSERT_EQ(former_staatsangehoerigkeit(key), is_former_staatsangehoerigkeit(key, 0) != 0) << key;
+    listed += former_staatsangehoerigkeit(key) ? 1 : 0;
+  }
+  EXPECT_EQ(listed, static_cast<int>(tables::kFormerStaatsangehoerigkeit.size()));
 }
 
 }  // namespace

@@ -298,7 +298,7 @@ int check_vstr(CheckState& st, DsmeContext& c) noexcept {
   }
   const bool zero_row = a == '0';  // 0A, 0B, 0C, 0G
   const int kind = c.sender_kind;
-  if ((kind == kAgdeu || kind == kWltkv) && !(blank || zero_row)) TVR_RECORD(st, DSME122);
+  if (!(blank || zero_row) && (kind == kAgdeu || kind == kWltkv)) TVR_RECORD(st, DSME122);
   if (kind_in(kind, kKvtwl, kPvtrv) && !zero_row) TVR_RECORD(st, DSME124);
   if (kind == kDstbf && a != 'B') TVR_RECORD(st, DSME132);
   return st.count;
@@ -495,7 +495,7 @@ int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
     }
   }
   if (gd != 92) {
-    if (!old_version && kind == kAgdeu && !in(c.persgr, 100, 199)) TVR_RECORD(st, DSME202);
+    if (!in(c.persgr, 100, 199) && !old_version && kind == kAgdeu) TVR_RECORD(st, DSME202);
     if (gd == 91 && !old_version) {
       TVR_RECORD(st, DSME232);
       gd = 0;
@@ -670,7 +670,7 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const char ue = rec.field(kDsme.kennz_uebergang).ch();
   const bool ue_listed = ue == ' ' || (ue >= '1' && ue <= '8') || (ue == 'A' && from(c.date, kJun2013));
   if (!ue_listed) TVR_RECORD(st, DSME360);
-  if (one_of(kind, kBwtrv, kBztrv, kPvtrv, kZftrv) && ue != ' ') TVR_RECORD(st, DSME361);
+  if (ue != ' ' && one_of(kind, kBwtrv, kBztrv, kPvtrv, kZftrv)) TVR_RECORD(st, DSME361);
   if (((ue >= '1' && ue <= '7') || ue == 'A') && !one_of(kind, kBatrv, kBftds, kDstbf, kRvtba)) TVR_RECORD(st, DSME362);
   if (ue == '8' && !one_of(kind, kKttrv, kBftds, kDstbf, kRvtkv)) TVR_RECORD(st, DSME365);
 
@@ -702,7 +702,7 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
         TVR_RECORD(st, DSME380);
       break;
   }
-  if ((kind_in(kind, kBatrv, kPvtrv) || kind == kZftrv) && mu != ' ') TVR_RECORD(st, DSME381);
+  if (mu != ' ' && (kind_in(kind, kBatrv, kPvtrv) || kind == kZftrv)) TVR_RECORD(st, DSME381);
 
   // KENNZUP: "D" for a cancellation of a request, with GD 99 only.
   const char up = rec.field(kDsme.kennzup).ch();
@@ -727,7 +727,7 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const bool sta_set = sta == '1' || sta == '2';
   if (sta != ' ' && !sta_set) TVR_RECORD(st, DSME400);
   if (c.version == 2 && before(c.date, kDec2011) && sta_set && c.gd != 10 && c.gd != 40) TVR_RECORD(st, DSME401);
-  if (before(c.date, kDec2012) && one_of(kind, kBwtrv, kBztrv, kPvtrv) && sta != ' ') TVR_RECORD(st, DSME403);
+  if (sta != ' ' && before(c.date, kDec2012) && one_of(kind, kBwtrv, kBztrv, kPvtrv)) TVR_RECORD(st, DSME403);
 
   // MMUE.
   const char mmue = rec.field(kDsme.mmue).ch();
@@ -847,7 +847,7 @@ int check_long_form(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcep
 }  // namespace
 
 bool former_state_key(int key, int date) noexcept {
-  if (from(date, kJul2018)) return is_former_staatsangehoerigkeit(key, 0) != 0;
+  if (from(date, kJul2018)) return former_staatsangehoerigkeit(key);
   if (one_of(key, 132, 133, 138, 195, 199, 295, 299, 395, 399, 495, 499, 595, 599)) return true;
   if (key == 276) return from(date, kDec2012);
   if (key == 527 || key == 533) return from(date, kDec2013);
