@@ -72,7 +72,9 @@ bool sender_kind_accepted(int kind) noexcept {
          kind == kAgbvd || kind == kBvagd;
 }
 
-int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
+}  // namespace
+
+int check_dsme_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
   if (!rec.field(kDsme.kennung).equals("DSME")) TVR_RECORD(st, DSMEv01);
   if (!sender_kind_accepted(kind)) TVR_RECORD(st, DSME004);
@@ -142,6 +144,8 @@ int check_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   if (receiver_betriebsnummer_valid && !receiver.tail_blank) TVR_RECORD(st, DSME030);
   return st.count;
 }
+
+namespace {
 
 // ---- when it was made and whether it comes back with errors ----------------------------------
 
@@ -591,12 +595,13 @@ int check_sasc(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
 // ---- the announced blocks (MM-flags) --------------------------------------------------------------
 
 // A flag "J" (1) or "N" (0); anything else records its code and counts as
-// "N" for the rules that follow.
+// "N" for the rules that follow. Answers 9 at the ninth error, 0 when the
+// flag is "J" or "N" (nothing recorded, nothing to test).
 int read_flag(CheckState& st, FieldBytes field, int code, int* flag) noexcept {
   const char ch = field.ch();
   *flag = ch == 'J' ? 1 : 0;
-  if (ch != 'J' && ch != 'N') TVR_RECORD(st, code);
-  return st.count;
+  if (ch != 'J' && ch != 'N') return record_error(st, code);
+  return 0;
 }
 
 // Nationality keys of the states of the European Union and the EEA that DBEU
@@ -854,8 +859,6 @@ bool former_state_key(int key, int date) noexcept {
   if (key == 465) return from(date, kDec2013) && before(date, kDec2014);
   return false;
 }
-
-int check_dsme_head(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept { return check_head(st, rec, c); }
 
 int check_dsme_fields(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   TVR_STOP_AT_NINE(check_creation_and_error_flags(st, rec, c));
