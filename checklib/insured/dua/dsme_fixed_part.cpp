@@ -46,21 +46,21 @@ constexpr bool is_placeholder_bbnr(int number) noexcept {
 // ---- who sends: SenderKind, VERFAHREN, sender and receiver --------------------------------
 
 // The seven blanks behind the eight characters of a number field.
-bool number_tail_blank(FieldBytes field) noexcept {
+inline bool number_tail_blank(FieldBytes field) noexcept {
   return scan::blank_short(field.part(kNumberField.tail), kNumberField.tail.width);
 }
 
 // A sender or receiver number field whose eight characters were read as a
 // Betriebsnummer: eight digits give its value at once (no "A" number then),
 // anything else is read as a sender number.
-NumberField read_party_number(FieldBytes field, const BetriebsnummerText& number, int date) noexcept {
+inline NumberField read_party_number(FieldBytes field, const BetriebsnummerText& number, int date) noexcept {
   if (number.digits()) return {number.value, false, number_tail_blank(field)};
   return read_number_field(field, date);
 }
 
 // The reading of an establishment number field's eight characters: the
 // head's reading when they repeat the sender's or the receiver's number.
-BetriebsnummerText read_known_betriebsnummer(const DsmeContext& c, const char* eight) noexcept {
+inline BetriebsnummerText read_known_betriebsnummer(const DsmeContext& c, const char* eight) noexcept {
   const std::uint64_t text = words::load(eight);
   if (text == c.sender_text) return c.sender_number;
   if (text == c.receiver_text) return c.receiver_number;
@@ -149,7 +149,7 @@ namespace {
 
 // ---- when it was made and whether it comes back with errors ----------------------------------
 
-int check_creation_and_error_flags(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
+inline int check_creation_and_error_flags(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
   const CreationStamp stamp = read_creation_stamp(rec.field(kDsme.datum_erstellung));
   if (!stamp.digits) {
@@ -205,7 +205,7 @@ int check_creation_and_error_flags(CheckState& st, const DsmeView& rec, DsmeCont
 
 // The SenderKinds and reasons for which a report may come without a VSNR;
 // records `code` once per condition that a GD 40 report fails.
-int check_blank_vsnr(CheckState& st, const DsmeContext& c, int gd, int persgr, bool gd_00_01,
+inline int check_blank_vsnr(CheckState& st, const DsmeContext& c, int gd, int persgr, bool gd_00_01,
                      int code) noexcept {
   const int kind = c.sender_kind;
   const bool registering_kind = one_of(kind, kAgdeu, kKvdeu, kWltkv, kKstkv, kAgbvd);
@@ -228,7 +228,7 @@ int record_vsnr_result(CheckState& st, VsnrResult result, int sender_kind) noexc
   return record_mapped(st, vsnr_code(result, {DSME082, DSME084, DSME086, check_digit}));
 }
 
-int check_vsnr_field(CheckState& st, const DsmeView& rec, DsmeContext& c, int raw_gd, int raw_persgr) noexcept {
+inline int check_vsnr_field(CheckState& st, const DsmeView& rec, DsmeContext& c, int raw_gd, int raw_persgr) noexcept {
   const int kind = c.sender_kind;
   c.vsnr = rec.field(kDsme.vsnr);
   c.vsnr_given = !rec.field(kDsme.vsnr).blank();
@@ -288,7 +288,7 @@ int check_vsnr_field(CheckState& st, const DsmeView& rec, DsmeContext& c, int ra
 
 // ---- the insurance carrier, the establishments and the member number ---------------------------
 
-bool vstr_is(const DsmeContext& c, const char* two) noexcept { return c.vstr[0] == two[0] && c.vstr[1] == two[1]; }
+inline bool vstr_is(const DsmeContext& c, const char* two) noexcept { return c.vstr[0] == two[0] && c.vstr[1] == two[1]; }
 
 int check_vstr(CheckState& st, DsmeContext& c) noexcept {
   const unsigned char a = static_cast<unsigned char>(c.vstr[0]);
@@ -343,7 +343,7 @@ int check_bbnrvu(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
 }
 
 
-int check_azvu_kk_mnr_as(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
+inline int check_azvu_kk_mnr_as(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
   // AZ-VU of the employment agency: 8 digits, a capital, 3 digits.
   const FieldBytes azvu_ba = rec.field(kDsme.az_vu);
@@ -432,7 +432,7 @@ bool azvu_pension_form(const char* a, int charset) noexcept {
   return form(6) || form(8);
 }
 
-int check_persgr(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
+inline int check_persgr(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
   c.persgr = rec.field(kDsme.persgr).digits();
   if (c.persgr < 0) {  // not three digits
@@ -612,7 +612,7 @@ bool eu_key(int key, int date) noexcept {
          key == 164 || key == 165 || key == 168 || key == 181 || (key == 130 && from(date, kDec2014));
 }
 
-int check_mm_flags(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
+inline int check_mm_flags(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
   const bool from_8_or_9 = kind == kBatrv || kind == kKttrv;
   const bool s = c.dasbv && c.match == 1;
@@ -667,7 +667,7 @@ int check_mm_flags(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept
 
 // ---- the transition, transmission, status and further marks --------------------------------------
 
-int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
+inline int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   const int kind = c.sender_kind;
   const bool old_version = c.version <= 2;
 
@@ -764,15 +764,15 @@ int check_marks(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
 }
 
 // The bytes from the first field to the end of the last one are blank.
-bool blank_run(const DsmeView& rec, Field first, Field last) noexcept {
+inline bool blank_run(const DsmeView& rec, Field first, Field last) noexcept {
   return scan::blank_run(rec.at(first.offset), last.end() - first.offset);
 }
 
 // A field of up to eight bytes is blank.
-bool blank_short(FieldBytes field) noexcept { return scan::blank_short(field, field.width); }
+inline bool blank_short(FieldBytes field) noexcept { return scan::blank_short(field, field.width); }
 
 // All 20 bytes of a stamp are '0'.
-bool all_zeros(FieldBytes stamp) noexcept {
+inline bool all_zeros(FieldBytes stamp) noexcept {
   constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
   static_assert(kStamp.rest.end() == 20);
   return words::load(stamp) == kZeros && words::load(stamp + 8) == kZeros && words::load(stamp + 12) == kZeros;
@@ -780,7 +780,7 @@ bool all_zeros(FieldBytes stamp) noexcept {
 
 // ---- the long form of versions 03 and 04: processing stamp, identifiers, ABSNRV --------------------
 
-int check_long_form(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
+inline int check_long_form(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   // DATUM-VERARBEITUNG: zeros, or a date and time not before the creation.
   if (all_zeros(rec.field(kDsmeV04.datum_verarbeitung))) {
     // Not processed yet: nothing to compare.
