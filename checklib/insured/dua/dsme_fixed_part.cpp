@@ -432,9 +432,10 @@ bool azvu_pension_form(const char* a, int charset) noexcept {
   return form(6) || form(8);
 }
 
-inline int check_persgr(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
+// persgr_read: the field's digits, -1 when not three digits.
+inline int check_persgr(CheckState& st, const DsmeView& rec, DsmeContext& c, int persgr_read) noexcept {
   const int kind = c.sender_kind;
-  c.persgr = rec.field(kDsme.persgr).digits();
+  c.persgr = persgr_read;
   if (c.persgr < 0) {  // not three digits
     c.persgr = 0;
     TVR_RECORD(st, DSME200);
@@ -472,11 +473,12 @@ bool gd_listed(int gd) noexcept {
          gd == 80 || in(gd, 90, 92) || gd == 94 || gd == 95 || gd == 99;
 }
 
-int check_gd(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
+// gd_read: the field's digits, -1 when not two digits.
+int check_gd(CheckState& st, DsmeContext& c, int gd_read) noexcept {
   const int kind = c.sender_kind;
   const bool old_version = c.version <= 2;
   int& gd = c.gd;
-  gd = rec.field(kDsme.gd).digits();
+  gd = gd_read;
   if (gd < 0) {  // not two digits
     gd = 0;
     TVR_RECORD(st, DSME230);
@@ -862,16 +864,19 @@ bool former_state_key(int key, int date) noexcept {
 
 int check_dsme_fields(CheckState& st, const DsmeView& rec, DsmeContext& c) noexcept {
   TVR_STOP_AT_NINE(check_creation_and_error_flags(st, rec, c));
-  // PERSGR and GD, read ahead for the VSNR rules (0 when not numeric).
-  c.persgr = std::max(rec.field(kDsme.persgr).digits(), 0);
-  c.gd = std::max(rec.field(kDsme.gd).digits(), 0);
+  // PERSGR and GD, read once (-1 when not numeric); the VSNR rules before
+  // them take them as read, with 0 for a field that is not numeric.
+  const int persgr_read = rec.field(kDsme.persgr).digits();
+  const int gd_read = rec.field(kDsme.gd).digits();
+  c.persgr = std::max(persgr_read, 0);
+  c.gd = std::max(gd_read, 0);
   TVR_STOP_AT_NINE(check_vsnr_field(st, rec, c, c.gd, c.persgr));
   c.vstr = rec.field(kDsme.vstr);
   TVR_STOP_AT_NINE(check_vstr(st, c));
   TVR_STOP_AT_NINE(check_bbnrvu(st, rec, c));
   TVR_STOP_AT_NINE(check_azvu_kk_mnr_as(st, rec, c));
-  TVR_STOP_AT_NINE(check_persgr(st, rec, c));
-  TVR_STOP_AT_NINE(check_gd(st, rec, c));
+  TVR_STOP_AT_NINE(check_persgr(st, rec, c, persgr_read));
+  TVR_STOP_AT_NINE(check_gd(st, c, gd_read));
   TVR_STOP_AT_NINE(check_sasc(st, rec, c));
   TVR_STOP_AT_NINE(check_mm_flags(st, rec, c));
   TVR_STOP_AT_NINE(check_marks(st, rec, c));
