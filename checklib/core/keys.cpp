@@ -1,11 +1,15 @@
 #include "core/keys.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "core/tables/abgabegrund.h"
 #include "core/tables/beitragsgruppe.h"
 #include "core/tables/beitragsgruppe_personengruppe.h"
+#include "core/tables/code_bitmap.h"
 #include "core/tables/code_ranges.h"
 #include "core/tables/dienststellen_list1.h"
 #include "core/tables/dienststellen_list2.h"
@@ -15,6 +19,7 @@
 #include "core/tables/personengruppe.h"
 #include "core/tables/taetigkeit_old_codes.h"
 #include "core/text.h"
+#include "core/word_fields.h"
 
 namespace tvr {
 namespace {
@@ -46,21 +51,47 @@ int digits_value(const char* text, int n) noexcept {
 
 // ---- contribution groups -------------------------------------------------------
 
-// The digit set of a place valid on the date (every place has one on every date).
-tables::DigitSet beitragsgruppe_digits(tables::BeitragsgruppePlace place, int date) noexcept {
+// The digit sets of the four places valid on the date, read in one pass over
+// the table (every place has one set on every date; the first that holds wins).
+struct BeitragsgruppeSets {
+  tables::DigitSet place[4] = {tables::kNoDigits, tables::kNoDigits, tables::kNoDigits, tables::kNoDigits};
+};
+
+BeitragsgruppeSets beitragsgruppe_digits(int date) noexcept {
+  BeitragsgruppeSets sets;
   for (const tables::BeitragsgruppeDigits& entry : tables::kBeitragsgruppeDigits) {
-    if (entry.place == place && tables::in_window(entry.window, date)) return entry.digits;
+    tables::DigitSet& set = sets.place[entry.place];
+    if (set == tables::kNoDigits && tables::in_window(entry.window, date)) set = entry.digits;
   }
-  return tables::kNoDigits;
+  return sets;
 }
 
-// The fit row of a Personengruppe valid on the date, or null.
+// The Personengruppen are three-digit codes: the first fit row of each (its
+// index plus 1; 0 where the group has no row), built from the fit table.
+constexpr int kPersonengruppeCodes = 1000;
+
+consteval std::array<unsigned char, kPersonengruppeCodes> first_fit_rows() {
+  static_assert(tables::kBeitragsgruppeFits.size() < 255);
+  std::array<unsigned char, kPersonengruppeCodes> first{};
+  for (std::size_t i = tables::kBeitragsgruppeFits.size(); i-- > 0;) {
+    const int group = tables::kBeitragsgruppeFits[i].personengruppe;
+    if (group < 0 || group >= kPersonengruppeCodes) throw "Personengruppe outside 0-999";
+    first[static_cast<std::size_t>(group)] = static_cast<unsigned char>(i + 1);
+  }
+  return first;
+}
+constexpr std::array<unsigned char, kPersonengruppeCodes> kFirstFitRow = first_fit_rows();
+
+// The fit row of a Personengruppe valid on the date, or null. The rows of one
+// group stand together in the table.
 const tables::BeitragsgruppeFit* beitragsgruppe_fit(int personengruppe, int date) noexcept {
-  const auto end = tables::kBeitragsgruppeFits.end();
-  for (auto row = std::ranges::lower_bound(tables::kBeitragsgruppeFits, personengruppe, {},
-                                           &tables::BeitragsgruppeFit::personengruppe);
-       row != end && row->personengruppe == personengruppe; ++row) {
-    if (tables::in_window(row->window, date)) return &*row;
+  if (personengruppe < 0 || personengruppe >= kPersonengruppeCodes) return nullptr;
+  const int first = kFirstFitRow[static_cast<std::size_t>(personengruppe)];
+  if (first == 0) return nullptr;
+  for (std::size_t i = static_cast<std::size_t>(first - 1);
+       i < tables::kBeitragsgruppeFits.size() && tables::kBeitragsgruppeFits[i].personengruppe == personengruppe;
+       ++i) {
+    if (tables::in_window(tables::kBeitragsgruppeFits[i].window, date)) return &tables::kBeitragsgruppeFits[i];
   }
   return nullptr;
 }
@@ -105,9 +136,12 @@ bool has_new_form_features(const char* key) noexcept {
   return true;
 }
 
-bool is_old_occupation_code(int code) noexcept {
-  return code > 0 && std::ranges::binary_search(tables::kTaetigkeitOldCodes, code);
-}
+// The lists of occupation codes and former nationality keys as bitmaps.
+constexpr auto kOldOccupationCodes = tables::bitmap_of<1000>(tables::kTaetigkeitOldCodes);
+constexpr auto kKldb2010Codes = tables::bitmap_of<100000>(tables::kKldb2010Codes);
+constexpr auto kFormerStaatsangehoerigkeit = tables::bitmap_of<1000>(tables::kFormerStaatsangehoerigkeit);
+
+bool is_old_occupation_code(int code) noexcept { return code > 0 && tables::in_bitmap(kOldOccupationCodes, code); }
 
 // The fifth digit of the old form: 0 only for some Personengruppen, 1-7 always,
 // 8 and 9 never. 0 when it passes, else the key's error code.
@@ -116,6 +150,25 @@ TaetigkeitsschluesselResult check_old_form_fifth_digit(const char* key, int pers
   if (digit == 0 && !may_have_fifth_digit_zero(personengruppe)) return Key::fifth_digit_0;
   if (digit >= 8) return Key::fifth_digit_8_or_9;
   return Key::valid;
+}
+
+// A nine-character key read in one word and its ninth byte: whether digits
+// 1-5 (the occupation) and 6-9 (the features) are digits, and the value of
+// digits 1-5 when they are.
+struct KeyDigits {
+  bool occupation_digits;
+  bool features_digits;
+  int occupation;  // -1 when digits 1-5 are not all digits
+};
+
+KeyDigits read_key_digits(const char* key9) noexcept {
+  const std::uint64_t w = words::load(key9);
+  const std::uint64_t others = words::non_digit_bytes(w);
+  KeyDigits key{};
+  key.occupation_digits = (others & words::first_bytes(5)) == 0;
+  key.features_digits = (others & ~words::first_bytes(5)) == 0 && is_digit(key9[8]);
+  key.occupation = key.occupation_digits ? words::eight_digits_value(words::digits_to_end(w, 5)) : -1;
+  return key;
 }
 
 // Whether the period lies before the new form: judged by its first date alone
@@ -150,11 +203,9 @@ TaetigkeitsschluesselResult old_form_result(int first_date, int second_date, int
 int check_beitragsgruppe(const char* beitragsgruppe4, int check_date) noexcept {
   if (beitragsgruppe4 == nullptr) return -1;
   if (std::string_view(beitragsgruppe4, 4) == "9999") return 0;
-  constexpr tables::BeitragsgruppePlace kPlaces[4] = {tables::kPlaceKv, tables::kPlaceRv, tables::kPlaceAv,
-                                                      tables::kPlacePv};
+  const BeitragsgruppeSets sets = beitragsgruppe_digits(check_date);
   for (int i = 0; i < 4; ++i) {
-    if (!tables::digit_in_set(beitragsgruppe_digits(kPlaces[i], check_date), byte_at(beitragsgruppe4, i)))
-      return -1;
+    if (!tables::digit_in_set(sets.place[i], byte_at(beitragsgruppe4, i))) return -1;
   }
   return 0;
 }
@@ -187,9 +238,10 @@ int is_valid_abgabegrund(int abgabegrund) noexcept {
 TaetigkeitsschluesselResult check_taetigkeitsschluessel(const char* key9, int first_date, int second_date,
                                                         int abgabegrund, int personengruppe) noexcept {
   if (key9 == nullptr) return Key::not_a_key;
-  const bool features_are_digits = is_numeric(key9 + 5, 4) != 0;
+  const KeyDigits digits = read_key_digits(key9);
+  const bool features_are_digits = digits.features_digits;
 
-  if (is_numeric(key9, 5) == 0) {
+  if (!digits.occupation_digits) {
     // Only the new-form key of a few Personengruppen may leave digits 1-5
     // blank, and only for a period that reaches the date from which that is
     // allowed.
@@ -202,7 +254,7 @@ TaetigkeitsschluesselResult check_taetigkeitsschluessel(const char* key9, int fi
   }
 
   if (features_are_digits) {
-    if (is_kldb_code(digits_value(key9, 5)) == 0) return Key::unknown_occupation;
+    if (is_kldb_code(digits.occupation) == 0) return Key::unknown_occupation;
     return new_form_result(key9, first_date, second_date, abgabegrund);
   }
 
@@ -226,7 +278,7 @@ TaetigkeitsschluesselResult check_taetigkeitsschluessel_new(const char* key9) no
 }
 
 int is_kldb_code(int code) noexcept {
-  return code > 0 && std::ranges::binary_search(tables::kKldb2010Codes, code) ? 1 : 0;
+  return code > 0 && tables::in_bitmap(kKldb2010Codes, code) ? 1 : 0;
 }
 
 // ---- office keys, nationality keys, value names -------------------------------
@@ -241,7 +293,7 @@ int is_dienststellenschluessel_text(const char* key3) noexcept {
 }
 
 int is_former_staatsangehoerigkeit(int key, int /*unused*/) noexcept {
-  return std::ranges::binary_search(tables::kFormerStaatsangehoerigkeit, key) ? 1 : 0;
+  return tables::in_bitmap(kFormerStaatsangehoerigkeit, key) ? 1 : 0;
 }
 
 int is_eb_wert_name(const char* field15) noexcept {

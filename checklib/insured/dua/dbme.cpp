@@ -14,6 +14,7 @@
 #include "core/keys.h"
 #include "core/numbers.h"
 #include "core/record_view.h"
+#include "core/word_fields.h"
 #include "insured/dua/dsme.h"
 #include "insured/dua/dsme_parts.h"
 #include "insured/dua/dua.h"
@@ -28,8 +29,26 @@ bool is_minijob_office(int bbnr_kk, bool test_mode) noexcept {
   return bbnr_kk == kMinersKk || bbnr_kk == kMinersDataOffice || (test_mode && bbnr_kk == kTestMinijobOffice);
 }
 
+// The digit fields of the block, each read once by one word load: the digits'
+// value, -1 when a byte is not a digit. The view holds 147 bytes, so eight
+// bytes can be read from the start of every field before the reserve.
+struct DbmeDigits {
+  int zrbg = -1;
+  int zren = -1;
+  int zahl_tage = -1;
+  int entgelt = -1;
+  int bygr = -1;
+};
+static_assert(kDbme.bygr.offset + 8 <= kDbmeLongLength);
+
+DbmeDigits read_digits(const PaddedView<kDbmeLongLength>& b) noexcept {
+  const auto read = [&b](Field f) noexcept { return short_digits_value(b.at(f.offset), f.width); };
+  return {read(kDbme.zrbg), read(kDbme.zren), read(kDbme.zahl_tage), read(kDbme.entgelt), read(kDbme.bygr)};
+}
+
 // What the block's fields read as, for the rules of later fields.
 struct DbmeValues {
+  DbmeDigits digits;
   char kennzgle = ' ';  // after reading "N"/"J" as '0' where the rule says so
   bool kennzgle_valid = true;
   int zrbg = -1;
@@ -170,10 +189,10 @@ int check_zrbg_rules(CheckState& st, const DsmeContext& c, const DbmeValues& v) 
   return st.count;
 }
 
-int check_zrbg(CheckState& st, const PaddedView<kDbmeLongLength>& b, DsmeContext& c, DbmeValues& v) noexcept {
-  const FieldBytes zrbg = b.field(kDbme.zrbg);
-  const int date = zrbg.numeric() ? parse_date(zrbg, kDateYmd) : -1;
-  if (!zrbg.numeric()) {
+int check_zrbg(CheckState& st, DsmeContext& c, DbmeValues& v) noexcept {
+  const int digits = v.digits.zrbg;
+  const int date = digits >= 0 ? valid_ymd_date(digits) : -1;
+  if (digits < 0) {
     TVR_RECORD(st, DBME030);
   } else if (date < 0) {
     TVR_RECORD(st, DBME034);
@@ -205,14 +224,14 @@ int check_zrbg(CheckState& st, const PaddedView<kDbmeLongLength>& b, DsmeContext
 
 // ---- ZEITRAUM-ENDE ----------------------------------------------------------------------------
 
-int check_zren(CheckState& st, const PaddedView<kDbmeLongLength>& b, DsmeContext& c, DbmeValues& v) noexcept {
-  const FieldBytes zren = b.field(kDbme.zren);
-  if (!zren.numeric()) {
+int check_zren(CheckState& st, DsmeContext& c, DbmeValues& v) noexcept {
+  const int digits = v.digits.zren;
+  if (digits < 0) {
     c.zren = v.zren = 0;
     TVR_RECORD(st, DBME050);
     return st.count;
   }
-  const int e = parse_date_or_zero(zren, kDateYmd);
+  const int e = digits == 0 ? 0 : valid_ymd_date(digits);
   c.zren = v.zren = e;
   const int gd = c.gd;
   const int p = c.persgr;
@@ -259,11 +278,10 @@ int check_zren(CheckState& st, const PaddedView<kDbmeLongLength>& b, DsmeContext
 
 int check_days_and_currency(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeContext& c,
                             DbmeValues& v) noexcept {
-  const FieldBytes tage = b.field(kDbme.zahl_tage);
-  if (!tage.numeric()) {
+  const int days = v.digits.zahl_tage;
+  if (days < 0) {
     TVR_RECORD(st, DBME070);
   } else {
-    const int days = tage.digits();
     if (c.persgr == 202 && c.gd != 92) {
       if (!in(days, 1, 6)) TVR_RECORD(st, DBME074);
     } else if (days != 0) {
@@ -288,14 +306,12 @@ int check_days_and_currency(CheckState& st, const PaddedView<kDbmeLongLength>& b
 
 // ---- ENTGELT -------------------------------------------------------------------------------------
 
-int check_entgelt(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeContext& c,
-                  DbmeValues& v) noexcept {
-  const FieldBytes entgelt = b.field(kDbme.entgelt);
-  if (!entgelt.numeric()) {
+int check_entgelt(CheckState& st, const DsmeContext& c, DbmeValues& v) noexcept {
+  if (v.digits.entgelt < 0) {
     TVR_RECORD(st, DBME090);
     return st.count;
   }
-  const int amount = entgelt.digits() * 100;
+  const int amount = v.digits.entgelt * 100;
   v.amount = amount;
   const int gd = c.gd;
   const int p = c.persgr;
@@ -400,7 +416,7 @@ int check_bygr_rules(CheckState& st, const FieldBytes bygr, const DsmeContext& c
 int check_bygr(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeContext& c,
                DbmeValues& v) noexcept {
   const FieldBytes bygr = b.field(kDbme.bygr);
-  if (!bygr.numeric()) {
+  if (v.digits.bygr < 0) {
     TVR_RECORD(st, DBME110);
     return st.count;
   }
@@ -408,7 +424,7 @@ int check_bygr(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeC
   v.rv = bygr.ch(1) - '0';
   v.alv = bygr.ch(2) - '0';
   v.pv = bygr.ch(3) - '0';
-  v.bygr = bygr.digits();
+  v.bygr = v.digits.bygr;
   if (c.version >= 3 && c.gd == 92) {
     if (v.bygr != 0) TVR_RECORD(st, DBME112);
     return st.count;
@@ -772,12 +788,13 @@ int check_dua_dbme(CheckState& st, const char* block, int remaining, DsmeContext
   if (!c.vstr) c.vstr = "  ";
 
   DbmeValues v;
+  v.digits = read_digits(b);
   TVR_STOP_AT_NINE(check_storno_and_head(st, b, c));
   TVR_STOP_AT_NINE(check_kennzgle(st, b, c, v));
-  TVR_STOP_AT_NINE(check_zrbg(st, b, c, v));
-  TVR_STOP_AT_NINE(check_zren(st, b, c, v));
+  TVR_STOP_AT_NINE(check_zrbg(st, c, v));
+  TVR_STOP_AT_NINE(check_zren(st, c, v));
   TVR_STOP_AT_NINE(check_days_and_currency(st, b, c, v));
-  TVR_STOP_AT_NINE(check_entgelt(st, b, c, v));
+  TVR_STOP_AT_NINE(check_entgelt(st, c, v));
   TVR_STOP_AT_NINE(check_bygr(st, b, c, v));
   TVR_STOP_AT_NINE(check_age(st, c, v));
   TVR_STOP_AT_NINE(check_carrier_and_insurer(st, c, v));
