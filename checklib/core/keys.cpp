@@ -51,19 +51,77 @@ int digits_value(const char* text, int n) noexcept {
 
 // ---- contribution groups -------------------------------------------------------
 
-// The digit sets of the four places valid on the date, read in one pass over
-// the table (every place has one set on every date; the first that holds wins).
-struct BeitragsgruppeSets {
-  tables::DigitSet place[4] = {tables::kNoDigits, tables::kNoDigits, tables::kNoDigits, tables::kNoDigits};
-};
+// The digits of the four places KV RV AV PV as one set: bit 10 * place + digit.
+// A Beitragsgruppe fits a set of allowed digits when its four digits are in it.
+using PlaceDigits = std::uint64_t;
 
-BeitragsgruppeSets beitragsgruppe_digits(int date) noexcept {
-  BeitragsgruppeSets sets;
+constexpr PlaceDigits place_digits(tables::DigitSet kv, tables::DigitSet rv, tables::DigitSet av,
+                                   tables::DigitSet pv) noexcept {
+  return PlaceDigits{kv} | PlaceDigits{rv} << 10 | PlaceDigits{av} << 20 | PlaceDigits{pv} << 30;
+}
+
+// The four digits of the Beitragsgruppe as place digits; 0 when a byte is no digit.
+PlaceDigits given_place_digits(const char* beitragsgruppe4) noexcept {
+  PlaceDigits given = 0;
+  for (int place = 0; place < 4; ++place) {
+    const unsigned digit = static_cast<unsigned>(digit_at(beitragsgruppe4, place));
+    if (digit > 9) return 0;
+    given |= PlaceDigits{1} << (10 * place + static_cast<int>(digit));
+  }
+  return given;
+}
+
+constexpr bool fits(PlaceDigits given, PlaceDigits allowed) noexcept {
+  return given != 0 && (given & ~allowed) == 0;
+}
+
+// The digits allowed in each place, by date: the table's windows cut the dates
+// into stretches on which every place keeps one digit set. Built from the table
+// at compile time: each stretch's start and its digits (the first entry of a
+// place that holds on that date wins, as in the table's reading).
+struct DigitsFrom {
+  int from;
+  PlaceDigits allowed;
+};
+constexpr std::size_t kMaxStretches = 2 * tables::kBeitragsgruppeDigits.size() + 1;
+
+consteval PlaceDigits allowed_digits_on(int date) {
+  tables::DigitSet sets[4] = {tables::kNoDigits, tables::kNoDigits, tables::kNoDigits, tables::kNoDigits};
   for (const tables::BeitragsgruppeDigits& entry : tables::kBeitragsgruppeDigits) {
-    tables::DigitSet& set = sets.place[entry.place];
+    tables::DigitSet& set = sets[entry.place];
     if (set == tables::kNoDigits && tables::in_window(entry.window, date)) set = entry.digits;
   }
-  return sets;
+  return place_digits(sets[0], sets[1], sets[2], sets[3]);
+}
+
+struct DigitStretches {
+  std::array<DigitsFrom, kMaxStretches> stretch{};
+  std::size_t count = 0;
+};
+
+consteval DigitStretches digit_stretches() {
+  // The starts: the open start, and every window bound inside the dates.
+  std::array<int, kMaxStretches> starts{};
+  std::size_t n = 0;
+  starts[n++] = tables::kOpenStart;
+  for (const tables::BeitragsgruppeDigits& entry : tables::kBeitragsgruppeDigits) {
+    if (entry.window.from != tables::kOpenStart) starts[n++] = entry.window.from;
+    if (entry.window.before != tables::kOpenEnd) starts[n++] = entry.window.before;
+  }
+  std::sort(starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(n));
+  DigitStretches result;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && starts[i] == starts[i - 1]) continue;
+    result.stretch[result.count++] = {starts[i], allowed_digits_on(starts[i])};
+  }
+  return result;
+}
+constexpr DigitStretches kDigitStretches = digit_stretches();
+
+PlaceDigits allowed_digits(int date) noexcept {
+  std::size_t i = kDigitStretches.count - 1;
+  while (date < kDigitStretches.stretch[i].from) --i;  // the first stretch opens at the start
+  return kDigitStretches.stretch[i].allowed;
 }
 
 // The Personengruppen are three-digit codes: the first fit row of each (its
@@ -82,18 +140,29 @@ consteval std::array<unsigned char, kPersonengruppeCodes> first_fit_rows() {
 }
 constexpr std::array<unsigned char, kPersonengruppeCodes> kFirstFitRow = first_fit_rows();
 
-// The fit row of a Personengruppe valid on the date, or null. The rows of one
-// group stand together in the table.
-const tables::BeitragsgruppeFit* beitragsgruppe_fit(int personengruppe, int date) noexcept {
-  if (personengruppe < 0 || personengruppe >= kPersonengruppeCodes) return nullptr;
+// The allowed digits of each fit row.
+consteval std::array<PlaceDigits, tables::kBeitragsgruppeFits.size()> fit_row_digits() {
+  std::array<PlaceDigits, tables::kBeitragsgruppeFits.size()> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const tables::BeitragsgruppeFit& row = tables::kBeitragsgruppeFits[i];
+    rows[i] = place_digits(row.kv, row.rv, row.av, row.pv);
+  }
+  return rows;
+}
+constexpr std::array<PlaceDigits, tables::kBeitragsgruppeFits.size()> kFitRowDigits = fit_row_digits();
+
+// The index of the fit row of a Personengruppe valid on the date, or -1. The
+// rows of one group stand together in the table.
+int beitragsgruppe_fit_row(int personengruppe, int date) noexcept {
+  if (personengruppe < 0 || personengruppe >= kPersonengruppeCodes) return -1;
   const int first = kFirstFitRow[static_cast<std::size_t>(personengruppe)];
-  if (first == 0) return nullptr;
+  if (first == 0) return -1;
   for (std::size_t i = static_cast<std::size_t>(first - 1);
        i < tables::kBeitragsgruppeFits.size() && tables::kBeitragsgruppeFits[i].personengruppe == personengruppe;
        ++i) {
-    if (tables::in_window(tables::kBeitragsgruppeFits[i].window, date)) return &tables::kBeitragsgruppeFits[i];
+    if (tables::in_window(tables::kBeitragsgruppeFits[i].window, date)) return static_cast<int>(i);
   }
-  return nullptr;
+  return -1;
 }
 
 // ---- occupation key ---------------------------------------------------------------
@@ -203,23 +272,15 @@ TaetigkeitsschluesselResult old_form_result(int first_date, int second_date, int
 int check_beitragsgruppe(const char* beitragsgruppe4, int check_date) noexcept {
   if (beitragsgruppe4 == nullptr) return -1;
   if (std::string_view(beitragsgruppe4, 4) == "9999") return 0;
-  const BeitragsgruppeSets sets = beitragsgruppe_digits(check_date);
-  for (int i = 0; i < 4; ++i) {
-    if (!tables::digit_in_set(sets.place[i], byte_at(beitragsgruppe4, i))) return -1;
-  }
-  return 0;
+  return fits(given_place_digits(beitragsgruppe4), allowed_digits(check_date)) ? 0 : -1;
 }
 
 int check_beitragsgruppe_for_personengruppe(const char* beitragsgruppe4, int personengruppe,
                                             int check_date) noexcept {
-  const tables::BeitragsgruppeFit* row = beitragsgruppe_fit(personengruppe, check_date);
-  if (row == nullptr) return 0;
+  const int row = beitragsgruppe_fit_row(personengruppe, check_date);
+  if (row < 0) return 0;
   if (beitragsgruppe4 == nullptr) return -1;
-  const bool fits = tables::digit_in_set(row->kv, byte_at(beitragsgruppe4, 0)) &&
-                    tables::digit_in_set(row->rv, byte_at(beitragsgruppe4, 1)) &&
-                    tables::digit_in_set(row->av, byte_at(beitragsgruppe4, 2)) &&
-                    tables::digit_in_set(row->pv, byte_at(beitragsgruppe4, 3));
-  return fits ? 0 : -1;
+  return fits(given_place_digits(beitragsgruppe4), kFitRowDigits[static_cast<std::size_t>(row)]) ? 0 : -1;
 }
 
 int check_personengruppe(int personengruppe, int check_date) noexcept {

@@ -7,13 +7,15 @@
 // date), ZEITRAUM-ENDE and the ALV digit of the BEITRAGSGRUPPE.
 #include "insured/dua/dbme.h"
 
-#include <initializer_list>
+#include <array>
 
 #include "core/dates.h"
 #include "core/framing.h"
 #include "core/keys.h"
+#include "core/month_shift.h"
 #include "core/numbers.h"
 #include "core/record_view.h"
+#include "core/tables/code_bitmap.h"
 #include "core/word_fields.h"
 #include "insured/dua/dsme.h"
 #include "insured/dua/dsme_parts.h"
@@ -129,7 +131,7 @@ int check_zrbg_rules(CheckState& st, const DsmeContext& c, const DbmeValues& v) 
   const bool report = c.cancel == 0;
   const bool gd92_long = gd == 92 && c.version >= 3;
 
-  if ((gd == 0 || gd == 1 || in(gd, 10, 13) || gd == 40) && z >= date_plus_2_months(c.date))
+  if ((gd == 0 || gd == 1 || in(gd, 10, 13) || gd == 40) && z >= months_later(c.date, 2))
     TVR_RECORD(st, DBME038);
   if (gd92_long) {
     // The annual accident report covers a calendar year from 2009 on.
@@ -139,7 +141,7 @@ int check_zrbg_rules(CheckState& st, const DsmeContext& c, const DbmeValues& v) 
       TVR_RECORD(st, DBME017);
   } else {
     if (!(gd == 0 || gd == 1 || gd == 8 || in(gd, 10, 13) || one_of(gd, 40, 70, 72, 92)) &&
-        z >= date_plus_1_month(c.date))
+        z >= months_later(c.date, 1))
       TVR_RECORD(st, DBME040);
     if (gd == 57 && z < 20070101)
       TVR_RECORD(st, DBME027);
@@ -336,7 +338,7 @@ int check_entgelt(CheckState& st, const DsmeContext& c, DbmeValues& v) noexcept 
   // An interruption report without earnings covers at most two months.
   if (gd == 34 && report && amount == 0 && from(c.date, kJun2014)) {
     const bool group = before(c.date, kDec2014) || (p > 0 && p != 110 && (c.version <= 2 || p != 190));
-    if (group && z > 0 && v.zren > 0 && z <= date_minus_2_months(v.zren)) TVR_RECORD(st, DBME101);
+    if (group && z > 0 && v.zren > 0 && z <= months_later(v.zren, -2)) TVR_RECORD(st, DBME101);
   }
 
   // ENTGELT 000001 stands for an amount that was not known.
@@ -466,15 +468,21 @@ int check_age(CheckState& st, const DsmeContext& c, const DbmeValues& v) noexcep
 
 // ---- contribution group against carrier and health insurer ----------------------------------------
 
+// The two characters of a carrier key (VSTR) as one number, to compare it with
+// several keys at once.
+constexpr int carrier_code(const char* two) noexcept {
+  return static_cast<unsigned char>(two[0]) << 8 | static_cast<unsigned char>(two[1]);
+}
+
 int check_carrier_and_insurer(CheckState& st, const DsmeContext& c, const DbmeValues& v) noexcept {
-  const char* vstr = c.vstr;
-  const auto vstr_one_of = [vstr](std::initializer_list<const char*> list) noexcept {
-    for (const char* two : list)
-      if (vstr[0] == two[0] && vstr[1] == two[1]) return true;
-    return false;
-  };
-  if (vstr_one_of({"0A", "0C", "BA", "BC", "AC"}) && !one_of(v.rv, 0, 1, 3, 5, 9)) TVR_RECORD(st, DBME130);
-  if (vstr_one_of({"0B", "0G", "AB", "AG", "BB", "BG"}) && !one_of(v.rv, 0, 2, 4, 6, 9))
+  const int vstr = carrier_code(c.vstr);
+  if (one_of(vstr, carrier_code("0A"), carrier_code("0C"), carrier_code("BA"), carrier_code("BC"),
+             carrier_code("AC")) &&
+      !one_of(v.rv, 0, 1, 3, 5, 9))
+    TVR_RECORD(st, DBME130);
+  if (one_of(vstr, carrier_code("0B"), carrier_code("0G"), carrier_code("AB"), carrier_code("AG"),
+             carrier_code("BB"), carrier_code("BG")) &&
+      !one_of(v.rv, 0, 2, 4, 6, 9))
     TVR_RECORD(st, DBME132);
 
   const int p = c.persgr;
@@ -524,11 +532,15 @@ bool bbnrvu_985_or_987(const DsmeContext& c) noexcept {
   return c.bbnrvu_prefix == 985 || c.bbnrvu_prefix == 987;
 }
 
-// The person groups that carry no occupation key from December 2011 on.
+// The person groups that carry no occupation key from December 2011 on, and
+// those that carry none when the establishment's number starts 985 or 987.
+inline constexpr std::array<int, 16> kKeylessGroups = {107, 108, 111, 116, 203, 204, 207, 208,
+                                                       209, 210, 301, 302, 303, 304, 305, 306};
+inline constexpr auto kKeylessGroupSet = tables::bitmap_of<1000>(kKeylessGroups);
+
 bool keyless_group(const DsmeContext& c) noexcept {
   const int p = c.persgr;
-  return one_of(p, 107, 108, 111, 116, 203, 204, 207, 208, 209, 210) || in(p, 301, 306) ||
-         (one_of(p, 102, 121, 122) && bbnrvu_985_or_987(c));
+  return tables::in_bitmap(kKeylessGroupSet, p) || (one_of(p, 102, 121, 122) && bbnrvu_985_or_987(c));
 }
 
 // The groups that from December 2014 report a key of their own kind (107, 111,
