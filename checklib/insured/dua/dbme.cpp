@@ -787,7 +787,10 @@ int check_marks(CheckState& st, const PaddedView<kDbmeLongLength>& b, const Dsme
 
 }  // namespace
 
-int check_dua_dbme(CheckState& st, const char* block, int remaining, DsmeContext& c) noexcept {
+// The block's checks are one pass over its values: flattened into one function,
+// they share the registers and the context's values instead of each reloading
+// them behind its own call.
+[[gnu::flatten]] int check_dua_dbme(CheckState& st, const char* block, int remaining, DsmeContext& c) noexcept {
   const bool long_form = c.version >= 3;
   const int full = long_form ? kDbmeLongLength : kDbmeShortLength;
   const int minimum = long_form ? kDbmeLongMinimum : kDbmeShortMinimum;
