@@ -195,14 +195,15 @@ constexpr bool may_have_fifth_digit_zero(int personengruppe) noexcept {
 }
 
 // Digits 6-9 of the new form: school leaving level 1-4 or 9, vocational
-// training 1-6 or 9, temporary agency work 1 or 2, contract form 1-4.
+// training 1-6 or 9, temporary agency work 1 or 2, contract form 1-4. The
+// caller has tested that they are digits; the four set tests are one AND.
 bool has_new_form_features(const char* key) noexcept {
   constexpr tables::DigitSet kAllowed[4] = {tables::digit_set("1-4, 9"), tables::digit_set("1-6, 9"),
                                             tables::digit_set("1-2"), tables::digit_set("1-4")};
-  for (int i = 0; i < 4; ++i) {
-    if (!tables::digit_in_set(kAllowed[i], byte_at(key, 5 + i))) return false;
-  }
-  return true;
+  const auto in_set = [key, &kAllowed](int i) noexcept {
+    return static_cast<unsigned>(kAllowed[i]) >> digit_at(key, 5 + i);
+  };
+  return (in_set(0) & in_set(1) & in_set(2) & in_set(3) & 1u) != 0;
 }
 
 // The lists of occupation codes and former nationality keys as bitmaps.
@@ -269,18 +270,35 @@ TaetigkeitsschluesselResult old_form_result(int first_date, int second_date, int
 
 // ---- contribution and person groups -----------------------------------------
 
+BeitragsgruppeReading read_beitragsgruppe(const char* beitragsgruppe4) noexcept {
+  BeitragsgruppeReading reading;
+  reading.place_digits = given_place_digits(beitragsgruppe4);
+  reading.all_nines = std::string_view(beitragsgruppe4, 4) == "9999";
+  return reading;
+}
+
+int check_beitragsgruppe(const BeitragsgruppeReading& beitragsgruppe, int check_date) noexcept {
+  if (beitragsgruppe.all_nines) return 0;
+  return fits(beitragsgruppe.place_digits, allowed_digits(check_date)) ? 0 : -1;
+}
+
+int check_beitragsgruppe_for_personengruppe(const BeitragsgruppeReading& beitragsgruppe, int personengruppe,
+                                            int check_date) noexcept {
+  const int row = beitragsgruppe_fit_row(personengruppe, check_date);
+  if (row < 0) return 0;
+  return fits(beitragsgruppe.place_digits, kFitRowDigits[static_cast<std::size_t>(row)]) ? 0 : -1;
+}
+
 int check_beitragsgruppe(const char* beitragsgruppe4, int check_date) noexcept {
   if (beitragsgruppe4 == nullptr) return -1;
-  if (std::string_view(beitragsgruppe4, 4) == "9999") return 0;
-  return fits(given_place_digits(beitragsgruppe4), allowed_digits(check_date)) ? 0 : -1;
+  return check_beitragsgruppe(read_beitragsgruppe(beitragsgruppe4), check_date);
 }
 
 int check_beitragsgruppe_for_personengruppe(const char* beitragsgruppe4, int personengruppe,
                                             int check_date) noexcept {
-  const int row = beitragsgruppe_fit_row(personengruppe, check_date);
-  if (row < 0) return 0;
-  if (beitragsgruppe4 == nullptr) return -1;
-  return fits(given_place_digits(beitragsgruppe4), kFitRowDigits[static_cast<std::size_t>(row)]) ? 0 : -1;
+  if (beitragsgruppe4 == nullptr) return beitragsgruppe_fit_row(personengruppe, check_date) < 0 ? 0 : -1;
+  return check_beitragsgruppe_for_personengruppe(read_beitragsgruppe(beitragsgruppe4), personengruppe,
+                                                 check_date);
 }
 
 int check_personengruppe(int personengruppe, int check_date) noexcept {

@@ -375,9 +375,10 @@ int check_bygr_rules(CheckState& st, const FieldBytes bygr, const DsmeContext& c
     if (in(gd, 51, 53) && z != v.zren) TVR_RECORD(st, DBME093);
     if (one_of(gd, 3, 5, 50, 51, 52, 53, 54, 59, 70)) TVR_RECORD(st, DBME094);
   }
-  if (check_beitragsgruppe(bygr, z) != 0)
+  const BeitragsgruppeReading group = read_beitragsgruppe(bygr);
+  if (check_beitragsgruppe(group, z) != 0)
     TVR_RECORD(st, DBME111);
-  else if (check_beitragsgruppe_for_personengruppe(bygr, p, c.date) != 0 && report)
+  else if (check_beitragsgruppe_for_personengruppe(group, p, c.date) != 0 && report)
     TVR_RECORD(st, DBME108);
 
   const bool zero_allowed = (p == 140 && c.sasc != 0) || (c.cancel == 1 && p == 205) ||
