@@ -277,6 +277,14 @@ BeitragsgruppeReading read_beitragsgruppe(const char* beitragsgruppe4) noexcept 
   return reading;
 }
 
+BeitragsgruppeReading beitragsgruppe_of_digits(int kv, int rv, int av, int pv) noexcept {
+  BeitragsgruppeReading reading;
+  reading.place_digits = PlaceDigits{1} << kv | PlaceDigits{1} << (10 + rv) | PlaceDigits{1} << (20 + av) |
+                         PlaceDigits{1} << (30 + pv);
+  reading.all_nines = kv == 9 && rv == 9 && av == 9 && pv == 9;
+  return reading;
+}
+
 int check_beitragsgruppe(const BeitragsgruppeReading& beitragsgruppe, int check_date) noexcept {
   if (beitragsgruppe.all_nines) return 0;
   return fits(beitragsgruppe.place_digits, allowed_digits(check_date)) ? 0 : -1;

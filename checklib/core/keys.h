@@ -32,6 +32,8 @@ struct BeitragsgruppeReading {
   bool all_nines = false;          // "9999"
 };
 BeitragsgruppeReading read_beitragsgruppe(const char* beitragsgruppe4) noexcept;
+// The same from the four digits (0-9) that a caller has already read.
+BeitragsgruppeReading beitragsgruppe_of_digits(int kv, int rv, int av, int pv) noexcept;
 
 // The two checks above on a reading of a Beitragsgruppe (the same answers).
 int check_beitragsgruppe(const BeitragsgruppeReading& beitragsgruppe, int check_date) noexcept;

@@ -97,6 +97,17 @@ TEST(KeyLookup, BeitragsgruppeFitAgreesWithThePlainReadingForEveryGroup) {
   }
 }
 
+TEST(KeyLookup, BeitragsgruppeFromItsDigitsReadsAsFromItsCharacters) {
+  char b[5];
+  for (int v = 0; v < 10000; ++v) {
+    std::snprintf(b, sizeof b, "%04d", v);
+    const BeitragsgruppeReading text = read_beitragsgruppe(b);
+    const BeitragsgruppeReading digits = beitragsgruppe_of_digits(v / 1000, v / 100 % 10, v / 10 % 10, v % 10);
+    ASSERT_EQ(digits.place_digits, text.place_digits) << b;
+    ASSERT_EQ(digits.all_nines, text.all_nines) << b;
+  }
+}
+
 // ---- code lists ------------------------------------------------------------------
 
 TEST(KeyLookup, CodeBitmapsHoldExactlyTheListedCodes) {

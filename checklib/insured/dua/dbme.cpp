@@ -8,6 +8,7 @@
 #include "insured/dua/dbme.h"
 
 #include <array>
+#include <cstdint>
 
 #include "core/dates.h"
 #include "core/framing.h"
@@ -44,8 +45,21 @@ struct DbmeDigits {
 static_assert(kDbme.bygr.offset + 8 <= kDbmeLongLength);
 
 DbmeDigits read_digits(const PaddedView<kDbmeLongLength>& b) noexcept {
-  const auto read = [&b](Field f) noexcept { return short_digits_value(b.at(f.offset), f.width); };
-  return {read(kDbme.zrbg), read(kDbme.zren), read(kDbme.zahl_tage), read(kDbme.entgelt), read(kDbme.bygr)};
+  // Each field as a word of eight digits ('0' in front of a short one); the
+  // common case, all five numeric, costs one test of the five words together.
+  const auto word = [&b](Field f) noexcept { return words::digits_to_end(words::load(b.at(f.offset)), f.width); };
+  const std::uint64_t zrbg = word(kDbme.zrbg);
+  const std::uint64_t zren = word(kDbme.zren);
+  const std::uint64_t tage = word(kDbme.zahl_tage);
+  const std::uint64_t entgelt = word(kDbme.entgelt);
+  const std::uint64_t bygr = word(kDbme.bygr);
+  const auto value = [](std::uint64_t w) noexcept { return words::all_digits(w) ? words::eight_digits_value(w) : -1; };
+  if ((words::non_digit_bytes(zrbg) | words::non_digit_bytes(zren) | words::non_digit_bytes(tage) |
+       words::non_digit_bytes(entgelt) | words::non_digit_bytes(bygr)) == 0) {
+    return {words::eight_digits_value(zrbg), words::eight_digits_value(zren), words::eight_digits_value(tage),
+            words::eight_digits_value(entgelt), words::eight_digits_value(bygr)};
+  }
+  return {value(zrbg), value(zren), value(tage), value(entgelt), value(bygr)};
 }
 
 // What the block's fields read as, for the rules of later fields.
@@ -364,8 +378,7 @@ bool fits_trainee_group(int bygr, int z) noexcept {
   return bygr == 10 || bygr == 110;
 }
 
-int check_bygr_rules(CheckState& st, const FieldBytes bygr, const DsmeContext& c,
-                     const DbmeValues& v) noexcept {
+int check_bygr_rules(CheckState& st, const DsmeContext& c, const DbmeValues& v) noexcept {
   const int gd = c.gd;
   const int p = c.persgr;
   const int z = v.zrbg;
@@ -375,7 +388,7 @@ int check_bygr_rules(CheckState& st, const FieldBytes bygr, const DsmeContext& c
     if (in(gd, 51, 53) && z != v.zren) TVR_RECORD(st, DBME093);
     if (one_of(gd, 3, 5, 50, 51, 52, 53, 54, 59, 70)) TVR_RECORD(st, DBME094);
   }
-  const BeitragsgruppeReading group = read_beitragsgruppe(bygr);
+  const BeitragsgruppeReading group = beitragsgruppe_of_digits(v.kv, v.rv, v.alv, v.pv);
   if (check_beitragsgruppe(group, z) != 0)
     TVR_RECORD(st, DBME111);
   else if (check_beitragsgruppe_for_personengruppe(group, p, c.date) != 0 && report)
@@ -432,7 +445,7 @@ int check_bygr(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeC
     if (v.bygr != 0) TVR_RECORD(st, DBME112);
     return st.count;
   }
-  return check_bygr_rules(st, bygr, c, v);
+  return check_bygr_rules(st, c, v);
 }
 
 // ---- age of the insured person ----------------------------------------------------------------
