@@ -44,22 +44,34 @@ struct DbmeDigits {
 };
 static_assert(kDbme.bygr.offset + 8 <= kDbmeLongLength);
 
+// ZEITRAUM-BEGINN to BEITRAGSGRUPPE (bytes 6-34) are digit fields but for
+// WAEHRUNGS-KENNZ between ZAHL-TAGE and ENTGELT: four words cover them.
+static_assert(kDbme.zren.offset == kDbme.zrbg.end() && kDbme.zahl_tage.offset == kDbme.zren.end() &&
+              kDbme.waehrung.offset == kDbme.zahl_tage.end() && kDbme.entgelt.offset == kDbme.waehrung.end() &&
+              kDbme.bygr.offset == kDbme.entgelt.end() && kDbme.zrbg.width == 8 && kDbme.zren.width == 8 &&
+              kDbme.zahl_tage.offset + 8 >= kDbme.bygr.end() - 8);
+
 DbmeDigits read_digits(const PaddedView<kDbmeLongLength>& b) noexcept {
-  // Each field as a word of eight digits ('0' in front of a short one); the
-  // common case, all five numeric, costs one test of the five words together.
-  const auto word = [&b](Field f) noexcept { return words::digits_to_end(words::load(b.at(f.offset)), f.width); };
-  const std::uint64_t zrbg = word(kDbme.zrbg);
-  const std::uint64_t zren = word(kDbme.zren);
-  const std::uint64_t tage = word(kDbme.zahl_tage);
-  const std::uint64_t entgelt = word(kDbme.entgelt);
-  const std::uint64_t bygr = word(kDbme.bygr);
-  const auto value = [](std::uint64_t w) noexcept { return words::all_digits(w) ? words::eight_digits_value(w) : -1; };
-  if ((words::non_digit_bytes(zrbg) | words::non_digit_bytes(zren) | words::non_digit_bytes(tage) |
-       words::non_digit_bytes(entgelt) | words::non_digit_bytes(bygr)) == 0) {
-    return {words::eight_digits_value(zrbg), words::eight_digits_value(zren), words::eight_digits_value(tage),
-            words::eight_digits_value(entgelt), words::eight_digits_value(bygr)};
+  const auto load = [&b](int offset) noexcept { return words::load(b.at(offset)); };
+  const int tage = kDbme.zahl_tage.offset;
+  const int bygr = kDbme.bygr.offset;
+  // The common case, all five numeric: one test of the four words, the
+  // currency mark's byte left out.
+  const std::uint64_t currency = words::first_bytes(kDbme.waehrung.offset - tage + 1) &
+                                 ~words::first_bytes(kDbme.waehrung.offset - tage);
+  const std::uint64_t others = words::non_digit_bytes(load(kDbme.zrbg.offset)) |
+                               words::non_digit_bytes(load(kDbme.zren.offset)) |
+                               (words::non_digit_bytes(load(tage)) & ~currency) |
+                               words::non_digit_bytes(load(kDbme.bygr.end() - 8));
+  if (others == 0) {
+    const auto digit = [&b](int offset) noexcept { return b.ch(offset) - '0'; };
+    return {words::eight_digits_value(load(kDbme.zrbg.offset)), words::eight_digits_value(load(kDbme.zren.offset)),
+            digit(tage) * 10 + digit(tage + 1),
+            words::eight_digits_value(words::digits_to_end(load(kDbme.entgelt.offset), kDbme.entgelt.width)),
+            ((digit(bygr) * 10 + digit(bygr + 1)) * 10 + digit(bygr + 2)) * 10 + digit(bygr + 3)};
   }
-  return {value(zrbg), value(zren), value(tage), value(entgelt), value(bygr)};
+  const auto read = [&b](Field f) noexcept { return short_digits_value(b.at(f.offset), f.width); };
+  return {read(kDbme.zrbg), read(kDbme.zren), read(kDbme.zahl_tage), read(kDbme.entgelt), read(kDbme.bygr)};
 }
 
 // What the block's fields read as, for the rules of later fields.
