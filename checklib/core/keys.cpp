@@ -158,7 +158,8 @@ int beitragsgruppe_fit_row(int personengruppe, int date) noexcept {
   const int first = kFirstFitRow[static_cast<std::size_t>(personengruppe)];
   if (first == 0) return -1;
   for (std::size_t i = static_cast<std::size_t>(first - 1);
-       i < tables::kBeitragsgruppeFits.size() && tables::kBeitragsgruppeFits[i].personengruppe == personengruppe;
+       i < tables::kBeitragsgruppeFits.size() &&
+       tables::kBeitragsgruppeFits[i].personengruppe == personengruppe;
        ++i) {
     if (tables::in_window(tables::kBeitragsgruppeFits[i].window, date)) return static_cast<int>(i);
   }
@@ -197,11 +198,12 @@ constexpr bool may_have_fifth_digit_zero(int personengruppe) noexcept {
 // Digits 6-9 of the new form: school leaving level 1-4 or 9, vocational
 // training 1-6 or 9, temporary agency work 1 or 2, contract form 1-4. The
 // caller has tested that they are digits; the four set tests are one AND.
+constexpr tables::DigitSet kNewFormFeatures[4] = {tables::digit_set("1-4, 9"), tables::digit_set("1-6, 9"),
+                                                  tables::digit_set("1-2"), tables::digit_set("1-4")};
+
 bool has_new_form_features(const char* key) noexcept {
-  constexpr tables::DigitSet kAllowed[4] = {tables::digit_set("1-4, 9"), tables::digit_set("1-6, 9"),
-                                            tables::digit_set("1-2"), tables::digit_set("1-4")};
-  const auto in_set = [key, &kAllowed](int i) noexcept {
-    return static_cast<unsigned>(kAllowed[i]) >> digit_at(key, 5 + i);
+  const auto in_set = [key](int i) noexcept {
+    return static_cast<unsigned>(kNewFormFeatures[i]) >> digit_at(key, 5 + i);
   };
   return (in_set(0) & in_set(1) & in_set(2) & in_set(3) & 1u) != 0;
 }
@@ -211,7 +213,9 @@ constexpr auto kOldOccupationCodes = tables::bitmap_of<1000>(tables::kTaetigkeit
 constexpr auto kKldb2010Codes = tables::bitmap_of<100000>(tables::kKldb2010Codes);
 constexpr auto kFormerStaatsangehoerigkeit = tables::bitmap_of<1000>(tables::kFormerStaatsangehoerigkeit);
 
-bool is_old_occupation_code(int code) noexcept { return code > 0 && tables::in_bitmap(kOldOccupationCodes, code); }
+bool is_old_occupation_code(int code) noexcept {
+  return code > 0 && tables::in_bitmap(kOldOccupationCodes, code);
+}
 
 // The fifth digit of the old form: 0 only for some Personengruppen, 1-7 always,
 // 8 and 9 never. 0 when it passes, else the key's error code.
@@ -364,9 +368,7 @@ TaetigkeitsschluesselResult check_taetigkeitsschluessel_new(const char* key9) no
   return has_new_form_features(key9) ? Key::valid : Key::features_out_of_range;
 }
 
-int is_kldb_code(int code) noexcept {
-  return code > 0 && tables::in_bitmap(kKldb2010Codes, code) ? 1 : 0;
-}
+int is_kldb_code(int code) noexcept { return code > 0 && tables::in_bitmap(kKldb2010Codes, code) ? 1 : 0; }
 
 // ---- office keys, nationality keys, value names -------------------------------
 

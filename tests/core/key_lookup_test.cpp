@@ -57,9 +57,9 @@ int reference_fit(const char* b, int personengruppe, int date) {
 
 bool listed(const auto& list, int code) { return std::find(list.begin(), list.end(), code) != list.end(); }
 
-const int kDates[] = {INT_MIN, -1,       0,        19000101, 20041231, 20050101, 20050102, 20081231,
-                      20090101, 20120531, 20120601, 20141130, 20141201, 20170630, 20170701, 20190615,
-                      INT_MAX - 1, INT_MAX};
+const int kDates[] = {INT_MIN,  -1,       0,        19000101, 20041231,    20050101,
+                      20050102, 20081231, 20090101, 20120531, 20120601,    20141130,
+                      20141201, 20170630, 20170701, 20190615, INT_MAX - 1, INT_MAX};
 
 // ---- contribution groups ---------------------------------------------------------
 
@@ -102,7 +102,8 @@ TEST(KeyLookup, BeitragsgruppeFromItsDigitsReadsAsFromItsCharacters) {
   for (int v = 0; v < 10000; ++v) {
     std::snprintf(b, sizeof b, "%04d", v);
     const BeitragsgruppeReading text = read_beitragsgruppe(b);
-    const BeitragsgruppeReading digits = beitragsgruppe_of_digits(v / 1000, v / 100 % 10, v / 10 % 10, v % 10);
+    const BeitragsgruppeReading digits =
+        beitragsgruppe_of_digits(v / 1000, v / 100 % 10, v / 10 % 10, v % 10);
     ASSERT_EQ(digits.place_digits, text.place_digits) << b;
     ASSERT_EQ(digits.all_nines, text.all_nines) << b;
   }
@@ -114,7 +115,8 @@ TEST(KeyLookup, CodeBitmapsHoldExactlyTheListedCodes) {
   for (int code = -5; code <= 100005; ++code)
     ASSERT_EQ(is_kldb_code(code), code > 0 && listed(tables::kKldb2010Codes, code) ? 1 : 0) << code;
   for (int key = -5; key <= 1100; ++key)
-    ASSERT_EQ(is_former_staatsangehoerigkeit(key, 0), listed(tables::kFormerStaatsangehoerigkeit, key) ? 1 : 0)
+    ASSERT_EQ(is_former_staatsangehoerigkeit(key, 0),
+              listed(tables::kFormerStaatsangehoerigkeit, key) ? 1 : 0)
         << key;
   // The old occupation codes open an old-form key: digits 1-3, then a fifth digit 1.
   char key[10];
@@ -145,8 +147,10 @@ TEST(KeyLookup, OccupationKeyPartsAtEveryPosition) {
           ASSERT_EQ(rc, TaetigkeitsschluesselResult::not_a_key) << std::string(key, 9);
         } else if (features) {
           const bool known = is_kldb_code(digits_to_int(key, 5)) != 0;
-          if (!known) ASSERT_EQ(rc, TaetigkeitsschluesselResult::unknown_occupation) << std::string(key, 9);
-          else ASSERT_NE(rc, TaetigkeitsschluesselResult::unknown_occupation) << std::string(key, 9);
+          if (!known)
+            ASSERT_EQ(rc, TaetigkeitsschluesselResult::unknown_occupation) << std::string(key, 9);
+          else
+            ASSERT_NE(rc, TaetigkeitsschluesselResult::unknown_occupation) << std::string(key, 9);
         } else {
           // The old form: digits 1-3 name the occupation.
           ASSERT_TRUE(rc != TaetigkeitsschluesselResult::valid_new) << std::string(key, 9);

@@ -47,8 +47,9 @@ static_assert(kDbme.bygr.offset + 8 <= kDbmeLongLength);
 // ZEITRAUM-BEGINN to BEITRAGSGRUPPE (bytes 6-34) are digit fields but for
 // WAEHRUNGS-KENNZ between ZAHL-TAGE and ENTGELT: four words cover them.
 static_assert(kDbme.zren.offset == kDbme.zrbg.end() && kDbme.zahl_tage.offset == kDbme.zren.end() &&
-              kDbme.waehrung.offset == kDbme.zahl_tage.end() && kDbme.entgelt.offset == kDbme.waehrung.end() &&
-              kDbme.bygr.offset == kDbme.entgelt.end() && kDbme.zrbg.width == 8 && kDbme.zren.width == 8 &&
+              kDbme.waehrung.offset == kDbme.zahl_tage.end() &&
+              kDbme.entgelt.offset == kDbme.waehrung.end() && kDbme.bygr.offset == kDbme.entgelt.end() &&
+              kDbme.zrbg.width == 8 && kDbme.zren.width == 8 &&
               kDbme.zahl_tage.offset + 8 >= kDbme.bygr.end() - 8);
 
 DbmeDigits read_digits(const PaddedView<kDbmeLongLength>& b) noexcept {
@@ -59,14 +60,13 @@ DbmeDigits read_digits(const PaddedView<kDbmeLongLength>& b) noexcept {
   // currency mark's byte left out.
   const std::uint64_t currency = words::first_bytes(kDbme.waehrung.offset - tage + 1) &
                                  ~words::first_bytes(kDbme.waehrung.offset - tage);
-  const std::uint64_t others = words::non_digit_bytes(load(kDbme.zrbg.offset)) |
-                               words::non_digit_bytes(load(kDbme.zren.offset)) |
-                               (words::non_digit_bytes(load(tage)) & ~currency) |
-                               words::non_digit_bytes(load(kDbme.bygr.end() - 8));
+  const std::uint64_t others =
+      words::non_digit_bytes(load(kDbme.zrbg.offset)) | words::non_digit_bytes(load(kDbme.zren.offset)) |
+      (words::non_digit_bytes(load(tage)) & ~currency) | words::non_digit_bytes(load(kDbme.bygr.end() - 8));
   if (others == 0) {
     const auto digit = [&b](int offset) noexcept { return b.ch(offset) - '0'; };
-    return {words::eight_digits_value(load(kDbme.zrbg.offset)), words::eight_digits_value(load(kDbme.zren.offset)),
-            digit(tage) * 10 + digit(tage + 1),
+    return {words::eight_digits_value(load(kDbme.zrbg.offset)),
+            words::eight_digits_value(load(kDbme.zren.offset)), digit(tage) * 10 + digit(tage + 1),
             words::eight_digits_value(words::digits_to_end(load(kDbme.entgelt.offset), kDbme.entgelt.width)),
             ((digit(bygr) * 10 + digit(bygr + 1)) * 10 + digit(bygr + 2)) * 10 + digit(bygr + 3)};
   }
@@ -816,7 +816,8 @@ int check_marks(CheckState& st, const PaddedView<kDbmeLongLength>& b, const Dsme
 // The block's checks are one pass over its values: flattened into one function,
 // they share the registers and the context's values instead of each reloading
 // them behind its own call.
-[[gnu::flatten]] int check_dua_dbme(CheckState& st, const char* block, int remaining, DsmeContext& c) noexcept {
+[[gnu::flatten]] int check_dua_dbme(CheckState& st, const char* block, int remaining,
+                                    DsmeContext& c) noexcept {
   const bool long_form = c.version >= 3;
   const int full = long_form ? kDbmeLongLength : kDbmeShortLength;
   const int minimum = long_form ? kDbmeLongMinimum : kDbmeShortMinimum;
