@@ -32,48 +32,6 @@ bool is_minijob_office(int bbnr_kk, bool test_mode) noexcept {
   return bbnr_kk == kMinersKk || bbnr_kk == kMinersDataOffice || (test_mode && bbnr_kk == kTestMinijobOffice);
 }
 
-// The digit fields of the block, each read once by one word load: the digits'
-// value, -1 when a byte is not a digit. The view holds 147 bytes, so eight
-// bytes can be read from the start of every field before the reserve.
-struct DbmeDigits {
-  int zrbg = -1;
-  int zren = -1;
-  int zahl_tage = -1;
-  int entgelt = -1;
-  int bygr = -1;
-};
-static_assert(kDbme.bygr.offset + 8 <= kDbmeLongLength);
-
-// ZEITRAUM-BEGINN to BEITRAGSGRUPPE (bytes 6-34) are digit fields but for
-// WAEHRUNGS-KENNZ between ZAHL-TAGE and ENTGELT: four words cover them.
-static_assert(kDbme.zren.offset == kDbme.zrbg.end() && kDbme.zahl_tage.offset == kDbme.zren.end() &&
-              kDbme.waehrung.offset == kDbme.zahl_tage.end() &&
-              kDbme.entgelt.offset == kDbme.waehrung.end() && kDbme.bygr.offset == kDbme.entgelt.end() &&
-              kDbme.zrbg.width == 8 && kDbme.zren.width == 8 &&
-              kDbme.zahl_tage.offset + 8 >= kDbme.bygr.end() - 8);
-
-DbmeDigits read_digits(const PaddedView<kDbmeLongLength>& b) noexcept {
-  const auto load = [&b](int offset) noexcept { return words::load(b.at(offset)); };
-  const int tage = kDbme.zahl_tage.offset;
-  const int bygr = kDbme.bygr.offset;
-  // The common case, all five numeric: one test of the four words, the
-  // currency mark's byte left out.
-  const std::uint64_t currency = words::first_bytes(kDbme.waehrung.offset - tage + 1) &
-                                 ~words::first_bytes(kDbme.waehrung.offset - tage);
-  const std::uint64_t others =
-      words::non_digit_bytes(load(kDbme.zrbg.offset)) | words::non_digit_bytes(load(kDbme.zren.offset)) |
-      (words::non_digit_bytes(load(tage)) & ~currency) | words::non_digit_bytes(load(kDbme.bygr.end() - 8));
-  if (others == 0) {
-    const auto digit = [&b](int offset) noexcept { return b.ch(offset) - '0'; };
-    return {words::eight_digits_value(load(kDbme.zrbg.offset)),
-            words::eight_digits_value(load(kDbme.zren.offset)), digit(tage) * 10 + digit(tage + 1),
-            words::eight_digits_value(words::digits_to_end(load(kDbme.entgelt.offset), kDbme.entgelt.width)),
-            ((digit(bygr) * 10 + digit(bygr + 1)) * 10 + digit(bygr + 2)) * 10 + digit(bygr + 3)};
-  }
-  const auto read = [&b](Field f) noexcept { return short_digits_value(b.at(f.offset), f.width); };
-  return {read(kDbme.zrbg), read(kDbme.zren), read(kDbme.zahl_tage), read(kDbme.entgelt), read(kDbme.bygr)};
-}
-
 // What the block's fields read as, for the rules of later fields.
 struct DbmeValues {
   DbmeDigits digits;
@@ -813,6 +771,39 @@ int check_marks(CheckState& st, const PaddedView<kDbmeLongLength>& b, const Dsme
 
 }  // namespace
 
+// Eight bytes can be read from the start of every digit field.
+static_assert(kDbme.bygr.offset + 8 <= kDbmeLongLength);
+
+// ZEITRAUM-BEGINN to BEITRAGSGRUPPE (bytes 6-34) are digit fields but for
+// WAEHRUNGS-KENNZ between ZAHL-TAGE and ENTGELT: four words cover them.
+static_assert(kDbme.zren.offset == kDbme.zrbg.end() && kDbme.zahl_tage.offset == kDbme.zren.end() &&
+              kDbme.waehrung.offset == kDbme.zahl_tage.end() &&
+              kDbme.entgelt.offset == kDbme.waehrung.end() && kDbme.bygr.offset == kDbme.entgelt.end() &&
+              kDbme.zrbg.width == 8 && kDbme.zren.width == 8 &&
+              kDbme.zahl_tage.offset + 8 >= kDbme.bygr.end() - 8);
+
+DbmeDigits read_dbme_digits(const char* block) noexcept {
+  const auto load = [block](int offset) noexcept { return words::load(block + offset); };
+  const int tage = kDbme.zahl_tage.offset;
+  const int bygr = kDbme.bygr.offset;
+  // The common case, all five numeric: one test of the four words, the
+  // currency mark's byte left out.
+  const std::uint64_t currency = words::first_bytes(kDbme.waehrung.offset - tage + 1) &
+                                 ~words::first_bytes(kDbme.waehrung.offset - tage);
+  const std::uint64_t others =
+      words::non_digit_bytes(load(kDbme.zrbg.offset)) | words::non_digit_bytes(load(kDbme.zren.offset)) |
+      (words::non_digit_bytes(load(tage)) & ~currency) | words::non_digit_bytes(load(kDbme.bygr.end() - 8));
+  if (others == 0) {
+    const auto digit = [block](int offset) noexcept { return block[offset] - '0'; };
+    return {words::eight_digits_value(load(kDbme.zrbg.offset)),
+            words::eight_digits_value(load(kDbme.zren.offset)), digit(tage) * 10 + digit(tage + 1),
+            words::eight_digits_value(words::digits_to_end(load(kDbme.entgelt.offset), kDbme.entgelt.width)),
+            ((digit(bygr) * 10 + digit(bygr + 1)) * 10 + digit(bygr + 2)) * 10 + digit(bygr + 3)};
+  }
+  const auto read = [block](Field f) noexcept { return short_digits_value(block + f.offset, f.width); };
+  return {read(kDbme.zrbg), read(kDbme.zren), read(kDbme.zahl_tage), read(kDbme.entgelt), read(kDbme.bygr)};
+}
+
 // The block's checks are one pass over its values: flattened into one function,
 // they share the registers and the context's values instead of each reloading
 // them behind its own call.
@@ -830,7 +821,7 @@ int check_marks(CheckState& st, const PaddedView<kDbmeLongLength>& b, const Dsme
   if (!c.vstr) c.vstr = "  ";
 
   DbmeValues v;
-  v.digits = read_digits(b);
+  v.digits = read_dbme_digits(b.at(0));
   TVR_STOP_AT_NINE(check_storno_and_head(st, b, c));
   TVR_STOP_AT_NINE(check_kennzgle(st, b, c, v));
   TVR_STOP_AT_NINE(check_zrbg(st, c, v));
