@@ -1,11 +1,15 @@
 #include "core/keys.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "core/tables/abgabegrund.h"
 #include "core/tables/beitragsgruppe.h"
 #include "core/tables/beitragsgruppe_personengruppe.h"
+#include "core/tables/code_bitmap.h"
 #include "core/tables/code_ranges.h"
 #include "core/tables/dienststellen_list1.h"
 #include "core/tables/dienststellen_list2.h"
@@ -15,6 +19,7 @@
 #include "core/tables/personengruppe.h"
 #include "core/tables/taetigkeit_old_codes.h"
 #include "core/text.h"
+#include "core/word_fields.h"
 
 namespace tvr {
 namespace {
@@ -46,23 +51,119 @@ int digits_value(const char* text, int n) noexcept {
 
 // ---- contribution groups -------------------------------------------------------
 
-// The digit set of a place valid on the date (every place has one on every date).
-tables::DigitSet beitragsgruppe_digits(tables::BeitragsgruppePlace place, int date) noexcept {
-  for (const tables::BeitragsgruppeDigits& entry : tables::kBeitragsgruppeDigits) {
-    if (entry.place == place && tables::in_window(entry.window, date)) return entry.digits;
-  }
-  return tables::kNoDigits;
+// The digits of the four places KV RV AV PV as one set: bit 10 * place + digit.
+// A Beitragsgruppe fits a set of allowed digits when its four digits are in it.
+using PlaceDigits = std::uint64_t;
+
+constexpr PlaceDigits place_digits(tables::DigitSet kv, tables::DigitSet rv, tables::DigitSet av,
+                                   tables::DigitSet pv) noexcept {
+  return PlaceDigits{kv} | PlaceDigits{rv} << 10 | PlaceDigits{av} << 20 | PlaceDigits{pv} << 30;
 }
 
-// The fit row of a Personengruppe valid on the date, or null.
-const tables::BeitragsgruppeFit* beitragsgruppe_fit(int personengruppe, int date) noexcept {
-  const auto end = tables::kBeitragsgruppeFits.end();
-  for (auto row = std::ranges::lower_bound(tables::kBeitragsgruppeFits, personengruppe, {},
-                                           &tables::BeitragsgruppeFit::personengruppe);
-       row != end && row->personengruppe == personengruppe; ++row) {
-    if (tables::in_window(row->window, date)) return &*row;
+// The four digits of the Beitragsgruppe as place digits; 0 when a byte is no digit.
+PlaceDigits given_place_digits(const char* beitragsgruppe4) noexcept {
+  PlaceDigits given = 0;
+  for (int place = 0; place < 4; ++place) {
+    const unsigned digit = static_cast<unsigned>(digit_at(beitragsgruppe4, place));
+    if (digit > 9) return 0;
+    given |= PlaceDigits{1} << (10 * place + static_cast<int>(digit));
   }
-  return nullptr;
+  return given;
+}
+
+constexpr bool fits(PlaceDigits given, PlaceDigits allowed) noexcept {
+  return given != 0 && (given & ~allowed) == 0;
+}
+
+// The digits allowed in each place, by date: the table's windows cut the dates
+// into stretches on which every place keeps one digit set. Built from the table
+// at compile time: each stretch's start and its digits (the first entry of a
+// place that holds on that date wins, as in the table's reading).
+struct DigitsFrom {
+  int from;
+  PlaceDigits allowed;
+};
+constexpr std::size_t kMaxStretches = 2 * tables::kBeitragsgruppeDigits.size() + 1;
+
+consteval PlaceDigits allowed_digits_on(int date) {
+  tables::DigitSet sets[4] = {tables::kNoDigits, tables::kNoDigits, tables::kNoDigits, tables::kNoDigits};
+  for (const tables::BeitragsgruppeDigits& entry : tables::kBeitragsgruppeDigits) {
+    tables::DigitSet& set = sets[entry.place];
+    if (set == tables::kNoDigits && tables::in_window(entry.window, date)) set = entry.digits;
+  }
+  return place_digits(sets[0], sets[1], sets[2], sets[3]);
+}
+
+struct DigitStretches {
+  std::array<DigitsFrom, kMaxStretches> stretch{};
+  std::size_t count = 0;
+};
+
+consteval DigitStretches digit_stretches() {
+  // The starts: the open start, and every window bound inside the dates.
+  std::array<int, kMaxStretches> starts{};
+  std::size_t n = 0;
+  starts[n++] = tables::kOpenStart;
+  for (const tables::BeitragsgruppeDigits& entry : tables::kBeitragsgruppeDigits) {
+    if (entry.window.from != tables::kOpenStart) starts[n++] = entry.window.from;
+    if (entry.window.before != tables::kOpenEnd) starts[n++] = entry.window.before;
+  }
+  std::sort(starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(n));
+  DigitStretches result;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && starts[i] == starts[i - 1]) continue;
+    result.stretch[result.count++] = {starts[i], allowed_digits_on(starts[i])};
+  }
+  return result;
+}
+constexpr DigitStretches kDigitStretches = digit_stretches();
+
+PlaceDigits allowed_digits(int date) noexcept {
+  std::size_t i = kDigitStretches.count - 1;
+  while (date < kDigitStretches.stretch[i].from) --i;  // the first stretch opens at the start
+  return kDigitStretches.stretch[i].allowed;
+}
+
+// The Personengruppen are three-digit codes: the first fit row of each (its
+// index plus 1; 0 where the group has no row), built from the fit table.
+constexpr int kPersonengruppeCodes = 1000;
+
+consteval std::array<unsigned char, kPersonengruppeCodes> first_fit_rows() {
+  static_assert(tables::kBeitragsgruppeFits.size() < 255);
+  std::array<unsigned char, kPersonengruppeCodes> first{};
+  for (std::size_t i = tables::kBeitragsgruppeFits.size(); i-- > 0;) {
+    const int group = tables::kBeitragsgruppeFits[i].personengruppe;
+    if (group < 0 || group >= kPersonengruppeCodes) throw "Personengruppe outside 0-999";
+    first[static_cast<std::size_t>(group)] = static_cast<unsigned char>(i + 1);
+  }
+  return first;
+}
+constexpr std::array<unsigned char, kPersonengruppeCodes> kFirstFitRow = first_fit_rows();
+
+// The allowed digits of each fit row.
+consteval std::array<PlaceDigits, tables::kBeitragsgruppeFits.size()> fit_row_digits() {
+  std::array<PlaceDigits, tables::kBeitragsgruppeFits.size()> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const tables::BeitragsgruppeFit& row = tables::kBeitragsgruppeFits[i];
+    rows[i] = place_digits(row.kv, row.rv, row.av, row.pv);
+  }
+  return rows;
+}
+constexpr std::array<PlaceDigits, tables::kBeitragsgruppeFits.size()> kFitRowDigits = fit_row_digits();
+
+// The index of the fit row of a Personengruppe valid on the date, or -1. The
+// rows of one group stand together in the table.
+int beitragsgruppe_fit_row(int personengruppe, int date) noexcept {
+  if (personengruppe < 0 || personengruppe >= kPersonengruppeCodes) return -1;
+  const int first = kFirstFitRow[static_cast<std::size_t>(personengruppe)];
+  if (first == 0) return -1;
+  for (std::size_t i = static_cast<std::size_t>(first - 1);
+       i < tables::kBeitragsgruppeFits.size() &&
+       tables::kBeitragsgruppeFits[i].personengruppe == personengruppe;
+       ++i) {
+    if (tables::in_window(tables::kBeitragsgruppeFits[i].window, date)) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 // ---- occupation key ---------------------------------------------------------------
@@ -95,18 +196,25 @@ constexpr bool may_have_fifth_digit_zero(int personengruppe) noexcept {
 }
 
 // Digits 6-9 of the new form: school leaving level 1-4 or 9, vocational
-// training 1-6 or 9, temporary agency work 1 or 2, contract form 1-4.
+// training 1-6 or 9, temporary agency work 1 or 2, contract form 1-4. The
+// caller has tested that they are digits; the four set tests are one AND.
+constexpr tables::DigitSet kNewFormFeatures[4] = {tables::digit_set("1-4, 9"), tables::digit_set("1-6, 9"),
+                                                  tables::digit_set("1-2"), tables::digit_set("1-4")};
+
 bool has_new_form_features(const char* key) noexcept {
-  constexpr tables::DigitSet kAllowed[4] = {tables::digit_set("1-4, 9"), tables::digit_set("1-6, 9"),
-                                            tables::digit_set("1-2"), tables::digit_set("1-4")};
-  for (int i = 0; i < 4; ++i) {
-    if (!tables::digit_in_set(kAllowed[i], byte_at(key, 5 + i))) return false;
-  }
-  return true;
+  const auto in_set = [key](int i) noexcept {
+    return static_cast<unsigned>(kNewFormFeatures[i]) >> digit_at(key, 5 + i);
+  };
+  return (in_set(0) & in_set(1) & in_set(2) & in_set(3) & 1u) != 0;
 }
 
+// The lists of occupation codes and former nationality keys as bitmaps.
+constexpr auto kOldOccupationCodes = tables::bitmap_of<1000>(tables::kTaetigkeitOldCodes);
+constexpr auto kKldb2010Codes = tables::bitmap_of<100000>(tables::kKldb2010Codes);
+constexpr auto kFormerStaatsangehoerigkeit = tables::bitmap_of<1000>(tables::kFormerStaatsangehoerigkeit);
+
 bool is_old_occupation_code(int code) noexcept {
-  return code > 0 && std::ranges::binary_search(tables::kTaetigkeitOldCodes, code);
+  return code > 0 && tables::in_bitmap(kOldOccupationCodes, code);
 }
 
 // The fifth digit of the old form: 0 only for some Personengruppen, 1-7 always,
@@ -116,6 +224,25 @@ TaetigkeitsschluesselResult check_old_form_fifth_digit(const char* key, int pers
   if (digit == 0 && !may_have_fifth_digit_zero(personengruppe)) return Key::fifth_digit_0;
   if (digit >= 8) return Key::fifth_digit_8_or_9;
   return Key::valid;
+}
+
+// A nine-character key read in one word and its ninth byte: whether digits
+// 1-5 (the occupation) and 6-9 (the features) are digits, and the value of
+// digits 1-5 when they are.
+struct KeyDigits {
+  bool occupation_digits;
+  bool features_digits;
+  int occupation;  // -1 when digits 1-5 are not all digits
+};
+
+KeyDigits read_key_digits(const char* key9) noexcept {
+  const std::uint64_t w = words::load(key9);
+  const std::uint64_t others = words::non_digit_bytes(w);
+  KeyDigits key{};
+  key.occupation_digits = (others & words::first_bytes(5)) == 0;
+  key.features_digits = (others & ~words::first_bytes(5)) == 0 && is_digit(key9[8]);
+  key.occupation = key.occupation_digits ? words::eight_digits_value(words::digits_to_end(w, 5)) : -1;
+  return key;
 }
 
 // Whether the period lies before the new form: judged by its first date alone
@@ -147,28 +274,43 @@ TaetigkeitsschluesselResult old_form_result(int first_date, int second_date, int
 
 // ---- contribution and person groups -----------------------------------------
 
+BeitragsgruppeReading read_beitragsgruppe(const char* beitragsgruppe4) noexcept {
+  BeitragsgruppeReading reading;
+  reading.place_digits = given_place_digits(beitragsgruppe4);
+  reading.all_nines = std::string_view(beitragsgruppe4, 4) == "9999";
+  return reading;
+}
+
+BeitragsgruppeReading beitragsgruppe_of_digits(int kv, int rv, int av, int pv) noexcept {
+  BeitragsgruppeReading reading;
+  reading.place_digits = PlaceDigits{1} << kv | PlaceDigits{1} << (10 + rv) | PlaceDigits{1} << (20 + av) |
+                         PlaceDigits{1} << (30 + pv);
+  reading.all_nines = kv == 9 && rv == 9 && av == 9 && pv == 9;
+  return reading;
+}
+
+int check_beitragsgruppe(const BeitragsgruppeReading& beitragsgruppe, int check_date) noexcept {
+  if (beitragsgruppe.all_nines) return 0;
+  return fits(beitragsgruppe.place_digits, allowed_digits(check_date)) ? 0 : -1;
+}
+
+int check_beitragsgruppe_for_personengruppe(const BeitragsgruppeReading& beitragsgruppe, int personengruppe,
+                                            int check_date) noexcept {
+  const int row = beitragsgruppe_fit_row(personengruppe, check_date);
+  if (row < 0) return 0;
+  return fits(beitragsgruppe.place_digits, kFitRowDigits[static_cast<std::size_t>(row)]) ? 0 : -1;
+}
+
 int check_beitragsgruppe(const char* beitragsgruppe4, int check_date) noexcept {
   if (beitragsgruppe4 == nullptr) return -1;
-  if (std::string_view(beitragsgruppe4, 4) == "9999") return 0;
-  constexpr tables::BeitragsgruppePlace kPlaces[4] = {tables::kPlaceKv, tables::kPlaceRv, tables::kPlaceAv,
-                                                      tables::kPlacePv};
-  for (int i = 0; i < 4; ++i) {
-    if (!tables::digit_in_set(beitragsgruppe_digits(kPlaces[i], check_date), byte_at(beitragsgruppe4, i)))
-      return -1;
-  }
-  return 0;
+  return check_beitragsgruppe(read_beitragsgruppe(beitragsgruppe4), check_date);
 }
 
 int check_beitragsgruppe_for_personengruppe(const char* beitragsgruppe4, int personengruppe,
                                             int check_date) noexcept {
-  const tables::BeitragsgruppeFit* row = beitragsgruppe_fit(personengruppe, check_date);
-  if (row == nullptr) return 0;
-  if (beitragsgruppe4 == nullptr) return -1;
-  const bool fits = tables::digit_in_set(row->kv, byte_at(beitragsgruppe4, 0)) &&
-                    tables::digit_in_set(row->rv, byte_at(beitragsgruppe4, 1)) &&
-                    tables::digit_in_set(row->av, byte_at(beitragsgruppe4, 2)) &&
-                    tables::digit_in_set(row->pv, byte_at(beitragsgruppe4, 3));
-  return fits ? 0 : -1;
+  if (beitragsgruppe4 == nullptr) return beitragsgruppe_fit_row(personengruppe, check_date) < 0 ? 0 : -1;
+  return check_beitragsgruppe_for_personengruppe(read_beitragsgruppe(beitragsgruppe4), personengruppe,
+                                                 check_date);
 }
 
 int check_personengruppe(int personengruppe, int check_date) noexcept {
@@ -187,9 +329,10 @@ int is_valid_abgabegrund(int abgabegrund) noexcept {
 TaetigkeitsschluesselResult check_taetigkeitsschluessel(const char* key9, int first_date, int second_date,
                                                         int abgabegrund, int personengruppe) noexcept {
   if (key9 == nullptr) return Key::not_a_key;
-  const bool features_are_digits = is_numeric(key9 + 5, 4) != 0;
+  const KeyDigits digits = read_key_digits(key9);
+  const bool features_are_digits = digits.features_digits;
 
-  if (is_numeric(key9, 5) == 0) {
+  if (!digits.occupation_digits) {
     // Only the new-form key of a few Personengruppen may leave digits 1-5
     // blank, and only for a period that reaches the date from which that is
     // allowed.
@@ -202,7 +345,7 @@ TaetigkeitsschluesselResult check_taetigkeitsschluessel(const char* key9, int fi
   }
 
   if (features_are_digits) {
-    if (is_kldb_code(digits_value(key9, 5)) == 0) return Key::unknown_occupation;
+    if (is_kldb_code(digits.occupation) == 0) return Key::unknown_occupation;
     return new_form_result(key9, first_date, second_date, abgabegrund);
   }
 
@@ -225,9 +368,7 @@ TaetigkeitsschluesselResult check_taetigkeitsschluessel_new(const char* key9) no
   return has_new_form_features(key9) ? Key::valid : Key::features_out_of_range;
 }
 
-int is_kldb_code(int code) noexcept {
-  return code > 0 && std::ranges::binary_search(tables::kKldb2010Codes, code) ? 1 : 0;
-}
+int is_kldb_code(int code) noexcept { return code > 0 && tables::in_bitmap(kKldb2010Codes, code) ? 1 : 0; }
 
 // ---- office keys, nationality keys, value names -------------------------------
 
@@ -241,7 +382,7 @@ int is_dienststellenschluessel_text(const char* key3) noexcept {
 }
 
 int is_former_staatsangehoerigkeit(int key, int /*unused*/) noexcept {
-  return std::ranges::binary_search(tables::kFormerStaatsangehoerigkeit, key) ? 1 : 0;
+  return tables::in_bitmap(kFormerStaatsangehoerigkeit, key) ? 1 : 0;
 }
 
 int is_eb_wert_name(const char* field15) noexcept {

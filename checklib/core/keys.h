@@ -12,6 +12,8 @@
 #ifndef TVR_CORE_KEYS_H
 #define TVR_CORE_KEYS_H
 
+#include <cstdint>
+
 namespace tvr {
 
 // ---- contribution and person groups -----------------------------------------
@@ -21,6 +23,21 @@ int check_beitragsgruppe(const char* beitragsgruppe4, int check_date) noexcept;
 // 0 when the Beitragsgruppe fits the Personengruppe on the check date (also for
 // every Personengruppe without rules), else -1.
 int check_beitragsgruppe_for_personengruppe(const char* beitragsgruppe4, int personengruppe,
+                                            int check_date) noexcept;
+
+// A Beitragsgruppe's four characters read once, for both checks of it (a
+// report checks the group and its fit to the Personengruppe).
+struct BeitragsgruppeReading {
+  std::uint64_t place_digits = 0;  // bit 10 * place + digit; 0 when a character is no digit
+  bool all_nines = false;          // "9999"
+};
+BeitragsgruppeReading read_beitragsgruppe(const char* beitragsgruppe4) noexcept;
+// The same from the four digits (0-9) that a caller has already read.
+BeitragsgruppeReading beitragsgruppe_of_digits(int kv, int rv, int av, int pv) noexcept;
+
+// The two checks above on a reading of a Beitragsgruppe (the same answers).
+int check_beitragsgruppe(const BeitragsgruppeReading& beitragsgruppe, int check_date) noexcept;
+int check_beitragsgruppe_for_personengruppe(const BeitragsgruppeReading& beitragsgruppe, int personengruppe,
                                             int check_date) noexcept;
 
 // 0 when the Personengruppe is valid on the check date, else 1.

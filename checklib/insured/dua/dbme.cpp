@@ -7,13 +7,17 @@
 // date), ZEITRAUM-ENDE and the ALV digit of the BEITRAGSGRUPPE.
 #include "insured/dua/dbme.h"
 
-#include <initializer_list>
+#include <array>
+#include <cstdint>
 
 #include "core/dates.h"
 #include "core/framing.h"
 #include "core/keys.h"
+#include "core/month_shift.h"
 #include "core/numbers.h"
 #include "core/record_view.h"
+#include "core/tables/code_bitmap.h"
+#include "core/word_fields.h"
 #include "insured/dua/dsme.h"
 #include "insured/dua/dsme_parts.h"
 #include "insured/dua/dua.h"
@@ -30,6 +34,7 @@ bool is_minijob_office(int bbnr_kk, bool test_mode) noexcept {
 
 // What the block's fields read as, for the rules of later fields.
 struct DbmeValues {
+  DbmeDigits digits;
   char kennzgle = ' ';  // after reading "N"/"J" as '0' where the rule says so
   bool kennzgle_valid = true;
   int zrbg = -1;
@@ -110,7 +115,7 @@ int check_zrbg_rules(CheckState& st, const DsmeContext& c, const DbmeValues& v) 
   const bool report = c.cancel == 0;
   const bool gd92_long = gd == 92 && c.version >= 3;
 
-  if ((gd == 0 || gd == 1 || in(gd, 10, 13) || gd == 40) && z >= date_plus_2_months(c.date))
+  if ((gd == 0 || gd == 1 || in(gd, 10, 13) || gd == 40) && z >= months_later(c.date, 2))
     TVR_RECORD(st, DBME038);
   if (gd92_long) {
     // The annual accident report covers a calendar year from 2009 on.
@@ -120,7 +125,7 @@ int check_zrbg_rules(CheckState& st, const DsmeContext& c, const DbmeValues& v) 
       TVR_RECORD(st, DBME017);
   } else {
     if (!(gd == 0 || gd == 1 || gd == 8 || in(gd, 10, 13) || one_of(gd, 40, 70, 72, 92)) &&
-        z >= date_plus_1_month(c.date))
+        z >= months_later(c.date, 1))
       TVR_RECORD(st, DBME040);
     if (gd == 57 && z < 20070101)
       TVR_RECORD(st, DBME027);
@@ -170,10 +175,10 @@ int check_zrbg_rules(CheckState& st, const DsmeContext& c, const DbmeValues& v) 
   return st.count;
 }
 
-int check_zrbg(CheckState& st, const PaddedView<kDbmeLongLength>& b, DsmeContext& c, DbmeValues& v) noexcept {
-  const FieldBytes zrbg = b.field(kDbme.zrbg);
-  const int date = zrbg.numeric() ? parse_date(zrbg, kDateYmd) : -1;
-  if (!zrbg.numeric()) {
+int check_zrbg(CheckState& st, DsmeContext& c, DbmeValues& v) noexcept {
+  const int digits = v.digits.zrbg;
+  const int date = digits >= 0 ? valid_ymd_date(digits) : -1;
+  if (digits < 0) {
     TVR_RECORD(st, DBME030);
   } else if (date < 0) {
     TVR_RECORD(st, DBME034);
@@ -205,14 +210,14 @@ int check_zrbg(CheckState& st, const PaddedView<kDbmeLongLength>& b, DsmeContext
 
 // ---- ZEITRAUM-ENDE ----------------------------------------------------------------------------
 
-int check_zren(CheckState& st, const PaddedView<kDbmeLongLength>& b, DsmeContext& c, DbmeValues& v) noexcept {
-  const FieldBytes zren = b.field(kDbme.zren);
-  if (!zren.numeric()) {
+int check_zren(CheckState& st, DsmeContext& c, DbmeValues& v) noexcept {
+  const int digits = v.digits.zren;
+  if (digits < 0) {
     c.zren = v.zren = 0;
     TVR_RECORD(st, DBME050);
     return st.count;
   }
-  const int e = parse_date_or_zero(zren, kDateYmd);
+  const int e = digits == 0 ? 0 : valid_ymd_date(digits);
   c.zren = v.zren = e;
   const int gd = c.gd;
   const int p = c.persgr;
@@ -259,11 +264,10 @@ int check_zren(CheckState& st, const PaddedView<kDbmeLongLength>& b, DsmeContext
 
 int check_days_and_currency(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeContext& c,
                             DbmeValues& v) noexcept {
-  const FieldBytes tage = b.field(kDbme.zahl_tage);
-  if (!tage.numeric()) {
+  const int days = v.digits.zahl_tage;
+  if (days < 0) {
     TVR_RECORD(st, DBME070);
   } else {
-    const int days = tage.digits();
     if (c.persgr == 202 && c.gd != 92) {
       if (!in(days, 1, 6)) TVR_RECORD(st, DBME074);
     } else if (days != 0) {
@@ -288,14 +292,12 @@ int check_days_and_currency(CheckState& st, const PaddedView<kDbmeLongLength>& b
 
 // ---- ENTGELT -------------------------------------------------------------------------------------
 
-int check_entgelt(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeContext& c,
-                  DbmeValues& v) noexcept {
-  const FieldBytes entgelt = b.field(kDbme.entgelt);
-  if (!entgelt.numeric()) {
+int check_entgelt(CheckState& st, const DsmeContext& c, DbmeValues& v) noexcept {
+  if (v.digits.entgelt < 0) {
     TVR_RECORD(st, DBME090);
     return st.count;
   }
-  const int amount = entgelt.digits() * 100;
+  const int amount = v.digits.entgelt * 100;
   v.amount = amount;
   const int gd = c.gd;
   const int p = c.persgr;
@@ -320,7 +322,7 @@ int check_entgelt(CheckState& st, const PaddedView<kDbmeLongLength>& b, const Ds
   // An interruption report without earnings covers at most two months.
   if (gd == 34 && report && amount == 0 && from(c.date, kJun2014)) {
     const bool group = before(c.date, kDec2014) || (p > 0 && p != 110 && (c.version <= 2 || p != 190));
-    if (group && z > 0 && v.zren > 0 && z <= date_minus_2_months(v.zren)) TVR_RECORD(st, DBME101);
+    if (group && z > 0 && v.zren > 0 && z <= months_later(v.zren, -2)) TVR_RECORD(st, DBME101);
   }
 
   // ENTGELT 000001 stands for an amount that was not known.
@@ -346,8 +348,7 @@ bool fits_trainee_group(int bygr, int z) noexcept {
   return bygr == 10 || bygr == 110;
 }
 
-int check_bygr_rules(CheckState& st, const FieldBytes bygr, const DsmeContext& c,
-                     const DbmeValues& v) noexcept {
+int check_bygr_rules(CheckState& st, const DsmeContext& c, const DbmeValues& v) noexcept {
   const int gd = c.gd;
   const int p = c.persgr;
   const int z = v.zrbg;
@@ -357,9 +358,10 @@ int check_bygr_rules(CheckState& st, const FieldBytes bygr, const DsmeContext& c
     if (in(gd, 51, 53) && z != v.zren) TVR_RECORD(st, DBME093);
     if (one_of(gd, 3, 5, 50, 51, 52, 53, 54, 59, 70)) TVR_RECORD(st, DBME094);
   }
-  if (check_beitragsgruppe(bygr, z) != 0)
+  const BeitragsgruppeReading group = beitragsgruppe_of_digits(v.kv, v.rv, v.alv, v.pv);
+  if (check_beitragsgruppe(group, z) != 0)
     TVR_RECORD(st, DBME111);
-  else if (check_beitragsgruppe_for_personengruppe(bygr, p, c.date) != 0 && report)
+  else if (check_beitragsgruppe_for_personengruppe(group, p, c.date) != 0 && report)
     TVR_RECORD(st, DBME108);
 
   const bool zero_allowed = (p == 140 && c.sasc != 0) || (c.cancel == 1 && p == 205) ||
@@ -400,7 +402,7 @@ int check_bygr_rules(CheckState& st, const FieldBytes bygr, const DsmeContext& c
 int check_bygr(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeContext& c,
                DbmeValues& v) noexcept {
   const FieldBytes bygr = b.field(kDbme.bygr);
-  if (!bygr.numeric()) {
+  if (v.digits.bygr < 0) {
     TVR_RECORD(st, DBME110);
     return st.count;
   }
@@ -408,12 +410,12 @@ int check_bygr(CheckState& st, const PaddedView<kDbmeLongLength>& b, const DsmeC
   v.rv = bygr.ch(1) - '0';
   v.alv = bygr.ch(2) - '0';
   v.pv = bygr.ch(3) - '0';
-  v.bygr = bygr.digits();
+  v.bygr = v.digits.bygr;
   if (c.version >= 3 && c.gd == 92) {
     if (v.bygr != 0) TVR_RECORD(st, DBME112);
     return st.count;
   }
-  return check_bygr_rules(st, bygr, c, v);
+  return check_bygr_rules(st, c, v);
 }
 
 // ---- age of the insured person ----------------------------------------------------------------
@@ -450,15 +452,21 @@ int check_age(CheckState& st, const DsmeContext& c, const DbmeValues& v) noexcep
 
 // ---- contribution group against carrier and health insurer ----------------------------------------
 
+// The two characters of a carrier key (VSTR) as one number, to compare it with
+// several keys at once.
+constexpr int carrier_code(const char* two) noexcept {
+  return static_cast<unsigned char>(two[0]) << 8 | static_cast<unsigned char>(two[1]);
+}
+
 int check_carrier_and_insurer(CheckState& st, const DsmeContext& c, const DbmeValues& v) noexcept {
-  const char* vstr = c.vstr;
-  const auto vstr_one_of = [vstr](std::initializer_list<const char*> list) noexcept {
-    for (const char* two : list)
-      if (vstr[0] == two[0] && vstr[1] == two[1]) return true;
-    return false;
-  };
-  if (vstr_one_of({"0A", "0C", "BA", "BC", "AC"}) && !one_of(v.rv, 0, 1, 3, 5, 9)) TVR_RECORD(st, DBME130);
-  if (vstr_one_of({"0B", "0G", "AB", "AG", "BB", "BG"}) && !one_of(v.rv, 0, 2, 4, 6, 9))
+  const int vstr = carrier_code(c.vstr);
+  if (one_of(vstr, carrier_code("0A"), carrier_code("0C"), carrier_code("BA"), carrier_code("BC"),
+             carrier_code("AC")) &&
+      !one_of(v.rv, 0, 1, 3, 5, 9))
+    TVR_RECORD(st, DBME130);
+  if (one_of(vstr, carrier_code("0B"), carrier_code("0G"), carrier_code("AB"), carrier_code("AG"),
+             carrier_code("BB"), carrier_code("BG")) &&
+      !one_of(v.rv, 0, 2, 4, 6, 9))
     TVR_RECORD(st, DBME132);
 
   const int p = c.persgr;
@@ -508,11 +516,15 @@ bool bbnrvu_985_or_987(const DsmeContext& c) noexcept {
   return c.bbnrvu_prefix == 985 || c.bbnrvu_prefix == 987;
 }
 
-// The person groups that carry no occupation key from December 2011 on.
+// The person groups that carry no occupation key from December 2011 on, and
+// those that carry none when the establishment's number starts 985 or 987.
+inline constexpr std::array<int, 16> kKeylessGroups = {107, 108, 111, 116, 203, 204, 207, 208,
+                                                       209, 210, 301, 302, 303, 304, 305, 306};
+inline constexpr auto kKeylessGroupSet = tables::bitmap_of<1000>(kKeylessGroups);
+
 bool keyless_group(const DsmeContext& c) noexcept {
   const int p = c.persgr;
-  return one_of(p, 107, 108, 111, 116, 203, 204, 207, 208, 209, 210) || in(p, 301, 306) ||
-         (one_of(p, 102, 121, 122) && bbnrvu_985_or_987(c));
+  return tables::in_bitmap(kKeylessGroupSet, p) || (one_of(p, 102, 121, 122) && bbnrvu_985_or_987(c));
 }
 
 // The groups that from December 2014 report a key of their own kind (107, 111,
@@ -759,7 +771,44 @@ int check_marks(CheckState& st, const PaddedView<kDbmeLongLength>& b, const Dsme
 
 }  // namespace
 
-int check_dua_dbme(CheckState& st, const char* block, int remaining, DsmeContext& c) noexcept {
+// Eight bytes can be read from the start of every digit field.
+static_assert(kDbme.bygr.offset + 8 <= kDbmeLongLength);
+
+// ZEITRAUM-BEGINN to BEITRAGSGRUPPE (bytes 6-34) are digit fields but for
+// WAEHRUNGS-KENNZ between ZAHL-TAGE and ENTGELT: four words cover them.
+static_assert(kDbme.zren.offset == kDbme.zrbg.end() && kDbme.zahl_tage.offset == kDbme.zren.end() &&
+              kDbme.waehrung.offset == kDbme.zahl_tage.end() &&
+              kDbme.entgelt.offset == kDbme.waehrung.end() && kDbme.bygr.offset == kDbme.entgelt.end() &&
+              kDbme.zrbg.width == 8 && kDbme.zren.width == 8 &&
+              kDbme.zahl_tage.offset + 8 >= kDbme.bygr.end() - 8);
+
+DbmeDigits read_dbme_digits(const char* block) noexcept {
+  const auto load = [block](int offset) noexcept { return words::load(block + offset); };
+  const int tage = kDbme.zahl_tage.offset;
+  const int bygr = kDbme.bygr.offset;
+  // The common case, all five numeric: one test of the four words, the
+  // currency mark's byte left out.
+  const std::uint64_t currency = words::first_bytes(kDbme.waehrung.offset - tage + 1) &
+                                 ~words::first_bytes(kDbme.waehrung.offset - tage);
+  const std::uint64_t others =
+      words::non_digit_bytes(load(kDbme.zrbg.offset)) | words::non_digit_bytes(load(kDbme.zren.offset)) |
+      (words::non_digit_bytes(load(tage)) & ~currency) | words::non_digit_bytes(load(kDbme.bygr.end() - 8));
+  if (others == 0) {
+    const auto digit = [block](int offset) noexcept { return block[offset] - '0'; };
+    return {words::eight_digits_value(load(kDbme.zrbg.offset)),
+            words::eight_digits_value(load(kDbme.zren.offset)), digit(tage) * 10 + digit(tage + 1),
+            words::eight_digits_value(words::digits_to_end(load(kDbme.entgelt.offset), kDbme.entgelt.width)),
+            ((digit(bygr) * 10 + digit(bygr + 1)) * 10 + digit(bygr + 2)) * 10 + digit(bygr + 3)};
+  }
+  const auto read = [block](Field f) noexcept { return short_digits_value(block + f.offset, f.width); };
+  return {read(kDbme.zrbg), read(kDbme.zren), read(kDbme.zahl_tage), read(kDbme.entgelt), read(kDbme.bygr)};
+}
+
+// The block's checks are one pass over its values: flattened into one function,
+// they share the registers and the context's values instead of each reloading
+// them behind its own call.
+[[gnu::flatten]] int check_dua_dbme(CheckState& st, const char* block, int remaining,
+                                    DsmeContext& c) noexcept {
   const bool long_form = c.version >= 3;
   const int full = long_form ? kDbmeLongLength : kDbmeShortLength;
   const int minimum = long_form ? kDbmeLongMinimum : kDbmeShortMinimum;
@@ -772,12 +821,13 @@ int check_dua_dbme(CheckState& st, const char* block, int remaining, DsmeContext
   if (!c.vstr) c.vstr = "  ";
 
   DbmeValues v;
+  v.digits = read_dbme_digits(b.at(0));
   TVR_STOP_AT_NINE(check_storno_and_head(st, b, c));
   TVR_STOP_AT_NINE(check_kennzgle(st, b, c, v));
-  TVR_STOP_AT_NINE(check_zrbg(st, b, c, v));
-  TVR_STOP_AT_NINE(check_zren(st, b, c, v));
+  TVR_STOP_AT_NINE(check_zrbg(st, c, v));
+  TVR_STOP_AT_NINE(check_zren(st, c, v));
   TVR_STOP_AT_NINE(check_days_and_currency(st, b, c, v));
-  TVR_STOP_AT_NINE(check_entgelt(st, b, c, v));
+  TVR_STOP_AT_NINE(check_entgelt(st, c, v));
   TVR_STOP_AT_NINE(check_bygr(st, b, c, v));
   TVR_STOP_AT_NINE(check_age(st, c, v));
   TVR_STOP_AT_NINE(check_carrier_and_insurer(st, c, v));

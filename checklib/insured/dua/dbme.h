@@ -35,6 +35,18 @@ static_assert(kDbme.mehrfach.end() == kDbmeShortLength);
 inline constexpr int kDbmeShortMinimum = kDbme.ttsc.offset;
 inline constexpr int kDbmeLongMinimum = kDbme.kennzsan.offset;
 
+// The digit fields of a block, each as its digits' value, -1 when one of its
+// bytes is not a digit. Reads the first 147 bytes of the block (a blank-padded
+// view of a shorter one).
+struct DbmeDigits {
+  int zrbg = -1;
+  int zren = -1;
+  int zahl_tage = -1;
+  int entgelt = -1;
+  int bygr = -1;
+};
+DbmeDigits read_dbme_digits(const char* block) noexcept;
+
 }  // namespace tvr::dua
 
 #endif

@@ -1,0 +1,38 @@
+// Membership of a code in a published list, answered by one bit test: a bitmap
+// over the codes 0 .. Bits-1, built at compile time from the list as it stands,
+// so that the list stays the single source and a lookup costs no search.
+#ifndef TVR_CORE_TABLES_CODE_BITMAP_H
+#define TVR_CORE_TABLES_CODE_BITMAP_H
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace tvr::tables {
+
+template <std::size_t Bits>
+using CodeBitmap = std::array<std::uint64_t, (Bits + 63) / 64>;
+
+// The bitmap of the codes of the list; every code must lie in 0 .. Bits-1
+// (a code outside fails the compilation).
+template <std::size_t Bits, std::size_t N>
+consteval CodeBitmap<Bits> bitmap_of(const std::array<int, N>& codes) {
+  CodeBitmap<Bits> map{};
+  for (const int code : codes) {
+    if (code < 0 || static_cast<std::size_t>(code) >= Bits) throw "code outside the bitmap";
+    map[static_cast<std::size_t>(code) / 64] |= std::uint64_t{1} << (static_cast<std::size_t>(code) % 64);
+  }
+  return map;
+}
+
+// Whether the code is in the bitmap; codes outside 0 .. Bits-1 are not.
+template <std::size_t W>
+constexpr bool in_bitmap(const std::array<std::uint64_t, W>& map, int code) noexcept {
+  if (code < 0 || static_cast<std::size_t>(code) >= W * 64) return false;
+  const auto c = static_cast<std::size_t>(code);
+  return ((map[c / 64] >> (c % 64)) & 1u) != 0;
+}
+
+}  // namespace tvr::tables
+
+#endif
