@@ -1,10 +1,12 @@
 #include "core/names.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
 #include "core/charset.h"
+#include "core/field_scan.h"
 #include "core/tables/birthplace_placeholders.h"
 #include "core/tables/first_name_words.h"
 #include "core/tables/name_suffixes_cp850.h"
@@ -84,18 +86,26 @@ struct TextSummary {
 static_assert(kLatin1Classes[0xB4] == kOther && kCp850Classes[0xB4] == kOther,
               "the acute accent is no letter, so a text of letters only doubles no special");
 
+constexpr bool ascii_letters_are_letters(const ClassTable& classes) noexcept {
+  for (int c = 'A'; c <= 'Z'; ++c)
+    if (classes[static_cast<std::size_t>(c)] != kLetter || classes[static_cast<std::size_t>(c + 32)] != kLetter)
+      return false;
+  return true;
+}
+static_assert(ascii_letters_are_letters(kLatin1Classes) && ascii_letters_are_letters(kCp850Classes),
+              "A-Z and a-z are letters of both sets");
+
+// One pass over the text (the field scan has settled the texts of ASCII
+// letters alone before).
 TextSummary summarise(const Byte* p, int length, const ClassTable& classes) noexcept {
   TextSummary s;
   std::uint16_t present = 0;
-  for (int i = 0; i < length; ++i) present = static_cast<std::uint16_t>(present | classes[p[i]]);
-  s.present = present;
-  // Letters only (most names and places): no rule about neighbours applies.
-  if ((present & ~kLetter) == 0) return s;
   std::uint16_t before = 0;  // the class of the byte before (none at the start)
   int first_digit = -1;
   for (int i = 0; i < length; ++i) {
     const Byte c = p[i];
     const std::uint16_t k = classes[c];
+    present = static_cast<std::uint16_t>(present | k);
     if (i > 0 && p[i - 1] == c) {
       if ((k & kDoublingRefused) != 0 || c == 0xB4) s.doubled_special = true;
       if (c == '"') s.doubled_quote = true;
@@ -111,6 +121,7 @@ TextSummary summarise(const Byte* p, int length, const ClassTable& classes) noex
     }
     before = k;
   }
+  s.present = present;
   return s;
 }
 
@@ -119,11 +130,18 @@ TextSummary summarise(const Byte* p, int length, const ClassTable& classes) noex
 class Field {
  public:
   Field(const char* text, int width, int charset) noexcept
-      : text_(text),
-        width_(text && width > 0 ? width : 0),
-        length_(trimmed_length(text, width_)),
-        charset_(charset),
-        summary_(summarise(bytes(text), length_, charset == 1 ? kLatin1Classes : kCp850Classes)) {}
+      : text_(text), width_(text && width > 0 ? width : 0), length_(0), charset_(charset) {
+    // ASCII letters and then blanks only (most names, places and streets):
+    // letters present, no pair of neighbours that a rule refuses.
+    const int letters = scan::leading_ascii_letters(text_, width_);
+    if (is_blank(text_ + letters, width_ - letters)) {
+      length_ = letters;
+      summary_.present = letters > 0 ? kLetter : 0;
+    } else {
+      length_ = trimmed_length(text_, width_);
+      summary_ = summarise(bytes(text_), length_, charset == 1 ? kLatin1Classes : kCp850Classes);
+    }
+  }
 
   const char* text() const noexcept { return text_; }
   int length() const noexcept { return length_; }
@@ -143,11 +161,11 @@ class Field {
     copy_blank_padded(text_, width_, padded, n);
     return compare_prefix_nocase(padded, literal, n) == 0;
   }
-  // begins_with for a list of words: a word whose first letter differs (ASCII
-  // case ignored) is passed over without a comparison.
-  bool may_begin_with(const char* literal) const noexcept {
-    const Byte head = width_ > 0 ? first() : static_cast<Byte>(' ');
-    return ascii_lower(head) == ascii_lower(static_cast<Byte>(literal[0]));
+  // The words of an indexed list that the text may begin with: those whose
+  // first letter is the text's (ASCII case ignored), one bit per word.
+  template <typename Index>
+  unsigned candidates(const Index& index) const noexcept {
+    return index.by_head[width_ > 0 ? first() : static_cast<Byte>(' ')];
   }
   // The text begins with the literal byte for byte (case counts).
   bool begins_exactly(const char* literal, int n) const noexcept {
@@ -184,6 +202,39 @@ constexpr bool is_one_of(Byte c, const char* chars) noexcept {
   for (; *chars; ++chars)
     if (c == static_cast<Byte>(*chars)) return true;
   return false;
+}
+
+// ---- word lists indexed by their first letter ---------------------------------
+
+// For every byte the words of a list that begin with it, ASCII case ignored:
+// bit i for the list's word i. A text is compared only with the words its
+// first byte selects.
+struct FirstLetterIndex {
+  std::array<std::uint16_t, 256> by_head;
+};
+
+template <typename W, std::size_t N>
+constexpr FirstLetterIndex first_letter_index(const W (&words)[N]) noexcept {
+  static_assert(N <= 16, "one bit per word");
+  FirstLetterIndex index{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const Byte head = ascii_lower(static_cast<Byte>(words[i].text[0]));
+    for (int c = 0; c < 256; ++c)
+      if (ascii_lower(static_cast<Byte>(c)) == head)
+        index.by_head[static_cast<std::size_t>(c)] |= static_cast<std::uint16_t>(1u << i);
+  }
+  return index;
+}
+
+constexpr auto kRefusedPrefixIndex = first_letter_index(tables::kFirstNameRefusedPrefixes);
+constexpr auto kFirstNamePlaceholderIndex = first_letter_index(tables::kFirstNamePlaceholders);
+constexpr auto kBirthplacePlaceholderIndex = first_letter_index(tables::kBirthplacePlaceholders);
+
+// The index of the lowest candidate bit, then the candidates without it.
+inline int next_candidate(unsigned& candidates) noexcept {
+  const int i = std::countr_zero(candidates);
+  candidates &= candidates - 1;
+  return i;
 }
 
 // ---- word lists: sorted views for binary search -------------------------------
@@ -309,7 +360,7 @@ FamiliennameResult check_familienname(const char* text, int width, int charset, 
   }
   if (f.split_digits()) return R::split_digits;
   const bool dot_rule = date < 20140601 || (kind == kNameZav && date < 20160101);
-  if (dot_rule && has_bad_dot(f.text(), n)) return R::bad_dot;
+  if (dot_rule && f.has(kDot) && has_bad_dot(f.text(), n)) return R::bad_dot;
   if (f.digits_without_blank()) return R::digits_without_blank;
   const Byte first = f.first();
   if (!f.letter(first) || f.sharp_s(first)) {
@@ -365,14 +416,18 @@ VornameResult check_vorname(const char* text, int width, int flag, int charset, 
     return R::bad_last;
   }
   if (flag) {
-    for (const Word& w : tables::kFirstNameRefusedPrefixes)
-      if (f.may_begin_with(w.text) && f.begins_with(w.text, w.length)) return R::refused_word;
+    for (unsigned c = f.candidates(kRefusedPrefixIndex); c != 0;) {
+      const Word& w = tables::kFirstNameRefusedPrefixes[next_candidate(c)];
+      if (f.begins_with(w.text, w.length)) return R::refused_word;
+    }
     for (const Word& w :
          charset == 1 ? tables::kFirstNameRefusedWordsLatin1 : tables::kFirstNameRefusedWordsCp850)
       if (equal_nocase(charset, f.text(), n, w.text, w.length) == 0) return R::refused_word;
   }
-  for (const Word& w : tables::kFirstNamePlaceholders)
-    if (f.may_begin_with(w.text) && f.begins_with(w.text, w.length)) return R::placeholder;
+  for (unsigned c = f.candidates(kFirstNamePlaceholderIndex); c != 0;) {
+    const Word& w = tables::kFirstNamePlaceholders[next_candidate(c)];
+    if (f.begins_with(w.text, w.length)) return R::placeholder;
+  }
   return date >= kLonePlusFrom && is_lone_plus(f) ? R::lone_plus : R::valid;
 }
 
@@ -505,9 +560,10 @@ PlaceResult check_geburtsort(const char* text, int width, int charset, int flag,
   if (!f.letter(last) && last != ')' && last != '.' && !(is_digit(last) && date >= 20180701)) return R::bad_last;
   if (!f.letter(f.first())) return R::bad_first;
   if (!f.only(kLetter | kDigit | kBlank | kApostrophe | kOpen | kClose | kComma | kHyphen | kDot | kSlash)) return R::bad_char;
-  for (const auto& w : tables::kBirthplacePlaceholders) {
+  for (unsigned c = f.candidates(kBirthplacePlaceholderIndex); c != 0;) {
+    const auto& w = tables::kBirthplacePlaceholders[next_candidate(c)];
     if (date > w.until || (w.only_without_flag && flag != 0)) continue;
-    if (f.may_begin_with(w.text) && f.begins_with(w.text, w.length)) return R::placeholder;
+    if (f.begins_with(w.text, w.length)) return R::placeholder;
   }
   return R::valid;
 }

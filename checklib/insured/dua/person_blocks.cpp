@@ -28,6 +28,10 @@ inline constexpr int kOfwForUnnamedKinds = 20141201;
 // From this processing date "SUD" is a former country code.
 inline constexpr int kSudFormer = 20121201;
 
+// The adjacent fields from first to last as one field, for a test of the
+// whole run (most of the optional name parts are blank together).
+constexpr Field run_of(Field first, Field last) noexcept { return {first.offset, last.end() - first.offset}; }
+
 // ---- DBNA --------------------------------------------------------------------
 
 int fmna_code(FamiliennameResult r, int date) noexcept {
@@ -267,12 +271,15 @@ int check_dua_dbna(CheckState& st, const char* block, int remaining, PersonConte
   TVR_STOP_AT_NINE(record_mapped(st, vona_code(first, date)));
   if (insurer && trimmed_length(vona, vona.width) < 2) TVR_RECORD(st, DBNA029);
 
-  const FieldBytes vosa = b.field(kDbna.vosa);
-  TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_vorsatzwort(vosa, vosa.width, charset), kDbnaVosa)));
-  const FieldBytes nazu = b.field(kDbna.nazu);
-  TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_namenszusatz(nazu, nazu.width, charset), kDbnaNazu)));
-  const FieldBytes titel = b.field(kDbna.titel);
-  TVR_STOP_AT_NINE(record_mapped(st, titel_code(check_namenstitel(titel, titel.width, charset))));
+  // VOSA, NAZU and TITEL: each passes when blank, and most names have none.
+  if (!b.field(run_of(kDbna.vosa, kDbna.titel)).blank()) {
+    const FieldBytes vosa = b.field(kDbna.vosa);
+    TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_vorsatzwort(vosa, vosa.width, charset), kDbnaVosa)));
+    const FieldBytes nazu = b.field(kDbna.nazu);
+    TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_namenszusatz(nazu, nazu.width, charset), kDbnaNazu)));
+    const FieldBytes titel = b.field(kDbna.titel);
+    TVR_STOP_AT_NINE(record_mapped(st, titel_code(check_namenstitel(titel, titel.width, charset))));
+  }
 
   // KENNZAB, only when the block holds it.
   if (remaining >= kDbna.kennzab.end()) {
@@ -304,10 +311,13 @@ int check_dua_dbgb(CheckState& st, const char* block, int remaining, PersonConte
         (!char_is_letter(gbna.ch(0), charset) || !char_is_letter(gbna.ch(1), charset)))
       TVR_RECORD(st, DBGB007);
   }
-  const FieldBytes vosa = b.field(kDbgb.vosa);
-  TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_vorsatzwort(vosa, vosa.width, charset), kDbgbVosa)));
-  const FieldBytes nazu = b.field(kDbgb.nazu);
-  TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_namenszusatz(nazu, nazu.width, charset), kDbgbNazu)));
+  // VOSA and NAZU: each passes when blank, and most birth names have neither.
+  if (!b.field(run_of(kDbgb.vosa, kDbgb.nazu)).blank()) {
+    const FieldBytes vosa = b.field(kDbgb.vosa);
+    TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_vorsatzwort(vosa, vosa.width, charset), kDbgbVosa)));
+    const FieldBytes nazu = b.field(kDbgb.nazu);
+    TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_namenszusatz(nazu, nazu.width, charset), kDbgbNazu)));
+  }
 
   // GBDT: day 00 (and then month 00) allowed.
   const FieldBytes gbdt = b.field(kDbgb.gbdt);

@@ -1,0 +1,76 @@
+// Field scans eight bytes at a time for the name, place and street checks.
+//
+// Most names, places and streets are plain ASCII letters followed by blanks:
+// such a text needs none of the rules about neighbouring characters, so one
+// run over the field's words settles both its length and its summary. The
+// scans read only inside the field's width.
+#ifndef TVR_CORE_FIELD_SCAN_H
+#define TVR_CORE_FIELD_SCAN_H
+
+#include <bit>
+#include <cstdint>
+
+#include "core/text.h"
+
+namespace tvr::scan {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+constexpr std::uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7FULL;
+constexpr std::uint64_t kCaseBits = 0x2020202020202020ULL;
+
+// The bytes of the word that are ASCII letters (A-Z, a-z), each as its high
+// bit. Lower-cased and with the high bit cleared every byte is at most 0x7F,
+// so adding 0x1F ('a' reaches 0x80) or 0x05 ('z' + 1 reaches 0x80) carries
+// into no other byte.
+constexpr std::uint64_t ascii_letter_bits(std::uint64_t w) noexcept {
+  const std::uint64_t folded = (w | kCaseBits) & kLowSeven;
+  const std::uint64_t from_a = folded + 0x1F1F1F1F1F1F1F1FULL;
+  const std::uint64_t past_z = folded + 0x0505050505050505ULL;
+  return from_a & ~past_z & ~w & kHighBits;
+}
+
+// The high bits of the first k bytes of a word as loaded from memory (0 <= k < 8).
+constexpr std::uint64_t first_bytes_high_bits_or_none(int k) noexcept {
+  if (k == 0) return 0;
+  if constexpr (std::endian::native == std::endian::little)
+    return kHighBits & ((std::uint64_t{1} << (8 * k)) - 1);
+  else
+    return kHighBits & ~((std::uint64_t{1} << (8 * (8 - k))) - 1);
+}
+
+// The index of the first byte (in memory order) whose high bit is set in a
+// non-zero word of high bits.
+inline int first_marked_byte(std::uint64_t marks) noexcept {
+  if constexpr (std::endian::native == std::endian::little)
+    return std::countr_zero(marks) / 8;
+  else
+    return std::countl_zero(marks) / 8;
+}
+
+// The number of ASCII letters the field begins with (its width when it holds
+// nothing else). Reads the field in words, the last one overlapping the one
+// before it; a field shorter than a word byte by byte.
+inline int leading_ascii_letters(const char* text, int width) noexcept {
+  int i = 0;
+  for (; i + 8 <= width; i += 8) {
+    const std::uint64_t others = ascii_letter_bits(words::load(text + i)) ^ kHighBits;
+    if (others != 0) return i + first_marked_byte(others);
+  }
+  if (i == width) return width;
+  if (width >= 8) {
+    // The last word: its first 8 - (width - i) bytes are letters already.
+    const int skip = 8 - (width - i);
+    const std::uint64_t others =
+        (ascii_letter_bits(words::load(text + width - 8)) ^ kHighBits) & ~first_bytes_high_bits_or_none(skip);
+    return others != 0 ? width - 8 + first_marked_byte(others) : width;
+  }
+  for (; i < width; ++i) {
+    const unsigned char c = ascii_lower(static_cast<unsigned char>(text[i]));
+    if (c < 'a' || c > 'z') return i;
+  }
+  return width;
+}
+
+}  // namespace tvr::scan
+
+#endif
