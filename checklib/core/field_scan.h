@@ -38,6 +38,12 @@ constexpr std::uint64_t first_bytes_high_bits_or_none(int k) noexcept {
     return kHighBits & ~((std::uint64_t{1} << (8 * (8 - k))) - 1);
 }
 
+// All bits of the first k bytes of a word as loaded from memory (0 <= k < 8).
+constexpr std::uint64_t first_bytes(int k) noexcept {
+  const std::uint64_t high = first_bytes_high_bits_or_none(k);
+  return (high >> 7) * 0xFF;
+}
+
 // The index of the first byte (in memory order) whose high bit is set in a
 // non-zero word of high bits.
 inline int first_marked_byte(std::uint64_t marks) noexcept {
@@ -69,6 +75,20 @@ inline int leading_ascii_letters(const char* text, int width) noexcept {
     if (c < 'a' || c > 'z') return i;
   }
   return width;
+}
+
+// The two fields of n bytes hold the same bytes; n >= 8 is compared in words,
+// the last one overlapping the one before it.
+inline bool same_bytes(const char* a, const char* b, int n) noexcept {
+  if (n < 8) {
+    for (int i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  std::uint64_t differ = 0;
+  for (int i = 0; i + 8 < n; i += 8) differ |= words::load(a + i) ^ words::load(b + i);
+  differ |= words::load(a + n - 8) ^ words::load(b + n - 8);
+  return differ == 0;
 }
 
 }  // namespace tvr::scan

@@ -71,16 +71,20 @@ static_assert(kLatin1Classes['.'] == kDot && kCp850Classes['.'] == kDot && kLati
               "no special character is a letter of either set");
 
 // What the rules of a field ask about its text, gathered in one pass over it:
-// the classes present and the pairs of neighbours that rules refuse.
+// the classes present and the pairs of neighbours that rules refuse, one bit
+// each.
+enum : std::uint8_t {
+  kDoubledSpecial = 1 << 0,        // a refused special twice in a row
+  kDoubledQuote = 1 << 1,          // two double quotes in a row
+  kBlankNextToHyphen = 1 << 2,     // " -" or "- "
+  kDotNotAfterLetter = 1 << 3,
+  kDotNotAfterLetterOrDigit = 1 << 4,
+  kSplitDigits = 1 << 5,           // a digit after the first two places of the first digit
+  kDigitsWithoutBlank = 1 << 6,    // a run of digits at the start or after a non-blank
+};
 struct TextSummary {
-  std::uint16_t present = 0;          // the classes of all bytes
-  bool doubled_special = false;       // a refused special twice in a row
-  bool doubled_quote = false;         // two double quotes in a row
-  bool blank_next_to_hyphen = false;  // " -" or "- "
-  bool dot_not_after_letter = false;
-  bool dot_not_after_letter_or_digit = false;
-  bool split_digits = false;          // a digit after the first two places of the first digit
-  bool digits_without_blank = false;  // a run of digits at the start or after a non-blank
+  std::uint16_t present = 0;  // the classes of all bytes
+  std::uint8_t pairs = 0;     // the neighbour rules broken
 };
 
 static_assert(kLatin1Classes[0xB4] == kOther && kCp850Classes[0xB4] == kOther,
@@ -98,8 +102,8 @@ static_assert(ascii_letters_are_letters(kLatin1Classes) && ascii_letters_are_let
 // One pass over the text (the field scan has settled the texts of ASCII
 // letters alone before).
 TextSummary summarise(const Byte* p, int length, const ClassTable& classes) noexcept {
-  TextSummary s;
   std::uint16_t present = 0;
+  unsigned pairs = 0;
   std::uint16_t before = 0;  // the class of the byte before (none at the start)
   int first_digit = -1;
   for (int i = 0; i < length; ++i) {
@@ -107,22 +111,21 @@ TextSummary summarise(const Byte* p, int length, const ClassTable& classes) noex
     const std::uint16_t k = classes[c];
     present = static_cast<std::uint16_t>(present | k);
     if (i > 0 && p[i - 1] == c) {
-      if ((k & kDoublingRefused) != 0 || c == 0xB4) s.doubled_special = true;
-      if (c == '"') s.doubled_quote = true;
+      if ((k & kDoublingRefused) != 0 || c == 0xB4) pairs |= kDoubledSpecial;
+      if (c == '"') pairs |= kDoubledQuote;
     }
-    if ((before == kBlank && k == kHyphen) || (before == kHyphen && k == kBlank)) s.blank_next_to_hyphen = true;
+    if ((before == kBlank && k == kHyphen) || (before == kHyphen && k == kBlank)) pairs |= kBlankNextToHyphen;
     if (k == kDot) {
-      if ((before & kLetter) == 0) s.dot_not_after_letter = true;
-      if ((before & (kLetter | kDigit)) == 0) s.dot_not_after_letter_or_digit = true;
+      if ((before & kLetter) == 0) pairs |= kDotNotAfterLetter;
+      if ((before & (kLetter | kDigit)) == 0) pairs |= kDotNotAfterLetterOrDigit;
     } else if (k == kDigit) {
       if (first_digit < 0) first_digit = i;
-      else if (i > first_digit + 1) s.split_digits = true;
-      if (before != kDigit && before != kBlank) s.digits_without_blank = true;
+      else if (i > first_digit + 1) pairs |= kSplitDigits;
+      if (before != kDigit && before != kBlank) pairs |= kDigitsWithoutBlank;
     }
     before = k;
   }
-  s.present = present;
-  return s;
+  return {present, static_cast<std::uint8_t>(pairs)};
 }
 
 // The field as the checks see it: its bytes up to the trimmed length, the
@@ -181,14 +184,14 @@ class Field {
 
   bool doubled_special(int date) const noexcept {
     const bool quotes = date > 20100600;  // two double quotes in a row refused from June 2010
-    return summary_.doubled_special || (quotes && summary_.doubled_quote);
+    return (summary_.pairs & (quotes ? kDoubledSpecial | kDoubledQuote : kDoubledSpecial)) != 0;
   }
   bool three_equal() const noexcept { return has_three_equal_leading_letters(text_, length_) != 0; }
-  bool blank_next_to_hyphen() const noexcept { return summary_.blank_next_to_hyphen; }
-  bool dot_not_after_letter() const noexcept { return summary_.dot_not_after_letter; }
-  bool dot_not_after_letter_or_digit() const noexcept { return summary_.dot_not_after_letter_or_digit; }
-  bool split_digits() const noexcept { return summary_.split_digits; }
-  bool digits_without_blank() const noexcept { return summary_.digits_without_blank; }
+  bool blank_next_to_hyphen() const noexcept { return (summary_.pairs & kBlankNextToHyphen) != 0; }
+  bool dot_not_after_letter() const noexcept { return (summary_.pairs & kDotNotAfterLetter) != 0; }
+  bool dot_not_after_letter_or_digit() const noexcept { return (summary_.pairs & kDotNotAfterLetterOrDigit) != 0; }
+  bool split_digits() const noexcept { return (summary_.pairs & kSplitDigits) != 0; }
+  bool digits_without_blank() const noexcept { return (summary_.pairs & kDigitsWithoutBlank) != 0; }
 
  private:
   const char* text_;

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/field_scan.h"
@@ -59,6 +60,29 @@ TEST(FieldScan, LetterBitsMarkExactlyTheAsciiLettersOfAWord) {
         ASSERT_EQ(std::popcount(others), 1) << byte;
         EXPECT_EQ(scan::first_marked_byte(others), at) << byte;
       }
+    }
+  }
+}
+
+TEST(FieldScan, FirstBytesMaskTheBytesAtTheLowestAddresses) {
+  const char bytes[8] = {'1', '2', '3', '4', '5', '6', '7', '8'};
+  const std::uint64_t w = words::load(bytes);
+  for (int k = 0; k < 8; ++k) {
+    char kept[8];
+    const std::uint64_t masked = w & scan::first_bytes(k);
+    std::memcpy(kept, &masked, sizeof kept);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(kept[i], i < k ? bytes[i] : '\0') << k << " " << i;
+  }
+}
+
+TEST(FieldScan, SameBytesMatchesMemcmpAtEveryLengthAndPosition) {
+  for (int n = 0; n <= 25; ++n) {
+    std::vector<char> a(static_cast<std::size_t>(n), 'x');
+    EXPECT_TRUE(scan::same_bytes(a.data(), a.data(), n));
+    for (int at = 0; at < n; ++at) {
+      std::vector<char> b = a;
+      b[static_cast<std::size_t>(at)] = 'y';
+      EXPECT_FALSE(scan::same_bytes(a.data(), b.data(), n)) << n << " " << at;
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "core/charset.h"
 #include "core/countries.h"
 #include "core/dates.h"
+#include "core/field_scan.h"
 #include "core/framing.h"
 #include "core/names.h"
 #include "core/text.h"
@@ -260,7 +261,7 @@ int check_dua_dbna(CheckState& st, const char* block, int remaining, PersonConte
   // VONA: the refused placeholder words apply when the first name repeats the
   // family name.
   const FieldBytes vona = b.field(kDbna.vona);
-  const bool same_as_family_name = std::memcmp(fmna, vona, static_cast<std::size_t>(vona.width)) == 0;
+  const bool same_as_family_name = scan::same_bytes(fmna, vona, vona.width);
   const VornameResult first = check_vorname(vona, vona.width, same_as_family_name ? 1 : 0, charset, date);
   if (first == VornameResult::lone_plus) {
     if (family == FamiliennameResult::lone_plus)
