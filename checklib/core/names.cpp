@@ -140,6 +140,7 @@ class Field {
     if (is_blank(text_ + letters, width_ - letters)) {
       length_ = letters;
       summary_.present = letters > 0 ? kLetter : 0;
+      ascii_letters_ = letters > 0;
     } else {
       length_ = trimmed_length(text_, width_);
       summary_ = summarise(bytes(text_), length_, charset == 1 ? kLatin1Classes : kCp850Classes);
@@ -186,7 +187,17 @@ class Field {
     const bool quotes = date > 20100600;  // two double quotes in a row refused from June 2010
     return (summary_.pairs & (quotes ? kDoubledSpecial | kDoubledQuote : kDoubledSpecial)) != 0;
   }
-  bool three_equal() const noexcept { return has_three_equal_leading_letters(text_, length_) != 0; }
+  // A text of ASCII letters alone (not empty): it breaks no rule about
+  // characters or their neighbours, only three equal letters at its start and
+  // the word lists may refuse it.
+  bool ascii_letters() const noexcept { return ascii_letters_; }
+  bool three_equal() const noexcept {
+    if (ascii_letters_) {
+      // No digit among them; the case bit folds A-Z onto a-z.
+      return length_ >= 3 && ((at(0) ^ at(1)) | (at(0) ^ at(2)) | 0x20) == 0x20;
+    }
+    return has_three_equal_leading_letters(text_, length_) != 0;
+  }
   bool blank_next_to_hyphen() const noexcept { return (summary_.pairs & kBlankNextToHyphen) != 0; }
   bool dot_not_after_letter() const noexcept { return (summary_.pairs & kDotNotAfterLetter) != 0; }
   bool dot_not_after_letter_or_digit() const noexcept { return (summary_.pairs & kDotNotAfterLetterOrDigit) != 0; }
@@ -199,6 +210,7 @@ class Field {
   int length_;
   int charset_;
   TextSummary summary_;
+  bool ascii_letters_ = false;
 };
 
 constexpr bool is_one_of(Byte c, const char* chars) noexcept {
@@ -336,6 +348,7 @@ FamiliennameResult check_familienname(const char* text, int width, int charset, 
   const Field f(text, width, charset);
   const int n = f.length();
   if (n == 0) return R::blank;
+  if (f.ascii_letters()) return f.three_equal() ? R::three_equal : R::valid;
   if (f.doubled_special(0)) return R::doubled_special;
   if (f.three_equal()) return R::three_equal;
   if (f.blank_next_to_hyphen()) return R::blank_next_to_hyphen;
@@ -476,6 +489,7 @@ StrasseResult check_strasse(const char* text, int width, int mode, int charset, 
   const int n = f.length();
   if (n == 0) return mode == 1 ? R::missing : R::valid;  // a foreign address needs a street
   if (n == 1) return is_ascii_upper(f.first()) ? R::valid : R::single_not_capital;
+  if (f.ascii_letters()) return f.three_equal() ? R::three_equal : R::valid;
   if (f.doubled_special(date)) return R::doubled_special;
   if (f.three_equal() &&
       !(n >= 5 && (f.begins_exactly("III.", 4) || (n >= 7 && f.begins_with("MMM-Str", 7)))))
@@ -501,7 +515,7 @@ StrasseResult check_strasse(const char* text, int width, int mode, int charset, 
 HausnummerResult check_hausnummer(const char* text, int width, int charset) noexcept {
   using R = HausnummerResult;
   const Field f(text, width, charset);
-  if (f.length() == 0) return R::valid;
+  if (f.length() == 0 || f.ascii_letters()) return R::valid;
   if (f.doubled_special(0)) return R::doubled_special;
   if (!f.only(kLetter | kDigit | kBlank | kComma | kHyphen | kDot | kSlash)) return R::bad_char;
   if (!f.letter(f.first()) && !is_digit(f.first())) return R::bad_first;
@@ -514,6 +528,7 @@ PlaceResult check_ort(const char* text, int width, int kind, int charset) noexce
   const Field f(text, width, charset);
   const int n = f.length();
   if (n == 0) return kind == 2 ? R::valid : R::missing;  // no fixed abode: no place
+  if (f.ascii_letters()) return f.three_equal() ? R::three_equal : n < 2 ? R::too_short : R::valid;
   if (f.doubled_special(0)) return R::doubled_special;
   if (f.three_equal()) return R::three_equal;
   if (f.dot_not_after_letter()) return R::dot_not_after_letter;
