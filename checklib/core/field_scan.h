@@ -53,28 +53,47 @@ inline int first_marked_byte(std::uint64_t marks) noexcept {
     return std::countl_zero(marks) / 8;
 }
 
-// The number of ASCII letters the field begins with (its width when it holds
-// nothing else). Reads the field in words, the last one overlapping the one
-// before it; a field shorter than a word byte by byte.
-inline int leading_ascii_letters(const char* text, int width) noexcept {
+// The bytes of the word that are ASCII digits ('0'-'9'), each as its high
+// bit: after the exclusive or with '0' a digit is 0x00-0x09, and with the high
+// bit cleared adding 0x76 reaches 0x80 from 0x0A on, carrying into no other byte.
+constexpr std::uint64_t ascii_digit_bits(std::uint64_t w) noexcept {
+  const std::uint64_t value = w ^ words::kDigitHigh;
+  const std::uint64_t from_ten = (value & kLowSeven) + 0x7676767676767676ULL;
+  return ~from_ten & ~value & kHighBits;
+}
+
+// The number of bytes at the field's start that the word test marks (its
+// width when it marks all). Reads the field in words, the last one
+// overlapping the one before it; a field shorter than a word byte by byte.
+template <std::uint64_t (*Marks)(std::uint64_t)>
+int leading_run(const char* text, int width) noexcept {
   int i = 0;
   for (; i + 8 <= width; i += 8) {
-    const std::uint64_t others = ascii_letter_bits(words::load(text + i)) ^ kHighBits;
+    const std::uint64_t others = Marks(words::load(text + i)) ^ kHighBits;
     if (others != 0) return i + first_marked_byte(others);
   }
   if (i == width) return width;
   if (width >= 8) {
-    // The last word: its first 8 - (width - i) bytes are letters already.
+    // The last word: its first 8 - (width - i) bytes are marked already.
     const int skip = 8 - (width - i);
     const std::uint64_t others =
-        (ascii_letter_bits(words::load(text + width - 8)) ^ kHighBits) & ~first_bytes_high_bits_or_none(skip);
+        (Marks(words::load(text + width - 8)) ^ kHighBits) & ~first_bytes_high_bits_or_none(skip);
     return others != 0 ? width - 8 + first_marked_byte(others) : width;
   }
   for (; i < width; ++i) {
-    const unsigned char c = ascii_lower(static_cast<unsigned char>(text[i]));
-    if (c < 'a' || c > 'z') return i;
+    std::uint64_t one = static_cast<unsigned char>(text[i]);
+    if ((Marks(one) & 0x80) == 0) return i;  // the byte alone in the word's lowest byte
   }
   return width;
+}
+
+// The number of ASCII letters the field begins with.
+inline int leading_ascii_letters(const char* text, int width) noexcept {
+  return leading_run<ascii_letter_bits>(text, width);
+}
+// The number of ASCII digits the field begins with.
+inline int leading_ascii_digits(const char* text, int width) noexcept {
+  return leading_run<ascii_digit_bits>(text, width);
 }
 
 // The two fields of n bytes hold the same bytes; n >= 8 is compared in words,

@@ -141,10 +141,20 @@ class Field {
       length_ = letters;
       summary_.present = letters > 0 ? kLetter : 0;
       ascii_letters_ = letters > 0;
-    } else {
-      length_ = trimmed_length(text_, width_);
-      summary_ = summarise(bytes(text_), length_, charset == 1 ? kLatin1Classes : kCp850Classes);
+      return;
     }
+    // Digits and then blanks only (most house numbers): the run of digits
+    // opens the text, not after a blank, and a third digit stands past the
+    // first two places.
+    const int digits = letters == 0 ? scan::leading_ascii_digits(text_, width_) : 0;
+    if (digits > 0 && is_blank(text_ + digits, width_ - digits)) {
+      length_ = digits;
+      summary_.present = kDigit;
+      summary_.pairs = static_cast<std::uint8_t>(kDigitsWithoutBlank | (digits > 2 ? kSplitDigits : 0));
+      return;
+    }
+    length_ = trimmed_length(text_, width_);
+    summary_ = summarise(bytes(text_), length_, charset == 1 ? kLatin1Classes : kCp850Classes);
   }
 
   const char* text() const noexcept { return text_; }
@@ -391,15 +401,13 @@ FamiliennameResult check_familienname(const char* text, int width, int charset, 
   return date >= kLonePlusFrom && is_lone_plus(f) ? R::lone_plus : R::valid;
 }
 
-VornameResult check_vorname(const char* text, int width, int flag, int charset, int date) noexcept {
+namespace {
+
+// The character rules of a first name of two or more characters, in their
+// order: valid when it breaks none.
+VornameResult first_name_characters(const Field& f, int date) noexcept {
   using R = VornameResult;
-  const Field f(text, width, charset);
   const int n = f.length();
-  if (n == 0) return R::blank;
-  if (n == 1) {
-    if (f.first() == '+' && date >= kLonePlusFrom) return R::lone_plus;
-    return f.letter(f.first()) && !f.sharp_s(f.first()) ? R::valid : R::bad_first;
-  }
   if (f.doubled_special(0)) return R::doubled_special;
   if (f.three_equal()) return R::three_equal;
   if (f.blank_next_to_hyphen()) return R::blank_next_to_hyphen;
@@ -430,6 +438,26 @@ VornameResult check_vorname(const char* text, int width, int flag, int charset, 
     if (!f.letter(last) && last != '\'') return R::bad_last;
   } else if (last == '-') {
     return R::bad_last;
+  }
+  return R::valid;
+}
+
+}  // namespace
+
+VornameResult check_vorname(const char* text, int width, int flag, int charset, int date) noexcept {
+  using R = VornameResult;
+  const Field f(text, width, charset);
+  const int n = f.length();
+  if (n == 0) return R::blank;
+  if (n == 1) {
+    if (f.first() == '+' && date >= kLonePlusFrom) return R::lone_plus;
+    return f.letter(f.first()) && !f.sharp_s(f.first()) ? R::valid : R::bad_first;
+  }
+  // A name of ASCII letters breaks no character rule but three equal letters.
+  if (f.ascii_letters()) {
+    if (f.three_equal()) return R::three_equal;
+  } else if (const R r = first_name_characters(f, date); r != R::valid) {
+    return r;
   }
   if (flag) {
     for (unsigned c = f.candidates(kRefusedPrefixIndex); c != 0;) {
@@ -572,12 +600,18 @@ PlaceResult check_geburtsort(const char* text, int width, int charset, int flag,
   const Field f(text, width, charset);
   const int n = f.length();
   if (n < 2) return R::too_short;
-  if (f.doubled_special(0)) return R::doubled_special;
-  if (f.three_equal()) return R::three_equal;
-  const Byte last = f.last();
-  if (!f.letter(last) && last != ')' && last != '.' && !(is_digit(last) && date >= 20180701)) return R::bad_last;
-  if (!f.letter(f.first())) return R::bad_first;
-  if (!f.only(kLetter | kDigit | kBlank | kApostrophe | kOpen | kClose | kComma | kHyphen | kDot | kSlash)) return R::bad_char;
+  // A place of ASCII letters breaks no character rule but three equal letters.
+  if (f.ascii_letters()) {
+    if (f.three_equal()) return R::three_equal;
+  } else {
+    if (f.doubled_special(0)) return R::doubled_special;
+    if (f.three_equal()) return R::three_equal;
+    const Byte last = f.last();
+    if (!f.letter(last) && last != ')' && last != '.' && !(is_digit(last) && date >= 20180701)) return R::bad_last;
+    if (!f.letter(f.first())) return R::bad_first;
+    if (!f.only(kLetter | kDigit | kBlank | kApostrophe | kOpen | kClose | kComma | kHyphen | kDot | kSlash))
+      return R::bad_char;
+  }
   for (unsigned c = f.candidates(kBirthplacePlaceholderIndex); c != 0;) {
     const auto& w = tables::kBirthplacePlaceholders[next_candidate(c)];
     if (date > w.until || (w.only_without_flag && flag != 0)) continue;

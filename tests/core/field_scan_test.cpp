@@ -45,6 +45,32 @@ TEST(FieldScan, LeadingAsciiLettersMatchesTheByteLoopForEveryByteAtEveryPosition
   }
 }
 
+int leading_digits_reference(const std::vector<char>& field) {
+  int n = 0;
+  for (char ch : field) {
+    if (ch < '0' || ch > '9') break;
+    ++n;
+  }
+  return n;
+}
+
+TEST(FieldScan, LeadingAsciiDigitsMatchesTheByteLoopForEveryByteAtEveryPosition) {
+  for (int width = 0; width <= 25; ++width) {
+    SCOPED_TRACE(width);
+    std::vector<char> digits(static_cast<std::size_t>(width));
+    for (int i = 0; i < width; ++i) digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + (i * 7) % 10);
+    EXPECT_EQ(scan::leading_ascii_digits(digits.data(), width), width);
+    for (int at = 0; at < width; ++at) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::vector<char> field = digits;
+        field[static_cast<std::size_t>(at)] = static_cast<char>(byte);
+        ASSERT_EQ(scan::leading_ascii_digits(field.data(), width), leading_digits_reference(field))
+            << "at " << at << " byte " << byte;
+      }
+    }
+  }
+}
+
 TEST(FieldScan, LetterBitsMarkExactlyTheAsciiLettersOfAWord) {
   for (int byte = 0; byte < 256; ++byte) {
     for (int at = 0; at < 8; ++at) {
