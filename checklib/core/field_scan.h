@@ -63,10 +63,10 @@ constexpr std::uint64_t ascii_digit_bits(std::uint64_t w) noexcept {
 }
 
 // The number of bytes at the field's start that the word test marks (its
-// width when it marks all). Reads the field in words, the last one
+// width when it marks all). Inlined, so that a constant width unrolls it. Reads the field in words, the last one
 // overlapping the one before it; a field shorter than a word byte by byte.
 template <std::uint64_t (*Marks)(std::uint64_t)>
-int leading_run(const char* text, int width) noexcept {
+[[gnu::always_inline]] inline int leading_run(const char* text, int width) noexcept {
   int i = 0;
   for (; i + 8 <= width; i += 8) {
     const std::uint64_t others = Marks(words::load(text + i)) ^ kHighBits;

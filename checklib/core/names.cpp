@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/charset.h"
-#include "core/field_scan.h"
+#include "core/name_text.h"
 #include "core/tables/birthplace_placeholders.h"
 #include "core/tables/first_name_words.h"
 #include "core/tables/name_suffixes_cp850.h"
@@ -20,151 +20,28 @@ namespace {
 
 using Byte = unsigned char;
 using tables::Word;
+using namespace name_text;
 
 inline const Byte* bytes(const char* text) noexcept { return reinterpret_cast<const Byte*>(text); }
-
-// The class of a byte in a name, place or street field: one bit per class,
-// each special character that a rule names with a bit of its own, so that
-// "only these characters" is one mask test over the classes present.
-enum : std::uint16_t {
-  kLetter = 1 << 0,
-  kDigit = 1 << 1,
-  kBlank = 1 << 2,
-  kApostrophe = 1 << 3,
-  kOpen = 1 << 4,   // (
-  kClose = 1 << 5,  // )
-  kComma = 1 << 6,
-  kHyphen = 1 << 7,
-  kDot = 1 << 8,
-  kSlash = 1 << 9,
-  kQuote = 1 << 10,  // "
-  kOther = 1 << 15,
-};
-// The specials that may not stand twice in a row (with the acute accent 0xB4,
-// which has no class of its own; the double quote by date).
-constexpr std::uint16_t kDoublingRefused = kBlank | kApostrophe | kOpen | kClose | kComma | kHyphen | kDot | kSlash;
-
-using ClassTable = std::array<std::uint16_t, 256>;
-
-constexpr ClassTable make_classes(const LetterClass& letters) noexcept {
-  ClassTable classes{};
-  for (int c = 0; c < 256; ++c) {
-    std::uint16_t k = kOther;
-    if (letters[static_cast<std::size_t>(c)]) k = kLetter;
-    else if (c >= '0' && c <= '9') k = kDigit;
-    else if (c == ' ') k = kBlank;
-    else if (c == '\'') k = kApostrophe;
-    else if (c == '(') k = kOpen;
-    else if (c == ')') k = kClose;
-    else if (c == ',') k = kComma;
-    else if (c == '-') k = kHyphen;
-    else if (c == '.') k = kDot;
-    else if (c == '/') k = kSlash;
-    else if (c == '"') k = kQuote;
-    classes[static_cast<std::size_t>(c)] = k;
-  }
-  return classes;
-}
-constexpr ClassTable kLatin1Classes = make_classes(kLatin1Letters);
-constexpr ClassTable kCp850Classes = make_classes(kCp850Letters);
-static_assert(kLatin1Classes['.'] == kDot && kCp850Classes['.'] == kDot && kLatin1Classes['a'] == kLetter,
-              "no special character is a letter of either set");
-
-// What the rules of a field ask about its text, gathered in one pass over it:
-// the classes present and the pairs of neighbours that rules refuse, one bit
-// each.
-enum : std::uint8_t {
-  kDoubledSpecial = 1 << 0,        // a refused special twice in a row
-  kDoubledQuote = 1 << 1,          // two double quotes in a row
-  kBlankNextToHyphen = 1 << 2,     // " -" or "- "
-  kDotNotAfterLetter = 1 << 3,
-  kDotNotAfterLetterOrDigit = 1 << 4,
-  kSplitDigits = 1 << 5,           // a digit after the first two places of the first digit
-  kDigitsWithoutBlank = 1 << 6,    // a run of digits at the start or after a non-blank
-};
-struct TextSummary {
-  std::uint16_t present = 0;  // the classes of all bytes
-  std::uint8_t pairs = 0;     // the neighbour rules broken
-};
-
-static_assert(kLatin1Classes[0xB4] == kOther && kCp850Classes[0xB4] == kOther,
-              "the acute accent is no letter, so a text of letters only doubles no special");
-
-constexpr bool ascii_letters_are_letters(const ClassTable& classes) noexcept {
-  for (int c = 'A'; c <= 'Z'; ++c)
-    if (classes[static_cast<std::size_t>(c)] != kLetter || classes[static_cast<std::size_t>(c + 32)] != kLetter)
-      return false;
-  return true;
-}
-static_assert(ascii_letters_are_letters(kLatin1Classes) && ascii_letters_are_letters(kCp850Classes),
-              "A-Z and a-z are letters of both sets");
-
-// One pass over the text (the field scan has settled the texts of ASCII
-// letters alone before).
-TextSummary summarise(const Byte* p, int length, const ClassTable& classes) noexcept {
-  std::uint16_t present = 0;
-  unsigned pairs = 0;
-  std::uint16_t before = 0;  // the class of the byte before (none at the start)
-  int first_digit = -1;
-  for (int i = 0; i < length; ++i) {
-    const Byte c = p[i];
-    const std::uint16_t k = classes[c];
-    present = static_cast<std::uint16_t>(present | k);
-    if (k != kLetter) {  // a letter breaks no rule about neighbours
-      if (i > 0 && p[i - 1] == c) {
-        if ((k & kDoublingRefused) != 0 || c == 0xB4) pairs |= kDoubledSpecial;
-        if (c == '"') pairs |= kDoubledQuote;
-      }
-      if ((before == kBlank && k == kHyphen) || (before == kHyphen && k == kBlank)) pairs |= kBlankNextToHyphen;
-      if (k == kDot) {
-        if ((before & kLetter) == 0) pairs |= kDotNotAfterLetter;
-        if ((before & (kLetter | kDigit)) == 0) pairs |= kDotNotAfterLetterOrDigit;
-      } else if (k == kDigit) {
-        if (first_digit < 0) first_digit = i;
-        else if (i > first_digit + 1) pairs |= kSplitDigits;
-        if (before != kDigit && before != kBlank) pairs |= kDigitsWithoutBlank;
-      }
-    }
-    before = k;
-  }
-  return {present, static_cast<std::uint8_t>(pairs)};
-}
 
 // The field as the checks see it: its bytes up to the trimmed length, the
 // character classes of its CharsetId, and the summary of its text.
 class Field {
  public:
-  Field(const char* text, int width, int charset) noexcept
-      : text_(text), width_(text && width > 0 ? width : 0), length_(0), charset_(charset) {
-    // ASCII letters and then blanks only (most names, places and streets):
-    // letters present, no pair of neighbours that a rule refuses.
-    const int letters = scan::leading_ascii_letters(text_, width_);
-    if (is_blank(text_ + letters, width_ - letters)) {
-      length_ = letters;
-      summary_.present = letters > 0 ? kLetter : 0;
-      ascii_letters_ = letters > 0;
-      return;
-    }
-    // Digits and then blanks only (most house numbers): the run of digits
-    // opens the text, not after a blank, and a third digit stands past the
-    // first two places.
-    const int digits = letters == 0 ? scan::leading_ascii_digits(text_, width_) : 0;
-    if (digits > 0 && is_blank(text_ + digits, width_ - digits)) {
-      length_ = digits;
-      summary_.present = kDigit;
-      summary_.pairs = static_cast<std::uint8_t>(kDigitsWithoutBlank | (digits > 2 ? kSplitDigits : 0));
-      return;
-    }
-    length_ = trimmed_length(text_, width_);
-    summary_ = summarise(bytes(text_), length_, charset == 1 ? kLatin1Classes : kCp850Classes);
-  }
+  // Inlined into each check, where the field's width is a constant and the
+  // word scans of its reading unroll.
+  [[gnu::always_inline]] Field(const char* text, int width, int charset) noexcept
+      : text_(text),
+        width_(text && width > 0 ? width : 0),
+        charset_(charset),
+        read_(read_field_text(text_, width_, charset)) {}
 
   const char* text() const noexcept { return text_; }
-  int length() const noexcept { return length_; }
+  int length() const noexcept { return read_.length; }
   int charset() const noexcept { return charset_; }
   Byte at(int i) const noexcept { return bytes(text_)[i]; }
   Byte first() const noexcept { return at(0); }
-  Byte last() const noexcept { return at(length_ - 1); }
+  Byte last() const noexcept { return at(read_.length - 1); }
   bool letter(Byte c) const noexcept { return char_is_letter(c, charset_) != 0; }
   // The sharp s counts as a letter but may not begin a family or first name.
   bool sharp_s(Byte c) const noexcept { return c == (charset_ == 1 ? 0xDF : 0xE1); }
@@ -185,44 +62,42 @@ class Field {
   }
   // The text begins with the literal byte for byte (case counts).
   bool begins_exactly(const char* literal, int n) const noexcept {
-    if (length_ < n) return false;
+    if (read_.length < n) return false;
     for (int i = 0; i < n; ++i)
       if (text_[i] != literal[i]) return false;
     return true;
   }
   // Every character is of one of the classes.
-  bool only(std::uint16_t classes) const noexcept { return (summary_.present & ~classes) == 0; }
+  bool only(std::uint16_t classes) const noexcept { return (read_.summary.present & ~classes) == 0; }
   // Some character is of one of the classes.
-  bool has(std::uint16_t classes) const noexcept { return (summary_.present & classes) != 0; }
+  bool has(std::uint16_t classes) const noexcept { return (read_.summary.present & classes) != 0; }
 
   bool doubled_special(int date) const noexcept {
     const bool quotes = date > 20100600;  // two double quotes in a row refused from June 2010
-    return (summary_.pairs & (quotes ? kDoubledSpecial | kDoubledQuote : kDoubledSpecial)) != 0;
+    return (read_.summary.pairs & (quotes ? kDoubledSpecial | kDoubledQuote : kDoubledSpecial)) != 0;
   }
   // A text of ASCII letters alone (not empty): it breaks no rule about
   // characters or their neighbours, only three equal letters at its start and
   // the word lists may refuse it.
-  bool ascii_letters() const noexcept { return ascii_letters_; }
+  bool ascii_letters() const noexcept { return read_.ascii_letters; }
   bool three_equal() const noexcept {
-    if (ascii_letters_) {
+    if (read_.ascii_letters) {
       // No digit among them; the case bit folds A-Z onto a-z.
-      return length_ >= 3 && ((at(0) ^ at(1)) | (at(0) ^ at(2)) | 0x20) == 0x20;
+      return read_.length >= 3 && ((at(0) ^ at(1)) | (at(0) ^ at(2)) | 0x20) == 0x20;
     }
-    return has_three_equal_leading_letters(text_, length_) != 0;
+    return has_three_equal_leading_letters(text_, read_.length) != 0;
   }
-  bool blank_next_to_hyphen() const noexcept { return (summary_.pairs & kBlankNextToHyphen) != 0; }
-  bool dot_not_after_letter() const noexcept { return (summary_.pairs & kDotNotAfterLetter) != 0; }
-  bool dot_not_after_letter_or_digit() const noexcept { return (summary_.pairs & kDotNotAfterLetterOrDigit) != 0; }
-  bool split_digits() const noexcept { return (summary_.pairs & kSplitDigits) != 0; }
-  bool digits_without_blank() const noexcept { return (summary_.pairs & kDigitsWithoutBlank) != 0; }
+  bool blank_next_to_hyphen() const noexcept { return (read_.summary.pairs & kBlankNextToHyphen) != 0; }
+  bool dot_not_after_letter() const noexcept { return (read_.summary.pairs & kDotNotAfterLetter) != 0; }
+  bool dot_not_after_letter_or_digit() const noexcept { return (read_.summary.pairs & kDotNotAfterLetterOrDigit) != 0; }
+  bool split_digits() const noexcept { return (read_.summary.pairs & kSplitDigits) != 0; }
+  bool digits_without_blank() const noexcept { return (read_.summary.pairs & kDigitsWithoutBlank) != 0; }
 
  private:
   const char* text_;
   int width_;
-  int length_;
   int charset_;
-  TextSummary summary_;
-  bool ascii_letters_ = false;
+  FieldText read_;
 };
 
 constexpr bool is_one_of(Byte c, const char* chars) noexcept {
