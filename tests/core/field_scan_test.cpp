@@ -13,62 +13,47 @@
 namespace tvr {
 namespace {
 
-int leading_letters_reference(const std::vector<char>& field) {
-  int n = 0;
-  for (char ch : field) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) break;
-    ++n;
-  }
-  return n;
+bool ascii_letter(char ch) {
+  const auto c = static_cast<unsigned char>(ch);
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
+bool ascii_digit(char ch) { return ch >= '0' && ch <= '9'; }
 
-TEST(FieldScan, LeadingAsciiLettersMatchesTheByteLoopForEveryByteAtEveryPosition) {
+// The scan against the byte loop of its class: a field of the class alone,
+// then every byte value at every position, then a blank three places on.
+void expect_leading_run_as_byte_loop(int (*scan)(const char*, int), bool (*in_class)(char), char (*fill)(int)) {
+  const auto reference = [in_class](const std::vector<char>& field) {
+    int n = 0;
+    while (n < static_cast<int>(field.size()) && in_class(field[static_cast<std::size_t>(n)])) ++n;
+    return n;
+  };
   for (int width = 0; width <= 25; ++width) {
     SCOPED_TRACE(width);
-    std::vector<char> letters(static_cast<std::size_t>(width));
-    for (int i = 0; i < width; ++i) letters[static_cast<std::size_t>(i)] = static_cast<char>((i % 2 ? 'a' : 'A') + i % 26);
-    EXPECT_EQ(scan::leading_ascii_letters(letters.data(), width), width);
+    std::vector<char> run(static_cast<std::size_t>(width));
+    for (int i = 0; i < width; ++i) run[static_cast<std::size_t>(i)] = fill(i);
+    EXPECT_EQ(scan(run.data(), width), width);
     for (int at = 0; at < width; ++at) {
       for (int byte = 0; byte < 256; ++byte) {
-        std::vector<char> field = letters;
+        std::vector<char> field = run;
         field[static_cast<std::size_t>(at)] = static_cast<char>(byte);
-        ASSERT_EQ(scan::leading_ascii_letters(field.data(), width), leading_letters_reference(field))
-            << "at " << at << " byte " << byte;
-        // A second odd byte further on does not move the first one.
+        ASSERT_EQ(scan(field.data(), width), reference(field)) << "at " << at << " byte " << byte;
         if (at + 3 < width) {
           field[static_cast<std::size_t>(at + 3)] = ' ';
-          ASSERT_EQ(scan::leading_ascii_letters(field.data(), width), leading_letters_reference(field));
+          ASSERT_EQ(scan(field.data(), width), reference(field)) << "at " << at << " byte " << byte;
         }
       }
     }
   }
 }
 
-int leading_digits_reference(const std::vector<char>& field) {
-  int n = 0;
-  for (char ch : field) {
-    if (ch < '0' || ch > '9') break;
-    ++n;
-  }
-  return n;
+TEST(FieldScan, LeadingAsciiLettersMatchesTheByteLoopForEveryByteAtEveryPosition) {
+  expect_leading_run_as_byte_loop(scan::leading_ascii_letters, ascii_letter,
+                                  [](int i) { return static_cast<char>((i % 2 ? 'a' : 'A') + i % 26); });
 }
 
 TEST(FieldScan, LeadingAsciiDigitsMatchesTheByteLoopForEveryByteAtEveryPosition) {
-  for (int width = 0; width <= 25; ++width) {
-    SCOPED_TRACE(width);
-    std::vector<char> digits(static_cast<std::size_t>(width));
-    for (int i = 0; i < width; ++i) digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + (i * 7) % 10);
-    EXPECT_EQ(scan::leading_ascii_digits(digits.data(), width), width);
-    for (int at = 0; at < width; ++at) {
-      for (int byte = 0; byte < 256; ++byte) {
-        std::vector<char> field = digits;
-        field[static_cast<std::size_t>(at)] = static_cast<char>(byte);
-        ASSERT_EQ(scan::leading_ascii_digits(field.data(), width), leading_digits_reference(field))
-            << "at " << at << " byte " << byte;
-      }
-    }
-  }
+  expect_leading_run_as_byte_loop(scan::leading_ascii_digits, ascii_digit,
+                                  [](int i) { return static_cast<char>('0' + (i * 7) % 10); });
 }
 
 TEST(FieldScan, LetterBitsMarkExactlyTheAsciiLettersOfAWord) {

@@ -97,6 +97,13 @@ int listed_word_code(ListedWordResult r, const ListedWordCodes& codes) noexcept 
   return kNoCode;
 }
 
+// VOSA and NAZU of a name or birth name: each blank or a word of its list.
+int check_prefix_and_suffix(CheckState& st, FieldBytes vosa, FieldBytes nazu, int charset,
+                            const ListedWordCodes& vosa_codes, const ListedWordCodes& nazu_codes) noexcept {
+  TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_vorsatzwort(vosa, vosa.width, charset), vosa_codes)));
+  return record_mapped(st, listed_word_code(check_namenszusatz(nazu, nazu.width, charset), nazu_codes));
+}
+
 int titel_code(TitelResult r) noexcept {
   using R = TitelResult;
   switch (r) {
@@ -274,10 +281,8 @@ int check_dua_dbna(CheckState& st, const char* block, int remaining, PersonConte
 
   // VOSA, NAZU and TITEL: each passes when blank, and most names have none.
   if (!b.field(run_of(kDbna.vosa, kDbna.titel)).blank()) {
-    const FieldBytes vosa = b.field(kDbna.vosa);
-    TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_vorsatzwort(vosa, vosa.width, charset), kDbnaVosa)));
-    const FieldBytes nazu = b.field(kDbna.nazu);
-    TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_namenszusatz(nazu, nazu.width, charset), kDbnaNazu)));
+    TVR_STOP_AT_NINE(
+        check_prefix_and_suffix(st, b.field(kDbna.vosa), b.field(kDbna.nazu), charset, kDbnaVosa, kDbnaNazu));
     const FieldBytes titel = b.field(kDbna.titel);
     TVR_STOP_AT_NINE(record_mapped(st, titel_code(check_namenstitel(titel, titel.width, charset))));
   }
@@ -313,12 +318,9 @@ int check_dua_dbgb(CheckState& st, const char* block, int remaining, PersonConte
       TVR_RECORD(st, DBGB007);
   }
   // VOSA and NAZU: each passes when blank, and most birth names have neither.
-  if (!b.field(run_of(kDbgb.vosa, kDbgb.nazu)).blank()) {
-    const FieldBytes vosa = b.field(kDbgb.vosa);
-    TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_vorsatzwort(vosa, vosa.width, charset), kDbgbVosa)));
-    const FieldBytes nazu = b.field(kDbgb.nazu);
-    TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_namenszusatz(nazu, nazu.width, charset), kDbgbNazu)));
-  }
+  if (!b.field(run_of(kDbgb.vosa, kDbgb.nazu)).blank())
+    TVR_STOP_AT_NINE(
+        check_prefix_and_suffix(st, b.field(kDbgb.vosa), b.field(kDbgb.nazu), charset, kDbgbVosa, kDbgbNazu));
 
   // GBDT: day 00 (and then month 00) allowed.
   const FieldBytes gbdt = b.field(kDbgb.gbdt);
