@@ -116,8 +116,8 @@ struct FieldText {
   // ASCII letters and then blanks only (most names, places and streets):
   // letters present, no pair of neighbours that a rule refuses.
   const int letters = scan::leading_ascii_letters(text, width);
-  if (is_blank(text + letters, width - letters)) {
-    read.length = letters;
+  read.length = trimmed_length(text, width);
+  if (letters == read.length) {
     read.summary.present = letters > 0 ? kLetter : 0;
     read.ascii_letters = letters > 0;
     return read;
@@ -125,14 +125,11 @@ struct FieldText {
   // Digits and then blanks only (most house numbers): the run of digits opens
   // the text, not after a blank, and a third digit stands past the first two
   // places.
-  const int digits = letters == 0 ? scan::leading_ascii_digits(text, width) : 0;
-  if (digits > 0 && is_blank(text + digits, width - digits)) {
-    read.length = digits;
+  if (letters == 0 && scan::leading_ascii_digits(text, width) == read.length) {
     read.summary.present = kDigit;
-    read.summary.pairs = static_cast<std::uint8_t>(kDigitsWithoutBlank | (digits > 2 ? kSplitDigits : 0));
+    read.summary.pairs = static_cast<std::uint8_t>(kDigitsWithoutBlank | (read.length > 2 ? kSplitDigits : 0));
     return read;
   }
-  read.length = trimmed_length(text, width);
   read.summary = summarise_text(reinterpret_cast<const Byte*>(text), read.length, classes_of(charset));
   return read;
 }
