@@ -1,9 +1,9 @@
 // Field scans eight bytes at a time for the name, place and street checks.
 //
-// Most names, places and streets are plain ASCII letters followed by blanks:
-// such a text needs none of the rules about neighbouring characters, so one
-// run over the field's words settles both its length and its summary. The
-// scans read only inside the field's width.
+// Most names, places and streets are plain ASCII letters followed by blanks
+// (most house numbers digits): such a text needs none of the rules about
+// neighbouring characters, so one scan of the field's words settles its
+// summary. The scans read only inside the field's width.
 #ifndef TVR_CORE_FIELD_SCAN_H
 #define TVR_CORE_FIELD_SCAN_H
 
