@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/charset.h"
+#include "core/field_scan.h"
 #include "core/record_view.h"
 #include "core/tables/countries.h"
 #include "core/tables/postcode_patterns.h"
@@ -123,8 +124,15 @@ bool is_no_abode(const char* country, int length) noexcept {
 }
 
 // Five digits, not beginning with "00", then five blanks (the 10-byte field).
+// Read as two words: bytes 0-7 (digits, then blanks from byte 5) and bytes
+// 2-9 (its last five bytes blank).
 bool is_german_postcode(const PaddedView<10>& pc) noexcept {
-  return pc.numeric(0, 5) && !(pc.ch(0) == '0' && pc.ch(1) == '0') && pc.blank(5, 5);
+  const std::uint64_t head = words::load(pc.at(0));
+  const std::uint64_t tail = words::load(pc.at(2));
+  const std::uint64_t digits = scan::first_bytes(5);
+  const bool five_digits = words::all_digits((head & digits) | (words::kDigitHigh & ~digits));
+  const bool blanks = ((tail & ~scan::first_bytes(3)) | (words::kBlanks & scan::first_bytes(3))) == words::kBlanks;
+  return five_digits && blanks && !(pc.ch(0) == '0' && pc.ch(1) == '0');
 }
 
 // Letters of the charset, blanks, hyphens and digits only.

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstddef>
 
-#include "core/tables/former_staatsangehoerigkeit.h"
 #include "core/tables/personengruppe.h"
 
 namespace tvr {
@@ -25,23 +24,12 @@ inline constexpr auto kPersonengruppeRow = [] {
   return rows;
 }();
 static_assert(tables::kPersonengruppen.size() < 128, "rows are held as signed char");
-// The nationality keys of former states, marked among the three-digit keys.
-inline constexpr auto kFormerStaatsangehoerigkeitMarks = [] {
-  std::array<bool, 1000> marks{};
-  for (int key : tables::kFormerStaatsangehoerigkeit) marks[static_cast<std::size_t>(key)] = true;
-  return marks;
-}();
 }  // namespace detail
 
 // check_personengruppe(p, date) == 0 for a person group of three digits (0-999).
 inline bool personengruppe_valid(int p, int date) noexcept {
   const int row = detail::kPersonengruppeRow[static_cast<std::size_t>(p)];
   return row >= 0 && tables::in_window(tables::kPersonengruppen[static_cast<std::size_t>(row)].window, date);
-}
-
-// is_former_staatsangehoerigkeit(key, 0) != 0; a key outside 0-999 is none.
-inline bool former_staatsangehoerigkeit(int key) noexcept {
-  return key >= 0 && key < 1000 && detail::kFormerStaatsangehoerigkeitMarks[static_cast<std::size_t>(key)];
 }
 
 }  // namespace tvr

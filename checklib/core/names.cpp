@@ -1,10 +1,12 @@
 #include "core/names.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
 #include "core/charset.h"
+#include "core/name_text.h"
 #include "core/tables/birthplace_placeholders.h"
 #include "core/tables/first_name_words.h"
 #include "core/tables/name_suffixes_cp850.h"
@@ -18,119 +20,28 @@ namespace {
 
 using Byte = unsigned char;
 using tables::Word;
+using namespace name_text;
 
 inline const Byte* bytes(const char* text) noexcept { return reinterpret_cast<const Byte*>(text); }
-
-// The class of a byte in a name, place or street field: one bit per class,
-// each special character that a rule names with a bit of its own, so that
-// "only these characters" is one mask test over the classes present.
-enum : std::uint16_t {
-  kLetter = 1 << 0,
-  kDigit = 1 << 1,
-  kBlank = 1 << 2,
-  kApostrophe = 1 << 3,
-  kOpen = 1 << 4,   // (
-  kClose = 1 << 5,  // )
-  kComma = 1 << 6,
-  kHyphen = 1 << 7,
-  kDot = 1 << 8,
-  kSlash = 1 << 9,
-  kQuote = 1 << 10,  // "
-  kOther = 1 << 15,
-};
-// The specials that may not stand twice in a row (with the acute accent 0xB4,
-// which has no class of its own; the double quote by date).
-constexpr std::uint16_t kDoublingRefused = kBlank | kApostrophe | kOpen | kClose | kComma | kHyphen | kDot | kSlash;
-
-using ClassTable = std::array<std::uint16_t, 256>;
-
-constexpr ClassTable make_classes(const LetterClass& letters) noexcept {
-  ClassTable classes{};
-  for (int c = 0; c < 256; ++c) {
-    std::uint16_t k = kOther;
-    if (letters[static_cast<std::size_t>(c)]) k = kLetter;
-    else if (c >= '0' && c <= '9') k = kDigit;
-    else if (c == ' ') k = kBlank;
-    else if (c == '\'') k = kApostrophe;
-    else if (c == '(') k = kOpen;
-    else if (c == ')') k = kClose;
-    else if (c == ',') k = kComma;
-    else if (c == '-') k = kHyphen;
-    else if (c == '.') k = kDot;
-    else if (c == '/') k = kSlash;
-    else if (c == '"') k = kQuote;
-    classes[static_cast<std::size_t>(c)] = k;
-  }
-  return classes;
-}
-constexpr ClassTable kLatin1Classes = make_classes(kLatin1Letters);
-constexpr ClassTable kCp850Classes = make_classes(kCp850Letters);
-static_assert(kLatin1Classes['.'] == kDot && kCp850Classes['.'] == kDot && kLatin1Classes['a'] == kLetter,
-              "no special character is a letter of either set");
-
-// What the rules of a field ask about its text, gathered in one pass over it:
-// the classes present and the pairs of neighbours that rules refuse.
-struct TextSummary {
-  std::uint16_t present = 0;          // the classes of all bytes
-  bool doubled_special = false;       // a refused special twice in a row
-  bool doubled_quote = false;         // two double quotes in a row
-  bool blank_next_to_hyphen = false;  // " -" or "- "
-  bool dot_not_after_letter = false;
-  bool dot_not_after_letter_or_digit = false;
-  bool split_digits = false;          // a digit after the first two places of the first digit
-  bool digits_without_blank = false;  // a run of digits at the start or after a non-blank
-};
-
-static_assert(kLatin1Classes[0xB4] == kOther && kCp850Classes[0xB4] == kOther,
-              "the acute accent is no letter, so a text of letters only doubles no special");
-
-TextSummary summarise(const Byte* p, int length, const ClassTable& classes) noexcept {
-  TextSummary s;
-  std::uint16_t present = 0;
-  for (int i = 0; i < length; ++i) present = static_cast<std::uint16_t>(present | classes[p[i]]);
-  s.present = present;
-  // Letters only (most names and places): no rule about neighbours applies.
-  if ((present & ~kLetter) == 0) return s;
-  std::uint16_t before = 0;  // the class of the byte before (none at the start)
-  int first_digit = -1;
-  for (int i = 0; i < length; ++i) {
-    const Byte c = p[i];
-    const std::uint16_t k = classes[c];
-    if (i > 0 && p[i - 1] == c) {
-      if ((k & kDoublingRefused) != 0 || c == 0xB4) s.doubled_special = true;
-      if (c == '"') s.doubled_quote = true;
-    }
-    if ((before == kBlank && k == kHyphen) || (before == kHyphen && k == kBlank)) s.blank_next_to_hyphen = true;
-    if (k == kDot) {
-      if ((before & kLetter) == 0) s.dot_not_after_letter = true;
-      if ((before & (kLetter | kDigit)) == 0) s.dot_not_after_letter_or_digit = true;
-    } else if (k == kDigit) {
-      if (first_digit < 0) first_digit = i;
-      else if (i > first_digit + 1) s.split_digits = true;
-      if (before != kDigit && before != kBlank) s.digits_without_blank = true;
-    }
-    before = k;
-  }
-  return s;
-}
 
 // The field as the checks see it: its bytes up to the trimmed length, the
 // character classes of its CharsetId, and the summary of its text.
 class Field {
  public:
-  Field(const char* text, int width, int charset) noexcept
+  // Inlined into each check, where the field's width is a constant and the
+  // word scans of its reading unroll.
+  [[gnu::always_inline]] Field(const char* text, int width, int charset) noexcept
       : text_(text),
         width_(text && width > 0 ? width : 0),
-        length_(trimmed_length(text, width_)),
         charset_(charset),
-        summary_(summarise(bytes(text), length_, charset == 1 ? kLatin1Classes : kCp850Classes)) {}
+        read_(read_field_text(text_, width_, charset)) {}
 
   const char* text() const noexcept { return text_; }
-  int length() const noexcept { return length_; }
+  int length() const noexcept { return read_.length; }
   int charset() const noexcept { return charset_; }
   Byte at(int i) const noexcept { return bytes(text_)[i]; }
   Byte first() const noexcept { return at(0); }
-  Byte last() const noexcept { return at(length_ - 1); }
+  Byte last() const noexcept { return at(read_.length - 1); }
   bool letter(Byte c) const noexcept { return char_is_letter(c, charset_) != 0; }
   // The sharp s counts as a letter but may not begin a family or first name.
   bool sharp_s(Byte c) const noexcept { return c == (charset_ == 1 ? 0xDF : 0xE1); }
@@ -143,47 +54,89 @@ class Field {
     copy_blank_padded(text_, width_, padded, n);
     return compare_prefix_nocase(padded, literal, n) == 0;
   }
-  // begins_with for a list of words: a word whose first letter differs (ASCII
-  // case ignored) is passed over without a comparison.
-  bool may_begin_with(const char* literal) const noexcept {
-    const Byte head = width_ > 0 ? first() : static_cast<Byte>(' ');
-    return ascii_lower(head) == ascii_lower(static_cast<Byte>(literal[0]));
+  // The words of an indexed list that the text may begin with: those whose
+  // first letter is the text's (ASCII case ignored), one bit per word.
+  template <typename Index>
+  unsigned candidates(const Index& index) const noexcept {
+    return index.by_head[width_ > 0 ? first() : static_cast<Byte>(' ')];
   }
   // The text begins with the literal byte for byte (case counts).
   bool begins_exactly(const char* literal, int n) const noexcept {
-    if (length_ < n) return false;
+    if (read_.length < n) return false;
     for (int i = 0; i < n; ++i)
       if (text_[i] != literal[i]) return false;
     return true;
   }
   // Every character is of one of the classes.
-  bool only(std::uint16_t classes) const noexcept { return (summary_.present & ~classes) == 0; }
+  bool only(std::uint16_t classes) const noexcept { return (read_.summary.present & ~classes) == 0; }
   // Some character is of one of the classes.
-  bool has(std::uint16_t classes) const noexcept { return (summary_.present & classes) != 0; }
+  bool has(std::uint16_t classes) const noexcept { return (read_.summary.present & classes) != 0; }
 
   bool doubled_special(int date) const noexcept {
     const bool quotes = date > 20100600;  // two double quotes in a row refused from June 2010
-    return summary_.doubled_special || (quotes && summary_.doubled_quote);
+    return (read_.summary.pairs & (quotes ? kDoubledSpecial | kDoubledQuote : kDoubledSpecial)) != 0;
   }
-  bool three_equal() const noexcept { return has_three_equal_leading_letters(text_, length_) != 0; }
-  bool blank_next_to_hyphen() const noexcept { return summary_.blank_next_to_hyphen; }
-  bool dot_not_after_letter() const noexcept { return summary_.dot_not_after_letter; }
-  bool dot_not_after_letter_or_digit() const noexcept { return summary_.dot_not_after_letter_or_digit; }
-  bool split_digits() const noexcept { return summary_.split_digits; }
-  bool digits_without_blank() const noexcept { return summary_.digits_without_blank; }
+  // A text of ASCII letters alone (not empty): it breaks no rule about
+  // characters or their neighbours, only three equal letters at its start and
+  // the word lists may refuse it.
+  bool ascii_letters() const noexcept { return read_.ascii_letters; }
+  bool three_equal() const noexcept {
+    if (read_.ascii_letters) {
+      // No digit among them; the case bit folds A-Z onto a-z.
+      return read_.length >= 3 && ((at(0) ^ at(1)) | (at(0) ^ at(2)) | 0x20) == 0x20;
+    }
+    return has_three_equal_leading_letters(text_, read_.length) != 0;
+  }
+  bool blank_next_to_hyphen() const noexcept { return (read_.summary.pairs & kBlankNextToHyphen) != 0; }
+  bool dot_not_after_letter() const noexcept { return (read_.summary.pairs & kDotNotAfterLetter) != 0; }
+  bool dot_not_after_letter_or_digit() const noexcept { return (read_.summary.pairs & kDotNotAfterLetterOrDigit) != 0; }
+  bool split_digits() const noexcept { return (read_.summary.pairs & kSplitDigits) != 0; }
+  bool digits_without_blank() const noexcept { return (read_.summary.pairs & kDigitsWithoutBlank) != 0; }
 
  private:
   const char* text_;
   int width_;
-  int length_;
   int charset_;
-  TextSummary summary_;
+  FieldText read_;
 };
 
 constexpr bool is_one_of(Byte c, const char* chars) noexcept {
   for (; *chars; ++chars)
     if (c == static_cast<Byte>(*chars)) return true;
   return false;
+}
+
+// ---- word lists indexed by their first letter ---------------------------------
+
+// For every byte the words of a list that begin with it, ASCII case ignored:
+// bit i for the list's word i. A text is compared only with the words its
+// first byte selects.
+struct FirstLetterIndex {
+  std::array<std::uint16_t, 256> by_head;
+};
+
+template <typename W, std::size_t N>
+constexpr FirstLetterIndex first_letter_index(const W (&words)[N]) noexcept {
+  static_assert(N <= 16, "one bit per word");
+  FirstLetterIndex index{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const Byte head = ascii_lower(static_cast<Byte>(words[i].text[0]));
+    for (int c = 0; c < 256; ++c)
+      if (ascii_lower(static_cast<Byte>(c)) == head)
+        index.by_head[static_cast<std::size_t>(c)] |= static_cast<std::uint16_t>(1u << i);
+  }
+  return index;
+}
+
+constexpr auto kRefusedPrefixIndex = first_letter_index(tables::kFirstNameRefusedPrefixes);
+constexpr auto kFirstNamePlaceholderIndex = first_letter_index(tables::kFirstNamePlaceholders);
+constexpr auto kBirthplacePlaceholderIndex = first_letter_index(tables::kBirthplacePlaceholders);
+
+// The index of the lowest candidate bit, then the candidates without it.
+inline int next_candidate(unsigned& candidates) noexcept {
+  const int i = std::countr_zero(candidates);
+  candidates &= candidates - 1;
+  return i;
 }
 
 // ---- word lists: sorted views for binary search -------------------------------
@@ -282,6 +235,7 @@ FamiliennameResult check_familienname(const char* text, int width, int charset, 
   const Field f(text, width, charset);
   const int n = f.length();
   if (n == 0) return R::blank;
+  if (f.ascii_letters()) return f.three_equal() ? R::three_equal : R::valid;
   if (f.doubled_special(0)) return R::doubled_special;
   if (f.three_equal()) return R::three_equal;
   if (f.blank_next_to_hyphen()) return R::blank_next_to_hyphen;
@@ -309,7 +263,7 @@ FamiliennameResult check_familienname(const char* text, int width, int charset, 
   }
   if (f.split_digits()) return R::split_digits;
   const bool dot_rule = date < 20140601 || (kind == kNameZav && date < 20160101);
-  if (dot_rule && has_bad_dot(f.text(), n)) return R::bad_dot;
+  if (dot_rule && f.has(kDot) && has_bad_dot(f.text(), n)) return R::bad_dot;
   if (f.digits_without_blank()) return R::digits_without_blank;
   const Byte first = f.first();
   if (!f.letter(first) || f.sharp_s(first)) {
@@ -324,15 +278,13 @@ FamiliennameResult check_familienname(const char* text, int width, int charset, 
   return date >= kLonePlusFrom && is_lone_plus(f) ? R::lone_plus : R::valid;
 }
 
-VornameResult check_vorname(const char* text, int width, int flag, int charset, int date) noexcept {
+namespace {
+
+// The character rules of a first name of two or more characters, in their
+// order: valid when it breaks none.
+VornameResult first_name_characters(const Field& f, int date) noexcept {
   using R = VornameResult;
-  const Field f(text, width, charset);
   const int n = f.length();
-  if (n == 0) return R::blank;
-  if (n == 1) {
-    if (f.first() == '+' && date >= kLonePlusFrom) return R::lone_plus;
-    return f.letter(f.first()) && !f.sharp_s(f.first()) ? R::valid : R::bad_first;
-  }
   if (f.doubled_special(0)) return R::doubled_special;
   if (f.three_equal()) return R::three_equal;
   if (f.blank_next_to_hyphen()) return R::blank_next_to_hyphen;
@@ -364,15 +316,39 @@ VornameResult check_vorname(const char* text, int width, int flag, int charset, 
   } else if (last == '-') {
     return R::bad_last;
   }
+  return R::valid;
+}
+
+}  // namespace
+
+VornameResult check_vorname(const char* text, int width, int flag, int charset, int date) noexcept {
+  using R = VornameResult;
+  const Field f(text, width, charset);
+  const int n = f.length();
+  if (n == 0) return R::blank;
+  if (n == 1) {
+    if (f.first() == '+' && date >= kLonePlusFrom) return R::lone_plus;
+    return f.letter(f.first()) && !f.sharp_s(f.first()) ? R::valid : R::bad_first;
+  }
+  // A name of ASCII letters breaks no character rule but three equal letters.
+  if (f.ascii_letters()) {
+    if (f.three_equal()) return R::three_equal;
+  } else if (const R r = first_name_characters(f, date); r != R::valid) {
+    return r;
+  }
   if (flag) {
-    for (const Word& w : tables::kFirstNameRefusedPrefixes)
-      if (f.may_begin_with(w.text) && f.begins_with(w.text, w.length)) return R::refused_word;
+    for (unsigned c = f.candidates(kRefusedPrefixIndex); c != 0;) {
+      const Word& w = tables::kFirstNameRefusedPrefixes[next_candidate(c)];
+      if (f.begins_with(w.text, w.length)) return R::refused_word;
+    }
     for (const Word& w :
          charset == 1 ? tables::kFirstNameRefusedWordsLatin1 : tables::kFirstNameRefusedWordsCp850)
       if (equal_nocase(charset, f.text(), n, w.text, w.length) == 0) return R::refused_word;
   }
-  for (const Word& w : tables::kFirstNamePlaceholders)
-    if (f.may_begin_with(w.text) && f.begins_with(w.text, w.length)) return R::placeholder;
+  for (unsigned c = f.candidates(kFirstNamePlaceholderIndex); c != 0;) {
+    const Word& w = tables::kFirstNamePlaceholders[next_candidate(c)];
+    if (f.begins_with(w.text, w.length)) return R::placeholder;
+  }
   return date >= kLonePlusFrom && is_lone_plus(f) ? R::lone_plus : R::valid;
 }
 
@@ -418,6 +394,7 @@ StrasseResult check_strasse(const char* text, int width, int mode, int charset, 
   const int n = f.length();
   if (n == 0) return mode == 1 ? R::missing : R::valid;  // a foreign address needs a street
   if (n == 1) return is_ascii_upper(f.first()) ? R::valid : R::single_not_capital;
+  if (f.ascii_letters()) return f.three_equal() ? R::three_equal : R::valid;
   if (f.doubled_special(date)) return R::doubled_special;
   if (f.three_equal() &&
       !(n >= 5 && (f.begins_exactly("III.", 4) || (n >= 7 && f.begins_with("MMM-Str", 7)))))
@@ -443,7 +420,7 @@ StrasseResult check_strasse(const char* text, int width, int mode, int charset, 
 HausnummerResult check_hausnummer(const char* text, int width, int charset) noexcept {
   using R = HausnummerResult;
   const Field f(text, width, charset);
-  if (f.length() == 0) return R::valid;
+  if (f.length() == 0 || f.ascii_letters()) return R::valid;
   if (f.doubled_special(0)) return R::doubled_special;
   if (!f.only(kLetter | kDigit | kBlank | kComma | kHyphen | kDot | kSlash)) return R::bad_char;
   if (!f.letter(f.first()) && !is_digit(f.first())) return R::bad_first;
@@ -456,6 +433,7 @@ PlaceResult check_ort(const char* text, int width, int kind, int charset) noexce
   const Field f(text, width, charset);
   const int n = f.length();
   if (n == 0) return kind == 2 ? R::valid : R::missing;  // no fixed abode: no place
+  if (f.ascii_letters()) return f.three_equal() ? R::three_equal : n < 2 ? R::too_short : R::valid;
   if (f.doubled_special(0)) return R::doubled_special;
   if (f.three_equal()) return R::three_equal;
   if (f.dot_not_after_letter()) return R::dot_not_after_letter;
@@ -499,15 +477,22 @@ PlaceResult check_geburtsort(const char* text, int width, int charset, int flag,
   const Field f(text, width, charset);
   const int n = f.length();
   if (n < 2) return R::too_short;
-  if (f.doubled_special(0)) return R::doubled_special;
-  if (f.three_equal()) return R::three_equal;
-  const Byte last = f.last();
-  if (!f.letter(last) && last != ')' && last != '.' && !(is_digit(last) && date >= 20180701)) return R::bad_last;
-  if (!f.letter(f.first())) return R::bad_first;
-  if (!f.only(kLetter | kDigit | kBlank | kApostrophe | kOpen | kClose | kComma | kHyphen | kDot | kSlash)) return R::bad_char;
-  for (const auto& w : tables::kBirthplacePlaceholders) {
+  // A place of ASCII letters breaks no character rule but three equal letters.
+  if (f.ascii_letters()) {
+    if (f.three_equal()) return R::three_equal;
+  } else {
+    if (f.doubled_special(0)) return R::doubled_special;
+    if (f.three_equal()) return R::three_equal;
+    const Byte last = f.last();
+    if (!f.letter(last) && last != ')' && last != '.' && !(is_digit(last) && date >= 20180701)) return R::bad_last;
+    if (!f.letter(f.first())) return R::bad_first;
+    if (!f.only(kLetter | kDigit | kBlank | kApostrophe | kOpen | kClose | kComma | kHyphen | kDot | kSlash))
+      return R::bad_char;
+  }
+  for (unsigned c = f.candidates(kBirthplacePlaceholderIndex); c != 0;) {
+    const auto& w = tables::kBirthplacePlaceholders[next_candidate(c)];
     if (date > w.until || (w.only_without_flag && flag != 0)) continue;
-    if (f.may_begin_with(w.text) && f.begins_with(w.text, w.length)) return R::placeholder;
+    if (f.begins_with(w.text, w.length)) return R::placeholder;
   }
   return R::valid;
 }

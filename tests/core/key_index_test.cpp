@@ -1,5 +1,6 @@
-// The direct-index look-ups answer what the searches in keys.h answer: every
-// key, on every date at and around each validity window's edges.
+// The direct-index look-up of the person groups answers what the search in
+// keys.h answers: every key, on every date at and around each validity
+// window's edges.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,7 +8,6 @@
 
 #include "core/key_index.h"
 #include "core/keys.h"
-#include "core/tables/former_staatsangehoerigkeit.h"
 #include "core/tables/personengruppe.h"
 
 namespace tvr {
@@ -27,15 +27,6 @@ TEST(KeyIndex, PersonengruppeAsTheSearch) {
     }
   }
   EXPECT_GT(valid, 0);
-}
-
-TEST(KeyIndex, FormerStaatsangehoerigkeitAsTheSearch) {
-  int listed = 0;
-  for (int key = -5; key < 1005; ++key) {
-    ASSERT_EQ(former_staatsangehoerigkeit(key), is_former_staatsangehoerigkeit(key, 0) != 0) << key;
-    listed += former_staatsangehoerigkeit(key) ? 1 : 0;
-  }
-  EXPECT_EQ(listed, static_cast<int>(tables::kFormerStaatsangehoerigkeit.size()));
 }
 
 }  // namespace

@@ -854,7 +854,7 @@ inline int check_long_form(CheckState& st, const DsmeView& rec, DsmeContext& c) 
 }  // namespace
 
 bool former_state_key(int key, int date) noexcept {
-  if (from(date, kJul2018)) return former_staatsangehoerigkeit(key);
+  if (from(date, kJul2018)) return is_former_staatsangehoerigkeit(key, 0) != 0;
   if (one_of(key, 132, 133, 138, 195, 199, 295, 299, 395, 399, 495, 499, 595, 599)) return true;
   if (key == 276) return from(date, kDec2012);
   if (key == 527 || key == 533) return from(date, kDec2013);

@@ -8,6 +8,7 @@
 #include "core/charset.h"
 #include "core/countries.h"
 #include "core/dates.h"
+#include "core/field_scan.h"
 #include "core/framing.h"
 #include "core/names.h"
 #include "core/text.h"
@@ -27,6 +28,10 @@ inline constexpr int kSexXBornAfter = 20131100;
 inline constexpr int kOfwForUnnamedKinds = 20141201;
 // From this processing date "SUD" is a former country code.
 inline constexpr int kSudFormer = 20121201;
+
+// The adjacent fields from first to last as one field, for a test of the
+// whole run (most of the optional name parts are blank together).
+constexpr Field run_of(Field first, Field last) noexcept { return {first.offset, last.end() - first.offset}; }
 
 // ---- DBNA --------------------------------------------------------------------
 
@@ -90,6 +95,13 @@ int listed_word_code(ListedWordResult r, const ListedWordCodes& codes) noexcept 
     case R::not_listed: return codes.not_listed;
   }
   return kNoCode;
+}
+
+// VOSA and NAZU of a name or birth name: each blank or a word of its list.
+int check_prefix_and_suffix(CheckState& st, FieldBytes vosa, FieldBytes nazu, int charset,
+                            const ListedWordCodes& vosa_codes, const ListedWordCodes& nazu_codes) noexcept {
+  TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_vorsatzwort(vosa, vosa.width, charset), vosa_codes)));
+  return record_mapped(st, listed_word_code(check_namenszusatz(nazu, nazu.width, charset), nazu_codes));
 }
 
 int titel_code(TitelResult r) noexcept {
@@ -256,7 +268,7 @@ int check_dua_dbna(CheckState& st, const char* block, int remaining, PersonConte
   // VONA: the refused placeholder words apply when the first name repeats the
   // family name.
   const FieldBytes vona = b.field(kDbna.vona);
-  const bool same_as_family_name = std::memcmp(fmna, vona, static_cast<std::size_t>(vona.width)) == 0;
+  const bool same_as_family_name = scan::same_bytes(fmna, vona, vona.width);
   const VornameResult first = check_vorname(vona, vona.width, same_as_family_name ? 1 : 0, charset, date);
   if (first == VornameResult::lone_plus) {
     if (family == FamiliennameResult::lone_plus)
@@ -267,12 +279,13 @@ int check_dua_dbna(CheckState& st, const char* block, int remaining, PersonConte
   TVR_STOP_AT_NINE(record_mapped(st, vona_code(first, date)));
   if (insurer && trimmed_length(vona, vona.width) < 2) TVR_RECORD(st, DBNA029);
 
-  const FieldBytes vosa = b.field(kDbna.vosa);
-  TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_vorsatzwort(vosa, vosa.width, charset), kDbnaVosa)));
-  const FieldBytes nazu = b.field(kDbna.nazu);
-  TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_namenszusatz(nazu, nazu.width, charset), kDbnaNazu)));
-  const FieldBytes titel = b.field(kDbna.titel);
-  TVR_STOP_AT_NINE(record_mapped(st, titel_code(check_namenstitel(titel, titel.width, charset))));
+  // VOSA, NAZU and TITEL: each passes when blank, and most names have none.
+  if (!b.field(run_of(kDbna.vosa, kDbna.titel)).blank()) {
+    TVR_STOP_AT_NINE(
+        check_prefix_and_suffix(st, b.field(kDbna.vosa), b.field(kDbna.nazu), charset, kDbnaVosa, kDbnaNazu));
+    const FieldBytes titel = b.field(kDbna.titel);
+    TVR_STOP_AT_NINE(record_mapped(st, titel_code(check_namenstitel(titel, titel.width, charset))));
+  }
 
   // KENNZAB, only when the block holds it.
   if (remaining >= kDbna.kennzab.end()) {
@@ -304,10 +317,10 @@ int check_dua_dbgb(CheckState& st, const char* block, int remaining, PersonConte
         (!char_is_letter(gbna.ch(0), charset) || !char_is_letter(gbna.ch(1), charset)))
       TVR_RECORD(st, DBGB007);
   }
-  const FieldBytes vosa = b.field(kDbgb.vosa);
-  TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_vorsatzwort(vosa, vosa.width, charset), kDbgbVosa)));
-  const FieldBytes nazu = b.field(kDbgb.nazu);
-  TVR_STOP_AT_NINE(record_mapped(st, listed_word_code(check_namenszusatz(nazu, nazu.width, charset), kDbgbNazu)));
+  // VOSA and NAZU: each passes when blank, and most birth names have neither.
+  if (!b.field(run_of(kDbgb.vosa, kDbgb.nazu)).blank())
+    TVR_STOP_AT_NINE(
+        check_prefix_and_suffix(st, b.field(kDbgb.vosa), b.field(kDbgb.nazu), charset, kDbgbVosa, kDbgbNazu));
 
   // GBDT: day 00 (and then month 00) allowed.
   const FieldBytes gbdt = b.field(kDbgb.gbdt);
