@@ -221,7 +221,7 @@ int check_dua_dsme(CheckState& st, const char* record, int* length, int sender_k
   if (c.me == 0 && c.side_value == 1 && st.last_error() != DSME248 && !c.dasbv) TVR_RECORD(st, DSME248);
 
   ChainCursor chain(arg.data, arg.given, full);
-  if (!walk_chain(st, arg, chain, kDsmeChain, c)) return st.count;
+  if (!walk_chain<kDsmeChain>(st, arg, chain, c)) return st.count;
   return check_dbfe_blocks_and_tail(st, arg, chain, c.fehler_kz, c.fehler_anzahl, kDbfeCodes, DSME910);
 }
 
