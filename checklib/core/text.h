@@ -23,17 +23,45 @@ constexpr bool is_digit(unsigned char c) noexcept { return c >= '0' && c <= '9';
 constexpr bool is_digit(char c) noexcept { return is_digit(static_cast<unsigned char>(c)); }
 constexpr bool is_ascii_upper(unsigned char c) noexcept { return c >= 'A' && c <= 'Z'; }
 constexpr bool is_ascii_lower(unsigned char c) noexcept { return c >= 'a' && c <= 'z'; }
-constexpr unsigned char ascii_lower(unsigned char c) noexcept {
+
+// The case foldings below are tables of 256 bytes, built from these rules when
+// the library is compiled: the loops that compare names fold every byte, and a
+// table folds it in one load.
+namespace folding {
+constexpr unsigned char ascii_lower_rule(unsigned char c) noexcept {
   return is_ascii_upper(c) ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
 }
+constexpr unsigned char nocase_rule(unsigned char c, bool latin1) noexcept {
+  if (c >= 0x20 && c <= 0x7E) return ascii_lower_rule(c);
+  if (latin1) return c == 0xC4 ? 0xE4 : c == 0xD6 ? 0xF6 : c == 0xDC ? 0xFC : c;
+  return c == 0x8E ? 0x84 : c == 0x99 ? 0x94 : c == 0x9A ? 0x81 : c;
+}
+struct Table {
+  unsigned char to[256];
+};
+constexpr Table ascii_lower_table() noexcept {
+  Table t{};
+  for (int c = 0; c < 256; ++c) t.to[c] = ascii_lower_rule(static_cast<unsigned char>(c));
+  return t;
+}
+constexpr Table nocase_table(bool latin1) noexcept {
+  Table t{};
+  for (int c = 0; c < 256; ++c) t.to[c] = nocase_rule(static_cast<unsigned char>(c), latin1);
+  return t;
+}
+inline constexpr Table kAsciiLower = ascii_lower_table();
+inline constexpr Table kNocaseLatin1 = nocase_table(true);
+inline constexpr Table kNocaseCp850 = nocase_table(false);
+}  // namespace folding
+
+// A-Z to a-z, every other byte unchanged.
+constexpr unsigned char ascii_lower(unsigned char c) noexcept { return folding::kAsciiLower.to[c]; }
 // The case folding of equal_nocase: printable ASCII to lower case, the capital
 // umlauts of the charset to their small forms (CharsetId 1: 0xC4, 0xD6, 0xDC to
 // 0xE4, 0xF6, 0xFC; any other: 0x8E, 0x99, 0x9A to 0x84, 0x94, 0x81), every
 // other byte unchanged.
 constexpr unsigned char fold_nocase(unsigned char c, int charset) noexcept {
-  if (c >= 0x20 && c <= 0x7E) return ascii_lower(c);
-  if (charset == 1) return c == 0xC4 ? 0xE4 : c == 0xD6 ? 0xF6 : c == 0xDC ? 0xFC : c;
-  return c == 0x8E ? 0x84 : c == 0x99 ? 0x94 : c == 0x9A ? 0x81 : c;
+  return (charset == 1 ? folding::kNocaseLatin1 : folding::kNocaseCp850).to[c];
 }
 
 // ---- runs tested eight bytes at a time ----------------------------------------

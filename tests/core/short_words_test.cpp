@@ -75,12 +75,13 @@ TEST(ShortWords, EveryFieldOfUpToSevenBytesOverTheBytesAroundBlanksAndDigits) {
 
 TEST(ShortWords, LongerFieldsWithOneOrTwoOddBytes) {
   const char odd_bytes[] = {'x', '\0', '/', ':', '\xB0', ' ', '5'};
-  for (int length = 8; length <= 20; ++length) {
+  // Fields of several words, up to 70 bytes.
+  for (int length = 8; length <= 70; ++length) {
     for (char fill : {' ', '7'}) {
       std::vector<char> base(static_cast<std::size_t>(length), fill);
       ASSERT_TRUE(same_as_reference(base));
       for (int at = 0; at < length; ++at)
-        for (int second = at; second < length; ++second)
+        for (int second = at; second < length && second < at + 12; ++second)
           for (char odd : odd_bytes) {
             std::vector<char> f = base;
             f[static_cast<std::size_t>(at)] = odd;
