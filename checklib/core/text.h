@@ -112,11 +112,6 @@ inline int last_nonzero_byte(std::uint64_t w) noexcept {
   else
     return 7 - std::countr_zero(w) / 8;
 }
-// The bytes of a field shorter than a word (0 to 7 bytes) placed in a word as
-// load() would place them, the rest of the word zero. Two overlapping loads of
-// four (or two) bytes cover the field without reading past it: the bytes both
-// loads hold land on the same place, so OR-ing the two is exact. With a
-// constant length (a layout's field) the tests on the length fold away.
 inline std::uint32_t load4(const char* p) noexcept {
   std::uint32_t w;
   std::memcpy(&w, p, sizeof w);
@@ -127,6 +122,11 @@ inline std::uint16_t load2(const char* p) noexcept {
   std::memcpy(&w, p, sizeof w);
   return w;
 }
+// The bytes of a field shorter than a word (0 to 7 bytes) placed in a word as
+// load() would place them, the rest of the word zero. Two overlapping loads of
+// four (or two) bytes cover the field without reading past it: the bytes both
+// loads hold land on the same place, so OR-ing the two is exact. With a
+// constant length (a layout's field) the tests on the length fold away.
 inline std::uint64_t load_short(const char* p, int length) noexcept {
   if constexpr (std::endian::native == std::endian::little) {
     if (length >= 4) return load4(p) | (std::uint64_t{load4(p + length - 4)} << (8 * (length - 4)));
@@ -175,7 +175,7 @@ inline int is_numeric(const char* text, int length) noexcept {
       if (!words::all_digits(words::load(text + i))) return 0;
     return words::all_digits(words::load(text + length - 8)) ? 1 : 0;
   }
-  // Two bytes are tested as cheaply one by one.
+  // One or two bytes are as cheap one by one.
   if (length >= 3)
     return words::all_digits(words::load_short(text, length) | (words::kDigitHigh & ~words::short_mask(length))) ? 1 : 0;
   for (int i = 0; i < length; ++i)
