@@ -6,6 +6,11 @@
 // Ratios are taken per byte, so a record of another length (DSKO) compares
 // with the floor as well as the DSME rows do. On a loaded machine run with
 // --benchmark_repetitions=5: the table then takes each row's median.
+//
+// Those ratios divide rates measured at different moments, which a shared
+// machine's load moves apart. The paired rows (BM_Paired_...) time the floor
+// and the check alternately within one benchmark; the table prints their
+// ratio (counter floor_ratio) apart, the figure to steer by.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -31,6 +36,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
         if (run.repetitions > 1) continue;
         name = run.benchmark_name();
       }
+      const auto paired = run.counters.find("floor_ratio");
+      if (paired != run.counters.end()) {
+        const auto rate = run.counters.find("check_records_per_s");
+        paired_.push_back({name, rate == run.counters.end() ? 0.0 : rate->second.value, paired->second.value});
+        continue;
+      }
       const auto bytes = run.counters.find("bytes_per_second");
       const auto items = run.counters.find("items_per_second");
       if (bytes == run.counters.end() || items == run.counters.end()) continue;
@@ -53,6 +64,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (one > 0) std::printf(" %10.2f", row.items_per_second / one);
       std::printf("\n");
     }
+    if (!paired_.empty()) {
+      std::printf("\n%-56s %12s %8s\n", "floor and check timed alternately", "records/s", "floor");
+      for (const PairedRow& row : paired_)
+        std::printf("%-56s %12.0f %8.3f\n", row.name.c_str(), row.check_records_per_second, row.floor_ratio);
+    }
     std::fflush(stdout);
   }
 
@@ -61,6 +77,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::string name;
     double items_per_second;
     double bytes_per_second;
+  };
+  // A paired row: the check's rate within its steps and floor time / check time.
+  struct PairedRow {
+    std::string name;
+    double check_records_per_second;
+    double floor_ratio;
   };
 
   // The rate of the row of the same group with one thread ("…/threads:1"),
@@ -75,6 +97,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   std::vector<Row> rows_;
+  std::vector<PairedRow> paired_;
 };
 
 }  // namespace

@@ -1,12 +1,19 @@
 // The floor the record checks are measured against: one scalar pass over the
 // same record bytes with a 256-entry class table (letter, digit, blank, other),
 // as the least a check that looks at every byte once must do.
+//
+// On a shared machine the floor row and a check row run at different moments
+// and their ratio swings with the load. The paired rows time the floor and the
+// DSME check alternately in small batches within one benchmark, so both see the
+// same moments, and report the ratio of their times as the counter floor_ratio.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 
 #include "insured/dua/dsme_records.h"
+#include "tvrdtval.h"
 
 namespace {
 
@@ -48,5 +55,44 @@ void BM_Floor_DsmeValid(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * rec.size());
 }
 BENCHMARK(BM_Floor_DsmeValid);
+
+// Each step: kBatch floor passes over the record, then kBatch checks of the
+// same record, each batch timed with the steady clock. floor_ratio is the
+// floor's time over the check's time for the same bytes (1 would be a check as
+// fast as the floor); check_records_per_s the check's own rate in those steps.
+constexpr int kBatch = 64;
+
+void run_paired(benchmark::State& state, const tvr::testkit::Rec& rec) {
+  using Clock = std::chrono::steady_clock;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(rec.data());
+  char errors[9 * TVR_DBFE_WIDTH];
+  Clock::duration floor_time{};
+  Clock::duration check_time{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kBatch; ++i) {
+      benchmark::DoNotOptimize(classify_pass(bytes, rec.size()));
+      benchmark::ClobberMemory();
+    }
+    const Clock::time_point between = Clock::now();
+    for (int i = 0; i < kBatch; ++i) {
+      int length = rec.size();
+      benchmark::DoNotOptimize(tvr_dtval_dua_dsme(1, 0, rec.data(), &length, errors, 3, nullptr, "20190615120000"));
+      benchmark::ClobberMemory();
+    }
+    const Clock::time_point end = Clock::now();
+    floor_time += between - start;
+    check_time += end - between;
+  }
+  const double check_seconds = std::chrono::duration<double>(check_time).count();
+  if (check_seconds <= 0) return;
+  state.counters["floor_ratio"] = std::chrono::duration<double>(floor_time).count() / check_seconds;
+  state.counters["check_records_per_s"] = static_cast<double>(state.iterations()) * kBatch / check_seconds;
+}
+
+void BM_Paired_DsmeValid(benchmark::State& state) { run_paired(state, tvr::testkit::dsme_v04()); }
+void BM_Paired_DsmeFaulty(benchmark::State& state) { run_paired(state, tvr::testkit::dsme_v04_nine_errors()); }
+BENCHMARK(BM_Paired_DsmeValid);
+BENCHMARK(BM_Paired_DsmeFaulty);
 
 }  // namespace

@@ -48,13 +48,32 @@ int check_charset_latin1(int charset, const char* record_id, char* out, int entr
   return 1;
 }
 
+void write_dbfe_block(char* block, MessageTable table, int error_number) noexcept {
+  std::memcpy(block, "DBFE", 4);
+  if (table.entries) {
+    std::memcpy(block + 4, table.entry(error_number).bytes, kEntryTextWidth);
+    return;
+  }
+  const std::size_t length = std::min(table.length(error_number), static_cast<std::size_t>(kEntryTextWidth));
+  std::memcpy(block + 4, table.text(error_number), length);
+  std::memset(block + 4 + length, ' ', kEntryTextWidth - length);
+  block[11] = ' ';  // the character after the 7-character code
+}
+
 void copy_errors_to_dbfe(const CheckState& state, MessageTable table, char* out,
                          int entry_width) noexcept {
   if (!out || entry_width < 12) return;
   const std::size_t width = static_cast<std::size_t>(entry_width);
-  const std::size_t text_width = width - 4;
   const int count = state.count < 0 ? 0 : (state.count > kMaxErrors ? kMaxErrors : state.count);
-  // Every entry blank in one stretch, then each error's text over its entry.
+  if (entry_width == TVR_DBFE_WIDTH) {
+    // The common width: each entry written whole, the unused ones blank.
+    for (int i = 0; i < count; ++i) write_dbfe_block(out + static_cast<std::size_t>(i) * width, table, state.errors[i]);
+    std::memset(out + static_cast<std::size_t>(count) * width, ' ', static_cast<std::size_t>(kMaxErrors - count) * width);
+    return;
+  }
+  // Any other width: every entry blank in one stretch, then each error's text
+  // (cut to the width) over its entry.
+  const std::size_t text_width = width - 4;
   std::memset(out, ' ', static_cast<std::size_t>(kMaxErrors) * width);
   for (int i = 0; i < count; ++i) {
     char* entry = out + static_cast<std::size_t>(i) * width;

@@ -80,6 +80,11 @@ int check_charset(int charset, const char* record_id, char* out, int entry_width
 // The same with only CharsetId 1 accepted (ELENA and euBP).
 int check_charset_latin1(int charset, const char* record_id, char* out, int entry_width) noexcept;
 
+// Writes one DbfeBlock of TVR_DBFE_WIDTH bytes: "DBFE", the error's text
+// blank-padded to kEntryTextWidth, the character after the 7-character code a
+// blank (from the table's EntryTexts when it has them).
+void write_dbfe_block(char* block, MessageTable table, int error_number) noexcept;
+
 // Writes the nine entries of the caller's buffer from the recorded errors:
 // "DBFE", the text cut or blank-padded to entry_width - 4, byte 11 a blank;
 // the entries after the last error blank. Nothing when out is null.

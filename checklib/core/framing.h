@@ -12,6 +12,8 @@
 #define TVR_CORE_FRAMING_H
 
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 #include "core/frame.h"
 #include "core/record_view.h"
@@ -434,27 +436,40 @@ int walk_fixed_block(CheckState& st, const char* block, int remaining, Ctx& ctx,
   return Check(st, block, remaining, ctx);
 }
 
-// Walks the chain: each announced block must stand at the position, is
-// checked, and moves the position and the length argument on by its full
-// length (also after the block's own length error). Answers true when the
-// record check goes on to its DBFE blocks and tail, false when a missing block
-// or the ninth error ended it.
-template <typename Ctx, int N>
-bool walk_chain(CheckState& st, RecordArg& arg, ChainCursor& chain,
-                const ChainStep<Ctx> (&steps)[N], Ctx& ctx) noexcept {
-  for (const ChainStep<Ctx>& step : steps) {
-    if (!step.present(ctx)) continue;
-    if (!starts_with_block_id(step.id, chain.here(), chain.remaining())) {
-      record_error(st, step.missing_code);
-      return false;
-    }
-    int block_length = 0;
-    if (step.check(st, chain.here(), chain.remaining(), ctx, &block_length) == kMaxErrors) return false;
-    arg.add_length(block_length);
-    chain.advance(block_length);
-    if (step.after && step.after(st, ctx) == kMaxErrors) return false;
+// One step of the walk, the step `I` of the table `Steps`: when the fixed part
+// announces the block, it must stand at the position, is checked, and moves
+// the position and the length argument on by its full length (also after the
+// block's own length error). Answers false when a missing block or the ninth
+// error ends the check. The step is a constant, so the test whether the block
+// is announced and the block check are direct calls the compiler can inline.
+template <const auto& Steps, std::size_t I, typename Ctx>
+bool walk_step(CheckState& st, RecordArg& arg, ChainCursor& chain, Ctx& ctx) noexcept {
+  constexpr const ChainStep<Ctx>& step = Steps[I];
+  if (!step.present(ctx)) return true;
+  const char* here = chain.here();
+  const int remaining = chain.remaining();
+  if (!(remaining >= 4 && std::memcmp(here, step.id, 4) == 0)) {
+    record_error(st, step.missing_code);
+    return false;
   }
+  int block_length = 0;
+  if (step.check(st, here, remaining, ctx, &block_length) == kMaxErrors) return false;
+  arg.add_length(block_length);
+  chain.advance(block_length);
+  if constexpr (step.after != nullptr) return step.after(st, ctx) != kMaxErrors;
   return true;
+}
+
+// Walks a record type's chain (a constexpr table of ChainSteps), step after
+// step. Answers true when the record check goes on to its DBFE blocks and
+// tail, false when a missing block or the ninth error ended it.
+//
+//   if (!walk_chain<kDsmeChain>(st, arg, chain, c)) return st.count;
+template <const auto& Steps, typename Ctx>
+bool walk_chain(CheckState& st, RecordArg& arg, ChainCursor& chain, Ctx& ctx) noexcept {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return (walk_step<Steps, I>(st, arg, chain, ctx) && ...);
+  }(std::make_index_sequence<std::size(Steps)>{});
 }
 
 }  // namespace tvr

@@ -26,12 +26,7 @@ void append_errors_to_handle(const CheckState& state, CheckHandle* handle,
   for (int i = 0; i < count; ++i) {
     if (handle->errors_used >= handle->error_capacity) return;
     ErrorEntry& entry = handle->errors[handle->errors_used];
-    const char* text = table.text(state.errors[i]);
-    const std::size_t length = std::min<std::size_t>(std::strlen(text), kHandleTextWidth);
-    std::memcpy(entry.block, "DBFE", 4);
-    std::memcpy(entry.block + 4, text, length);
-    std::memset(entry.block + 4 + length, ' ', kHandleTextWidth - length);
-    entry.block[11] = ' ';
+    write_dbfe_block(entry.block, table, state.errors[i]);
     entry.block[TVR_HANDLE_BLOCK_LEN - 1] = '\0';
     entry.value = state.values[i];
     entry.record_number = handle->record_number;

@@ -31,6 +31,7 @@ struct FileContext {};
 
 inline constexpr int kHandleTimestampLen = 16;
 inline constexpr int kHandleTextWidth = 72;
+static_assert(kHandleTextWidth == kEntryTextWidth && TVR_HANDLE_BLOCK_LEN == TVR_DBFE_WIDTH + 1);
 
 }  // namespace tvr
 

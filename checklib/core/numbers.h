@@ -19,13 +19,17 @@ namespace tvr {
 // length 0 (a negative length and a null text read as length 0). A value
 // above INT_MAX (ten or more significant digits) answers INT_MAX: still a
 // number, too large for any rule, and never wrapped. Inline for the fields of
-// up to nine digits (which never reach INT_MAX); longer ones, a null text and
-// a length of 0 or less go to digits_to_int_wide.
+// up to nine digits (which never reach INT_MAX; four to eight in one word);
+// longer ones, a null text and a length of 0 or less go to digits_to_int_wide.
 int digits_to_int_wide(const char* text, int length) noexcept;
 inline int digits_to_int(const char* text, int length) noexcept {
   if (!text || length <= 0 || length > 9) return digits_to_int_wide(text, length);
   if (length == 8) {  // a date field: eight digits at once
     const std::uint64_t w = words::load(text);
+    return words::all_digits(w) ? words::eight_digits_value(w) : -1;
+  }
+  if (length >= 4 && length <= 7) {  // in one word behind leading zeros
+    const std::uint64_t w = words::right_aligned_digits(words::load_short(text, length), length);
     return words::all_digits(w) ? words::eight_digits_value(w) : -1;
   }
   int value = 0;

@@ -197,16 +197,14 @@ class PaddedView {
 // at the end and remaining() is 0 or negative, so no read happens.
 class ChainCursor {
  public:
-  // Without data there are no bytes, whatever the size says.
+  // Without data there are no bytes, whatever the size says: the cursor then
+  // stands on an empty text.
   ChainCursor(const char* data, int size, int start) noexcept
-      : data_(data), size_(data && size > 0 ? size : 0), pos_(start) {}
+      : data_(data ? data : ""), size_(data && size > 0 ? size : 0), pos_(start) {}
 
   int position() const noexcept { return pos_; }
   int remaining() const noexcept { return size_ - pos_; }
-  const char* here() const noexcept {
-    if (!data_) return "";
-    return data_ + (pos_ < 0 ? 0 : (pos_ > size_ ? size_ : pos_));
-  }
+  const char* here() const noexcept { return data_ + (pos_ < 0 ? 0 : (pos_ > size_ ? size_ : pos_)); }
   void advance(int block_length) noexcept { pos_ += block_length; }
   // 1 when every byte from the position to the end is a blank.
   bool rest_blank() const noexcept { return remaining() <= 0 || is_blank(here(), remaining()); }

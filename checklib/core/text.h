@@ -23,17 +23,45 @@ constexpr bool is_digit(unsigned char c) noexcept { return c >= '0' && c <= '9';
 constexpr bool is_digit(char c) noexcept { return is_digit(static_cast<unsigned char>(c)); }
 constexpr bool is_ascii_upper(unsigned char c) noexcept { return c >= 'A' && c <= 'Z'; }
 constexpr bool is_ascii_lower(unsigned char c) noexcept { return c >= 'a' && c <= 'z'; }
-constexpr unsigned char ascii_lower(unsigned char c) noexcept {
+
+// The case foldings below are tables of 256 bytes, built from these rules when
+// the library is compiled: the loops that compare names fold every byte, and a
+// table folds it in one load.
+namespace folding {
+constexpr unsigned char ascii_lower_rule(unsigned char c) noexcept {
   return is_ascii_upper(c) ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
 }
+constexpr unsigned char nocase_rule(unsigned char c, bool latin1) noexcept {
+  if (c >= 0x20 && c <= 0x7E) return ascii_lower_rule(c);
+  if (latin1) return c == 0xC4 ? 0xE4 : c == 0xD6 ? 0xF6 : c == 0xDC ? 0xFC : c;
+  return c == 0x8E ? 0x84 : c == 0x99 ? 0x94 : c == 0x9A ? 0x81 : c;
+}
+struct Table {
+  unsigned char to[256];
+};
+constexpr Table ascii_lower_table() noexcept {
+  Table t{};
+  for (int c = 0; c < 256; ++c) t.to[c] = ascii_lower_rule(static_cast<unsigned char>(c));
+  return t;
+}
+constexpr Table nocase_table(bool latin1) noexcept {
+  Table t{};
+  for (int c = 0; c < 256; ++c) t.to[c] = nocase_rule(static_cast<unsigned char>(c), latin1);
+  return t;
+}
+inline constexpr Table kAsciiLower = ascii_lower_table();
+inline constexpr Table kNocaseLatin1 = nocase_table(true);
+inline constexpr Table kNocaseCp850 = nocase_table(false);
+}  // namespace folding
+
+// A-Z to a-z, every other byte unchanged.
+constexpr unsigned char ascii_lower(unsigned char c) noexcept { return folding::kAsciiLower.to[c]; }
 // The case folding of equal_nocase: printable ASCII to lower case, the capital
 // umlauts of the charset to their small forms (CharsetId 1: 0xC4, 0xD6, 0xDC to
 // 0xE4, 0xF6, 0xFC; any other: 0x8E, 0x99, 0x9A to 0x84, 0x94, 0x81), every
 // other byte unchanged.
 constexpr unsigned char fold_nocase(unsigned char c, int charset) noexcept {
-  if (c >= 0x20 && c <= 0x7E) return ascii_lower(c);
-  if (charset == 1) return c == 0xC4 ? 0xE4 : c == 0xD6 ? 0xF6 : c == 0xDC ? 0xFC : c;
-  return c == 0x8E ? 0x84 : c == 0x99 ? 0x94 : c == 0x9A ? 0x81 : c;
+  return (charset == 1 ? folding::kNocaseLatin1 : folding::kNocaseCp850).to[c];
 }
 
 // ---- runs tested eight bytes at a time ----------------------------------------
@@ -42,20 +70,23 @@ constexpr unsigned char fold_nocase(unsigned char c, int charset) noexcept {
 // check calls them.
 namespace words {
 constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
-constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
-constexpr std::uint64_t kLowNibbles = 0x0F0F0F0F0F0F0F0FULL;
 constexpr std::uint64_t kDigitHigh = 0x3030303030303030ULL;
-constexpr std::uint64_t kSixes = 0x0606060606060606ULL;
 
 inline std::uint64_t load(const char* p) noexcept {
   std::uint64_t w;
   std::memcpy(&w, p, sizeof w);
   return w;
 }
-// Every byte of the word is '0'-'9': high nibble 3, low nibble at most 9 (the
-// low nibble plus 6 stays below 16, so no byte carries into the next).
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+constexpr std::uint64_t kAboveDigits = 0x4646464646464646ULL;  // 0x80 - ':'
+// Every byte of the word is '0'-'9': taking '0' from a byte sets its high bit
+// when it is below '0', adding 0x46 when it is above '9' (and below 0xBA; a
+// byte from 0xBA up has its high bit left after taking '0'). A borrow or carry
+// only moves towards the more significant bytes, so the least significant byte
+// that is no digit always shows, and with all bytes digits nothing borrows or
+// carries.
 constexpr bool all_digits(std::uint64_t w) noexcept {
-  return (w & kHighNibbles) == kDigitHigh && (((w & kLowNibbles) + kSixes) & kHighNibbles) == 0;
+  return (((w - kDigitHigh) | (w + kAboveDigits)) & kHighBits) == 0;
 }
 // The value of a word of eight digits (all_digits), the first byte in memory
 // the most significant digit: the pairs, then the fours, then the halves
@@ -81,20 +112,62 @@ inline int last_nonzero_byte(std::uint64_t w) noexcept {
   else
     return 7 - std::countr_zero(w) / 8;
 }
+inline std::uint32_t load4(const char* p) noexcept {
+  std::uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+inline std::uint16_t load2(const char* p) noexcept {
+  std::uint16_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+// The bytes of a field shorter than a word (0 to 7 bytes) placed in a word as
+// load() would place them, the rest of the word zero. Two overlapping loads of
+// four (or two) bytes cover the field without reading past it: the bytes both
+// loads hold land on the same place, so OR-ing the two is exact. With a
+// constant length (a layout's field) the tests on the length fold away.
+inline std::uint64_t load_short(const char* p, int length) noexcept {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (length >= 4) return load4(p) | (std::uint64_t{load4(p + length - 4)} << (8 * (length - 4)));
+    if (length >= 2) return load2(p) | (std::uint64_t{load2(p + length - 2)} << (8 * (length - 2)));
+    return length == 1 ? static_cast<unsigned char>(p[0]) : 0;
+  } else {
+    std::uint64_t w = 0;
+    for (int i = 0; i < length; ++i) w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (56 - 8 * i);
+    return w;
+  }
+}
+// A short word of `length` (1 to 7) bytes (load_short) moved to the end of a
+// word of eight behind leading '0's: the same digits as eight (for
+// eight_digits_value), and no digit test passes that failed before.
+inline std::uint64_t right_aligned_digits(std::uint64_t w, int length) noexcept {
+  if constexpr (std::endian::native == std::endian::little)
+    return (w << (8 * (8 - length))) | (kDigitHigh >> (8 * length));
+  else
+    return (w >> (8 * (8 - length))) | (kDigitHigh << (8 * length));
+}
+// The bits of the first `length` bytes (0 to 7) of a word as load() places them.
+constexpr std::uint64_t short_mask(int length) noexcept {
+  if constexpr (std::endian::native == std::endian::little)
+    return (std::uint64_t{1} << (8 * length)) - 1;
+  else
+    return length == 0 ? 0 : ~std::uint64_t{0} << (64 - 8 * length);
+}
 }  // namespace words
 
 // ---- whole-field predicates (length 0 gives 1) -----------------------------
 // A field of eight bytes or more is read in words, the last word overlapping
-// the one before it, so that no byte is read past the field.
+// the one before it, so that no byte is read past the field; a shorter one in
+// one word of its own bytes (load_short) with the rest filled to pass.
 inline int is_blank(const char* text, int length) noexcept {
   if (length >= 8) {
     for (int i = 0; i + 8 < length; i += 8)
       if (words::load(text + i) != words::kBlanks) return 0;
     return words::load(text + length - 8) == words::kBlanks ? 1 : 0;
   }
-  for (int i = 0; i < length; ++i)
-    if (text[i] != ' ') return 0;
-  return 1;
+  if (length >= 2) return words::load_short(text, length) == (words::kBlanks & words::short_mask(length)) ? 1 : 0;
+  return length <= 0 || text[0] == ' ' ? 1 : 0;
 }
 inline int is_numeric(const char* text, int length) noexcept {
   if (length >= 8) {
@@ -102,6 +175,9 @@ inline int is_numeric(const char* text, int length) noexcept {
       if (!words::all_digits(words::load(text + i))) return 0;
     return words::all_digits(words::load(text + length - 8)) ? 1 : 0;
   }
+  // One or two bytes are as cheap one by one.
+  if (length >= 3)
+    return words::all_digits(words::load_short(text, length) | (words::kDigitHigh & ~words::short_mask(length))) ? 1 : 0;
   for (int i = 0; i < length; ++i)
     if (!is_digit(text[i])) return 0;
   return 1;
@@ -168,15 +244,23 @@ char* copy_blank_padded(const char* source, int source_length, char* destination
                         int width) noexcept;
 // The width less the trailing blanks (0 for a blank field).
 inline int trimmed_length(const char* text, int width) noexcept {
-  while (width >= 8) {
+  if (width >= 8) {
     // The bytes that are no blank are the non-zero bytes of the difference;
     // the highest of them (the last byte in the field) ends the text.
-    const std::uint64_t others = words::load(text + width - 8) ^ words::kBlanks;
-    if (others != 0) return width - 8 + words::last_nonzero_byte(others) + 1;
-    width -= 8;
+    while (width > 8) {
+      const std::uint64_t others = words::load(text + width - 8) ^ words::kBlanks;
+      if (others != 0) return width - 8 + words::last_nonzero_byte(others) + 1;
+      width -= 8;
+    }
+    // One to eight bytes left: the field's first word holds them, and behind
+    // them only the blanks just tested.
+    const std::uint64_t others = words::load(text) ^ words::kBlanks;
+    return others != 0 ? words::last_nonzero_byte(others) + 1 : 0;
   }
-  while (width > 0 && text[width - 1] == ' ') --width;
-  return width < 0 ? 0 : width;
+  if (width <= 0) return 0;
+  // A short field, the same way in one word of its own bytes.
+  const std::uint64_t others = (words::load_short(text, width) ^ words::kBlanks) & words::short_mask(width);
+  return others != 0 ? words::last_nonzero_byte(others) + 1 : 0;
 }
 // 1 when at least 4 bytes remain and they are the 4-character block id.
 int starts_with_block_id(const char* id, const char* text, int remaining) noexcept;

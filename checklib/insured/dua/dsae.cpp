@@ -298,7 +298,7 @@ int check_dua_dsae(CheckState& st, const char* record, int* length, int sender_k
   if (!holds_announced_blocks(arg, kDsaeLength, announced)) TVR_RECORD(st, DSAE910);
 
   ChainCursor chain(arg.data, arg.given, kDsaeLength);
-  if (!walk_chain(st, arg, chain, kDsaeChain, c)) return st.count;
+  if (!walk_chain<kDsaeChain>(st, arg, chain, c)) return st.count;
   return check_dbfe_blocks_and_tail(st, arg, chain, c.fehler_kz, c.fehler_anzahl, kDbfeCodes, DSAE910);
 }
 

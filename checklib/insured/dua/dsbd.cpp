@@ -435,7 +435,7 @@ int check_dua_dsbd(CheckState& st, const char* record, int* length, int sender_k
   if (!holds_announced_blocks(arg, kDsbdLength, announced_minimum(c))) TVR_RECORD(st, DSBD910);
 
   ChainCursor chain(arg.data, arg.given, kDsbdLength);
-  if (!walk_chain(st, arg, chain, kDsbdChain, c)) return st.count;
+  if (!walk_chain<kDsbdChain>(st, arg, chain, c)) return st.count;
   return check_dbfe_blocks_and_tail(st, arg, chain, c.fehler_kz, c.fehler_anzahl, kDbfeCodes, DSBD910);
 }
 

@@ -322,7 +322,7 @@ int check_dua_dskk(CheckState& st, const char* record, int* length, int sender_k
   if (ends_as_shortened_record(st, arg, kDskkLength, any_block_announced(c), DSKK910)) return st.count;
 
   ChainCursor chain(arg.data, arg.given, kDskkLength);
-  if (!walk_chain(st, arg, chain, kDskkChain, c)) return st.count;
+  if (!walk_chain<kDskkChain>(st, arg, chain, c)) return st.count;
   return check_dbfe_blocks_and_tail(st, arg, chain, c.fehler_kz, c.fehler_anzahl, kDbfeCodes, DSKK910);
 }
 

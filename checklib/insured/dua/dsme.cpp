@@ -85,8 +85,8 @@ int walk_dbme(CheckState& st, const char* b, int r, DsmeContext& c, int* len) no
   *len = c.version <= 2 ? kDbmeShortLength : kDbmeLongLength;
   return check_dua_dbme(st, b, r, c);
 }
-// The person blocks read the record's values through their own context; DBNA
-// and DBGB hand theirs back.
+// The person blocks read the record's values through their own context, filled
+// once before the chain; DBNA and DBGB hand theirs back.
 PersonContext person_context(const DsmeContext& c) noexcept {
   PersonContext p;
   p.sender_kind = c.sender_kind;
@@ -102,29 +102,23 @@ PersonContext person_context(const DsmeContext& c) noexcept {
   p.birth_place_given = c.dbgb_place_given;
   return p;
 }
-void take_back(DsmeContext& c, const PersonContext& p) noexcept {
-  c.first_name_plus = p.first_name_plus;
-  c.dbgb_birth_date = p.birth_date;
-  c.dbgb_place_given = p.birth_place_given;
-}
 
 int walk_dbna(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
   *len = kDbnaLength;
-  PersonContext p = person_context(c);
-  const int rc = check_dua_dbna(st, b, r, p);
-  take_back(c, p);
+  const int rc = check_dua_dbna(st, b, r, c.person);
+  c.first_name_plus = c.person.first_name_plus;
   return rc;
 }
 int walk_dbgb(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
   *len = kDbgbLength;
-  PersonContext p = person_context(c);
-  const int rc = check_dua_dbgb(st, b, r, p);
-  take_back(c, p);
+  const int rc = check_dua_dbgb(st, b, r, c.person);
+  c.dbgb_birth_date = c.person.birth_date;
+  c.dbgb_place_given = c.person.birth_place_given;
   return rc;
 }
 int walk_dban(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
   *len = kDbanLength;
-  return check_dua_dban(st, b, r, person_context(c));
+  return check_dua_dban(st, b, r, c.person);
 }
 int walk_dbuv(CheckState& st, const char* b, int r, DsmeContext& c, int* len) noexcept {
   int count = 0;
@@ -220,8 +214,9 @@ int check_dua_dsme(CheckState& st, const char* record, int* length, int sender_k
   // Without DBME the side value stands alone.
   if (c.me == 0 && c.side_value == 1 && st.last_error() != DSME248 && !c.dasbv) TVR_RECORD(st, DSME248);
 
+  c.person = person_context(c);
   ChainCursor chain(arg.data, arg.given, full);
-  if (!walk_chain(st, arg, chain, kDsmeChain, c)) return st.count;
+  if (!walk_chain<kDsmeChain>(st, arg, chain, c)) return st.count;
   return check_dbfe_blocks_and_tail(st, arg, chain, c.fehler_kz, c.fehler_anzahl, kDbfeCodes, DSME910);
 }
 

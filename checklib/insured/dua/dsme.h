@@ -159,6 +159,10 @@ struct DsmeContext {
   int dbgb_place_given = -1; // DBGB: GB-ORT given (1), blank (0), no DBGB (-1)
   int dbkv_long_form = 0;
   int dbbf_count = 0;        // DBBF: its entries
+
+  // What DBNA, DBGB and DBAN read of the record and hand on to each other,
+  // filled once when the chain starts.
+  PersonContext person;
 };
 
 // A cancellation mark (KENNZ-STORNO and its like): "J" 1, "N" 0, anything else -1.

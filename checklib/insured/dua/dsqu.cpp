@@ -296,7 +296,7 @@ int check_dua_dsqu(CheckState& st, const char* record, int* length, int sender_k
   if (ends_as_shortened_record(st, arg, kDsquLength, c.dbqd || c.dbqk || c.dbqv, DSQUv55)) return st.count;
 
   ChainCursor chain(arg.data, arg.given, kDsquLength);
-  if (!walk_chain(st, arg, chain, kDsquChain, c)) return st.count;
+  if (!walk_chain<kDsquChain>(st, arg, chain, c)) return st.count;
   return check_dbfe_blocks_and_tail(st, arg, chain, c.fehler_kz, c.fehler_anzahl, kDbfeCodes, DSQUv55);
 }
 

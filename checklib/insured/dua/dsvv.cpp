@@ -227,7 +227,7 @@ int check_dua_dsvv(CheckState& st, const char* record, int* length, int sender_k
   c.person.gd = 0;
   c.person.blank_place_passes = true;
   ChainCursor chain(arg.data, arg.given, kDsvvLength);
-  if (!walk_chain(st, arg, chain, kDsvvChain, c)) return st.count;
+  if (!walk_chain<kDsvvChain>(st, arg, chain, c)) return st.count;
   return check_dbfe_blocks_and_tail(st, arg, chain, c.fehler_kz, c.fehler_anzahl, kDbfeCodes, DSVV910);
 }
 

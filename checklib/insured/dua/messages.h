@@ -10,6 +10,7 @@
 namespace tvr::dua {
 
 #define TVR_MESSAGES_DEF "insured/dua/messages.def"
+#define TVR_MESSAGES_WITH_ENTRY_TEXTS
 #include "core/message_table.inc"
 
 // The table's size and the first error number of each record and block.
