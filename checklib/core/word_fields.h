@@ -14,8 +14,13 @@
 namespace tvr {
 namespace words {
 
-// The word with every digit byte '0'-'9' zero and every other byte non-zero
-// (the same nibble test as all_digits, byte by byte).
+constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+constexpr std::uint64_t kLowNibbles = 0x0F0F0F0F0F0F0F0FULL;
+constexpr std::uint64_t kSixes = 0x0606060606060606ULL;
+
+// The word with every digit byte '0'-'9' zero and every other byte non-zero,
+// byte by byte: the high nibble must be 3 and the low one below 10 (adding 6
+// leaves it below 16). Unlike all_digits, every byte answers for itself.
 constexpr std::uint64_t non_digit_bytes(std::uint64_t w) noexcept {
   return ((w & kHighNibbles) ^ kDigitHigh) | (((w & kLowNibbles) + kSixes) & kHighNibbles);
 }
