@@ -1,9 +1,9 @@
 // Field tests eight bytes at a time for the hot paths of the record checks,
 // where text.h's general loops cost more than the field's shape needs.
 //
-// Short fields are read with two overlapping 4-byte loads, long blank runs
-// (adjacent reserve areas) and reference characters are tested with one branch
-// per field; each answers exactly what the plain form in text.h answers.
+// Long blank runs (adjacent reserve areas) and reference characters are tested
+// with one branch per field; each answers exactly what the plain form in text.h
+// answers.
 // Most names, places and streets are plain ASCII letters followed by blanks:
 // such a text needs none of the rules about neighbouring characters, so one
 // run over the field's words settles both its length and its summary.
@@ -19,22 +19,6 @@
 #include "core/text.h"
 
 namespace tvr::scan {
-
-inline std::uint32_t load4(const char* p) noexcept {
-  std::uint32_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-constexpr std::uint32_t kBlanks4 = 0x20202020U;
-
-// is_blank for a field of 1 to 8 bytes: from 4 bytes on two 4-byte loads,
-// the second overlapping the first, so none reads past the field.
-inline bool blank_short(const char* p, int length) noexcept {
-  if (length >= 4) return load4(p) == kBlanks4 && load4(p + length - 4) == kBlanks4;
-  for (int i = 0; i < length; ++i)
-    if (p[i] != ' ') return false;
-  return true;
-}
 
 // is_blank for a run of 8 bytes or more (several adjacent fields): the words'
 // differences from blanks gathered, one test at the end (a loop the compiler

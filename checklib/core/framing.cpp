@@ -4,7 +4,6 @@
 
 #include "core/betriebsnummer.h"
 #include "core/dates.h"
-#include "core/field_scan.h"
 #include "core/numbers.h"
 #include "core/text.h"
 
@@ -87,7 +86,7 @@ NumberField read_number_field(const char* field, int date) noexcept {
   NumberField number{};
   number.value = parse_sender_number(field, 8);
   number.a_number = date >= kANumberDate && field[0] == 'A';
-  number.tail_blank = scan::blank_short(field + 8, 7);
+  number.tail_blank = is_blank(field + 8, 7) != 0;
   return number;
 }
 

@@ -21,21 +21,6 @@ namespace {
 
 std::vector<char> field(int length, char fill) { return std::vector<char>(static_cast<std::size_t>(length), fill); }
 
-TEST(FieldScan, ShortBlankFieldsMatchTheByteLoop) {
-  for (int length = 0; length <= 8; ++length) {
-    SCOPED_TRACE(length);
-    std::vector<char> blanks = field(length, ' ');
-    EXPECT_TRUE(scan::blank_short(blanks.data(), length));
-    for (int at = 0; at < length; ++at) {
-      for (int b = 0; b < 256; ++b) {
-        std::vector<char> f = blanks;
-        f[static_cast<std::size_t>(at)] = static_cast<char>(b);
-        ASSERT_EQ(scan::blank_short(f.data(), length), is_blank(f.data(), length) != 0) << at << " " << b;
-      }
-    }
-  }
-}
-
 TEST(FieldScan, BlankRunsMatchTheWordLoop) {
   for (int length = 8; length <= 210; ++length) {
     SCOPED_TRACE(length);

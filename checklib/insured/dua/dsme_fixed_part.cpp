@@ -47,7 +47,7 @@ constexpr bool is_placeholder_bbnr(int number) noexcept {
 
 // The seven blanks behind the eight characters of a number field.
 inline bool number_tail_blank(FieldBytes field) noexcept {
-  return scan::blank_short(field.part(kNumberField.tail), kNumberField.tail.width);
+  return is_blank(field.part(kNumberField.tail), kNumberField.tail.width) != 0;
 }
 
 // A sender or receiver number field whose eight characters were read as a
@@ -771,7 +771,7 @@ inline bool blank_run(const DsmeView& rec, Field first, Field last) noexcept {
 }
 
 // A field of up to eight bytes is blank.
-inline bool blank_short(FieldBytes field) noexcept { return scan::blank_short(field, field.width); }
+inline bool blank_short(FieldBytes field) noexcept { return is_blank(field, field.width) != 0; }
 
 // All 20 bytes of a stamp are '0'.
 inline bool all_zeros(FieldBytes stamp) noexcept {
