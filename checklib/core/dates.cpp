@@ -19,20 +19,6 @@ int month_length(int year, int month) noexcept {
   return (m == 2 && is_leap_year(year)) ? 29 : kMonthLength[m - 1];
 }
 
-// Same day, month moved by delta (-12 < delta < 12), year carried.
-int shift_months(int date, int delta) noexcept {
-  int year = year_of(date);
-  int month = month_of(date) + delta;
-  if (month > 12) {
-    month -= 12;
-    ++year;
-  } else if (month < 1) {
-    month += 12;
-    --year;
-  }
-  return make_date(year, month, day_of(date));
-}
-
 // The last day of the month `delta` months after the date's month (a month
 // below 1 counts as January).
 int month_end_after(int date, int delta) noexcept {
@@ -137,13 +123,13 @@ int date_plus_31_days(int date) noexcept {
   return date;
 }
 
-int date_plus_1_month(int date) noexcept { return shift_months(date, 1); }
-int date_plus_2_months(int date) noexcept { return shift_months(date, 2); }
-int date_plus_3_months(int date) noexcept { return shift_months(date, 3); }
-int date_minus_1_month(int date) noexcept { return shift_months(date, -1); }
-int date_minus_2_months(int date) noexcept { return shift_months(date, -2); }
-int date_minus_3_months(int date) noexcept { return shift_months(date, -3); }
-int date_minus_6_months(int date) noexcept { return shift_months(date, -6); }
+int date_plus_1_month(int date) noexcept { return months_later(date, 1); }
+int date_plus_2_months(int date) noexcept { return months_later(date, 2); }
+int date_plus_3_months(int date) noexcept { return months_later(date, 3); }
+int date_minus_1_month(int date) noexcept { return months_later(date, -1); }
+int date_minus_2_months(int date) noexcept { return months_later(date, -2); }
+int date_minus_3_months(int date) noexcept { return months_later(date, -3); }
+int date_minus_6_months(int date) noexcept { return months_later(date, -6); }
 
 int month_end_plus_1_month(int date) noexcept { return month_end_after(date, 1); }
 int month_end_plus_3_months(int date) noexcept { return month_end_after(date, 3); }

@@ -68,6 +68,17 @@ constexpr int make_date(int year, int month, int day) noexcept {
   return year * 10000 + month * 100 + day;
 }
 
+// The date `months` months later (-12 < months < 12; negative: earlier), its
+// day kept (not clamped to the month's length), in a few additions: the month
+// moves by the hundreds, and a month run past December or before January
+// carries into the year.
+constexpr int months_later(int date, int months) noexcept {
+  constexpr int kYearCarry = 10000 - 12 * 100;  // December + 1 is January of the next year
+  const int month = month_of(date) + months;
+  const int carry = month > 12 ? kYearCarry : (month < 1 ? -kYearCarry : 0);
+  return date + 100 * months + carry;
+}
+
 // ---- date offsets ----------------------------------------------------------
 int date_plus_1_day(int date) noexcept;
 int date_plus_31_days(int date) noexcept;

@@ -13,7 +13,6 @@
 
 #include "core/dates.h"
 #include "core/keys.h"
-#include "core/month_shift.h"
 #include "core/numbers.h"
 #include "core/tables/beitragsgruppe.h"
 #include "core/tables/beitragsgruppe_personengruppe.h"
@@ -192,19 +191,33 @@ TEST(WordFields, ValidYmdDateAgreesWithParseDate) {
   }
 }
 
-TEST(MonthShift, AgreesWithTheDateHelpersOnEveryMonthAndDay) {
+// The month shift by year and month apart, as a date is written JJJJMMTT.
+int shifted_by_parts(int date, int delta) {
+  int year = year_of(date);
+  int month = month_of(date) + delta;
+  if (month > 12) {
+    month -= 12;
+    ++year;
+  } else if (month < 1) {
+    month += 12;
+    --year;
+  }
+  return make_date(year, month, day_of(date));
+}
+
+TEST(MonthShift, AgreesWithTheShiftByYearAndMonthOnEveryMonthAndDay) {
   for (int year : {-1, 0, 1, 1850, 1999, 2019, 9999}) {
     for (int month = -13; month <= 113; ++month) {
       for (int day : {-1, 0, 1, 15, 28, 29, 31, 99}) {
         const int date = year * 10000 + month * 100 + day;
-        ASSERT_EQ(months_later(date, 1), date_plus_1_month(date)) << date;
-        ASSERT_EQ(months_later(date, 2), date_plus_2_months(date)) << date;
-        ASSERT_EQ(months_later(date, -2), date_minus_2_months(date)) << date;
+        for (int delta = -11; delta <= 11; ++delta) ASSERT_EQ(months_later(date, delta), shifted_by_parts(date, delta)) << date << " " << delta;
+        ASSERT_EQ(date_plus_1_month(date), shifted_by_parts(date, 1)) << date;
+        ASSERT_EQ(date_minus_6_months(date), shifted_by_parts(date, -6)) << date;
       }
     }
   }
   for (int date = -3000000; date <= 3000000; date += 7)
-    ASSERT_EQ(months_later(date, 2), date_plus_2_months(date)) << date;
+    ASSERT_EQ(months_later(date, 2), shifted_by_parts(date, 2)) << date;
 }
 
 }  // namespace

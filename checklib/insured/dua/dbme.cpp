@@ -13,7 +13,6 @@
 #include "core/dates.h"
 #include "core/framing.h"
 #include "core/keys.h"
-#include "core/month_shift.h"
 #include "core/numbers.h"
 #include "core/record_view.h"
 #include "core/tables/code_bitmap.h"
