@@ -129,9 +129,9 @@ bool is_no_abode(const char* country, int length) noexcept {
 bool is_german_postcode(const PaddedView<10>& pc) noexcept {
   const std::uint64_t head = words::load(pc.at(0));
   const std::uint64_t tail = words::load(pc.at(2));
-  const std::uint64_t digits = scan::first_bytes(5);
+  const std::uint64_t digits = words::first_bytes(5);
   const bool five_digits = words::all_digits((head & digits) | (words::kDigitHigh & ~digits));
-  const bool blanks = ((tail & ~scan::first_bytes(3)) | (words::kBlanks & scan::first_bytes(3))) == words::kBlanks;
+  const bool blanks = ((tail & ~words::first_bytes(3)) | (words::kBlanks & words::first_bytes(3))) == words::kBlanks;
   return five_digits && blanks && !(pc.ch(0) == '0' && pc.ch(1) == '0');
 }
 

@@ -49,7 +49,7 @@ inline bool reference_chars(const char* p, int width) noexcept {
   return ok != 0;
 }
 
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+using words::kHighBits;
 constexpr std::uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7FULL;
 constexpr std::uint64_t kCaseBits = 0x2020202020202020ULL;
 
@@ -62,21 +62,6 @@ constexpr std::uint64_t ascii_letter_bits(std::uint64_t w) noexcept {
   const std::uint64_t from_a = folded + 0x1F1F1F1F1F1F1F1FULL;
   const std::uint64_t past_z = folded + 0x0505050505050505ULL;
   return from_a & ~past_z & ~w & kHighBits;
-}
-
-// The high bits of the first k bytes of a word as loaded from memory (0 <= k < 8).
-constexpr std::uint64_t first_bytes_high_bits_or_none(int k) noexcept {
-  if (k == 0) return 0;
-  if constexpr (std::endian::native == std::endian::little)
-    return kHighBits & ((std::uint64_t{1} << (8 * k)) - 1);
-  else
-    return kHighBits & ~((std::uint64_t{1} << (8 * (8 - k))) - 1);
-}
-
-// All bits of the first k bytes of a word as loaded from memory (0 <= k < 8).
-constexpr std::uint64_t first_bytes(int k) noexcept {
-  const std::uint64_t high = first_bytes_high_bits_or_none(k);
-  return (high >> 7) * 0xFF;
 }
 
 // The index of the first byte (in memory order) whose high bit is set in a
@@ -112,7 +97,7 @@ template <std::uint64_t (*Marks)(std::uint64_t)>
     // The last word: its first 8 - (width - i) bytes are marked already.
     const int skip = 8 - (width - i);
     const std::uint64_t others =
-        (Marks(words::load(text + width - 8)) ^ kHighBits) & ~first_bytes_high_bits_or_none(skip);
+        (Marks(words::load(text + width - 8)) ^ kHighBits) & ~(kHighBits & words::first_bytes(skip));
     return others != 0 ? width - 8 + first_marked_byte(others) : width;
   }
   for (; i < width; ++i) {

@@ -29,7 +29,7 @@ inline int digits_to_int(const char* text, int length) noexcept {
     return words::all_digits(w) ? words::eight_digits_value(w) : -1;
   }
   if (length >= 4 && length <= 7) {  // in one word behind leading zeros
-    const std::uint64_t w = words::right_aligned_digits(words::load_short(text, length), length);
+    const std::uint64_t w = words::digits_to_end(words::load_short(text, length), length);
     return words::all_digits(w) ? words::eight_digits_value(w) : -1;
   }
   int value = 0;

@@ -138,21 +138,25 @@ inline std::uint64_t load_short(const char* p, int length) noexcept {
     return w;
   }
 }
-// A short word of `length` (1 to 7) bytes (load_short) moved to the end of a
-// word of eight behind leading '0's: the same digits as eight (for
-// eight_digits_value), and no digit test passes that failed before.
-inline std::uint64_t right_aligned_digits(std::uint64_t w, int length) noexcept {
+// The bits of the first n bytes (0-8) of a word as load() places them.
+constexpr std::uint64_t first_bytes(int n) noexcept {
+  if (n >= 8) return ~std::uint64_t{0};
+  if (n <= 0) return 0;
   if constexpr (std::endian::native == std::endian::little)
-    return (w << (8 * (8 - length))) | (kDigitHigh >> (8 * length));
+    return (std::uint64_t{1} << (8 * n)) - 1;
   else
-    return (w >> (8 * (8 - length))) | (kDigitHigh << (8 * length));
+    return ~(~std::uint64_t{0} >> (8 * n));
 }
-// The bits of the first `length` bytes (0 to 7) of a word as load() places them.
-constexpr std::uint64_t short_mask(int length) noexcept {
+// The first n bytes (1-8) of the word moved to its last n bytes behind
+// leading '0's: a word of eight digits with the same value when the n bytes
+// are digits (for eight_digits_value), and no digit test passes that failed
+// before. The bytes after the first n may be anything.
+constexpr std::uint64_t digits_to_end(std::uint64_t w, int n) noexcept {
+  if (n >= 8) return w;
   if constexpr (std::endian::native == std::endian::little)
-    return (std::uint64_t{1} << (8 * length)) - 1;
+    return (w << (8 * (8 - n))) | (kDigitHigh >> (8 * n));
   else
-    return length == 0 ? 0 : ~std::uint64_t{0} << (64 - 8 * length);
+    return (w >> (8 * (8 - n))) | (kDigitHigh << (8 * n));
 }
 }  // namespace words
 
@@ -166,7 +170,7 @@ inline int is_blank(const char* text, int length) noexcept {
       if (words::load(text + i) != words::kBlanks) return 0;
     return words::load(text + length - 8) == words::kBlanks ? 1 : 0;
   }
-  if (length >= 2) return words::load_short(text, length) == (words::kBlanks & words::short_mask(length)) ? 1 : 0;
+  if (length >= 2) return words::load_short(text, length) == (words::kBlanks & words::first_bytes(length)) ? 1 : 0;
   return length <= 0 || text[0] == ' ' ? 1 : 0;
 }
 inline int is_numeric(const char* text, int length) noexcept {
@@ -177,7 +181,7 @@ inline int is_numeric(const char* text, int length) noexcept {
   }
   // One or two bytes are as cheap one by one.
   if (length >= 3)
-    return words::all_digits(words::load_short(text, length) | (words::kDigitHigh & ~words::short_mask(length))) ? 1 : 0;
+    return words::all_digits(words::load_short(text, length) | (words::kDigitHigh & ~words::first_bytes(length))) ? 1 : 0;
   for (int i = 0; i < length; ++i)
     if (!is_digit(text[i])) return 0;
   return 1;
@@ -259,7 +263,7 @@ inline int trimmed_length(const char* text, int width) noexcept {
   }
   if (width <= 0) return 0;
   // A short field, the same way in one word of its own bytes.
-  const std::uint64_t others = (words::load_short(text, width) ^ words::kBlanks) & words::short_mask(width);
+  const std::uint64_t others = (words::load_short(text, width) ^ words::kBlanks) & words::first_bytes(width);
   return others != 0 ? words::last_nonzero_byte(others) + 1 : 0;
 }
 // 1 when at least 4 bytes remain and they are the 4-character block id.

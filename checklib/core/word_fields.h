@@ -25,27 +25,6 @@ constexpr std::uint64_t non_digit_bytes(std::uint64_t w) noexcept {
   return ((w & kHighNibbles) ^ kDigitHigh) | (((w & kLowNibbles) + kSixes) & kHighNibbles);
 }
 
-// The first n bytes (0-8) of a word as loaded from memory.
-constexpr std::uint64_t first_bytes(int n) noexcept {
-  if (n >= 8) return ~std::uint64_t{0};
-  if (n <= 0) return 0;
-  if constexpr (std::endian::native == std::endian::little)
-    return (std::uint64_t{1} << (8 * n)) - 1;
-  else
-    return ~(~std::uint64_t{0} >> (8 * n));
-}
-
-// The first n bytes (1-8) of the word moved to its last n bytes, '0' in front:
-// a word of eight digits with the same value when the n bytes are digits.
-constexpr std::uint64_t digits_to_end(std::uint64_t w, int n) noexcept {
-  const std::uint64_t field = w & first_bytes(n);
-  const int shift = 8 * (8 - n);
-  if constexpr (std::endian::native == std::endian::little)
-    return (field << shift) | (kDigitHigh & first_bytes(8 - n));
-  else
-    return (field >> shift) | (kDigitHigh & first_bytes(8 - n));
-}
-
 }  // namespace words
 
 // The value of the n-digit field at p (1 <= n <= 8), -1 when one of its bytes

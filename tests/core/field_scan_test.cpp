@@ -142,7 +142,7 @@ TEST(FieldScan, LetterBitsMarkExactlyTheAsciiLettersOfAWord) {
       const std::uint64_t bits = scan::ascii_letter_bits(words::load(reinterpret_cast<const char*>(bytes)));
       const bool letter = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
       // The only byte that may be no letter is the one at `at`.
-      const std::uint64_t others = bits ^ scan::kHighBits;
+      const std::uint64_t others = bits ^ words::kHighBits;
       if (letter) {
         EXPECT_EQ(others, 0u) << byte;
       } else {
@@ -156,9 +156,9 @@ TEST(FieldScan, LetterBitsMarkExactlyTheAsciiLettersOfAWord) {
 TEST(FieldScan, FirstBytesMaskTheBytesAtTheLowestAddresses) {
   const char bytes[8] = {'1', '2', '3', '4', '5', '6', '7', '8'};
   const std::uint64_t w = words::load(bytes);
-  for (int k = 0; k < 8; ++k) {
+  for (int k = 0; k <= 8; ++k) {
     char kept[8];
-    const std::uint64_t masked = w & scan::first_bytes(k);
+    const std::uint64_t masked = w & words::first_bytes(k);
     std::memcpy(kept, &masked, sizeof kept);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(kept[i], i < k ? bytes[i] : '\0') << k << " " << i;
   }

@@ -98,7 +98,7 @@ TEST(ShortWords, TheShortWordHoldsTheFieldsBytesAndZeros) {
     std::uint64_t expected = 0;
     std::memcpy(&expected, text, static_cast<std::size_t>(length));
     EXPECT_EQ(words::load_short(text, length), expected) << length;
-    EXPECT_EQ(words::load(text) & words::short_mask(length), expected) << length;
+    EXPECT_EQ(words::load(text) & words::first_bytes(length), expected) << length;
   }
 }
 
