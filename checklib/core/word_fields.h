@@ -5,24 +5,19 @@
 #ifndef TVR_CORE_WORD_FIELDS_H
 #define TVR_CORE_WORD_FIELDS_H
 
-#include <bit>
 #include <cstdint>
 
 #include "core/dates.h"
+#include "core/field_scan.h"
 #include "core/text.h"
 
 namespace tvr {
 namespace words {
 
-constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
-constexpr std::uint64_t kLowNibbles = 0x0F0F0F0F0F0F0F0FULL;
-constexpr std::uint64_t kSixes = 0x0606060606060606ULL;
-
-// The word with every digit byte '0'-'9' zero and every other byte non-zero,
-// byte by byte: the high nibble must be 3 and the low one below 10 (adding 6
-// leaves it below 16). Unlike all_digits, every byte answers for itself.
+// The high bit of every byte of the word that is no digit '0'-'9' (each byte
+// answers for itself, unlike all_digits): 0 when all eight are digits.
 constexpr std::uint64_t non_digit_bytes(std::uint64_t w) noexcept {
-  return ((w & kHighNibbles) ^ kDigitHigh) | (((w & kLowNibbles) + kSixes) & kHighNibbles);
+  return kHighBits & ~scan::ascii_digit_bits(w);
 }
 
 }  // namespace words
