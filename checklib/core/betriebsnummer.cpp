@@ -133,12 +133,8 @@ BetriebsnummerPrefix betriebsnummer_prefix_rule(int number, int mode, int date) 
 }
 
 BetriebsnummerResult check_betriebsnummer(int number, int mode, int date) noexcept {
-  switch (betriebsnummer_prefix_rule(number, mode, date)) {
-    case BetriebsnummerPrefix::refused: return BetriebsnummerResult::refused;
-    case BetriebsnummerPrefix::valid: return BetriebsnummerResult::valid;
-    case BetriebsnummerPrefix::check_digit: break;
-  }
-  return check_digit_matches<8>(number) ? BetriebsnummerResult::valid : BetriebsnummerResult::check_digit;
+  const BetriebsnummerPrefix prefix = betriebsnummer_prefix_rule(number, mode, date);
+  return betriebsnummer_result(prefix, prefix == BetriebsnummerPrefix::check_digit && check_digit_matches<8>(number));
 }
 
 int parse_sender_number(const char* text, int length) noexcept {

@@ -37,6 +37,16 @@ enum class BetriebsnummerPrefix : int {
   check_digit,  // the check digit decides
 };
 BetriebsnummerPrefix betriebsnummer_prefix_rule(int number, int mode, int date) noexcept;
+// The result once the prefix rule has spoken: where it leaves the number to its
+// check digit, whether that holds decides.
+constexpr BetriebsnummerResult betriebsnummer_result(BetriebsnummerPrefix prefix, bool check_digit_holds) noexcept {
+  switch (prefix) {
+    case BetriebsnummerPrefix::refused: return BetriebsnummerResult::refused;
+    case BetriebsnummerPrefix::valid: return BetriebsnummerResult::valid;
+    case BetriebsnummerPrefix::check_digit: break;
+  }
+  return check_digit_holds ? BetriebsnummerResult::valid : BetriebsnummerResult::check_digit;
+}
 
 // The check digit rule of the Betriebsnummer on its eight digit characters
 // (the text must hold eight digits): the digits at odd places count once,
@@ -64,12 +74,7 @@ struct BetriebsnummerText {
   // check_betriebsnummer(value, mode, date), refused when not eight digits.
   BetriebsnummerResult judged(int mode, int date) const noexcept {
     if (!digits()) return BetriebsnummerResult::refused;
-    switch (betriebsnummer_prefix_rule(value, mode, date)) {
-      case BetriebsnummerPrefix::refused: return BetriebsnummerResult::refused;
-      case BetriebsnummerPrefix::valid: return BetriebsnummerResult::valid;
-      case BetriebsnummerPrefix::check_digit: break;
-    }
-    return check_digit ? BetriebsnummerResult::valid : BetriebsnummerResult::check_digit;
+    return betriebsnummer_result(betriebsnummer_prefix_rule(value, mode, date), check_digit);
   }
   bool valid(int mode, int date) const noexcept { return judged(mode, date) == BetriebsnummerResult::valid; }
 };
