@@ -124,21 +124,13 @@ PlaceDigits allowed_digits(int date) noexcept {
   return kDigitStretches.stretch[i].allowed;
 }
 
-// The Personengruppen are three-digit codes: the first fit row of each (its
-// index plus 1; 0 where the group has no row), built from the fit table.
+// The Personengruppen are three-digit codes: the first row of each in the fit
+// table and in the list of groups.
 constexpr int kPersonengruppeCodes = 1000;
-
-consteval std::array<unsigned char, kPersonengruppeCodes> first_fit_rows() {
-  static_assert(tables::kBeitragsgruppeFits.size() < 255);
-  std::array<unsigned char, kPersonengruppeCodes> first{};
-  for (std::size_t i = tables::kBeitragsgruppeFits.size(); i-- > 0;) {
-    const int group = tables::kBeitragsgruppeFits[i].personengruppe;
-    if (group < 0 || group >= kPersonengruppeCodes) throw "Personengruppe outside 0-999";
-    first[static_cast<std::size_t>(group)] = static_cast<unsigned char>(i + 1);
-  }
-  return first;
-}
-constexpr std::array<unsigned char, kPersonengruppeCodes> kFirstFitRow = first_fit_rows();
+constexpr auto kFirstFitRow =
+    tables::first_rows_by_code<kPersonengruppeCodes>(tables::kBeitragsgruppeFits, &tables::BeitragsgruppeFit::personengruppe);
+constexpr auto kPersonengruppeRow = tables::first_rows_by_code<kPersonengruppeCodes>(
+    tables::kPersonengruppen, &tables::PersonengruppeEntry::personengruppe);
 
 // The allowed digits of each fit row.
 consteval std::array<PlaceDigits, tables::kBeitragsgruppeFits.size()> fit_row_digits() {
@@ -156,8 +148,8 @@ constexpr std::array<PlaceDigits, tables::kBeitragsgruppeFits.size()> kFitRowDig
 int beitragsgruppe_fit_row(int personengruppe, int date) noexcept {
   if (personengruppe < 0 || personengruppe >= kPersonengruppeCodes) return -1;
   const int first = kFirstFitRow[static_cast<std::size_t>(personengruppe)];
-  if (first == 0) return -1;
-  for (std::size_t i = static_cast<std::size_t>(first - 1);
+  if (first < 0) return -1;
+  for (std::size_t i = static_cast<std::size_t>(first);
        i < tables::kBeitragsgruppeFits.size() &&
        tables::kBeitragsgruppeFits[i].personengruppe == personengruppe;
        ++i) {
@@ -314,10 +306,10 @@ int check_beitragsgruppe_for_personengruppe(const char* beitragsgruppe4, int per
 }
 
 int check_personengruppe(int personengruppe, int check_date) noexcept {
-  const auto it = std::ranges::lower_bound(tables::kPersonengruppen, personengruppe, {},
-                                           &tables::PersonengruppeEntry::personengruppe);
-  if (it == tables::kPersonengruppen.end() || it->personengruppe != personengruppe) return 1;
-  return tables::in_window(it->window, check_date) ? 0 : 1;
+  if (personengruppe < 0 || personengruppe >= kPersonengruppeCodes) return 1;
+  const int row = kPersonengruppeRow[static_cast<std::size_t>(personengruppe)];
+  if (row < 0) return 1;
+  return tables::in_window(tables::kPersonengruppen[static_cast<std::size_t>(row)].window, check_date) ? 0 : 1;
 }
 
 int is_valid_abgabegrund(int abgabegrund) noexcept {

@@ -18,6 +18,7 @@
 #include "core/tables/beitragsgruppe_personengruppe.h"
 #include "core/tables/former_staatsangehoerigkeit.h"
 #include "core/tables/kldb2010_codes.h"
+#include "core/tables/personengruppe.h"
 #include "core/tables/taetigkeit_old_codes.h"
 #include "core/text.h"
 #include "core/word_fields.h"
@@ -189,6 +190,29 @@ TEST(WordFields, ValidYmdDateAgreesWithParseDate) {
       }
     }
   }
+}
+
+// The person group by the first row of its key in the list, as a search finds it.
+int personengruppe_by_search(int p, int date) {
+  const auto it = std::ranges::lower_bound(tables::kPersonengruppen, p, {}, &tables::PersonengruppeEntry::personengruppe);
+  if (it == tables::kPersonengruppen.end() || it->personengruppe != p) return 1;
+  return tables::in_window(it->window, date) ? 0 : 1;
+}
+
+TEST(KeyLookup, PersonengruppeByIndexAsBySearch) {
+  std::vector<int> dates = {-1, 0, 19000101, 20110601, 20111201, 20190615, 99991231};
+  for (const auto& entry : tables::kPersonengruppen)
+    for (int edge : {entry.window.from, entry.window.before})
+      if (edge != INT_MIN && edge != INT_MAX)
+        for (int d : {edge - 1, edge, edge + 1}) dates.push_back(d);
+  int valid = 0;
+  for (int date : dates) {
+    for (int p = -5; p < 1005; ++p) {
+      ASSERT_EQ(check_personengruppe(p, date), personengruppe_by_search(p, date)) << p << " " << date;
+      valid += check_personengruppe(p, date) == 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(valid, 0);
 }
 
 // The month shift by year and month apart, as a date is written JJJJMMTT.

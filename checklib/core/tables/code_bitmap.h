@@ -1,12 +1,14 @@
-// Membership of a code in a published list, answered by one bit test: a bitmap
-// over the codes 0 .. Bits-1, built at compile time from the list as it stands,
-// so that the list stays the single source and a lookup costs no search.
+// Lookups of a code in a published list without a search, built at compile
+// time from the list as it stands, so that the list stays the single source:
+// membership as one bit test (a bitmap over the codes 0 .. Bits-1), and the
+// first row of a table that holds a code (an index over the codes).
 #ifndef TVR_CORE_TABLES_CODE_BITMAP_H
 #define TVR_CORE_TABLES_CODE_BITMAP_H
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 
 namespace tvr::tables {
 
@@ -31,6 +33,22 @@ constexpr bool in_bitmap(const std::array<std::uint64_t, W>& map, int code) noex
   if (code < 0 || static_cast<std::size_t>(code) >= W * 64) return false;
   const auto c = static_cast<std::size_t>(code);
   return ((map[c / 64] >> (c % 64)) & 1u) != 0;
+}
+
+// The index of the first row of each code 0 .. Codes-1 in a table whose rows
+// carry their code in `code`, -1 for a code no row has; every code must lie in
+// 0 .. Codes-1 (a code outside fails the compilation).
+template <std::size_t Codes, class Table, class Row>
+consteval std::array<std::int16_t, Codes> first_rows_by_code(const Table& table, int Row::*code) {
+  static_assert(std::tuple_size_v<Table> < 0x7FFF, "rows are held as 16-bit indexes");
+  std::array<std::int16_t, Codes> first{};
+  first.fill(-1);
+  for (std::size_t i = table.size(); i-- > 0;) {
+    const int c = table[i].*code;
+    if (c < 0 || static_cast<std::size_t>(c) >= Codes) throw "code outside the index";
+    first[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(i);
+  }
+  return first;
 }
 
 }  // namespace tvr::tables

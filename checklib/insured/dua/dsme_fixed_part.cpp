@@ -9,7 +9,6 @@
 #include "core/countries.h"
 #include "core/dates.h"
 #include "core/field_scan.h"
-#include "core/key_index.h"
 #include "core/keys.h"
 #include "core/record_view.h"
 #include "core/text.h"
@@ -444,7 +443,7 @@ inline int check_persgr(CheckState& st, const DsmeView& rec, DsmeContext& c, int
   int& p = c.persgr;
   const bool old_version = c.version <= 2;
   if (old_version && kind == kAgdeu && rec.field(kDsme.persgr).ch() != '1') TVR_RECORD(st, DSME202);
-  if (p != 0 && !personengruppe_valid(p, c.date)) TVR_RECORD(st, DSME204);
+  if (p != 0 && check_personengruppe(p, c.date) != 0) TVR_RECORD(st, DSME204);
   if ((in(p, 121, 123) || p == 144) && before(c.date, kDec2011)) {
     TVR_RECORD(st, DSME204);
     p = 0;
