@@ -448,7 +448,7 @@ bool walk_step(CheckState& st, RecordArg& arg, ChainCursor& chain, Ctx& ctx) noe
   if (!step.present(ctx)) return true;
   const char* here = chain.here();
   const int remaining = chain.remaining();
-  if (!(remaining >= 4 && std::memcmp(here, step.id, 4) == 0)) {
+  if (!starts_with_block_id(step.id, here, remaining)) {
     record_error(st, step.missing_code);
     return false;
   }

@@ -303,8 +303,4 @@ char* copy_blank_padded(const char* source, int source_length, char* destination
   return destination;
 }
 
-int starts_with_block_id(const char* id, const char* text, int remaining) noexcept {
-  return remaining >= 4 && std::memcmp(id, text, 4) == 0 ? 1 : 0;
-}
-
 }  // namespace tvr

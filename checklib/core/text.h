@@ -266,8 +266,11 @@ inline int trimmed_length(const char* text, int width) noexcept {
   const std::uint64_t others = (words::load_short(text, width) ^ words::kBlanks) & words::first_bytes(width);
   return others != 0 ? words::last_nonzero_byte(others) + 1 : 0;
 }
-// 1 when at least 4 bytes remain and they are the 4-character block id.
-int starts_with_block_id(const char* id, const char* text, int remaining) noexcept;
+// 1 when at least 4 bytes remain and they are the 4-character block id. Inline:
+// the chain walk asks it before every block.
+inline int starts_with_block_id(const char* id, const char* text, int remaining) noexcept {
+  return remaining >= 4 && std::memcmp(id, text, 4) == 0 ? 1 : 0;
+}
 
 }  // namespace tvr
 
