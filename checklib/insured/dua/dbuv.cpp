@@ -7,11 +7,14 @@
 // moves on by the block's base and that many entries.
 #include "insured/dua/dbuv.h"
 
+#include <cstdint>
+
 #include "core/betriebsnummer.h"
 #include "core/dates.h"
 #include "core/framing.h"
 #include "core/numbers.h"
 #include "core/record_view.h"
+#include "core/text.h"
 #include "insured/dua/dsme.h"
 #include "insured/dua/dsme_parts.h"
 #include "insured/dua/dua.h"
@@ -60,11 +63,35 @@ constexpr bool may_name_other_hazard_insurer(int bbnruv) noexcept {
                 87661138, 87661183);
 }
 
-// An insurer's number (8 bytes): 0 when blank, its value when 8 digits, -1
-// otherwise (neither missing nor a number).
-int insurer_number(FieldBytes f) noexcept {
-  if (f.blank()) return 0;
-  return f.numeric() ? f.digits() : -1;
+// An insurer's number field (8 bytes), read once for every rule of the
+// entry. A blank field names no insurer: its value counts as 0, and only the
+// rules of a missing number speak of it. A field that is not blank is a given
+// number and runs the field's own test whatever it holds: eight zeros are a
+// number below 100000, which no test accepts. The rules that compare the
+// value take eight zeros as 0, as they take a blank field.
+struct InsurerNumber {
+  enum State : unsigned char { blank, refused, accepted };
+  State state = blank;
+  int value = 0;  // 0 when blank, -1 when a byte is not a digit, else the digits' value
+
+  bool given() const noexcept { return state != blank; }
+};
+
+// The field read and, when given, judged: `accepts` tests the value of eight
+// digits. The field is one word: blank, digits and their value from one load.
+static_assert(kDbuvV01.bbnr_uv.width == 8 && kDbuvV01Entry.bbnr_gts.width == 8 &&
+              kDbuvEntry.bbnruv.width == 8 && kDbuvEntry.bbnrgt.width == 8);
+template <class Accepts>
+inline InsurerNumber read_insurer_number(FieldBytes f, Accepts accepts) noexcept {
+  const std::uint64_t w = words::load(f);
+  if (w == words::kBlanks) return {};
+  const int value = words::all_digits(w) ? words::eight_digits_value(w) : -1;
+  return {value >= 0 && accepts(value) ? InsurerNumber::accepted : InsurerNumber::refused, value};
+}
+
+// An accident insurer: a given number must be listed (check_bbnr_uv) on the date.
+InsurerNumber read_uv_insurer(FieldBytes f, int date) noexcept {
+  return read_insurer_number(f, [date](int n) noexcept { return check_bbnr_uv(n, date) == 0; });
 }
 
 // The entry's reason (UVGD).
@@ -90,11 +117,11 @@ bool reason_listed(FieldBytes g, int version, int date) noexcept {
 
 int check_entry_v01(CheckState& st, const PaddedView<kDbuvV01EntryLength>& e, int bbnr_uv, bool mnr_blank,
                     const DsmeContext& c) noexcept {
-  const FieldBytes gts = e.field(kDbuvV01Entry.bbnr_gts);
-  const int bbnr_gts = insurer_number(gts);
-  if (bbnr_gts != 0 &&
-      (bbnr_gts < 0 || check_betriebsnummer(bbnr_gts, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid))
-    TVR_RECORD(st, DBUV102);
+  const InsurerNumber gts = read_insurer_number(e.field(kDbuvV01Entry.bbnr_gts), [](int n) noexcept {
+    return check_betriebsnummer(n, kBbnrOrdinaryPrefix, 0) == BetriebsnummerResult::valid;
+  });
+  const int bbnr_gts = gts.value;
+  if (gts.state == InsurerNumber::refused) TVR_RECORD(st, DBUV102);
   if (!e.field(kDbuvV01Entry.bbnr_gts_tail).blank()) TVR_RECORD(st, DBUV102);
 
   const FieldBytes gt = e.field(kDbuvV01Entry.gt_stelle);
@@ -145,19 +172,18 @@ int check_reason(CheckState& st, FieldBytes g, Reason* reason, const DsmeContext
 }
 
 // BBNRUV: the accident insurer and the reasons it takes.
-int check_bbnruv(CheckState& st, FieldBytes f, const Reason& reason, int* bbnruv,
+int check_bbnruv(CheckState& st, const InsurerNumber& bbnruv, const Reason& reason,
                  const DsmeContext& c) noexcept {
   const bool active = c.cancel == 0;
-  *bbnruv = insurer_number(f);
-  if (*bbnruv == 0) {
+  if (!bbnruv.given()) {
     if (active && !reason.letter('C')) TVR_RECORD(st, DBUV102_BBNRUV);
     return st.count;
   }
-  if (*bbnruv < 0 || check_bbnr_uv(*bbnruv, c.date) != 0) {
+  if (bbnruv.state == InsurerNumber::refused) {
     if (active) TVR_RECORD(st, DBUV100_BBNRUV);
     return st.count;
   }
-  const int n = *bbnruv;
+  const int n = bbnruv.value;
   const bool a08_insurer = check_bbnr_uv_a08(n) == 0;
   if (active && reason.state != Reason::valid) {
     // Without a usable reason an A08 insurer's entry is refused.
@@ -177,17 +203,16 @@ int check_bbnruv(CheckState& st, FieldBytes f, const Reason& reason, int* bbnruv
 }
 
 // BBNRGT: the insurer of the hazard tariff.
-int check_bbnrgt(CheckState& st, FieldBytes f, const Reason& reason, int bbnruv, int* bbnrgt,
+int check_bbnrgt(CheckState& st, const InsurerNumber& bbnrgt, const Reason& reason, int bbnruv,
                  const DsmeContext& c) noexcept {
   const bool active = c.cancel == 0;
-  *bbnrgt = insurer_number(f);
-  if (*bbnrgt != 0) {
-    const bool refused = *bbnrgt < 0 || check_bbnr_uv(*bbnrgt, c.date) != 0;
+  if (bbnrgt.given()) {
     if (from(c.date, kDec2011) && reason.letter('A') && active)
       TVR_RECORD(st, DBUV144);
-    else if (refused)
+    else if (bbnrgt.state == InsurerNumber::refused)
       TVR_RECORD(st, DBUV140_BBNRGT);
-    if (from(c.date, kJun2014) && c.zrbg >= kSameInsurerFirstPeriod && active && *bbnrgt != bbnruv &&
+    // The value decides: a BBNRUV of eight zeros, like a blank one, lifts the rule.
+    if (from(c.date, kJun2014) && c.zrbg >= kSameInsurerFirstPeriod && active && bbnrgt.value != bbnruv &&
         bbnruv != 0 && !may_name_other_hazard_insurer(bbnruv))
       TVR_RECORD(st, DBUV146);
     return st.count;
@@ -262,31 +287,35 @@ int check_entry(CheckState& st, const PaddedView<kDbuvEntryLength>& e, const Dsm
 
   Reason reason;
   TVR_STOP_AT_NINE(check_reason(st, e.field(kDbuvEntry.uvgd), &reason, c));
-  int bbnruv = 0;
-  TVR_STOP_AT_NINE(check_bbnruv(st, e.field(kDbuvEntry.bbnruv), reason, &bbnruv, c));
+  // Both insurers read once; from here the blank-field rules ask whether a
+  // number was given, the others compare the values.
+  const InsurerNumber bbnruv = read_uv_insurer(e.field(kDbuvEntry.bbnruv), c.date);
+  const InsurerNumber bbnrgt = read_uv_insurer(e.field(kDbuvEntry.bbnrgt), c.date);
+
+  TVR_STOP_AT_NINE(check_bbnruv(st, bbnruv, reason, c));
   if (!e.field(kDbuvEntry.bbnruv_tail).blank()) TVR_RECORD(st, DBUV100_BBNRUV);
 
   const FieldBytes mnr = e.field(kDbuvEntry.mnr);
   if (!cancellation_exempt) {
     if (mnr.blank() && (reason.state == Reason::none || reason.letter('B'))) {
       TVR_RECORD(st, DBUV120_Grundstellung);
-    } else if (!mnr.blank() && bbnruv > 0) {
+    } else if (!mnr.blank() && bbnruv.value > 0) {
       TVR_STOP_AT_NINE(record_mapped(
-          st, member_number_code(check_uv_mitgliedsnummer(bbnruv, mnr, mnr.width, c.date, 0), kEntryMnr)));
+          st,
+          member_number_code(check_uv_mitgliedsnummer(bbnruv.value, mnr, mnr.width, c.date, 0), kEntryMnr)));
     }
   }
 
-  int bbnrgt = 0;
-  TVR_STOP_AT_NINE(check_bbnrgt(st, e.field(kDbuvEntry.bbnrgt), reason, bbnruv, &bbnrgt, c));
+  TVR_STOP_AT_NINE(check_bbnrgt(st, bbnrgt, reason, bbnruv.value, c));
   if (!e.field(kDbuvEntry.bbnrgt_tail).blank()) TVR_RECORD(st, DBUV140_BBNRGT);
 
   const FieldBytes gtst = e.field(kDbuvEntry.gtst);
   if (!cancellation_exempt) {
-    if (!gtst.blank() && bbnrgt == 0 && from(c.date, kDec2011)) TVR_RECORD(st, DBUV161);
-    if (gtst.blank() && bbnrgt != 0) TVR_RECORD(st, DBUV160);
+    if (!gtst.blank() && bbnrgt.value == 0 && from(c.date, kDec2011)) TVR_RECORD(st, DBUV161);
+    if (gtst.blank() && bbnrgt.value != 0) TVR_RECORD(st, DBUV160);
   }
   int rc = st.count;
-  *end = !hazard_position_known(st, gtst, bbnruv, bbnrgt, c, &rc);
+  *end = !hazard_position_known(st, gtst, bbnruv.value, bbnrgt.value, c, &rc);
   if (*end || rc == kMaxErrors) return rc;
 
   TVR_STOP_AT_NINE(check_earnings(st, e.field(kDbuvEntry.uveg), reason, c));
@@ -318,10 +347,9 @@ int check_dua_dbuv_v01(CheckState& st, const char* block, int remaining, DsmeCon
   }
   // The insurer and the member number are tested from the creation date 2010.
   const bool insurer_rules = from(c.created, kJan2010) && c.cancel == 0;
-  const FieldBytes uv = b.field(kDbuvV01.bbnr_uv);
-  const int bbnr_uv = insurer_number(uv);
-  if (bbnr_uv != 0 && insurer_rules && (bbnr_uv < 0 || check_bbnr_uv(bbnr_uv, c.created) != 0))
-    TVR_RECORD(st, DBUV010);
+  const InsurerNumber uv = read_uv_insurer(b.field(kDbuvV01.bbnr_uv), c.created);
+  const int bbnr_uv = uv.value;
+  if (insurer_rules && uv.state == InsurerNumber::refused) TVR_RECORD(st, DBUV010);
   if (!b.field(kDbuvV01.bbnr_uv_tail).blank()) TVR_RECORD(st, DBUV010);
 
   const FieldBytes mnr = b.field(kDbuvV01.mitglieds_nr);

@@ -57,6 +57,51 @@ TEST(DuaDbuv, HazardTariffPositionIsLookedUpOnlyUnderRecordFlags8) {
   EXPECT_EQ(run_dsme(two, 3, kDsmeDate).codes, Codes({"DBUV180"}));
 }
 
+// An insurer's number of eight zeros is given, not missing: it runs the
+// field's own test (and is refused as a number below 100000), while the rules
+// that compare the value meet it as 0. A blank field keeps the codes of a
+// missing number.
+TEST(DuaDbuv, EightZerosAreAGivenNumberABlankFieldIsNone) {
+  // The annual report checked on 20190315, created on 20190301: DBUV's entry
+  // at 726 (fixed part 559, DBME 147, DBUV head 20).
+  const Rec gd92 = dsme_gd92().put(41, "20190301080000000000");
+  constexpr int entry = 559 + 147 + 20;
+  // The deregistration of version 01 checked on 20110615: DBUV at 236 (fixed
+  // part 190, DBME 46), its entry 41 bytes on.
+  const Rec v01 = dsme_gd30_v01();
+  constexpr int dbuv = 190 + 46;
+  const std::string zeros(8, '0');
+  const std::string blank(8, ' ');
+  struct ReportCase {
+    const char* what;
+    Rec rec;
+    const char* timestamp;
+    Codes expected;
+  };
+  const ReportCase cases[] = {
+      // BBNRUV: given and refused; its value 0 lifts the same-insurer rule.
+      {"BBNRUV of zeros", with(gd92, entry + 3, zeros), "20190315120000", {"DBUV100"}},
+      {"BBNRUV blank", with(gd92, entry + 3, blank), "20190315120000", {"DBUV102"}},
+      // BBNRGT: given and refused, not the insurer of BBNRUV, and the value 0
+      // does not carry a position.
+      {"BBNRGT of zeros", with(gd92, entry + 38, zeros), "20190315120000", {"DBUV140", "DBUV146", "DBUV161"}},
+      {"BBNRGT blank", with(gd92, entry + 38, blank), "20190315120000", {"DBUV142", "DBUV161"}},
+      // Version 01: BBNR-UV and BBNR-GTS are refused where they stand, then
+      // their value 0 meets the position rules.
+      {"BBNR-UV of zeros", with(v01, dbuv + 4, zeros), "20110615120000", {"DBUV010", "DBUV127"}},
+      {"BBNR-UV blank", with(v01, dbuv + 4, blank), "20110615120000", {"DBUV127"}},
+      {"BBNR-GTS of zeros", with(v01, dbuv + 41, zeros), "20110615120000", {"DBUV102", "DBUV128"}},
+      {"BBNR-GTS blank", with(v01, dbuv + 41, blank), "20110615120000", {"DBUV128"}},
+  };
+  for (const ReportCase& x : cases) {
+    SCOPED_TRACE(x.what);
+    EXPECT_EQ(run_dsme(x.rec, 3, x.timestamp).codes, x.expected);
+  }
+  // The unchanged reports pass on those dates.
+  EXPECT_EQ(run_dsme(gd92, 3, "20190315120000").codes, Codes());
+  EXPECT_EQ(run_dsme(v01, 3, "20110615120000").codes, Codes());
+}
+
 // ---- versions 02-04, block by block ------------------------------------------------------------
 
 constexpr const char* kA08Insurer = "47009510";      // takes only reason A08
@@ -215,6 +260,7 @@ TEST(DuaDbuv, AccidentInsurerBbnruv) {
   std::vector<Case> cases{
       {"blank", dbuv_entry().put(3, blanks(8)), context(), {"DBUV102"}},
       {"blank with reason C", reason_bc("C01").put(3, blanks(8)), with(context(), 3, 18663937), {}},
+      {"zeros with reason C", reason_bc("C01").put(3, "00000000"), with(context(), 3, 18663937), {"DBUV100"}},
       // An unreadable or unlisted insurer; neither counts as missing, so BBNRGT must equal it.
       {"not digits", dbuv_entry().put(3, "0106406X"), context(), {"DBUV100", "DBUV146"}},
       {"no accident insurer", dbuv_entry().put(3, kNoUvInsurer), context(), {"DBUV100", "DBUV146"}},
@@ -271,6 +317,7 @@ TEST(DuaDbuv, MemberNumberAndHazardTariffInsurer) {
       {"member number with a letter", dbuv_entry().put(18, "12345A"), context(), {"DBUV124"}},
       // BBNRGT: not with reason A from December 2011; listed; equal to BBNRUV from June 2014.
       {"BBNRGT with A09", reason_a("A09").put(38, kUvInsurer).put(53, "01"), context(), {"DBUV144"}},
+      {"BBNRGT of zeros with A09", reason_a("A09").put(38, "00000000"), context(), {"DBUV144", "DBUV146"}},
       {"BBNRGT with A09, 20111130",
        reason_a("A09", kUvInsurer, 2).put(38, kUvInsurer).put(53, "01").put(67, "0000"),
        context(2, 20111130),
