@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/frame.h"
+#include "support/message_table_kit.h"
 
 namespace tvr::dua {
 namespace {
@@ -17,11 +18,7 @@ namespace {
 // its suffix, if any) stands behind the group's identifier; every other code
 // is given in full. Kept apart from messages.def so that a slip in one of the
 // two shows in this test.
-struct Group {
-  const char* id;
-  int first;          // error number of the group's first entry
-  const char* codes;  // blank-separated
-};
+using Group = testkit::MessageGroup;
 
 constexpr Group kGroups[] = {
     {"VOSZ", 0,
@@ -231,21 +228,6 @@ constexpr const char* kPublishedTexts[] = {
     "DBFE001 KENNUNG ungleich DBFE",
 };
 
-std::vector<std::string> split(const char* text) {
-  std::vector<std::string> words;
-  std::string word;
-  for (const char* p = text; *p; ++p) {
-    if (*p == ' ') {
-      if (!word.empty()) words.push_back(word);
-      word.clear();
-    } else {
-      word += *p;
-    }
-  }
-  if (!word.empty()) words.push_back(word);
-  return words;
-}
-
 std::string full_code(const std::string& id, const std::string& listed) {
   return listed.compare(0, 4, id) == 0 ? listed : id + listed;
 }
@@ -253,7 +235,7 @@ std::string full_code(const std::string& id, const std::string& listed) {
 std::vector<std::string> expected_codes() {
   std::vector<std::string> codes;
   for (const Group& g : kGroups)
-    for (const std::string& c : split(g.codes)) codes.push_back(full_code(g.id, c));
+    for (const std::string& c : testkit::split_words(g.codes)) codes.push_back(full_code(g.id, c));
   return codes;
 }
 
@@ -287,7 +269,7 @@ TEST(DuaMessages, CodeSequenceMatchesTheList) {
   int next = 0;
   for (const Group& g : kGroups) {
     EXPECT_EQ(g.first, next) << g.id;
-    const int count = static_cast<int>(split(g.codes).size());
+    const int count = static_cast<int>(testkit::split_words(g.codes).size());
     for (int i = g.first; i < g.first + count; ++i)
       EXPECT_EQ(std::string(kMessageTexts[i], 4), g.id) << "error number " << i;
     next = g.first + count;
@@ -323,13 +305,7 @@ TEST(DuaMessages, EveryTextBeginsWithItsCode) {
   }
 }
 
-TEST(DuaMessages, TextsAreSevenBitAscii) {
-  for (int i = 0; i < kMsgCount; ++i)
-    for (const char* p = kMessageTexts[i]; *p; ++p) {
-      const unsigned char c = static_cast<unsigned char>(*p);
-      EXPECT_TRUE(c >= 0x20 && c < 0x7F) << kMessageTexts[i];
-    }
-}
+TEST(DuaMessages, TextsAreSevenBitAscii) { testkit::expect_seven_bit_ascii(kMessages); }
 
 TEST(DuaMessages, CodesWithTheirSuffixesAreUnique) {
   std::set<std::string> seen;
@@ -347,10 +323,10 @@ TEST(DuaMessages, ExactlyTheListedEntriesAreTheCodeAlone) {
     if (std::strcmp(c.codes, "*") == 0) {
       for (const Group& g : kGroups)
         if (std::strcmp(g.id, c.id) == 0)
-          for (const std::string& code : split(g.codes)) listed.insert(full_code(g.id, code));
+          for (const std::string& code : testkit::split_words(g.codes)) listed.insert(full_code(g.id, code));
       continue;
     }
-    for (const std::string& code : split(c.codes)) listed.insert(full_code(c.id, code));
+    for (const std::string& code : testkit::split_words(c.codes)) listed.insert(full_code(c.id, code));
   }
   EXPECT_EQ(listed.size(), 132u);
 
@@ -405,10 +381,8 @@ TEST(DuaMessages, NamesFollowTheCodes) {
   EXPECT_STREQ(kMessages.text(kMsgCount), "");
 }
 
-std::string entry(const std::string& buffer, int index) {
-  return buffer.substr(static_cast<std::size_t>(index * 76), 76);
-}
-std::string padded(const std::string& text) { return text + std::string(76 - text.size(), ' '); }
+using testkit::dbfe_entry;
+using testkit::padded_entry;
 
 TEST(DuaMessages, CopyOutShowsTheSuffixBehindABlank) {
   CheckState st{};
@@ -420,14 +394,16 @@ TEST(DuaMessages, CopyOutShowsTheSuffixBehindABlank) {
   std::string buffer(9 * 76, '#');
   copy_errors_to_dbfe(st, kMessages, buffer.data(), 76);
 
-  EXPECT_EQ(entry(buffer, 0), padded("DBFEDBME023 ZRBG vor 01.01.2009 bei GD 92 unzulaessig"));
-  EXPECT_EQ(entry(buffer, 0)[11], ' ');
-  EXPECT_EQ(entry(buffer, 1), "DBFEDSME942 DBBM - Bestandsabweichung Meldeverf. fehlt o. an falscher Stelle");
-  EXPECT_EQ(entry(buffer, 2), padded("DBFEDSKK040"));
-  EXPECT_EQ(entry(buffer, 3), padded("DBFEDBUV103 Bei dieser BBNRUV ist nur der UV-Grund A08 zulaessig"));
-  EXPECT_EQ(entry(buffer, 4),
-            padded("DBFEDBME023 MMUV ungl. J bei ED > 31.12.2008 u. ZRBG > 31.12.08 unzulaessig"));
-  for (int i = 5; i < 9; ++i) EXPECT_EQ(entry(buffer, i), std::string(76, ' '));
+  EXPECT_EQ(dbfe_entry(buffer, 0), padded_entry("DBFEDBME023 ZRBG vor 01.01.2009 bei GD 92 unzulaessig"));
+  EXPECT_EQ(dbfe_entry(buffer, 0)[11], ' ');
+  EXPECT_EQ(dbfe_entry(buffer, 1),
+            "DBFEDSME942 DBBM - Bestandsabweichung Meldeverf. fehlt o. an falscher Stelle");
+  EXPECT_EQ(dbfe_entry(buffer, 2), padded_entry("DBFEDSKK040"));
+  EXPECT_EQ(dbfe_entry(buffer, 3),
+            padded_entry("DBFEDBUV103 Bei dieser BBNRUV ist nur der UV-Grund A08 zulaessig"));
+  EXPECT_EQ(dbfe_entry(buffer, 4),
+            padded_entry("DBFEDBME023 MMUV ungl. J bei ED > 31.12.2008 u. ZRBG > 31.12.08 unzulaessig"));
+  for (int i = 5; i < 9; ++i) EXPECT_EQ(dbfe_entry(buffer, i), std::string(76, ' '));
 }
 
 }  // namespace
