@@ -92,6 +92,13 @@ CheckResult run_trailer_with_sum(TrailerCheckWithSumFn fn, const Rec& record, in
 // A record that hands back its total (in CheckResult::total).
 CheckResult run_sum_record(SumRecordCheckFn fn, const Rec& record, const Options& options = {});
 
+// Every export survives a record of no bytes: an empty record, and a null
+// record with a null length pointer. A header or trailer check answers 1 (its
+// length error), a record check at least 1.
+void expect_survives_no_bytes(HeaderCheckFn fn, int width);
+void expect_survives_no_bytes(RecordCheckFn fn, int width, int sender_kind);
+void expect_survives_no_bytes(TrailerCheckFn fn, int width);
+
 // ---- block checks ----------------------------------------------------------------
 // A block check of a module, called with its record's context:
 //   CheckResult r = run_block(dua::check_dua_dbna, dbna(), ctx, dua::kMessages);
