@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -34,6 +35,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/cp1252.h"
@@ -86,16 +88,11 @@ Tree tree_below(const std::string& top) {
   return tree;
 }
 
-int remove_entry(const char* path, const struct stat*, int type, FTW*) {
-  if (type == FTW_DP) {
-    ::rmdir(path);
-  } else {
-    ::unlink(path);
-  }
-  return 0;
+// Removes a folder with everything below it; links go, never their targets.
+void remove_tree(const std::string& top) {
+  std::error_code error;
+  std::filesystem::remove_all(top, error);
 }
-
-void remove_tree(const std::string& top) { ::nftw(top.c_str(), remove_entry, 16, FTW_PHYS | FTW_DEPTH); }
 
 [[noreturn]] void fail(const char* what, const std::string& path) {
   std::fprintf(stderr, "removal reached outside what the list may take: %s %s\n", what, path.c_str());
@@ -149,17 +146,17 @@ class World {
     remove_tree(root_);
     for (const char* folder :
          {"", "home", "programme/Andere", "draussen/ordner", "shell/0x02/Vendor", "shell/0x10",
-          "shell/0x17/Vendor/Produkt", "shell/0x17/Andere", "shell/0x18", "shell/0x19", "programme/Vendor/Produkt/bin",
-          "programme/Vendor/Produkt/lib/plugins", "programme/Vendor/Produkt/leer",
-          "programme/Vendor/Produkt/.versteckt"}) {
+          "shell/0x17/Vendor/Produkt", "shell/0x17/Andere", "shell/0x18", "shell/0x19",
+          "programme/Vendor/Produkt/bin", "programme/Vendor/Produkt/lib/plugins",
+          "programme/Vendor/Produkt/leer", "programme/Vendor/Produkt/.versteckt"}) {
       folder_(folder);
     }
     for (const char* file :
          {"opfer", "programme/Andere/datei", "draussen/opfer", "draussen/ordner/datei",
-          "shell/0x02/Vendor/Produkt.desktop", "shell/0x10/Produkt.lnk", "shell/0x17/Vendor/Produkt/Start.lnk",
-          "shell/0x17/Andere/Start.lnk", "shell/0x18/Regist03.lnk", "programme/Vendor/Produkt/datei",
-          "programme/Vendor/Produkt/bin/tool", "programme/Vendor/Produkt/lib/plugins/p.so",
-          "programme/Vendor/Produkt/.versteckt/x"}) {
+          "shell/0x02/Vendor/Produkt.desktop", "shell/0x10/Produkt.lnk",
+          "shell/0x17/Vendor/Produkt/Start.lnk", "shell/0x17/Andere/Start.lnk", "shell/0x18/Regist03.lnk",
+          "programme/Vendor/Produkt/datei", "programme/Vendor/Produkt/bin/tool",
+          "programme/Vendor/Produkt/lib/plugins/p.so", "programme/Vendor/Produkt/.versteckt/x"}) {
       file_(file, file);
     }
     file_(kListFile, std::string_view(reinterpret_cast<const char*>(list), size));
@@ -205,14 +202,16 @@ class World {
   // A key with one string value, written as the registry keeps it (its
   // folders and values file), without the registry's sync of every write.
   void key_(Hive hive, const std::string& key, const char* value) {
-    std::string folder = hive == Hive::local_machine ? "registry/HKEY_LOCAL_MACHINE" : "registry/HKEY_CURRENT_USER";
+    std::string folder =
+        hive == Hive::local_machine ? "registry/HKEY_LOCAL_MACHINE" : "registry/HKEY_CURRENT_USER";
     for (std::size_t start = 0; start <= key.size();) {
       const std::size_t end = std::min(key.find('\\', start), key.size());
       folder += "/" + qor::platform::registry_folder_name(key.substr(start, end - start));
       start = end + 1;
     }
     folder_(folder);
-    file_(folder + "/.values", std::string("sz ") + value + " " + value + "-" + std::to_string(key.size()) + "\n");
+    file_(folder + "/.values",
+          std::string("sz ") + value + " " + value + "-" + std::to_string(key.size()) + "\n");
   }
 
   std::string base_;
@@ -254,7 +253,8 @@ class Allowed {
     for (const char* shell : kItemShellFolders) {
       if (below(path, shell)) return true;
     }
-    if (path == kVendorFolder) return equal_ignoring_ascii_case(qor::platform::cp1252_to_utf8(vendor_), "Vendor");
+    if (path == kVendorFolder)
+      return equal_ignoring_ascii_case(qor::platform::cp1252_to_utf8(vendor_), "Vendor");
     constexpr std::string_view kMachine = "registry/HKEY_LOCAL_MACHINE";
     constexpr std::string_view kUser = "registry/HKEY_CURRENT_USER";
     if (below(path, kMachine)) return keys_ && may_change_key(path.substr(kMachine.size() + 1), true);
@@ -288,7 +288,8 @@ class Allowed {
       if (names.size() == 2 && starts_with({"SOFTWARE", vendor_})) return true;
     }
     if (machine && !product_.empty()) {
-      if (starts_with({"SOFTWARE", "Microsoft", "Windows", "CurrentVersion", "Uninstall", product_})) return true;
+      if (starts_with({"SOFTWARE", "Microsoft", "Windows", "CurrentVersion", "Uninstall", product_}))
+        return true;
       if (product_ == "KELBt" &&
           starts_with({"SOFTWARE", "Microsoft", "Windows", "CurrentVersion", "Uninstall", "ZEPHAL KELBt"}))
         return true;

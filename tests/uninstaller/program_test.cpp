@@ -185,8 +185,8 @@ const std::vector<ProgramCase> kCases = {
      .list = ListFile::short_list},
     {.what = "names with backslashes: the files go, and no key, neither the product's nor another's",
      .args = {"-u", "{install}"},
-     .transcript = replace_all(kDialog, "{product}", std::string(testkit::kBackslashProduct)) +
-                   kRemovedWithFileError,
+     .transcript =
+         replace_all(kDialog, "{product}", std::string(testkit::kBackslashProduct)) + kRemovedWithFileError,
      .gone = files_but_vendor_folder(),
      .answer = "Entfernen",
      .list = ListFile::backslash_names},

@@ -152,9 +152,9 @@ TEST_F(RegistryCleanup, NamesWithABackslashAreAFaultOfTheListAndTouchNoKey) {
     world.set_string(kLm, std::string(kUninstall) + "\\" + entry, "DisplayName", entry);
   const auto machine = world.snapshot(kLm);
   const auto user = world.snapshot(kCu);
-  for (auto [vendor, product] : {std::pair{"Microsoft\\Windows\\CurrentVersion", "Uninstall"},
-                                 std::pair{"Vendor", "Zweites\\b"}, std::pair{"Vendor\\Zweites", "b"},
-                                 std::pair{"Vendor", "Andere\\Teil"}, std::pair{"\\", "Produkt"}}) {
+  for (auto [vendor, product] :
+       {std::pair{"Microsoft\\Windows\\CurrentVersion", "Uninstall"}, std::pair{"Vendor", "Zweites\\b"},
+        std::pair{"Vendor\\Zweites", "b"}, std::pair{"Vendor", "Andere\\Teil"}, std::pair{"\\", "Produkt"}}) {
     SCOPED_TRACE(testing::Message() << "vendor '" << vendor << "' product '" << product << "'");
     dlg.m_bFileError = 0;
     use_names(vendor, product);

@@ -117,7 +117,8 @@ void lay_installation(const std::string& root, ListFile list, std::string_view p
   set_string(registry, Hive::local_machine, "SOFTWARE\\Andere", "", "");
   set_string(registry, Hive::local_machine, std::string(kUninstallList) + "\\" + std::string(product),
              "DisplayName", std::string(product));
-  set_string(registry, Hive::local_machine, std::string(kUninstallList) + "\\Andere", "DisplayName", "Andere");
+  set_string(registry, Hive::local_machine, std::string(kUninstallList) + "\\Andere", "DisplayName",
+             "Andere");
 }
 
 std::vector<std::string> removed_parts(std::string_view product_name) {
