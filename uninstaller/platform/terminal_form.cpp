@@ -42,7 +42,9 @@ extern "C" void on_ending_signal(int signal_number) {
   ::raise(signal_number);
 }
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
+// SIGPIPE comes when the screen output goes to a pipe that nobody reads any
+// more, after the keys were taken.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
 // What a read brings: a key, or the end of input (or an interrupt).
 constexpr int kEnd = -1;
