@@ -81,7 +81,7 @@ bool FieldWriter::put_left(const char* text, int length) noexcept {
 
 bool FieldWriter::put_right(const char* text, int length, char pad) noexcept {
   if (length < 0 || length > width_) return false;
-  std::memset(data_, pad, static_cast<std::size_t>(width_ - length));
+  if (width_ > length) std::memset(data_, pad, static_cast<std::size_t>(width_ - length));
   if (length > 0) std::memcpy(data_ + (width_ - length), text, static_cast<std::size_t>(length));
   return true;
 }
