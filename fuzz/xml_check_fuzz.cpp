@@ -115,3 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   build_header_records(text);
   return 0;
 }
+
+#ifdef TVR_FUZZ_REPLAY
+// Without libFuzzer (the normal build): replays the seed documents.
+#include "corpus_replay.h"
+#endif
