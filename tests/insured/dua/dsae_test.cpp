@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "insured/dua/messages.h"
+#include "support/case_table.h"
 #include "support/record_kit.h"
 #include "tvrdtval.h"
 

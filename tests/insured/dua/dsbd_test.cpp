@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "insured/dua/messages.h"
+#include "support/case_table.h"
 #include "support/record_kit.h"
 #include "tvrdtval.h"
 

@@ -7,6 +7,7 @@
 
 #include "insured/dua/dsme_records.h"
 #include "insured/dua/messages.h"
+#include "support/case_table.h"
 #include "support/record_kit.h"
 #include "tvrdtval.h"
 

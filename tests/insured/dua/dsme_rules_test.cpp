@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "insured/dua/dsme_records.h"
+#include "support/case_table.h"
 #include "tvrdtval.h"
 
 namespace tvr::testkit {
