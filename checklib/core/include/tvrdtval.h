@@ -9,7 +9,7 @@
  *
  * Linking: pkg-config --cflags --libs tvrdtval, or in CMake
  * find_package(tvrdtval) and target_link_libraries(app PRIVATE tvrdtval::tvrdtval).
- * The header is plain C (C99 and later) and C++.
+ * The header is plain C (C89 and later) and C++ (C++98 and later).
  *
  * ---- a record file, step by step --------------------------------------------
  *
@@ -114,8 +114,14 @@
 #define TVR_API
 #endif
 
+/* TVR_NOEXCEPT: the exports throw nothing; noexcept from C++11, the empty
+ * exception specification before it, nothing in C. */
 #ifdef __cplusplus
+#if __cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L)
 #define TVR_NOEXCEPT noexcept
+#else
+#define TVR_NOEXCEPT throw()
+#endif
 extern "C" {
 #else
 #define TVR_NOEXCEPT
