@@ -1,4 +1,4 @@
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.20...3.25)
 # Runs the example caller on one input in a fresh working folder and compares
 # its exit status and the first line it prints (standard output and standard
 # error together) with the expected ones; LINE, when given, must be one of the

@@ -1,4 +1,4 @@
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.20...3.25)
 # The library build of a packager: configures the sources (SOURCE_DIR) with
 # TVR_TESTS=OFF and TVR_BENCH=OFF in WORK/build while GoogleTest and Google
 # Benchmark are out of reach (their packages cannot be found, and their headers

@@ -1,4 +1,4 @@
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.20...3.25)
 # Installs the build tree into WORK/prefix, checks what was installed, builds
 # consumer.c against it through pkg-config and through find_package, and runs
 # both programs and the installed example caller.

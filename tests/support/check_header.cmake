@@ -1,4 +1,4 @@
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.20...3.25)
 # Compiles header_use.c against the public header (HEADER_DIR) with the C
 # compiler (C_COMPILER) in every C version and, as C++, with the C++ compiler
 # (CXX_COMPILER) in every C++ version, warnings as errors: a calling program
