@@ -54,7 +54,7 @@ void write_file(const std::string& path, const std::vector<std::string>& sample,
   const std::string dsme = record_with_id(sample, "DSME");
   for (int i = 0; i < reports; ++i) out << dsme << "\r\n";
   std::string ncsz = record_with_id(sample, "NCSZ");
-  char count[9];
+  char count[12];  // eight digits for any count of reports the test writes
   std::snprintf(count, sizeof count, "%08d", reports + 1);
   ncsz.replace(53, 8, count);  // ANZAHL-SAETZE
   out << ncsz << "\r\n";

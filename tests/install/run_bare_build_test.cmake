@@ -4,8 +4,8 @@ cmake_minimum_required(VERSION 3.20...3.25)
 # Benchmark are out of reach (their packages cannot be found, and their headers
 # are shadowed by headers that stop the compiler), builds it, and runs the
 # install test on that build: library, header, jar (JAVA) and example caller
-# installed and consumed. The build type is Debug, which compiles fastest; the
-# options, not the optimisation, are under test.
+# installed and consumed. The build compiles fastest (Debug without debugging
+# information): the options, not the optimisation, are under test.
 
 include(${CMAKE_CURRENT_LIST_DIR}/run_command.cmake)
 
@@ -15,11 +15,11 @@ foreach(header gtest/gtest.h gmock/gmock.h benchmark/benchmark.h)
   file(WRITE ${hidden}/${header} "#error \"${header}: the library build must not need the test frameworks\"\n")
 endforeach()
 
-cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
-math(EXPR jobs "(${cores} + 1) / 2")
+cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
 
 set(build ${WORK}/build)
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Debug
+    -DCMAKE_C_FLAGS_DEBUG=-O0 -DCMAKE_CXX_FLAGS_DEBUG=-O0
     -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
     -DTVR_TESTS=OFF -DTVR_BENCH=OFF
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
