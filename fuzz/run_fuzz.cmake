@@ -1,4 +1,4 @@
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.20...3.25)
 # Runs the fuzz harness for RUNS inputs with seed SEED over the seed corpus,
 # writing new inputs into an emptied WORK folder; fails on any finding.
 # MAX_LEN, the longest input tried, is 4096 bytes unless the target says.

@@ -1,7 +1,5 @@
 #include "support/record_kit.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
 namespace tvr::testkit {
@@ -136,17 +134,6 @@ Codes only(const Codes& codes, std::initializer_list<const char*> wanted) {
   for (const std::string& c : codes)
     if (std::find(wanted.begin(), wanted.end(), c) != wanted.end()) kept.push_back(c);
   return kept;
-}
-
-void expect_codes(const std::vector<Case>& cases, const CaseRunner& run, std::initializer_list<const char*> filter) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Codes codes = run(c);
-    if (filter.size() == 0)
-      EXPECT_EQ(codes, c.codes);
-    else
-      EXPECT_EQ(only(codes, filter), c.codes) << "all codes: " << ::testing::PrintToString(codes);
-  }
 }
 
 }  // namespace tvr::testkit

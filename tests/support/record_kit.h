@@ -7,7 +7,6 @@
 #ifndef TVR_TESTS_RECORD_KIT_H
 #define TVR_TESTS_RECORD_KIT_H
 
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -126,30 +125,11 @@ CheckResult run_block(int (*check)(CheckState&, const char*, int, Ctx&) noexcept
   return run_block_with([&](CheckState& st) { return check(st, block.data(), remaining, ctx); }, table, options);
 }
 
-// ---- case tables -------------------------------------------------------------------
+// ---- reading the results ---------------------------------------------------------------
 
 // The codes among `wanted`, in the order recorded. Prefer the whole list where
 // a test knows the whole record.
 Codes only(const Codes& codes, std::initializer_list<const char*> wanted);
-
-// One line of a table: a record's fixed part, the SenderKind and processing
-// date it is checked with, and the codes expected in order.
-struct Case {
-  const char* what;
-  Rec fixed;
-  int kind;
-  std::string date;
-  Codes codes;
-};
-
-// How a suite turns a case into the codes of its check (it completes the
-// fixed part to a whole record and runs the export).
-using CaseRunner = std::function<Codes(const Case&)>;
-
-// Runs each case under SCOPED_TRACE and compares its codes: all of them, or
-// those among `filter`.
-void expect_codes(const std::vector<Case>& cases, const CaseRunner& run,
-                  std::initializer_list<const char*> filter = {});
 
 // Reads a DbfeBlock buffer as the caller would: the codes of the first count entries.
 CheckResult read_buffer(int count, const std::string& buffer, int width);
