@@ -66,6 +66,9 @@ endif()
 # the consumers are built with the same sanitizer options and, with clang, link
 # its C++ part of the runtime and the C++ library as a C++ program would (an
 # installed release build needs none of this).
+if(NOT TVR_TESTS)
+  return()
+endif()
 set(_tvr_consumer_flags "")
 set(_tvr_consumer_libs "")
 if(TVR_SANITIZE)
@@ -87,3 +90,24 @@ add_test(NAME install_and_consume
                  -DVERSION=${PROJECT_VERSION}
                  -DJAVA=$<TARGET_EXISTS:tvrdtval_jar>
                  -P ${CMAKE_SOURCE_DIR}/tests/install/run_install_test.cmake)
+
+# The packager's build: the library alone, configured without the test
+# frameworks in a build of its own, installed and consumed the same way. Once,
+# in the build without sanitizers; it starts early, since it compiles the
+# library once more.
+if(NOT TVR_SANITIZE)
+  add_test(NAME library_build_without_test_frameworks
+           COMMAND ${CMAKE_COMMAND}
+                   -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+                   -DWORK=${CMAKE_BINARY_DIR}/bare-build-test
+                   -DGENERATOR=${CMAKE_GENERATOR}
+                   -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
+                   -DCONSUMER_DIR=${CMAKE_SOURCE_DIR}/tests/install
+                   -DSAMPLE=${CMAKE_SOURCE_DIR}/tests/data/dua_valid.txt
+                   -DC_COMPILER=${CMAKE_C_COMPILER}
+                   -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
+                   -DVERSION=${PROJECT_VERSION}
+                   -DJAVA=$<TARGET_EXISTS:tvrdtval_jar>
+                   -P ${CMAKE_SOURCE_DIR}/tests/install/run_bare_build_test.cmake)
+  set_tests_properties(library_build_without_test_frameworks PROPERTIES COST 1000 TIMEOUT 600)
+endif()

@@ -47,15 +47,15 @@ std::string record_with_id(const std::vector<std::string>& records, const std::s
 }
 
 // Header, communication record, `reports` DSME reports and a trailer that
-// counts them all.
+// counts the records between header and trailer.
 void write_file(const std::string& path, const std::vector<std::string>& sample, int reports) {
   std::ofstream out(path, std::ios::binary);
   out << record_with_id(sample, "VOSZ") << "\r\n" << record_with_id(sample, "DSKO") << "\r\n";
   const std::string dsme = record_with_id(sample, "DSME");
   for (int i = 0; i < reports; ++i) out << dsme << "\r\n";
   std::string ncsz = record_with_id(sample, "NCSZ");
-  char count[9];
-  std::snprintf(count, sizeof count, "%08d", reports + 3);
+  char count[12];  // eight digits for any count of reports the test writes
+  std::snprintf(count, sizeof count, "%08d", reports + 1);
   ncsz.replace(53, 8, count);  // ANZAHL-SAETZE
   out << ncsz << "\r\n";
 }

@@ -1,4 +1,4 @@
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.20...3.25)
 # Runs the example caller on a sample file at a processing date (TIMESTAMP,
 # default 20190615120000) with RecordFlags (FLAGS, default 0) and compares its
 # report with the expected one.

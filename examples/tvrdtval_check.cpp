@@ -6,15 +6,24 @@
 //
 // The file holds one record per line (LF or CR LF, ISO 8859-1 or code page 850
 // bytes) and is read one record at a time, so memory stays the same for a file
-// of any size. The header record (VOSZ) hands its SenderKind and VoszSummary on
-// to the later checks of its file; the trailer (NCSZ) is checked against the
-// number of records of the file, header and trailer included. When the header
-// check hands back nothing (its record is too short or too long), the caller
-// says so once and checks the records up to the next header without them.
+// of any size. A line without bytes is no record; a UTF-8 byte-order mark at the
+// very start and an end-of-file byte (0x1A) as the very last byte are no part
+// of any record. FILE "-" is standard input.
 //
-// Exit status: 0 when every record passed, 1 when any record has errors, 2 on a
-// usage error or when the file cannot be checked at all (missing, a directory,
-// empty, or holding no record of the procedure).
+// A file runs from its header record (VOSZ) to its trailer record (NCSZ). The
+// header hands its SenderKind and VoszSummary on to the later checks of its
+// file; the trailer is checked against the number of records between the
+// header and the trailer (the communication record and the data records), as
+// the senders count them. When the header check hands back nothing (its record
+// is too short or too long), the caller says so once and checks the records up
+// to the next header without them. A file that ends, or meets the next header,
+// before its trailer, and a record after a trailer that no header follows, are
+// file errors of their own.
+//
+// Exit status: 0 when every record passed, 1 when any record or file has
+// errors, 2 on a usage error, when the file cannot be checked at all (missing,
+// a directory, empty, or holding no record of the procedure) or when the report
+// cannot be written.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -146,6 +155,15 @@ void print_help() {
       "\n"
       "Checks a record file, one record per line (LF or CR LF), record by record\n"
       "through the tvrdtval library and prints each record's errors, then a summary.\n"
+      "FILE - reads standard input. Lines without bytes are no records; a UTF-8\n"
+      "byte-order mark at the start and an end-of-file byte (0x1A) as the last byte\n"
+      "are passed over.\n"
+      "\n"
+      "A file runs from its header record to its trailer record; the trailer's record\n"
+      "count is compared with the number of records between the two (the\n"
+      "communication record and the data records, without header and trailer).\n"
+      "A file that ends, or meets the next header, before its trailer and a record\n"
+      "after a trailer without a new header are file errors.\n"
       "\n"
       "procedures:\n",
       kProgram);
@@ -156,7 +174,7 @@ void print_help() {
   }
   std::printf(
       "\n"
-      "options:\n"
+      "options (also as --name=value):\n"
       "  --procedure NAME    the reporting procedure of the file (required)\n"
       "  --timestamp YYYYMMDDhhmmss\n"
       "                      processing date and time, 14 digits; without it the\n"
@@ -170,9 +188,10 @@ void print_help() {
       "\n"
       "exit status:\n"
       "  0  every record passed\n"
-      "  1  errors found in at least one record\n"
+      "  1  errors found in at least one record or file\n"
       "  2  usage or input error: unknown option or procedure, malformed value,\n"
-      "     file missing, a directory, empty, or holding no record of the procedure\n");
+      "     file missing, a directory, empty, or holding no record of the procedure;\n"
+      "     or the report could not be written\n");
 }
 
 // A usage error points to --help after its message; an input error does not.
@@ -189,6 +208,16 @@ enum class Refusal { usage, input };
   std::fprintf(stderr, "\n");
   if (kind == Refusal::usage) std::fprintf(stderr, "Try '%s --help'.\n", kProgram);
   return kExitUsage;
+}
+
+// Flushes the report; a report that could not be written in full is exit
+// status 2, whatever the records gave. write_error: the errno of a write that
+// failed before, if known.
+int finish_report(int status, int write_error = 0) {
+  const bool flushed = std::fflush(stdout) == 0;
+  if (flushed && !std::ferror(stdout)) return status;
+  const int error = !flushed ? errno : write_error != 0 ? write_error : EIO;
+  return refuse(Refusal::input, "cannot write the report: %s", std::strerror(error));
 }
 
 // Bytes outside printable ASCII are shown as \xHH, a backslash as \\.
@@ -270,20 +299,43 @@ bool valid_timestamp(const char* text) {
 // ---- reading the file record by record --------------------------------------------
 
 // Reads a file line by line through one fixed block, keeping at most
-// kMaxRecordBytes of a line: memory does not grow with the file.
+// kMaxRecordBytes of a line: memory does not grow with the file. A line is a
+// record when it holds a byte after its CR LF or LF is removed; a UTF-8
+// byte-order mark before the first line and an end-of-file byte (0x1A) that is
+// the file's last byte belong to no record.
 class RecordReader {
  public:
   enum class Result { record, too_long, end, failed };
 
   explicit RecordReader(FILE* file)
-      : file_(file), block_(std::size_t{1} << 16), record_(kMaxRecordBytes + 1) {}  // and a CR
+      : file_(file), block_(std::size_t{1} << 16), record_(kMaxRecordBytes + 2) {}  // and a CR and 0x1A
 
-  // The next line without its LF or CR LF. too_long: the line held more than
-  // kMaxRecordBytes (full_size() tells how many).
+  // The next record. too_long: its line held more than kMaxRecordBytes
+  // (full_size() tells how many).
   Result next() {
+    for (;;) {
+      const Result result = next_line();
+      if (result != Result::record || full_size_ > 0) return result;
+    }
+  }
+
+  const char* data() const { return record_.data(); }
+  std::size_t size() const { return size_; }
+  std::size_t full_size() const { return full_size_; }
+  // The line number of the last record, counting every line of the file.
+  long long line() const { return line_; }
+
+ private:
+  static constexpr char kEndOfFile = 0x1a;
+
+  // The next line without its line end; a line without bytes is a record of
+  // size 0 here.
+  Result next_line() {
     size_ = 0;
     full_size_ = 0;
+    last_[0] = last_[1] = '\0';
     bool started = false;
+    bool ended_by_newline = false;
     for (;;) {
       if (pos_ == end_) {
         if (at_end_) break;
@@ -293,6 +345,11 @@ class RecordReader {
           if (std::ferror(file_)) return Result::failed;
           at_end_ = true;
           break;
+        }
+        if (first_block_) {
+          first_block_ = false;
+          if (end_ >= 3 && std::memcmp(block_.data(), "\xef\xbb\xbf", 3) == 0) pos_ = 3;
+          if (pos_ == end_) continue;
         }
       }
       started = true;
@@ -305,28 +362,36 @@ class RecordReader {
       pos_ += take;
       if (newline) {
         ++pos_;
+        ended_by_newline = true;
         break;
       }
     }
     if (!started) return Result::end;
-    if (size_ == full_size_ && size_ > 0 && record_[size_ - 1] == '\r') {
-      --size_;
-      --full_size_;
-    }
+    ++line_;
+    // The file's last byte 0x1A ends it; it only stands on a line that the end
+    // of the file ends. A line ending read after that is dropped too.
+    if (!ended_by_newline && at_end_ && full_size_ > 0 && last_[1] == kEndOfFile) drop_last();
+    if (full_size_ > 0 && last_[1] == '\r') drop_last();
     return full_size_ > kMaxRecordBytes ? Result::too_long : Result::record;
   }
 
-  const char* data() const { return record_.data(); }
-  std::size_t size() const { return size_; }
-  std::size_t full_size() const { return full_size_; }
-
- private:
   void append(const char* bytes, std::size_t count) {
+    if (count == 0) return;
     const std::size_t room = record_.size() - size_;
     const std::size_t kept = count < room ? count : room;
     std::memcpy(record_.data() + size_, bytes, kept);
     size_ += kept;
     full_size_ += count;
+    last_[0] = count >= 2 ? bytes[count - 2] : last_[1];
+    last_[1] = bytes[count - 1];
+  }
+
+  // Removes the line's last byte (a CR or the end-of-file byte).
+  void drop_last() {
+    if (size_ == full_size_) --size_;
+    --full_size_;
+    last_[1] = last_[0];
+    last_[0] = '\0';
   }
 
   FILE* file_;
@@ -335,33 +400,51 @@ class RecordReader {
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool at_end_ = false;
+  bool first_block_ = true;
   std::size_t size_ = 0;
   std::size_t full_size_ = 0;
+  char last_[2] = {};  // the line's last two bytes, the last one at [1]
+  long long line_ = 0;
 };
 
 // ---- checking a file -----------------------------------------------------------------
 
 struct Options {
   const Procedure* procedure = nullptr;
-  const char* path = nullptr;
+  const char* path = nullptr;  // "-": standard input
   int flags = 0;
   int charset = TVR_CHARSET_LATIN1;
   char timestamp[15] = {};
 };
 
+// The input's name in messages.
+const char* input_name(const Options& options) {
+  return std::strcmp(options.path, "-") == 0 ? "standard input" : options.path;
+}
+
 struct Totals {
   long long records = 0;
   long long faulty = 0;
   long long errors = 0;
+  long long file_errors = 0;  // files without a trailer, records that belong to no file
 };
 
-// What the current file's header check handed back for its later records.
+// Where the reading stands in the file structure, and what the current file's
+// header check handed back for its later records.
 struct FileState {
-  bool header_usable = false;  // the header check filled SenderKind and VoszSummary
-  bool without_told = false;   // the caller said that records go without them
+  enum class Place {
+    before_header,  // no header yet (the start of the input): records are checked without one
+    in_file,        // after a header, before its trailer
+    after_trailer,  // a trailer ended the last file and no header followed yet
+  };
+  Place place = Place::before_header;
+  long long header_record = 0;   // in_file: the record number of the header
+  long long trailer_record = 0;  // after_trailer: the record number of the trailer
+  long long between = 0;         // records since the header (or since the start)
+  bool header_usable = false;    // the header check filled SenderKind and VoszSummary
+  bool without_told = false;     // the caller said that records go without them
   int sender_kind = 0;
   char summary[TVR_VOSZ_SUMMARY_LEN] = {};
-  long long records = 0;  // records of the file so far, header included
 };
 
 void tell_checked_without_header(FileState& file, long long record_number) {
@@ -371,6 +454,14 @@ void tell_checked_without_header(FileState& file, long long record_number) {
       "checked without SenderKind and VoszSummary\n",
       record_number);
   file.without_told = true;
+}
+
+// A file that ended (at the end of the input or at the next header) before
+// its trailer.
+void tell_missing_trailer(const FileState& file, long long last_record, Totals& totals) {
+  std::printf("file ends without trailer record: header record %lld, last record %lld\n", file.header_record,
+              last_record);
+  ++totals.file_errors;
 }
 
 void report(long long number, const char* bytes, std::size_t size, int count, int length,
@@ -386,17 +477,46 @@ void report(long long number, const char* bytes, std::size_t size, int count, in
   print_errors(count, buffer, width);
 }
 
-// Checks one record and adds it to the totals.
-void check_record(const Options& options, const char* bytes, std::size_t size, FileState& file,
-                  Totals& totals, std::vector<char>& buffer) {
+// One record as the reader gave it.
+struct RecordLine {
+  const char* bytes;
+  std::size_t size;       // the bytes kept, at most kMaxRecordBytes and a few
+  std::size_t full_size;  // the bytes of the line
+  long long line;
+  bool too_long;
+};
+
+// Checks one record in its place in the file structure and adds it to the totals.
+void check_record(const Options& options, const RecordLine& rec, FileState& file, Totals& totals,
+                  std::vector<char>& buffer) {
   const Procedure& p = *options.procedure;
   const long long number = ++totals.records;
-  ++file.records;
+  const char* bytes = rec.bytes;
+  const std::size_t size = rec.size;
+  const bool is_header = !rec.too_long && same_id(p.header_id, bytes, size);
+  const bool is_trailer = !rec.too_long && same_id(p.trailer_id, bytes, size);
+
+  if (!is_header && file.place == FileState::Place::after_trailer) {
+    print_record_label(number, bytes, size);
+    std::printf(": belongs to no file (after the trailer record %lld, no header record since): not checked\n",
+                file.trailer_record);
+    ++totals.file_errors;
+    return;
+  }
+  if (is_header && file.place == FileState::Place::in_file) tell_missing_trailer(file, number - 1, totals);
+
   int length = static_cast<int>(size);
   int count = 0;
-  if (same_id(p.header_id, bytes, size)) {
+  if (rec.too_long) {
+    ++file.between;
+    print_record_label(number, bytes, size);
+    std::printf(": line %lld has %zu bytes, more than the %zu that a record can have: not checked\n",
+                rec.line, rec.full_size, kMaxRecordBytes);
+    count = 1;
+  } else if (is_header) {
     file = FileState{};
-    file.records = 1;
+    file.place = FileState::Place::in_file;
+    file.header_record = number;
     file.sender_kind = -1;  // no header check hands back a negative SenderKind
     count = p.header(options.charset, options.flags, bytes, &length, buffer.data(), &file.sender_kind,
                      file.summary, options.timestamp);
@@ -409,19 +529,23 @@ void check_record(const Options& options, const char* bytes, std::size_t size, F
           "next header are checked without them\n");
       file.without_told = true;
     }
-  } else if (same_id(p.trailer_id, bytes, size)) {
+  } else if (is_trailer) {
     tell_checked_without_header(file, number);
-    const int expected = file.records > INT_MAX ? INT_MAX : static_cast<int>(file.records);
+    const int expected = file.between > INT_MAX ? INT_MAX : static_cast<int>(file.between);
     count = p.trailer(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind,
                       file.header_usable ? file.summary : nullptr, options.timestamp, expected);
     report(number, bytes, size, count, length, buffer, p.entry_width);
     file = FileState{};  // the trailer ends the file
+    file.place = FileState::Place::after_trailer;
+    file.trailer_record = number;
   } else if (RecordCheckFn check = find_record_check(p, bytes, size)) {
+    ++file.between;
     tell_checked_without_header(file, number);
     count = check(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind,
                   file.header_usable ? file.summary : nullptr, options.timestamp);
     report(number, bytes, size, count, length, buffer, p.entry_width);
   } else {
+    ++file.between;
     print_record_label(number, bytes, size);
     std::printf(": no check for this record identifier\n");
     count = 1;
@@ -432,48 +556,80 @@ void check_record(const Options& options, const char* bytes, std::size_t size, F
   }
 }
 
-// Opens the file for reading, or says why not (exit status 2).
-FILE* open_record_file(const char* path, int* status) {
+// The input to check: the file opened for reading, or standard input. Standard
+// input that is no regular file (a pipe, a terminal) is first copied to a
+// temporary file, since the file is read twice. Null, with the exit status,
+// when there is nothing to read.
+FILE* open_record_file(const Options& options, int* status) {
+  if (std::strcmp(options.path, "-") == 0) {
+    struct stat info {};
+    if (::fstat(fileno(stdin), &info) == 0 && S_ISREG(info.st_mode)) return stdin;
+    FILE* copy = std::tmpfile();
+    if (!copy) {
+      *status =
+          refuse(Refusal::input, "cannot keep standard input in a temporary file: %s", std::strerror(errno));
+      return nullptr;
+    }
+    std::vector<char> block(std::size_t{1} << 16);
+    for (;;) {
+      const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);
+      if (got > 0 && std::fwrite(block.data(), 1, got, copy) != got) {
+        *status = refuse(Refusal::input, "cannot keep standard input in a temporary file: %s",
+                         std::strerror(errno));
+        std::fclose(copy);
+        return nullptr;
+      }
+      if (got < block.size()) break;
+    }
+    if (std::ferror(stdin)) {
+      *status = refuse(Refusal::input, "cannot read standard input: %s", std::strerror(errno));
+      std::fclose(copy);
+      return nullptr;
+    }
+    std::rewind(copy);
+    return copy;
+  }
   struct stat info {};
-  if (::stat(path, &info) != 0) {
-    *status = refuse(Refusal::input, "cannot open %s: %s", path, std::strerror(errno));
+  if (::stat(options.path, &info) != 0) {
+    *status = refuse(Refusal::input, "cannot open %s: %s", options.path, std::strerror(errno));
     return nullptr;
   }
   if (S_ISDIR(info.st_mode)) {
-    *status = refuse(Refusal::input, "%s is a directory, not a record file", path);
+    *status = refuse(Refusal::input, "%s is a directory, not a record file", options.path);
     return nullptr;
   }
   if (!S_ISREG(info.st_mode)) {
-    *status = refuse(Refusal::input, "%s is not a regular file", path);
+    *status = refuse(Refusal::input, "%s is not a regular file", options.path);
     return nullptr;
   }
-  FILE* file = std::fopen(path, "rb");
-  if (!file) *status = refuse(Refusal::input, "cannot open %s: %s", path, std::strerror(errno));
+  FILE* file = std::fopen(options.path, "rb");
+  if (!file) *status = refuse(Refusal::input, "cannot open %s: %s", options.path, std::strerror(errno));
   return file;
 }
 
-// Reads up to the first record of the procedure: false (with the exit status)
-// when the file is empty, unreadable or holds none.
+// Reads up to the first record of the procedure (or a line too long to be
+// one, which is reported): false (with the exit status) when the file is
+// empty, unreadable or holds none.
 bool has_procedure_record(FILE* file, const Options& options, int* status) {
   RecordReader reader(file);
-  bool any = false;
+  bool any_byte = false;
   for (;;) {
     const RecordReader::Result result = reader.next();
     if (result == RecordReader::Result::failed) {
-      *status = refuse(Refusal::input, "cannot read %s: %s", options.path, std::strerror(errno));
+      *status = refuse(Refusal::input, "cannot read %s: %s", input_name(options), std::strerror(errno));
       return false;
     }
+    if (reader.line() > 0) any_byte = true;
     if (result == RecordReader::Result::end) break;
-    any = true;
-    if (result == RecordReader::Result::record &&
+    if (result == RecordReader::Result::too_long ||
         is_procedure_record(*options.procedure, reader.data(), reader.size()))
       return true;
   }
-  if (!any) {
-    *status = refuse(Refusal::input, "%s is empty", options.path);
+  if (!any_byte) {
+    *status = refuse(Refusal::input, "%s is empty", input_name(options));
     return false;
   }
-  std::fprintf(stderr, "%s: %s holds no record of procedure %s (", kProgram, options.path,
+  std::fprintf(stderr, "%s: %s holds no record of procedure %s (", kProgram, input_name(options),
                options.procedure->name);
   print_record_ids(stderr, *options.procedure);
   std::fprintf(stderr, ")\n");
@@ -483,48 +639,55 @@ bool has_procedure_record(FILE* file, const Options& options, int* status) {
 
 int check_file(const Options& options) {
   int status = kExitPassed;
-  FILE* file = open_record_file(options.path, &status);
+  FILE* file = open_record_file(options, &status);
   if (!file) return status;
+  const bool is_stdin = file == stdin;
+  const auto close = [&] {
+    if (!is_stdin) std::fclose(file);
+  };
+  const off_t start = ::ftello(file);
   if (!has_procedure_record(file, options, &status)) {
-    std::fclose(file);
+    close();
     return status;
   }
-  std::rewind(file);
+  if (start < 0 || ::fseeko(file, start, SEEK_SET) != 0) {
+    status = refuse(Refusal::input, "cannot read %s again: %s", input_name(options), std::strerror(errno));
+    close();
+    return status;
+  }
 
   const int width = options.procedure->entry_width;
   std::vector<char> buffer(static_cast<std::size_t>(TVR_DBFE_ENTRIES) * static_cast<std::size_t>(width));
   RecordReader reader(file);
   FileState state;
   Totals totals;
+  int write_error = 0;
   for (;;) {
     const RecordReader::Result result = reader.next();
     if (result == RecordReader::Result::end) break;
     if (result == RecordReader::Result::failed) {
       std::fflush(stdout);
-      status = refuse(Refusal::input, "cannot read %s after record %lld: %s", options.path, totals.records,
-                      std::strerror(errno));
-      std::fclose(file);
+      status = refuse(Refusal::input, "cannot read %s after record %lld: %s", input_name(options),
+                      totals.records, std::strerror(errno));
+      close();
       return status;
     }
-    if (result == RecordReader::Result::too_long) {
-      ++state.records;
-      print_record_label(++totals.records, reader.data(), reader.size());
-      std::printf(": %zu bytes, more than the %zu that a record can have: not checked\n", reader.full_size(),
-                  kMaxRecordBytes);
-      ++totals.faulty;
-      ++totals.errors;
-      continue;
+    const RecordLine rec{reader.data(), reader.size(), reader.full_size(), reader.line(),
+                         result == RecordReader::Result::too_long};
+    check_record(options, rec, state, totals, buffer);
+    if (std::ferror(stdout)) {  // the report cannot be written: no use checking on
+      write_error = errno;
+      break;
     }
-    check_record(options, reader.data(), reader.size(), state, totals, buffer);
   }
-  std::fclose(file);
-  std::printf("%lld records checked, %lld with errors, %lld errors in all\n", totals.records, totals.faulty,
+  close();
+  if (state.place == FileState::Place::in_file) tell_missing_trailer(state, totals.records, totals);
+  std::printf("%lld records checked, %lld with errors, %lld errors in all", totals.records, totals.faulty,
               totals.errors);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "%s: cannot write the report: %s\n", kProgram, std::strerror(errno));
-    return kExitUsage;
-  }
-  return totals.faulty ? kExitErrors : kExitPassed;
+  if (totals.file_errors > 0)
+    std::printf(", %lld file error%s", totals.file_errors, totals.file_errors == 1 ? "" : "s");
+  std::printf("\n");
+  return finish_report(totals.faulty > 0 || totals.file_errors > 0 ? kExitErrors : kExitPassed, write_error);
 }
 
 // The local date and time as 14 digits.
@@ -533,6 +696,17 @@ void now_timestamp(char (&out)[15]) {
   std::tm local{};
   localtime_r(&now, &local);
   std::strftime(out, sizeof out, "%Y%m%d%H%M%S", &local);
+}
+
+// The options that take a value, as "--name value" or "--name=value".
+constexpr const char* kValueOptions[] = {"--procedure", "--timestamp", "--flags", "--charset"};
+
+// The option named by arg (its part before a '='), or null.
+const char* value_option(const char* arg) {
+  const std::size_t name_size = std::strcspn(arg, "=");
+  for (const char* name : kValueOptions)
+    if (std::strlen(name) == name_size && std::strncmp(arg, name, name_size) == 0) return name;
+  return nullptr;
 }
 
 }  // namespace
@@ -545,18 +719,21 @@ int main(int argc, char** argv) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       print_help();
-      return kExitPassed;
+      return finish_report(kExitPassed);
     }
-    const bool takes_value = std::strcmp(arg, "--procedure") == 0 || std::strcmp(arg, "--timestamp") == 0 ||
-                             std::strcmp(arg, "--flags") == 0 || std::strcmp(arg, "--charset") == 0;
-    if (takes_value) {
-      if (i + 1 >= argc) return refuse(Refusal::usage, "option %s needs a value", arg);
-      const char* value = argv[++i];
-      if (std::strcmp(arg, "--procedure") == 0) {
+    if (const char* name = value_option(arg)) {
+      const char* value = nullptr;
+      if (arg[std::strlen(name)] == '=') {
+        value = arg + std::strlen(name) + 1;
+      } else {
+        if (i + 1 >= argc) return refuse(Refusal::usage, "option %s needs a value", name);
+        value = argv[++i];
+      }
+      if (name == kValueOptions[0]) {
         procedure_name = value;
-      } else if (std::strcmp(arg, "--timestamp") == 0) {
+      } else if (name == kValueOptions[1]) {
         timestamp = value;
-      } else if (std::strcmp(arg, "--flags") == 0) {
+      } else if (name == kValueOptions[2]) {
         if (!parse_number(value, 0, 127, &options.flags))
           return refuse(Refusal::usage, "--flags takes a number from 0 to 127, not \"%s\"", value);
       } else if (!parse_number(value, 1, 2, &options.charset)) {
@@ -564,7 +741,7 @@ int main(int argc, char** argv) {
                       value);
       }
     } else if (arg[0] == '-' && arg[1] != '\0') {
-      return refuse(Refusal::usage, "unknown option %s", arg);
+      return refuse(Refusal::usage, "unknown option %.*s", static_cast<int>(std::strcspn(arg, "=")), arg);
     } else if (options.path) {
       return refuse(Refusal::usage, "one file only, not also %s", arg);
     } else {

@@ -1,6 +1,8 @@
 // QorUninstall: the product's uninstaller. Its Windows-style command line is
 // the arguments joined by single blanks; the settings choose the form of its
-// user interface (see platform/forms.h). The exit status is 0 on every path.
+// user interface (see platform/forms.h). The exit status is 0 on every path
+// the program ends by itself; a signal that ends it (the terminal form restores
+// the terminal first) is reported as that signal.
 #include <string>
 
 #include "platform/forms.h"

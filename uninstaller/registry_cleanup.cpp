@@ -32,7 +32,20 @@ platform::Hive hive_of(int hive) {
 
 }  // namespace
 
+// The names come from the list file and are joined into key paths: a '\' in
+// one would make it a path of its own, which could reach the keys of other
+// products (the vendor "Microsoft\Windows\CurrentVersion" with the product
+// "Uninstall" would name the whole installed-programs list). Such a list is
+// faulty, and nothing in the registry is its product's.
+bool CQorUninstallDlg::CheckKeyNames() {
+  if (platform::names_one_key(m_header.vendor_name()) && platform::names_one_key(m_header.product_name()))
+    return true;
+  m_bFileError = 1;
+  return false;
+}
+
 void CQorUninstallDlg::DeleteProductKeys() {
+  if (!CheckKeyNames()) return;
   const std::string vendor(m_header.vendor_name());
   const std::string product(m_header.product_name());
   // Without a vendor or product name the list file names no product: nothing
@@ -96,6 +109,7 @@ bool CQorUninstallDlg::IsKeyEmpty(int hive, const char* name) {
 }
 
 int CQorUninstallDlg::DeleteUninstallEntry() {
+  if (!CheckKeyNames()) return 0;
   platform::RegistryKey uninstall;
   if (registry_.open_key(platform::Hive::local_machine, kUninstallKey, platform::kKeyReadWrite, uninstall) !=
       platform::kErrorSuccess) {

@@ -75,7 +75,10 @@ std::string_view link_name(std::string_view link_path) {
 std::string desktop_entry(const char* target, const char* link_path, const char* description,
                           const char* arguments) {
   std::string command = command_text(quoted_argument(target));
-  if (arguments != nullptr && *arguments != '\0') command += " " + command_text(arguments);
+  if (arguments != nullptr && *arguments != '\0') {
+    command += ' ';
+    command += command_text(arguments);
+  }
   std::string entry = "[Desktop Entry]\nType=Application\n";
   entry += "Name=" + entry_value(link_name(link_path)) + "\n";
   entry += "Comment=" + entry_value(platform::cp1252_to_utf8(description)) + "\n";

@@ -1,5 +1,9 @@
 #include "uninstall_dlg.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -19,9 +23,17 @@ bool CQorUninstallDlg::ReadUninstallFile() {
   std::memset(m_header.bytes, 0, sizeof m_header.bytes);
   m_items.clear();
 
+  // Only a regular file is a list. The open neither waits (a FIFO without a
+  // writer would block it) nor follows a link at the end (the list of another
+  // folder would then steer this removal); a FIFO, a device, a folder or a
+  // link is a list that cannot be read.
   const std::string path = m_strInstallDir + "/Uninst.dat";
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  struct stat st {};
+  std::FILE* file = nullptr;
+  if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) file = ::fdopen(fd, "rb");
   if (file == nullptr) {
+    if (fd >= 0) ::close(fd);
     ShowMessage(text::kTextListReadError, platform::kIconStop);
     return false;
   }

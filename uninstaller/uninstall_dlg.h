@@ -22,14 +22,18 @@ class CQorUninstallDlg : public platform::DialogBase {
   virtual ~CQorUninstallDlg() = default;
 
   // Reads "<install folder>/Uninst.dat" into m_header and m_items. False, after
-  // its message, when the file cannot be read, is shorter than a header, or
-  // has another version than 1; a short item list keeps the items read and
+  // its message, when the file cannot be read (a link, a FIFO, a device or any
+  // other file that is not a regular one included), is shorter than a header,
+  // or has another version than 1; a short item list keeps the items read and
   // sets m_bFileError.
   bool ReadUninstallFile();
   bool LoadUninstallData();
 
   // The registry clean-up. The hive is 0 for HKEY_LOCAL_MACHINE and 1 for
-  // HKEY_CURRENT_USER; every failure passes silently.
+  // HKEY_CURRENT_USER; every failure passes silently. A vendor or product name
+  // that is no single key name (it holds the separator '\') is a fault of the
+  // list file: it sets m_bFileError, and neither the product's keys nor its
+  // installed-programs entry are touched.
   void DeleteProductKeys();
   // Deletes every key below SOFTWARE\path, depth first; SOFTWARE\path stays.
   void DeleteSubKeys(int hive, const char* path);
@@ -64,12 +68,16 @@ class CQorUninstallDlg : public platform::DialogBase {
   std::vector<std::unique_ptr<tagQorUninstallItem>> m_items;
   // The install folder from the command line, in the system's bytes.
   std::string m_strInstallDir;
-  // 1 when Uninst.dat held fewer items than its header announced.
+  // 1 when Uninst.dat proved faulty: fewer items than its header announced,
+  // an item path that could leave its base, or a name that is no key name.
   int m_bFileError = 0;
   // The 512 header bytes as read.
   tagQorUninstallHeader m_header{};
 
  protected:
+  // False, after setting m_bFileError, when the header's vendor or product
+  // name would not stay one name in a key path.
+  bool CheckKeyNames();
   // Shows a text of the text list (code page 1252) as a message box.
   void ShowMessage(const char* text, unsigned type);
 

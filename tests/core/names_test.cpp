@@ -113,7 +113,7 @@ TEST(WordLists, NonAsciiBytesArePinned) {
                "gro\xE1"
                "e");
   const struct {
-    int index;
+    std::size_t index;
     const char* latin1;
     const char* cp850;
   } suffixes[] = {

@@ -167,7 +167,7 @@ TEST(ShortWords, DigitValuesOfEveryShortLength) {
       ASSERT_EQ(digits_to_int(field.data(), length), reference_digits(field.data(), length));
       for (int at = 0; at < length; ++at) {
         std::vector<char> f = field;
-        f[static_cast<std::size_t>(at)] = odd_bytes[(n + at) % sizeof odd_bytes];
+        f[static_cast<std::size_t>(at)] = odd_bytes[static_cast<std::size_t>(n + at) % sizeof odd_bytes];
         ASSERT_EQ(digits_to_int(f.data(), length), -1) << length << " " << at;
       }
     }

@@ -1,4 +1,4 @@
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.20...3.25)
 # Runs one JVM test program with the JNI checks of the JVM switched on and
 # fails on a non-zero exit, on any warning of those checks ("WARNING in native
 # method", "WARNING: JNI local refs ...") and when the closing line does not

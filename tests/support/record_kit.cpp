@@ -1,7 +1,5 @@
 #include "support/record_kit.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
 namespace tvr::testkit {
@@ -120,29 +118,6 @@ CheckResult run_sum_record(SumRecordCheckFn fn, const Rec& record, const Options
   return r;
 }
 
-void expect_survives_no_bytes(HeaderCheckFn fn, int width) {
-  std::string buffer(static_cast<std::size_t>(9 * width), ' ');
-  int length = 0;
-  int kind = 0;
-  char summary[49];
-  EXPECT_EQ(fn(1, 0, "", &length, buffer.data(), &kind, summary, nullptr), 1);
-  EXPECT_EQ(fn(1, 0, nullptr, nullptr, buffer.data(), &kind, summary, nullptr), 1);
-}
-
-void expect_survives_no_bytes(RecordCheckFn fn, int width, int sender_kind) {
-  std::string buffer(static_cast<std::size_t>(9 * width), ' ');
-  int length = 0;
-  EXPECT_GE(fn(1, 0, "", &length, buffer.data(), sender_kind, nullptr, nullptr), 1);
-  EXPECT_GE(fn(1, 0, nullptr, nullptr, buffer.data(), sender_kind, nullptr, nullptr), 1);
-}
-
-void expect_survives_no_bytes(TrailerCheckFn fn, int width) {
-  std::string buffer(static_cast<std::size_t>(9 * width), ' ');
-  int length = 0;
-  EXPECT_EQ(fn(1, 0, "", &length, buffer.data(), 0, nullptr, nullptr, 0), 1);
-  EXPECT_EQ(fn(1, 0, nullptr, nullptr, buffer.data(), 0, nullptr, nullptr, 0), 1);
-}
-
 CheckResult read_state(const CheckState& st, int answer, const MessageTable& table) {
   CheckResult r;
   r.count = answer;
@@ -159,17 +134,6 @@ Codes only(const Codes& codes, std::initializer_list<const char*> wanted) {
   for (const std::string& c : codes)
     if (std::find(wanted.begin(), wanted.end(), c) != wanted.end()) kept.push_back(c);
   return kept;
-}
-
-void expect_codes(const std::vector<Case>& cases, const CaseRunner& run, std::initializer_list<const char*> filter) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Codes codes = run(c);
-    if (filter.size() == 0)
-      EXPECT_EQ(codes, c.codes);
-    else
-      EXPECT_EQ(only(codes, filter), c.codes) << "all codes: " << ::testing::PrintToString(codes);
-  }
 }
 
 }  // namespace tvr::testkit

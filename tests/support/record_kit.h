@@ -7,7 +7,6 @@
 #ifndef TVR_TESTS_RECORD_KIT_H
 #define TVR_TESTS_RECORD_KIT_H
 
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -92,13 +91,6 @@ CheckResult run_trailer_with_sum(TrailerCheckWithSumFn fn, const Rec& record, in
 // A record that hands back its total (in CheckResult::total).
 CheckResult run_sum_record(SumRecordCheckFn fn, const Rec& record, const Options& options = {});
 
-// Every export survives a record of no bytes: an empty record, and a null
-// record with a null length pointer. A header or trailer check answers 1 (its
-// length error), a record check at least 1.
-void expect_survives_no_bytes(HeaderCheckFn fn, int width);
-void expect_survives_no_bytes(RecordCheckFn fn, int width, int sender_kind);
-void expect_survives_no_bytes(TrailerCheckFn fn, int width);
-
 // ---- block checks ----------------------------------------------------------------
 // A block check of a module, called with its record's context:
 //   CheckResult r = run_block(dua::check_dua_dbna, dbna(), ctx, dua::kMessages);
@@ -133,30 +125,11 @@ CheckResult run_block(int (*check)(CheckState&, const char*, int, Ctx&) noexcept
   return run_block_with([&](CheckState& st) { return check(st, block.data(), remaining, ctx); }, table, options);
 }
 
-// ---- case tables -------------------------------------------------------------------
+// ---- reading the results ---------------------------------------------------------------
 
 // The codes among `wanted`, in the order recorded. Prefer the whole list where
 // a test knows the whole record.
 Codes only(const Codes& codes, std::initializer_list<const char*> wanted);
-
-// One line of a table: a record's fixed part, the SenderKind and processing
-// date it is checked with, and the codes expected in order.
-struct Case {
-  const char* what;
-  Rec fixed;
-  int kind;
-  std::string date;
-  Codes codes;
-};
-
-// How a suite turns a case into the codes of its check (it completes the
-// fixed part to a whole record and runs the export).
-using CaseRunner = std::function<Codes(const Case&)>;
-
-// Runs each case under SCOPED_TRACE and compares its codes: all of them, or
-// those among `filter`.
-void expect_codes(const std::vector<Case>& cases, const CaseRunner& run,
-                  std::initializer_list<const char*> filter = {});
 
 // Reads a DbfeBlock buffer as the caller would: the codes of the first count entries.
 CheckResult read_buffer(int count, const std::string& buffer, int width);

@@ -2,6 +2,7 @@
 // that are missing, short, of another version or longer than announced.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "support/message_recorder.h"
@@ -77,6 +78,29 @@ TEST(UninstallList, ReadsHeaderAndItems) {
     if (c.read) {
       EXPECT_EQ(dlg.m_header.version(), 1);
     }
+  }
+}
+
+// Only a regular file is read, and a link is not followed, not even to a
+// list beside it. (A FIFO and a device: see the program's end-to-end table.)
+TEST(UninstallList, ReadsOnlyARegularFileThatIsNoLink) {
+  for (const char* what : {"a folder", "a link to a list beside it"}) {
+    SCOPED_TRACE(what);
+    testkit::ScratchWorld world;
+    world.make_folder("install");
+    if (std::string_view(what) == "a folder") {
+      world.make_folder("install/Uninst.dat");
+    } else {
+      world.make_folder("install/liste");
+      UninstWriter().header("Vendor", "Produkt", 1).item(0, "a").write_to(world.path("install/liste"));
+      std::filesystem::create_symlink("liste/Uninst.dat", world.path("install/Uninst.dat"));
+    }
+    testkit::MessageRecorder messages;
+    CQorUninstallDlg dlg(messages, world.registry());
+    dlg.m_strInstallDir = world.path("install");
+    EXPECT_FALSE(dlg.LoadUninstallData());
+    EXPECT_EQ(messages.messages, std::vector<Message>{kReadError});
+    EXPECT_TRUE(dlg.m_items.empty());
   }
 }
 

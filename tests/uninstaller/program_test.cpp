@@ -1,13 +1,17 @@
 // The built program end to end, in its scripted form, on a scratch
-// installation: its command line, both modes, and what stays and goes.
+// installation: its command line, both modes, and what goes; everything else
+// in the world, files and keys, stays as it was.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/cp1252.h"
+#include "platform/registry.h"
 #include "support/installation.h"
 #include "support/own_semaphore.h"
 #include "support/program_run.h"
@@ -52,6 +56,10 @@ const std::string kShFolderNotLoaded = message(0x10, "Fehler beim Laden der Date
 const std::string kShFolderWithoutFunction =
     message(0x10, "Fehler beim Initialisieren der Funktion SHGetFolderPath!");
 const std::string kRemoved = message(0x40, "Das Programm wurde erfolgreich entfernt!");
+const std::string kRemovedWithFileError = message(0x40,
+                                                  "Aufgrund eines Fehlers in der Uninstall-Datei konnte das "
+                                                  "Programm nicht vollständig entfernt werden!");
+const std::string kReadError = message(0x10, "Fehler beim Lesen der Uninstall-Datei.");
 
 std::string not_found(const std::string& folder) {
   return message(0x1010, "Das Verzeichnis " + folder +
@@ -88,6 +96,22 @@ Parts with(Parts parts, const std::string& more) {
   return parts;
 }
 
+// The files and folders of the product that its removal takes, without the
+// vendor folder, which stays when the list names another vendor.
+Parts files_but_vendor_folder() {
+  Parts files;
+  for (const std::string& part : testkit::removed_parts()) {
+    if (!part.starts_with("HK") && part != testkit::kSampleVendorFolder) files.push_back(part);
+  }
+  return files;
+}
+
+std::string replace_all(std::string text, const std::string& name, const std::string& value) {
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
+    text.replace(at, name.size(), value);
+  return text;
+}
+
 const std::vector<ProgramCase> kCases = {
     // The command line.
     {.what = "no command line", .args = {}, .transcript = kNotDirect},
@@ -109,6 +133,23 @@ const std::vector<ProgramCase> kCases = {
      .args = {"-u", "{install}"},
      .transcript = message(0x10, "Die Versionsnummern stimmen nicht überein!"),
      .list = ListFile::version2},
+    // Only a regular file is a list: the program neither waits on a FIFO, nor
+    // reads a device, nor follows a link to a list elsewhere.
+    {.what = "Uninst.dat is a FIFO",
+     .args = {"-u", "{install}"},
+     .transcript = kReadError,
+     .answer = "Entfernen",
+     .list = ListFile::fifo},
+    {.what = "Uninst.dat is a device",
+     .args = {"-u", "{install}"},
+     .transcript = kReadError,
+     .answer = "Entfernen",
+     .list = ListFile::device},
+    {.what = "Uninst.dat is a link to a whole list outside the install folder",
+     .args = {"-u", "{install}"},
+     .transcript = kReadError,
+     .answer = "Entfernen",
+     .list = ListFile::link},
     {.what = "outside bytes in the folder are shown, never acted on",
      .args = {"-u", "{root}/\xFF\x1B[2J"},
      .transcript = not_found("{root}/<FF><1B>[2J")},
@@ -138,13 +179,17 @@ const std::vector<ProgramCase> kCases = {
      .running = true},
     {.what = "a short list",
      .args = {"-u", "{install}"},
-     .transcript =
-         kDialog + message(0x40,
-                           "Aufgrund eines Fehlers in der Uninstall-Datei konnte das Programm nicht "
-                           "vollständig entfernt werden!"),
+     .transcript = kDialog + kRemovedWithFileError,
      .gone = testkit::removed_parts(),
      .answer = "Entfernen",
      .list = ListFile::short_list},
+    {.what = "names with backslashes: the files go, and no key, neither the product's nor another's",
+     .args = {"-u", "{install}"},
+     .transcript =
+         replace_all(kDialog, "{product}", std::string(testkit::kBackslashProduct)) + kRemovedWithFileError,
+     .gone = files_but_vendor_folder(),
+     .answer = "Entfernen",
+     .list = ListFile::backslash_names},
     {.what = "a list of exactly 512 bytes with no item",
      .args = {"-u", "{install}"},
      .transcript = kDialog + kRemoved,
@@ -195,15 +240,57 @@ const std::vector<ProgramCase> kCases = {
      .program = Program::shfolder_without_function},
 };
 
-std::string replace_all(std::string text, const std::string& name, const std::string& value) {
-  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
-    text.replace(at, name.size(), value);
-  return text;
+// Where a part lies in the world: a file or folder as named, a key as its
+// folder in the hive's tree.
+std::string world_path(const std::string& part) {
+  const bool machine = part.starts_with("HKLM ");
+  if (!machine && !part.starts_with("HKCU ")) return part;
+  std::string key;
+  EXPECT_TRUE(platform::utf8_to_cp1252(std::string_view(part).substr(5), key)) << part;
+  std::string path = machine ? "registry/HKEY_LOCAL_MACHINE" : "registry/HKEY_CURRENT_USER";
+  for (std::size_t start = 0; start <= key.size();) {
+    const std::size_t end = std::min(key.find('\\', start), key.size());
+    path += "/" + platform::registry_folder_name(key.substr(start, end - start));
+    start = end + 1;
+  }
+  return path;
+}
+
+// The world after a run against the world before it: the gone parts are gone
+// with everything below them, nothing else changed, and nothing is new but
+// the run's own output files.
+void expect_only_gone(const std::map<std::string, std::string>& before,
+                      const std::map<std::string, std::string>& after, const Parts& gone) {
+  Parts gone_paths;
+  for (const std::string& part : gone) gone_paths.push_back(world_path(part));
+  const auto is_gone = [&](const std::string& path) {
+    return std::any_of(gone_paths.begin(), gone_paths.end(), [&](const std::string& g) {
+      return path == g || (path.starts_with(g) && path[g.size()] == '/');
+    });
+  };
+  for (const auto& [path, entry] : before) {
+    const auto it = after.find(path);
+    if (is_gone(path)) {
+      EXPECT_EQ(it, after.end()) << "left: " << path;
+    } else if (it == after.end()) {
+      ADD_FAILURE() << "gone: " << path;
+    } else {
+      EXPECT_EQ(it->second, entry) << "changed: " << path;
+    }
+  }
+  for (const auto& entry : after) {
+    const std::string& path = entry.first;
+    if (path != "transcript" && path != "marks") {
+      EXPECT_TRUE(before.contains(path)) << "new: " << path;
+    }
+  }
 }
 
 TEST(Program, CommandLinesAndBothModesEndToEnd) {
   for (const ProgramCase& c : kCases) {
     SCOPED_TRACE(c.what);
+    // A device node is made by root only.
+    if (c.list == ListFile::device && ::geteuid() != 0) continue;
     testkit::ScratchWorld world;
     testkit::OwnSemaphore marker;
     const std::string product(c.running ? std::string_view(marker.product()) : testkit::kSampleProduct);
@@ -239,6 +326,7 @@ TEST(Program, CommandLinesAndBothModesEndToEnd) {
       ::unsetenv("QOR_UI_ANSWER");
     }
 
+    const auto before = world.tree();
     const testkit::ProgramRun run = testkit::run_program(program, args, world.root());
 
     EXPECT_EQ(run.exit_status, 0);
@@ -252,6 +340,7 @@ TEST(Program, CommandLinesAndBothModesEndToEnd) {
       const bool gone = std::find(c.gone.begin(), c.gone.end(), part) != c.gone.end();
       EXPECT_EQ(testkit::part_exists(world.root(), part), !gone) << part;
     }
+    expect_only_gone(before, world.tree(), c.gone);
   }
 }
 

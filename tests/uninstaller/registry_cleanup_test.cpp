@@ -141,6 +141,41 @@ TEST_F(RegistryCleanup, EmptyVendorOrProductNameChangesNothing) {
   }
 }
 
+// A '\' in a name would join other keys into the path: the list is faulty and
+// no key goes, neither the product's nor another product's beside it.
+TEST_F(RegistryCleanup, NamesWithABackslashAreAFaultOfTheListAndTouchNoKey) {
+  for (Hive hive : {kLm, kCu}) {
+    world.set_string(hive, "SOFTWARE\\Vendor\\Produkt\\a", "Wert", "1");
+    world.make_key(hive, "SOFTWARE\\Vendor\\Zweites\\b");
+  }
+  for (const char* entry : {"Produkt", "Andere\\Teil", "Andere"})
+    world.set_string(kLm, std::string(kUninstall) + "\\" + entry, "DisplayName", entry);
+  const auto machine = world.snapshot(kLm);
+  const auto user = world.snapshot(kCu);
+  for (auto [vendor, product] :
+       {std::pair{"Microsoft\\Windows\\CurrentVersion", "Uninstall"}, std::pair{"Vendor", "Zweites\\b"},
+        std::pair{"Vendor\\Zweites", "b"}, std::pair{"Vendor", "Andere\\Teil"}, std::pair{"\\", "Produkt"}}) {
+    SCOPED_TRACE(testing::Message() << "vendor '" << vendor << "' product '" << product << "'");
+    dlg.m_bFileError = 0;
+    use_names(vendor, product);
+    dlg.DeleteProductKeys();
+    EXPECT_EQ(dlg.m_bFileError, 1);
+    dlg.m_bFileError = 0;
+    EXPECT_EQ(dlg.DeleteUninstallEntry(), 0);
+    EXPECT_EQ(dlg.m_bFileError, 1);
+    EXPECT_EQ(world.snapshot(kLm), machine);
+    EXPECT_EQ(world.snapshot(kCu), user);
+  }
+  // The same keys with names that are sound: the product's keys go, the others stay.
+  dlg.m_bFileError = 0;
+  use_names("Vendor", "Produkt");
+  clean_up();
+  EXPECT_EQ(dlg.m_bFileError, 0);
+  for (Hive hive : {kLm, kCu}) EXPECT_EQ(world.subkeys(hive, "SOFTWARE\\Vendor"), Names{"Zweites"});
+  EXPECT_EQ(world.subkeys(kLm, kUninstall), Names{"Andere"});
+  EXPECT_EQ(world.subkeys(kLm, std::string(kUninstall) + "\\Andere"), Names{"Teil"});
+}
+
 TEST_F(RegistryCleanup, VendorNamedDotDotIsAnOrdinaryKey) {
   world.make_key(kCu, "SOFTWARE\\..\\Produkt\\a");
   world.make_key(kCu, "SOFTWARE\\Behalten");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's recipe, unattended: the script lays the sample installation and
 # the uninstaller removes it in the scripted form. Only the surroundings are
-# left: the programs folder, the shell folders and the registry's other keys.
+# left: the programs folder, the shell folders and the registry's other keys
+# (another vendor's, another product's installed-programs entry).
 set -euo pipefail
 source_dir=$1
 build_dir=$2
@@ -20,6 +21,7 @@ expected="  programme
   registry/HKEY_LOCAL_MACHINE/SOFTWARE/Microsoft/Windows
   registry/HKEY_LOCAL_MACHINE/SOFTWARE/Microsoft/Windows/CurrentVersion
   registry/HKEY_LOCAL_MACHINE/SOFTWARE/Microsoft/Windows/CurrentVersion/Uninstall
+  registry/HKEY_LOCAL_MACHINE/SOFTWARE/Microsoft/Windows/CurrentVersion/Uninstall/Andere
   shell
   shell/0x02
   shell/0x10

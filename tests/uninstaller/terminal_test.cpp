@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -35,7 +36,9 @@ constexpr auto kGuard = 30s;
 // after the program ended.
 class TerminalRun {
  public:
-  TerminalRun(const std::vector<std::string>& args, unsigned short columns) {
+  // With closed_output, the program's standard output is a pipe whose
+  // reading end is closed, while it reads keys from the terminal.
+  TerminalRun(const std::vector<std::string>& args, unsigned short columns, bool closed_output = false) {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
       throw std::runtime_error("no pty");
@@ -59,6 +62,12 @@ class TerminalRun {
       if (fd < 0) ::_exit(120);
       ::dup2(fd, 0), ::dup2(fd, 1), ::dup2(fd, 2);
       if (fd > 2) ::close(fd);
+      int pipe_fds[2];
+      if (closed_output && (::pipe(pipe_fds) != 0 || ::dup2(pipe_fds[1], 1) < 0)) ::_exit(122);
+      if (closed_output) ::close(pipe_fds[0]), ::close(pipe_fds[1]);
+      // A signal that dumps core leaves no file behind.
+      const rlimit no_core{0, 0};
+      ::setrlimit(RLIMIT_CORE, &no_core);
       ::execve(argv[0], argv.data(), environ);
       ::_exit(121);
     }
@@ -87,21 +96,26 @@ class TerminalRun {
     ASSERT_EQ(::write(master_, keys.data(), keys.size()), ssize_t(keys.size()));
   }
 
-  void interrupt() { ::kill(pid_, SIGINT); }
-  void terminate() { ::kill(pid_, SIGTERM); }
+  void interrupt() { send(SIGINT); }
+  void send(int signal_number) { ::kill(pid_, signal_number); }
 
-  // Reads the rest until the program ends; its exit status, or -1.
+  // Reads the rest until the program ends; its exit status, or -1 when a
+  // signal ended it (then signal_number() tells which).
   int wait_exit() {
     const auto end = std::chrono::steady_clock::now() + kGuard;
     while (status_ < 0 && std::chrono::steady_clock::now() < end) {
       read_some(50);
       int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 1000;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 1000;
+        if (WIFSIGNALED(status)) signal_ = WTERMSIG(status);
+      }
     }
     while (read_some(0)) {
     }
     return status_ >= 0 && status_ < 1000 ? status_ : -1;
   }
+  int signal_number() const { return signal_; }
 
   // True when the terminal reads lines and echoes, as before the program ran.
   bool terminal_restored() const {
@@ -130,6 +144,7 @@ class TerminalRun {
   int terminal_ = -1;
   pid_t pid_ = -1;
   int status_ = -1;
+  int signal_ = 0;
 };
 
 // A world with the sample installation whose product name carries an escape
@@ -222,13 +237,30 @@ TEST(TerminalDialog, OnlyItsRemoveKeyRemoves) {
   }
 }
 
+// Each ends the program by its own action (a shell reports 128 and its
+// number: 143, 129, 131), the terminal's settings restored first.
 TEST(TerminalDialog, ASignalThatEndsTheProgramRestoresTheTerminalFirst) {
+  for (int signal_number : {SIGTERM, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(signal_number);
+    TerminalWorld w;
+    TerminalRun run(w.args(), 80);
+    ASSERT_TRUE(run.wait_for("[A] Abbrechen")) << run.screen;
+    ASSERT_FALSE(run.terminal_restored());  // the dialog has taken the keys
+    run.send(signal_number);
+    EXPECT_EQ(run.wait_exit(), -1);
+    EXPECT_EQ(run.signal_number(), signal_number);
+    EXPECT_TRUE(w.installed());
+    EXPECT_TRUE(run.terminal_restored());
+  }
+}
+
+// Screen output into a pipe that nobody reads ends the program by SIGPIPE
+// (141 in a shell) once it has taken the keys, with the terminal restored.
+TEST(TerminalDialog, OutputIntoAClosedPipeEndsItWithTheTerminalRestored) {
   TerminalWorld w;
-  TerminalRun run(w.args(), 80);
-  ASSERT_TRUE(run.wait_for("[A] Abbrechen")) << run.screen;
-  ASSERT_FALSE(run.terminal_restored());  // the dialog has taken the keys
-  run.terminate();
-  EXPECT_EQ(run.wait_exit(), -1);  // ended by the signal
+  TerminalRun run(w.args(), 80, true);
+  EXPECT_EQ(run.wait_exit(), -1);
+  EXPECT_EQ(run.signal_number(), SIGPIPE);
   EXPECT_TRUE(w.installed());
   EXPECT_TRUE(run.terminal_restored());
 }

@@ -44,6 +44,13 @@ inline constexpr std::uint32_t kRegDword = 4;
 // The longest key name the registry accepts, in characters.
 inline constexpr std::size_t kMaxKeyNameLength = 255;
 
+// True when name, put into a key path, stays one name: it holds neither the
+// separator '\' nor a NUL, which would end it. Every other code-page-1252
+// byte can be part of a key name.
+inline bool names_one_key(std::string_view name) {
+  return name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
 // The environment setting that moves both trees: below it lie the folders
 // HKEY_LOCAL_MACHINE and HKEY_CURRENT_USER.
 inline constexpr const char* kRegistryRootSetting = "QOR_REGISTRY_ROOT";

@@ -42,7 +42,9 @@ extern "C" void on_ending_signal(int signal_number) {
   ::raise(signal_number);
 }
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
+// SIGPIPE comes when the screen output goes to a pipe that nobody reads any
+// more, after the keys were taken.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
 // What a read brings: a key, or the end of input (or an interrupt).
 constexpr int kEnd = -1;
@@ -79,7 +81,8 @@ class TerminalInterface final : public UserInterface, public MessageOutput, publ
     if (g_settings_changed != 0) ::tcflush(STDIN_FILENO, TCIFLUSH);
     take_keys();
     const std::size_t width = screen_width();
-    std::string out = "\n" + wrap_text(visible_text(caption_), width);
+    std::string out = "\n";
+    out += wrap_text(visible_text(caption_), width);
     out += std::string(std::min<std::size_t>(width, 40), '-') + "\n";
     out += wrap_text(visible_text(text, true), width);
     out += "\n[Enter] OK\n";
@@ -103,17 +106,23 @@ class TerminalInterface final : public UserInterface, public MessageOutput, publ
   int choose() override {
     take_keys();
     const std::size_t width = screen_width();
-    std::string out = "\n" + wrap_text(visible_text(window_.caption), width);
+    std::string out = "\n";
+    out += wrap_text(visible_text(window_.caption), width);
     out += std::string(std::min<std::size_t>(width, 40), '=') + "\n";
-    for (Control control : kDialogTextControls)
-      out += "\n" + wrap_text(visible_text(window_.text(control), true), width);
+    for (Control control : kDialogTextControls) {
+      out += '\n';
+      out += wrap_text(visible_text(window_.text(control), true), width);
+    }
     char keys[std::size(kDialogButtons)] = {};
     std::string buttons;
     for (std::size_t i = 0; i < std::size(kDialogButtons); ++i) {
       std::string label;
       keys[i] = button_key(window_.text(kDialogButtons[i]), label);
       if (!buttons.empty()) buttons += "   ";
-      buttons += "[" + std::string(1, keys[i]) + "] " + visible_text(label);
+      buttons += '[';
+      buttons += keys[i];
+      buttons += "] ";
+      buttons += visible_text(label);
     }
     out += "\n" + buttons + "\n";
     write_all(STDOUT_FILENO, out);

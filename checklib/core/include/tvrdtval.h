@@ -9,7 +9,7 @@
  *
  * Linking: pkg-config --cflags --libs tvrdtval, or in CMake
  * find_package(tvrdtval) and target_link_libraries(app PRIVATE tvrdtval::tvrdtval).
- * The header is plain C (C99 and later) and C++.
+ * The header is plain C (C89 and later) and C++ (C++98 and later).
  *
  * ---- a record file, step by step --------------------------------------------
  *
@@ -19,7 +19,9 @@
  *      SenderKind and VoszSummary. A data record needs the ones that its own
  *      file's header check handed back; another file's give wrong results.
  *   3. Trailer (NCSZ): pass the VoszSummary and the number of records that the
- *      caller counted in the file.
+ *      caller counted between the header and the trailer (the communication
+ *      record and the data records, without header and trailer), which is
+ *      what senders write into the trailer's ANZAHL-SAETZE.
  *   The library keeps nothing between calls: the SenderKind, the VoszSummary
  *   and the record count live in the caller's storage.
  *
@@ -113,8 +115,14 @@
 #define TVR_API
 #endif
 
+/* TVR_NOEXCEPT: the exports throw nothing; noexcept from C++11, the empty
+ * exception specification before it, nothing in C. */
 #ifdef __cplusplus
+#if __cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L)
 #define TVR_NOEXCEPT noexcept
+#else
+#define TVR_NOEXCEPT throw()
+#endif
 extern "C" {
 #else
 #define TVR_NOEXCEPT
@@ -295,8 +303,8 @@ TVR_API int tvr_dtval_dua_dsvv(int charset, int flags, const char *record, int *
 /* Trailer record NCSZ: compares procedure marker, sender and receiver numbers,
  * creation date and file number with summary (null: none of them), and its
  * record count with record_count, the number of records that the caller
- * counted in the file (0: not compared). sender_kind and timestamp are
- * ignored. */
+ * counted between the header and the trailer (0: not compared). sender_kind
+ * and timestamp are ignored. */
 TVR_API int tvr_dtval_dua_ncsz(int charset, int flags, const char *record, int *length,
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp, int record_count) TVR_NOEXCEPT;

@@ -4,6 +4,7 @@
 
 #include "insured/dua/dua.h"
 #include "insured/dua/messages.h"
+#include "support/case_table.h"
 #include "support/record_kit.h"
 #include "tvrdtval.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "insured/dua/dsme_records.h"
+#include "support/case_table.h"
 #include "support/record_kit.h"
 #include "tvrdtval.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "insured/eel/dslw_records.h"
+#include "support/case_table.h"
 #include "support/record_kit.h"
 #include "tvrdtval.h"
 

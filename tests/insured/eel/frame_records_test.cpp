@@ -5,6 +5,7 @@
 
 #include "insured/eel/dslw_records.h"
 #include "insured/eel/eel.h"
+#include "support/case_table.h"
 #include "support/record_kit.h"
 #include "tvrdtval.h"
 

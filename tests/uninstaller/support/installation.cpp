@@ -1,6 +1,7 @@
 #include "support/installation.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <fstream>
@@ -82,12 +83,31 @@ void lay_installation(const std::string& root, ListFile list, std::string_view p
 
   UninstWriter writer;
   const int items = 4;
-  writer.header(kSampleVendor, product, list == ListFile::short_list ? items + 1 : items,
-                list == ListFile::version2 ? 2 : 1);
+  const bool backslash = list == ListFile::backslash_names;
+  writer.header(backslash ? kBackslashVendor : kSampleVendor, backslash ? kBackslashProduct : product,
+                list == ListFile::short_list ? items + 1 : items, list == ListFile::version2 ? 2 : 1);
   writer.item(0, "bin\\lohn").item(0, "liesmich.txt");
   writer.item(3, programs_shortcut(product)).item(4, std::string(product) + ".lnk");
   if (list == ListFile::header_only) writer.header(kSampleVendor, product, 0);
-  if (list != ListFile::none) writer.write_to(install);
+  const std::string list_file = install + "/Uninst.dat";
+  switch (list) {
+    case ListFile::none:
+      break;
+    case ListFile::fifo:
+      if (::mkfifo(list_file.c_str(), 0644) != 0) throw std::runtime_error("cannot make " + list_file);
+      break;
+    case ListFile::device:
+      if (::mknod(list_file.c_str(), S_IFCHR | 0644, ::makedev(1, 5)) != 0)
+        throw std::runtime_error("cannot make " + list_file);
+      break;
+    case ListFile::link:
+      make_folder(root + "/fremd");
+      writer.write_to(root + "/fremd");
+      fs::create_symlink(root + "/fremd/Uninst.dat", list_file);
+      break;
+    default:
+      writer.write_to(install);
+  }
 
   const platform::Registry registry = sample_registry(root);
   const std::string vendor_key = "SOFTWARE\\" + std::string(kSampleVendor);
@@ -97,6 +117,8 @@ void lay_installation(const std::string& root, ListFile list, std::string_view p
   set_string(registry, Hive::local_machine, "SOFTWARE\\Andere", "", "");
   set_string(registry, Hive::local_machine, std::string(kUninstallList) + "\\" + std::string(product),
              "DisplayName", std::string(product));
+  set_string(registry, Hive::local_machine, std::string(kUninstallList) + "\\Andere", "DisplayName",
+             "Andere");
 }
 
 std::vector<std::string> removed_parts(std::string_view product_name) {
@@ -130,6 +152,7 @@ std::vector<std::string> installation_parts(std::string_view product) {
     parts.emplace_back(kept);
   }
   parts.push_back("HKLM " + std::string(kUninstallList));
+  parts.push_back("HKLM " + std::string(kUninstallList) + "\\Andere");
   return parts;
 }
 

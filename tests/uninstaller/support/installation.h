@@ -24,13 +24,22 @@ inline constexpr std::string_view kSampleProduct =
 inline constexpr std::string_view kSampleVendorFolder = "programme/Firma";
 inline constexpr std::string_view kSampleInstallFolder = "programme/Firma/Lohnbüro";
 
-// What Uninst.dat holds.
+// The names of a header whose vendor and product, joined into a key path,
+// name the installed-programs list of every product.
+inline constexpr std::string_view kBackslashVendor = "Microsoft\\Windows\\CurrentVersion";
+inline constexpr std::string_view kBackslashProduct = "Uninstall";
+
+// What Uninst.dat is and holds.
 enum class ListFile {
-  full,         // the header and every item
-  none,         // no Uninst.dat at all
-  version2,     // a header of version 2
-  short_list,   // the header announces one item more than follow
-  header_only,  // exactly the 512 header bytes, announcing no item
+  full,             // the header and every item
+  none,             // no Uninst.dat at all
+  version2,         // a header of version 2
+  short_list,       // the header announces one item more than follow
+  header_only,      // exactly the 512 header bytes, announcing no item
+  backslash_names,  // every item, below a header with kBackslashVendor and kBackslashProduct
+  fifo,             // a FIFO that nobody writes to
+  device,           // a character device with the numbers of /dev/zero (root only)
+  link,             // a link to the whole list, which lies in the folder fremd/ outside
 };
 
 // The registry trees below root/registry, as the registry setting names them.
@@ -39,7 +48,8 @@ platform::Registry sample_registry(const std::string& root);
 // Lays the installation below root (which exists) with the given product name
 // (code page 1252) in Uninst.dat and the registry. The shell folders all
 // exist; the user's desktop and the all users' programs folder hold the
-// product's shortcuts.
+// product's shortcuts. Beside the product's keys lie another vendor's key
+// and another product's installed-programs entry.
 void lay_installation(const std::string& root, ListFile list = ListFile::full,
                       std::string_view product = kSampleProduct);
 
@@ -49,7 +59,8 @@ void lay_installation(const std::string& root, ListFile list = ListFile::full,
 std::vector<std::string> installation_parts(std::string_view product = kSampleProduct);
 // The parts that the removal of the product takes away: all of the above
 // but the surroundings (the folders programme/ and shell/0x.., the keys
-// SOFTWARE, another vendor's key and the installed-programs list).
+// SOFTWARE, another vendor's key, the installed-programs list and another
+// product's entry in it).
 std::vector<std::string> removed_parts(std::string_view product = kSampleProduct);
 
 // True when a part (as named above) exists below root.

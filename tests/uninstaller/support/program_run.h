@@ -19,6 +19,8 @@ struct ProgramRun {
 enum class Input { null, closed };
 
 // Runs program with the arguments; its output passes through files in folder.
+// A program still running after a minute is killed: it ends with exit status
+// -1 and "timed out" in its error output.
 ProgramRun run_program(const std::string& program, const std::vector<std::string>& args,
                        const std::string& folder, Input input = Input::null);
 

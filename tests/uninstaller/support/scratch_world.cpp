@@ -143,21 +143,33 @@ std::vector<std::string> ScratchWorld::subkeys(platform::Hive hive, std::string_
   return names;
 }
 
-std::map<std::string, std::string> ScratchWorld::snapshot(platform::Hive hive) const {
+namespace {
+
+// Every entry below top by its path relative to top: a link's target, a
+// file's content, nothing for a folder, and with modes each entry's kind and
+// mode bits in front. Only regular files are read.
+std::map<std::string, std::string> entries_below(const fs::path& top, bool with_modes) {
   std::map<std::string, std::string> result;
-  const fs::path top(hive_folder(hive));
   for (auto it = fs::recursive_directory_iterator(top); it != fs::recursive_directory_iterator(); ++it) {
-    const fs::path rel = fs::relative(it->path(), top);
+    std::string& entry = result[fs::relative(it->path(), top).string()];
+    struct stat st {};
+    if (with_modes && ::lstat(it->path().c_str(), &st) == 0) entry = std::to_string(st.st_mode) + " ";
     if (it->is_symlink()) {
-      result[rel.string()] = "-> " + fs::read_symlink(it->path()).string();
-    } else if (it->is_directory()) {
-      result[rel.string()] += "";
-    } else {
+      entry += "-> " + fs::read_symlink(it->path()).string();
+    } else if (it->is_regular_file()) {
       std::ifstream in(it->path(), std::ios::binary);
-      result[rel.string()] = std::string(std::istreambuf_iterator<char>(in), {});
+      entry += std::string(std::istreambuf_iterator<char>(in), {});
     }
   }
   return result;
 }
+
+}  // namespace
+
+std::map<std::string, std::string> ScratchWorld::snapshot(platform::Hive hive) const {
+  return entries_below(hive_folder(hive), false);
+}
+
+std::map<std::string, std::string> ScratchWorld::tree() const { return entries_below(root_, true); }
 
 }  // namespace qor::testkit

@@ -54,6 +54,11 @@ class ScratchWorld {
   // Every key path of a hive (below its root) with its values file's content,
   // to show that nothing changed.
   std::map<std::string, std::string> snapshot(platform::Hive hive) const;
+  // Every entry of the world (paths relative to its root), without following
+  // links, each with its kind and mode bits and a file's content or a link's
+  // target; a FIFO or a device is never opened. To show that nothing but
+  // what a test lets go changed, registry trees included.
+  std::map<std::string, std::string> tree() const;
 
  private:
   std::string root_;

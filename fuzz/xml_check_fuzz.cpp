@@ -1,0 +1,122 @@
+// libFuzzer harness of the XML messages: the input is one whole document,
+// handed over as the file reader does (exactly its bytes and a NUL, so that
+// the address sanitizer sees a read one byte too far). The reader reads it
+// element by element until it answers anything but ok or the document ends,
+// and the VOSX and DXKO builders run over every Vorlaufsatz and
+// Kommunikationsdaten in it. Whatever the bytes, every element handed out must
+// lie inside the text, every text inside its buffer, every message inside the
+// message buffer and every record built at its length; anything else traps.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "core/framing_vosx.h"
+#include "xml/builder_messages.h"
+#include "xml/header_records.h"
+#include "xml/message.h"
+#include "xml/reader.h"
+#include "xml/record_builder.h"
+
+namespace {
+
+using namespace tvr::xml;
+
+void require(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+struct Text {
+  const char* begin;
+  const char* end;  // the NUL
+  bool holds(const char* p, int length) const {
+    return p != nullptr && p >= begin && length >= 0 && p + length <= end;
+  }
+};
+
+// What an element holds after a read: names and values inside the text, the
+// text inside its buffer.
+void check_element(const Text& text, const XmlElement& e) {
+  if (e.name != nullptr) require(text.holds(e.name, e.name_length) && e.name_length > 0);
+  if (e.attribute_name != nullptr) {
+    require(text.holds(e.attribute_name, e.attribute_name_length));
+    require(text.holds(e.attribute_value, e.attribute_value_length));
+  }
+  require(e.text_length >= 0 && e.text_length <= kMaxXmlTextChars && e.text[e.text_length] == '\0');
+}
+
+// The version of a record as the builders take it from an attribute value, into
+// a field of exactly six bytes.
+void convert_version(const XmlElement& e) {
+  if (e.attribute_value == nullptr) return;
+  auto field = std::make_unique<char[]>(static_cast<std::size_t>(kRecordVersion.width));
+  convert_dotted_version(FieldWriter(field.get(), kRecordVersion.width), e.attribute_value,
+                         e.attribute_value_length);
+}
+
+void read_every_element(const Text& text) {
+  XmlReader* raw = nullptr;
+  if (xml_reader_open(text.begin, &raw) != ReaderCode::ok) return;
+  XmlReaderPtr reader(raw);
+  auto element = std::make_unique<XmlElement>();
+  while (xml_read_element(reader.get(), element.get()) == ReaderCode::ok) {
+    require(reader->cursor >= text.begin && reader->cursor <= text.end);
+    require(reader->depth >= -1 && reader->depth < kMaxOpenElements);
+    check_element(text, *element);
+    if (reader->state != ReaderState::between_elements) break;  // the end, or a Bescheinigung_PDF passed over
+    convert_version(*element);
+  }
+}
+
+// A builder's outcome: a record of its full length and a NUL, or a message
+// that ends inside the buffer.
+void check_built(bool built, const XmlRecord& record, int length, const char* message) {
+  if (built) {
+    require(record.size == length && record.text[length] == '\0');
+    require(tvr::xml::record_check_length(record) <= length);
+  } else {
+    require(std::memchr(message, '\0', kXmlMessageBufferSize) != nullptr);
+  }
+}
+
+void build_header_records(const Text& text) {
+  XmlReader* raw = nullptr;
+  if (xml_reader_open(text.begin, &raw) != ReaderCode::ok) return;
+  XmlReaderPtr reader(raw);
+  std::unique_ptr<XmlMessage, void (*)(XmlMessage*)> records(new_xml_message(), free_xml_message);
+  if (!records) return;
+  auto element = std::make_unique<XmlElement>();
+  auto message = std::make_unique<char[]>(kXmlMessageBufferSize);  // exactly the caller's buffer
+  while (xml_read_element(reader.get(), element.get()) == ReaderCode::ok &&
+         reader->state == ReaderState::between_elements) {
+    message[0] = '\0';
+    if (element_name_is(element.get(), "Vorlaufsatz") == 0) {
+      check_built(build_vosx_record(reader.get(), records.get(), message.get()), records->vosx,
+                  tvr::kVosxLength, message.get());
+    } else if (element_name_is(element.get(), "Kommunikationsdaten") == 0) {
+      check_built(build_dxko_record(reader.get(), records.get(), message.get()), records->dxko,
+                  tvr::kDxkoLength, message.get());
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // A NUL byte ends the text, as in a file read whole.
+  const void* nul = size > 0 ? std::memchr(data, 0, size) : nullptr;
+  const std::size_t length =
+      nul != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - data) : size;
+  auto bytes = std::make_unique<char[]>(length + 1);
+  if (length > 0) std::memcpy(bytes.get(), data, length);
+  bytes[length] = '\0';
+  const Text text{bytes.get(), bytes.get() + length};
+  read_every_element(text);
+  build_header_records(text);
+  return 0;
+}
+
+#ifdef TVR_FUZZ_REPLAY
+// Without libFuzzer (the normal build): replays the seed documents.
+#include "corpus_replay.h"
+#endif
