@@ -3,9 +3,10 @@
 // as the least a check that looks at every byte once must do.
 //
 // On a shared machine the floor row and a check row run at different moments
-// and their ratio swings with the load. The paired rows time the floor and the
-// DSME check alternately in small batches within one benchmark, so both see the
-// same moments, and report the ratio of their times as the counter floor_ratio.
+// and their ratio swings with the load. The paired rows time the floor and a
+// record check alternately in small batches within one benchmark, so both see
+// the same moments, and report the ratio of their times as the counter
+// floor_ratio (run_paired, bench/paired.h, for every procedure's rows).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <cstdint>
 
 #include "insured/dua/dsme_records.h"
+#include "paired.h"
 #include "tvrdtval.h"
 
 namespace {
@@ -56,13 +58,23 @@ void BM_Floor_DsmeValid(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_DsmeValid);
 
-// Each step: kBatch floor passes over the record, then kBatch checks of the
-// same record, each batch timed with the steady clock. floor_ratio is the
-// floor's time over the check's time for the same bytes (1 would be a check as
-// fast as the floor); check_records_per_s the check's own rate in those steps.
+// The floor passes, and then the checks, of one timed batch.
 constexpr int kBatch = 64;
 
-void run_paired(benchmark::State& state, const tvr::testkit::Rec& rec) {
+void BM_Paired_DsmeValid(benchmark::State& state) {
+  tvr::bench::run_paired(state, tvr::testkit::dsme_v04(), tvr_dtval_dua_dsme, 3);
+}
+void BM_Paired_DsmeFaulty(benchmark::State& state) {
+  tvr::bench::run_paired(state, tvr::testkit::dsme_v04_nine_errors(), tvr_dtval_dua_dsme, 3);
+}
+BENCHMARK(BM_Paired_DsmeValid);
+BENCHMARK(BM_Paired_DsmeFaulty);
+
+}  // namespace
+
+namespace tvr::bench {
+
+void run_paired(benchmark::State& state, const tvr::testkit::Rec& rec, RecordCheckFn check, int sender_kind) {
   using Clock = std::chrono::steady_clock;
   const auto* bytes = reinterpret_cast<const unsigned char*>(rec.data());
   char errors[9 * TVR_DBFE_WIDTH];
@@ -77,7 +89,7 @@ void run_paired(benchmark::State& state, const tvr::testkit::Rec& rec) {
     const Clock::time_point between = Clock::now();
     for (int i = 0; i < kBatch; ++i) {
       int length = rec.size();
-      benchmark::DoNotOptimize(tvr_dtval_dua_dsme(1, 0, rec.data(), &length, errors, 3, nullptr, "20190615120000"));
+      benchmark::DoNotOptimize(check(1, 0, rec.data(), &length, errors, sender_kind, nullptr, "20190615120000"));
       benchmark::ClobberMemory();
     }
     const Clock::time_point end = Clock::now();
@@ -90,9 +102,4 @@ void run_paired(benchmark::State& state, const tvr::testkit::Rec& rec) {
   state.counters["check_records_per_s"] = static_cast<double>(state.iterations()) * kBatch / check_seconds;
 }
 
-void BM_Paired_DsmeValid(benchmark::State& state) { run_paired(state, tvr::testkit::dsme_v04()); }
-void BM_Paired_DsmeFaulty(benchmark::State& state) { run_paired(state, tvr::testkit::dsme_v04_nine_errors()); }
-BENCHMARK(BM_Paired_DsmeValid);
-BENCHMARK(BM_Paired_DsmeFaulty);
-
-}  // namespace
+}  // namespace tvr::bench

@@ -73,19 +73,6 @@ struct Procedure {
   std::size_t record_count;
 };
 
-// The procedure table: one row per procedure and one entry per data-record
-// export, expanded from each procedure's export list (exports.def). Nothing
-// else in this file names an export.
-constexpr RecordEntry kDuaRecords[] = {
-#define HEADER_EXPORT(name, id, test, width, check)
-#define RECORD_EXPORT(name, id, test, width, check) {id, name},
-#define TRAILER_EXPORT(name, id, test, width, check)
-#include "insured/dua/exports.def"
-#undef HEADER_EXPORT
-#undef RECORD_EXPORT
-#undef TRAILER_EXPORT
-};
-
 // The header and trailer exports of a procedure and its DbfeBlock width.
 struct FrameExports {
   const char* header_id = nullptr;
@@ -95,27 +82,27 @@ struct FrameExports {
   int entry_width = 0;
 };
 
-constexpr FrameExports dua_frame_exports() {
-  FrameExports f;
-#define HEADER_EXPORT(name, id, test, width, check) \
-  f.header_id = id;                                 \
-  f.header = name;                                  \
-  f.entry_width = width;
-#define RECORD_EXPORT(name, id, test, width, check)
-#define TRAILER_EXPORT(name, id, test, width, check) \
-  f.trailer_id = id;                                 \
-  f.trailer = name;
-#include "insured/dua/exports.def"
-#undef HEADER_EXPORT
-#undef RECORD_EXPORT
-#undef TRAILER_EXPORT
-  return f;
-}
-constexpr FrameExports kDuaFrame = dua_frame_exports();
+// Each procedure's tables, expanded from its export list (exports.def) by
+// procedure_exports.inc: kRecords, one entry per data-record export, and
+// kFrame. Nothing else in this file names an export.
+#define TVR_PROCEDURE_EXPORTS "insured/dua/exports.def"
+#define TVR_PROCEDURE_TABLES dua_exports
+#include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "insured/eel/exports.def"
+#define TVR_PROCEDURE_TABLES eel_exports
+#include "procedure_exports.inc"
 
+template <std::size_t N>
+constexpr Procedure procedure(const char* name, const char* title, const FrameExports& frame,
+                              const RecordEntry (&records)[N]) {
+  return {name, title, frame.entry_width, frame.header_id, frame.header, frame.trailer_id, frame.trailer,
+          records, N};
+}
+
+// The procedure table: one row per procedure.
 constexpr Procedure kProcedures[] = {
-    {"dua", "DEUEV", kDuaFrame.entry_width, kDuaFrame.header_id, kDuaFrame.header, kDuaFrame.trailer_id,
-     kDuaFrame.trailer, kDuaRecords, std::size(kDuaRecords)},
+    procedure("dua", "DEUEV", dua_exports::kFrame, dua_exports::kRecords),
+    procedure("eel", "EEL", eel_exports::kFrame, eel_exports::kRecords),
 };
 
 const Procedure* find_procedure(const char* name) {

@@ -1,9 +1,12 @@
-// libFuzzer harness of the library: the first input byte chooses a target from
-// kTargets, the rest of the input is the target's. Built without libFuzzer
-// (TVR_FUZZ_REPLAY) it replays the input files it is given. Each target hands the bytes
-// to checks the way a record check would, so that any read or write outside
-// the given bytes, any undefined behaviour and any crash shows up under the
-// sanitizers. A new export is one more row of its procedure's export list.
+// libFuzzer harness of the library's core checks and the DEUEV record checks:
+// the first input byte chooses a target from kTargets, the rest of the input
+// is the target's. Built without libFuzzer (TVR_FUZZ_REPLAY) it replays the
+// input files it is given. Each target hands the bytes to checks the way a
+// record check would, so that any read or write outside the given bytes, any
+// undefined behaviour and any crash shows up under the sanitizers. A new
+// DEUEV export is one more row of its export list; a new procedure has a
+// harness of its own (eel_fuzz.cpp) over record_fuzz_kit.h, so that the
+// targets and seeds of this one stay as they are.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,33 +20,23 @@
 #include "core/names.h"
 #include "core/record_view.h"
 #include "core/text.h"
+#include "record_fuzz_kit.h"
 #include "tvrdtval.h"
 
 namespace {
 
 using tvr::PaddedView;
-
-// The bytes a target works on, with a cursor for the parameters it takes from
-// the front. Reads past the end give 0.
-class Input {
- public:
-  Input(const std::uint8_t* data, std::size_t size) noexcept : data_(data), size_(size) {}
-  std::uint8_t take() noexcept { return pos_ < size_ ? data_[pos_++] : 0; }
-  const char* rest() const noexcept { return reinterpret_cast<const char*>(data_ + pos_); }
-  int rest_size() const noexcept { return static_cast<int>(size_ - pos_); }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
-};
-
-// An exactly sized heap copy, so that the address sanitizer sees one byte too far.
-std::unique_ptr<char[]> exact_copy(const char* bytes, int size) {
-  std::unique_ptr<char[]> copy(new char[static_cast<std::size_t>(size > 0 ? size : 1)]);
-  if (size > 0) std::memcpy(copy.get(), bytes, static_cast<std::size_t>(size));
-  return copy;
-}
+using tvr::fuzzkit::CallParams;
+using tvr::fuzzkit::exact_copy;
+using tvr::fuzzkit::ExportRow;
+using tvr::fuzzkit::ExportSet;
+using tvr::fuzzkit::Input;
+using tvr::fuzzkit::make_block;
+using tvr::fuzzkit::put;
+using tvr::fuzzkit::run_one_of_two;
+using tvr::fuzzkit::take_call_params;
+using tvr::fuzzkit::Target;
+using tvr::fuzzkit::Template;
 
 // The processing dates at which the text rules switch, and values around them.
 constexpr int kDates[] = {0,        20100531, 20100600, 20100601, 20131201, 20140601,
@@ -199,96 +192,15 @@ void fuzz_country_checks(Input in, int) {
 
 // ---- DEUEV record checks ----------------------------------------------------
 
-// One row per export, expanded from the procedures' export lists, with the
-// export's DbfeBlock width (TVR_DBFE_WIDTH_AAG for the AAG exports).
-struct ExportRow {
-  const char* name;
-  int width;
-  HeaderCheckFn header;
-  RecordCheckFn record;
-  TrailerCheckFn trailer;
-};
-
 constexpr ExportRow kExports[] = {
-#define HEADER_EXPORT(name, id, test, width, check) {#name, width, name, nullptr, nullptr},
-#define RECORD_EXPORT(name, id, test, width, check) {#name, width, nullptr, name, nullptr},
-#define TRAILER_EXPORT(name, id, test, width, check) {#name, width, nullptr, nullptr, name},
-#include "insured/dua/exports.def"
-#undef HEADER_EXPORT
-#undef RECORD_EXPORT
-#undef TRAILER_EXPORT
+#define TVR_FUZZ_EXPORT_LIST "insured/dua/exports.def"
+#include "export_rows.inc"
 };
-
-constexpr const char* kTimestamps[] = {nullptr,          "20190615120000", "20150615120000", "20170615120000",
-                                       "20100615120000", "20110601000000", "2019061512000",  "20181301120000"};
-
-// What every record target varies: charset, flags, SenderKind, summary,
-// timestamp, and a length up to the bytes given.
-struct CallParams {
-  int charset;
-  int flags;
-  int sender_kind;
-  bool with_summary;
-  const char* timestamp;
-  int cut;
-};
-
-CallParams take_call_params(Input& in) {
-  CallParams p{};
-  const std::uint8_t c = in.take();
-  p.charset = c % 4 == 0 ? 2 : (c % 4 == 3 ? static_cast<std::int8_t>(c) : 1);
-  p.flags = in.take() & 0x7F;
-  p.sender_kind = in.take() % 82;
-  p.with_summary = in.take() % 2 == 0;
-  p.timestamp = kTimestamps[in.take() % std::size(kTimestamps)];
-  p.cut = in.take() % 8 == 0 ? in.take() : 0;
-  return p;
-}
-
-// Runs every export on the bytes, each with an exactly sized copy and an error
-// buffer of its own width. The trailer's record count is the SenderKind byte;
-// the DSME check also runs with the negated length and no error buffer.
-void run_exports(const char* bytes, int size, const CallParams& p, const char* summary) {
-  const int given = size - (p.cut <= size ? p.cut : size);
-  auto record = exact_copy(bytes, size);
-  for (const ExportRow& row : kExports) {
-    std::unique_ptr<char[]> errors(new char[static_cast<std::size_t>(9 * row.width)]);
-    int length = given;
-    if (row.header) {
-      int kind = 0;
-      char out_summary[TVR_VOSZ_SUMMARY_LEN];
-      row.header(p.charset, p.flags, record.get(), &length, errors.get(), &kind, out_summary, p.timestamp);
-    } else if (row.trailer) {
-      row.trailer(p.charset, p.flags, record.get(), &length, errors.get(), 0, summary, nullptr, p.sender_kind);
-    } else {
-      row.record(p.charset, p.flags, record.get(), &length, errors.get(), p.sender_kind, summary, p.timestamp);
-    }
-  }
-  int length = -given;
-  tvr_dtval_dua_dsme(p.charset, p.flags, record.get(), &length, nullptr, p.sender_kind, summary, p.timestamp);
-}
+// Every DEUEV export, the DSME check also with the negated length.
+constexpr ExportSet kDua{kExports, tvr_dtval_dua_dsme};
 
 // The raw bytes as a record of every DEUEV record type.
-void fuzz_dua_records(Input in, int) {
-  const CallParams p = take_call_params(in);
-  char summary[TVR_VOSZ_SUMMARY_LEN];
-  for (char& b : summary) b = static_cast<char>(in.take());
-  run_exports(in.rest(), in.rest_size(), p, p.with_summary ? summary : nullptr);
-}
-
-// Writes text into s at `at`, growing s with blanks when needed.
-void put(std::string& s, std::size_t at, const char* text) {
-  const std::size_t n = std::strlen(text);
-  if (s.size() < at + n) s.resize(at + n, ' ');
-  s.replace(at, n, text);
-}
-
-// A block of `length` blanks with the given fields.
-std::string make_block(std::size_t length, std::initializer_list<std::pair<std::size_t, const char*>> fields) {
-  std::string b(length, ' ');
-  for (const auto& [at, text] : fields) put(b, at, text);
-  return b;
-}
+void fuzz_dua_records(Input in, int) { tvr::fuzzkit::run_raw_records(in, kDua); }
 
 // A valid DSME of version 04 with DBME, DBNA, DBGB and DBAN: the fuzzer's
 // bytes patch it, so that the checks deep in the fixed part and the chain run.
@@ -388,37 +300,8 @@ std::string dsme_further_template(int which) {
   }
 }
 
-// Patches a template with the fuzzer's bytes and runs the exports on it.
 void run_patched(Input& in, const CallParams& p, const std::string& tmpl) {
-  std::string record = tmpl;
-  // Pairs of (position, byte) patch the record; a position past its end
-  // appends instead, so the chain meets extra blocks and tails.
-  const int patches = in.take() % 16;
-  for (int i = 0; i < patches; ++i) {
-    const int at = (in.take() << 8 | in.take()) % (static_cast<int>(record.size()) + 80);
-    const char b = static_cast<char>(in.take());
-    if (at < static_cast<int>(record.size()))
-      record[static_cast<std::size_t>(at)] = b;
-    else
-      record.push_back(b);
-  }
-  record.append(in.rest(), static_cast<std::size_t>(in.rest_size()));
-  run_exports(record.data(), static_cast<int>(record.size()), p, nullptr);
-}
-
-// A template and the SenderKind it is valid for.
-struct Template {
-  const std::string& record;
-  int sender_kind;
-};
-
-// Patches one of two templates, chosen by the next input byte; on every other
-// input the call takes the template's SenderKind, so the block rules are reached.
-void run_one_of_two(Input& in, CallParams p, const Template& first, const Template& second) {
-  const std::uint8_t choice = in.take();
-  const Template& t = choice % 2 == 1 ? second : first;
-  if (choice % 4 < 2) p.sender_kind = t.sender_kind;
-  run_patched(in, p, t.record);
+  tvr::fuzzkit::run_patched(in, kDua, p, tmpl);
 }
 
 void fuzz_dsme_patched(Input in) {
@@ -456,7 +339,7 @@ void fuzz_dsae_patched(Input in) {
   CallParams p = take_call_params(in);
   static const std::string kPeriods = dsae_template(false);
   static const std::string kBenefits = dsae_template(true);
-  run_one_of_two(in, p, {kPeriods, 8}, {kBenefits, 7});
+  run_one_of_two(in, kDua, p, {kPeriods, 8}, {kBenefits, 7});
 }
 
 // Valid DSBDs of a health insurer (SenderKind 6): version 02 of BTRAG with
@@ -549,7 +432,7 @@ void fuzz_dskk_patched(Input in) {
   CallParams p = take_call_params(in);
   static const std::string kVersion01 = dskk_template(false);
   static const std::string kVersion02 = dskk_template(true);
-  run_one_of_two(in, p, {kVersion01, 4}, {kVersion02, 4});
+  run_one_of_two(in, kDua, p, {kVersion01, 4}, {kVersion02, 4});
 }
 
 // Valid DSQUs of a health insurer to the pension insurance (SenderKind 7):
@@ -571,7 +454,7 @@ void fuzz_dsqu_patched(Input in) {
   CallParams p = take_call_params(in);
   static const std::string kDbqd = dsqu_template(false);
   static const std::string kAll = dsqu_template(true);
-  run_one_of_two(in, p, {kDbqd, 7}, {kAll, 7});
+  run_one_of_two(in, kDua, p, {kDbqd, 7}, {kAll, 7});
 }
 
 // A valid DSVV of an employer (SenderKind 15) with the DSME template's person
@@ -613,14 +496,8 @@ void fuzz_records_patched(Input in, int variant) {
 
 void fuzz_dsme_further_blocks(Input in, int) { fuzz_dsme_further_blocks_patched(in); }
 
-// A target runs on the input behind the first byte; `variant`, the first
-// byte divided by the number of targets, picks among a target's kinds of
-// input (the patched records' templates) and leaves the target unchanged.
-struct Target {
-  const char* name;
-  void (*run)(Input, int variant);
-};
-
+// The targets in the order of the first input byte (modulo their number); the
+// committed seeds depend on this order.
 constexpr Target kTargets[] = {
     {"tvr_dtval_charset_conv", fuzz_charset_conv},
     {"text rules", fuzz_text_rules},
@@ -634,10 +511,7 @@ constexpr Target kTargets[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  const Target& target = kTargets[data[0] % std::size(kTargets)];
-  target.run(Input(data + 1, size - 1), static_cast<int>(data[0] / std::size(kTargets)));
-  return 0;
+  return tvr::fuzzkit::run_target(kTargets, data, size);
 }
 
 #ifdef TVR_FUZZ_REPLAY

@@ -55,10 +55,21 @@ bool walk_dbfe_blocks(CheckState& st, RecordArg& arg, ChainCursor& chain, int co
 
 }  // namespace
 
+bool test_mode_sender_ok(bool reports_to_acceptance_office, int number) noexcept {
+  if (reports_to_acceptance_office) return is_test_betriebsnummer(number) != 0;
+  return is_test_acceptance_office(number);
+}
+
+bool test_mode_receiver_ok(bool reports_to_acceptance_office, int number) noexcept {
+  if (reports_to_acceptance_office) return is_test_acceptance_office(number);
+  return is_test_betriebsnummer(number) != 0;
+}
+
 bool check_record_length(CheckState& st, RecordArg& arg, int full, int minimum,
-                         bool surplus_needs_flag_2, int code) noexcept {
+                         bool surplus_needs_flag_2, int code, NegativeLength negative) noexcept {
   const int given = arg.given;
   if (given < 0) {
+    if (negative == NegativeLength::writes_full_length) arg.write_length(full);
     record_error(st, code);
     return false;
   }
@@ -141,7 +152,8 @@ int check_vosz(CheckState& st, const VoszProfile& profile, const char* record, i
   RecordArg arg(record, length);
   const VoszCodes& codes = profile.codes;
   const FrameRecordShape& shape = profile.shape;
-  if (!check_record_length(st, arg, shape.length, shape.minimum, true, codes.length)) return st.count;
+  if (!check_record_length(st, arg, shape.length, shape.minimum, true, codes.length, shape.negative))
+    return st.count;
   const FrameView rec(arg.data, arg.given < shape.length ? arg.given : shape.length);
 
   if (!rec.field(kVosz.kennung).equals_bytes(shape.kennung)) TVR_RECORD(st, codes.kennung);
@@ -196,13 +208,14 @@ int check_dsko(CheckState& st, const DskoProfile& profile, const DbfeCodes& dbfe
   RecordArg arg(record, length);
   const DskoCodes& codes = profile.codes;
   const FrameRecordShape& shape = profile.shape;
-  if (!check_record_length(st, arg, shape.length, shape.minimum, true, codes.length)) return st.count;
+  if (!check_record_length(st, arg, shape.length, shape.minimum, true, codes.length, shape.negative))
+    return st.count;
   const FrameView rec(arg.data, arg.given < shape.length ? arg.given : shape.length);
 
   if (!rec.field(kDsko.kennung).equals_bytes(shape.kennung)) TVR_RECORD(st, codes.kennung);
   if (!profile.sender_kind_allowed(sender_kind, date)) TVR_RECORD(st, codes.sender_kind);
 
-  DskoContext ctx{rec, sender_kind, summary, date, time, st.flags, st.charset};
+  DskoContext ctx{rec, sender_kind, summary, date, time, st.flags, st.charset, arg.given};
   ctx.dasbv = profile.dasbv_mode && profile.dasbv_mode(sender_kind);
 
   if (!rec.field(kDsko.verfahren).equals_bytes(profile.verfahren)) TVR_RECORD(st, codes.verfahren);
@@ -256,7 +269,8 @@ int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, i
   RecordArg arg(record, length);
   const NcszCodes& codes = profile.codes;
   const FrameRecordShape& shape = profile.shape;
-  if (!check_record_length(st, arg, shape.length, shape.minimum, true, codes.length)) return st.count;
+  if (!check_record_length(st, arg, shape.length, shape.minimum, true, codes.length, shape.negative))
+    return st.count;
   const FrameView rec(arg.data, arg.given < shape.length ? arg.given : shape.length);
 
   if (!rec.field(kNcsz.kennung).equals_bytes(shape.kennung)) TVR_RECORD(st, codes.kennung);

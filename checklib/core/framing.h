@@ -32,6 +32,12 @@ inline constexpr int kTestAcceptanceOffice2 = 99300222;
 constexpr bool is_test_acceptance_office(int number) noexcept {
   return number == kTestAcceptanceOffice1 || number == kTestAcceptanceOffice2;
 }
+// In test mode the senders that report to the acceptance offices (the
+// employers, in each procedure its own SenderKinds) send from a test
+// establishment number to one of the two test acceptance offices; every other
+// sender sends from a test acceptance office to a test establishment number.
+bool test_mode_sender_ok(bool reports_to_acceptance_office, int number) noexcept;
+bool test_mode_receiver_ok(bool reports_to_acceptance_office, int number) noexcept;
 
 // ---- layouts of the frame records --------------------------------------------
 // The DEUEV family's header, communication record and trailer. A procedure
@@ -134,11 +140,17 @@ static_assert(fields_chain(kNcsz, 63));
 inline constexpr int kFrameViewWidth = 512;
 using FrameView = PaddedView<kFrameViewWidth>;
 
+// What a negative given length writes back through the length argument
+// before the record's length error: as a rule nothing; some procedures'
+// records write their full length back even then.
+enum class NegativeLength : bool { writes_nothing, writes_full_length };
+
 // What a profile says of its record: the identifier and the lengths.
 struct FrameRecordShape {
   const char* kennung;  // 4 characters
   int length;           // the full length
   int minimum;          // the least with RecordFlags 1 (equal to length: no shortened form)
+  NegativeLength negative = NegativeLength::writes_nothing;
   constexpr bool fits_view() const noexcept { return minimum <= length && length <= kFrameViewWidth; }
 };
 
@@ -159,9 +171,12 @@ inline int record_mapped(CheckState& st, int code) noexcept {
 // when there is no shortened form). With `surplus_needs_flag_2` a longer record
 // (a frame record) is refused without RecordFlags 2; a data record's extra bytes
 // are its blocks. Writes `full` back whenever the given (non-negative) length
-// differs; records `code` and answers false when the check is to end.
+// differs; a negative length is the length error at once, with `full` written
+// back before it when `negative` says so. Records `code` and answers false
+// when the check is to end.
 bool check_record_length(CheckState& st, RecordArg& arg, int full, int minimum,
-                         bool surplus_needs_flag_2, int code) noexcept;
+                         bool surplus_needs_flag_2, int code,
+                         NegativeLength negative = NegativeLength::writes_nothing) noexcept;
 
 // The bytes from `position` on: none, or with RecordFlags 2 blanks only;
 // otherwise records `code` and answers false (the check ends).
@@ -317,6 +332,7 @@ struct DskoContext {
   int time;
   int flags;
   int charset;
+  int given_length;       // the caller's byte count (some rules look past the full length)
   bool dasbv = false;     // DEUEV: SenderKind 55 or 59
   int version = -1;       // VERSIONS-NR as a number, -1 not numeric
   int fehler_kennz = 0;   // FEHLER-KENNZ as read (0 when refused)

@@ -131,5 +131,41 @@ TEST(RecordHead, ShortenedRecordEndsWithoutBlocks) {
   EXPECT_FALSE(ends);
 }
 
+// The length rules of a fixed part: the length written back and whether the
+// check goes on. A negative length is the length error at once; it writes the
+// full length back only for the records whose procedure asks for it.
+TEST(RecordLength, WriteBackAndVerdict) {
+  const char bytes[600] = {};
+  const struct {
+    int given;
+    int flags;
+    bool surplus_needs_flag_2;
+    NegativeLength negative;
+    bool goes_on;
+    int written;
+  } cases[] = {
+      {190, 0, false, NegativeLength::writes_nothing, true, 190},
+      {-5, 0, false, NegativeLength::writes_nothing, false, -5},
+      {-5, 0, true, NegativeLength::writes_full_length, false, 190},
+      {-1, TVR_FLAG_SHORT, false, NegativeLength::writes_full_length, false, 190},
+      {185, TVR_FLAG_SHORT, false, NegativeLength::writes_nothing, true, 190},
+      {183, TVR_FLAG_SHORT, false, NegativeLength::writes_nothing, false, 190},
+      {189, 0, false, NegativeLength::writes_full_length, false, 190},
+      {300, 0, false, NegativeLength::writes_nothing, true, 190},   // a data record's blocks
+      {300, 0, true, NegativeLength::writes_nothing, false, 190},   // a frame record needs flag 2
+      {300, TVR_FLAG_LONG, true, NegativeLength::writes_nothing, true, 190},
+  };
+  for (const auto& c : cases) {
+    CheckState st{};
+    st.flags = c.flags;
+    int length = c.given;
+    RecordArg arg(bytes, &length);
+    EXPECT_EQ(check_record_length(st, arg, 190, 184, c.surplus_needs_flag_2, 77, c.negative), c.goes_on)
+        << c.given;
+    EXPECT_EQ(length, c.written) << c.given;
+    EXPECT_EQ(st.count, c.goes_on ? 0 : 1) << c.given;
+  }
+}
+
 }  // namespace
 }  // namespace tvr

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tvr::testkit {
 
 void expect_codes(const std::vector<Case>& cases, const CaseRunner& run, std::initializer_list<const char*> filter) {
@@ -13,6 +15,29 @@ void expect_codes(const std::vector<Case>& cases, const CaseRunner& run, std::in
     else
       EXPECT_EQ(only(codes, filter), c.codes) << "all codes: " << ::testing::PrintToString(codes);
   }
+}
+
+void expect_survives_no_bytes(HeaderCheckFn fn, int width) {
+  std::string buffer(static_cast<std::size_t>(9 * width), ' ');
+  int length = 0;
+  int kind = 0;
+  char summary[49];
+  EXPECT_EQ(fn(1, 0, "", &length, buffer.data(), &kind, summary, nullptr), 1);
+  EXPECT_EQ(fn(1, 0, nullptr, nullptr, buffer.data(), &kind, summary, nullptr), 1);
+}
+
+void expect_survives_no_bytes(RecordCheckFn fn, int width, int sender_kind) {
+  std::string buffer(static_cast<std::size_t>(9 * width), ' ');
+  int length = 0;
+  EXPECT_GE(fn(1, 0, "", &length, buffer.data(), sender_kind, nullptr, nullptr), 1);
+  EXPECT_GE(fn(1, 0, nullptr, nullptr, buffer.data(), sender_kind, nullptr, nullptr), 1);
+}
+
+void expect_survives_no_bytes(TrailerCheckFn fn, int width) {
+  std::string buffer(static_cast<std::size_t>(9 * width), ' ');
+  int length = 0;
+  EXPECT_EQ(fn(1, 0, "", &length, buffer.data(), 0, nullptr, nullptr, 0), 1);
+  EXPECT_EQ(fn(1, 0, nullptr, nullptr, buffer.data(), 0, nullptr, nullptr, 0), 1);
 }
 
 }  // namespace tvr::testkit

@@ -32,6 +32,13 @@ using CaseRunner = std::function<Codes(const Case&)>;
 void expect_codes(const std::vector<Case>& cases, const CaseRunner& run,
                   std::initializer_list<const char*> filter = {});
 
+// Every export survives a record of no bytes: an empty record, and a null
+// record with a null length pointer. A header or trailer check answers 1 (its
+// length error), a record check at least 1.
+void expect_survives_no_bytes(HeaderCheckFn fn, int width);
+void expect_survives_no_bytes(RecordCheckFn fn, int width, int sender_kind);
+void expect_survives_no_bytes(TrailerCheckFn fn, int width);
+
 }  // namespace tvr::testkit
 
 #endif

@@ -41,8 +41,9 @@
  *                   data block walked, plus 76 for every DBFE block walked. As a
  *                   rule it is written whenever it differs from the given
  *                   length, and never when the charset is refused, when *length is negative
- *                   (that is the record's length error) or when length is null
- *                   (then the record counts as one of no bytes).
+ *                   (that is the record's length error; the EEL checks
+ *                   write their full length back even then) or when length
+ *                   is null (then the record counts as one of no bytes).
  *   errors     the caller's buffer of TVR_DBFE_ENTRIES (9) DbfeBlocks:
  *              9 * TVR_DBFE_WIDTH = 684 bytes (9 * TVR_DBFE_WIDTH_AAG = 3186
  *              for the AAG checks), or null to count errors only.
@@ -305,6 +306,47 @@ TVR_API int tvr_dtval_dua_dsvv(int charset, int flags, const char *record, int *
  * counted between the header and the trailer (0: not compared). sender_kind
  * and timestamp are ignored. */
 TVR_API int tvr_dtval_dua_ncsz(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp, int record_count) TVR_NOEXCEPT;
+
+/* ---- EEL ------------------------------------------------------------------ */
+
+/* The EEL record checks (wage data for wage-replacement benefits), each of the
+ * RecordCheckFn shape described at the top of this file, with 76-byte
+ * DbfeBlocks. Full lengths (minimum with TVR_FLAG_SHORT): VOSZ 105 (no
+ * shorter), DSKO 415 (341), NCSZ 63 (no shorter); DSLW by its version
+ * (VERSIONS-NR, each accepted in its window of processing dates): 05 261
+ * (244), 06 292 (274), 07 205, 08 and 09 219 (no shorter); the DBFE blocks
+ * (and the data blocks of a DSLW) come on top. Unlike the other procedures'
+ * checks, an EEL check given a negative *length writes the full length back
+ * (a DSLW: that of the version of the processing date) before its length
+ * error. The EEL header check gives these SenderKinds:
+ *    1 AGEEL (employer)   2 SVEEL (insurance body)   5 WLTKV   6 KVTWL
+ *   24 WLTRV   28 WLTUV and RVTBA   31 UVTWL   46 RVTWL
+ * and 0 for any other marker. */
+
+/* Header record VOSZ: hands back the file's SenderKind through sender_kind and
+ * its 49-byte VoszSummary through summary (either may be null), as described
+ * at the top of this file. */
+TVR_API int tvr_dtval_eel_vosz(int charset, int flags, const char *record, int *length,
+                               char *errors, int *sender_kind, char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DSKO: takes the SenderKind and VoszSummary that its
+ * file's header check handed back. */
+TVR_API int tvr_dtval_eel_dsko(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Data record DSLW: the same arguments; its ABSENDERNUMMER is compared with
+ * the summary's only in an employer's file (SenderKind 1). */
+TVR_API int tvr_dtval_eel_dslw(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Trailer record NCSZ: compares procedure marker, sender and receiver numbers,
+ * creation date and file number with summary (null: none of them), and its
+ * record count with record_count, the number of records that the caller
+ * counted in the file (0: not compared). sender_kind and timestamp are
+ * ignored. */
+TVR_API int tvr_dtval_eel_ncsz(int charset, int flags, const char *record, int *length,
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp, int record_count) TVR_NOEXCEPT;
 

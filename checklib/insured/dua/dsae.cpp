@@ -11,7 +11,7 @@
 #include "core/text.h"
 #include "core/vsnr.h"
 #include "insured/dua/dua.h"
-#include "insured/dua/vsnr_codes.h"
+#include "core/vsnr_codes.h"
 
 namespace tvr::dua {
 namespace {

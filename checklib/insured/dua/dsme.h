@@ -8,6 +8,7 @@
 #include "core/betriebsnummer.h"
 #include "core/frame.h"
 #include "core/record_view.h"
+#include "core/values.h"
 #include "insured/dua/dbme.h"
 #include "insured/dua/dbuv.h"
 #include "insured/dua/insurance_facts_blocks.h"
@@ -164,9 +165,6 @@ struct DsmeContext {
   // filled once when the chain starts.
   PersonContext person;
 };
-
-// A cancellation mark (KENNZ-STORNO and its like): "J" 1, "N" 0, anything else -1.
-constexpr int read_cancel_mark(char mark) noexcept { return mark == 'J' ? 1 : (mark == 'N' ? 0 : -1); }
 
 bool is_r_bbnrvu(int bbnrvu) noexcept;  // the miners' insurer: 9800000-9899999, 98000000-98099999
 

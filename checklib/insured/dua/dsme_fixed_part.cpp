@@ -14,7 +14,7 @@
 #include "core/text.h"
 #include "core/vsnr.h"
 #include "insured/dua/dsme_parts.h"
-#include "insured/dua/vsnr_codes.h"
+#include "core/vsnr_codes.h"
 
 namespace tvr::dua {
 namespace {

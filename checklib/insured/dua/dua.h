@@ -5,6 +5,7 @@
 #include "core/dates.h"
 #include "core/frame.h"
 #include "core/framing.h"
+#include "core/values.h"
 #include "insured/dua/messages.h"
 
 namespace tvr::dua {
@@ -108,14 +109,6 @@ inline constexpr int kTestMinijobOffice = 99300933; // the test office of margin
 inline constexpr int kUnnamedKind43 = 43;
 inline constexpr int kUnnamedKindFirst = 68;
 inline constexpr int kUnnamedKindLast = 71;
-
-// Small value tests the rules read by: a value in a range, a value among a few.
-// first <= value <= last
-constexpr bool in(int value, int first, int last) noexcept { return value >= first && value <= last; }
-template <typename... T>
-constexpr bool one_of(int value, T... candidates) noexcept {
-  return ((value == candidates) || ...);
-}
 
 // The kind lies in first..last of the numbering.
 constexpr bool kind_in(int kind, int first, int last) noexcept { return kind >= first && kind <= last; }

@@ -29,13 +29,6 @@ constexpr bool talks_to_test_office(int sender_kind) noexcept {
   return sender_kind == kAgdeu || sender_kind == kAgtrv || sender_kind == kAgbvd ||
          sender_kind == kZstrv;
 }
-// In test mode: the sender number and the receiver number a SenderKind must use.
-bool test_mode_sender_ok(int sender_kind, int number) noexcept {
-  return talks_to_test_office(sender_kind) ? is_test_betriebsnummer(number) != 0 : is_test_acceptance_office(number);
-}
-bool test_mode_receiver_ok(int sender_kind, int number) noexcept {
-  return talks_to_test_office(sender_kind) ? is_test_acceptance_office(number) : is_test_betriebsnummer(number) != 0;
-}
 
 // A file is in DASBV mode for the markers of the professional pension schemes,
 // and for an unlisted marker addressed to the schemes' acceptance office.
@@ -71,7 +64,7 @@ int vosz_sender(CheckState& st, const VoszContext& c) noexcept {
   } else if (check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) != BetriebsnummerResult::valid) {
     TVR_RECORD(st, VOSZv20);
   } else if (test_mode) {
-    if (!test_mode_sender_ok(c.sender_kind, number.value)) TVR_RECORD(st, VOSZv20);
+    if (!test_mode_sender_ok(talks_to_test_office(c.sender_kind), number.value)) TVR_RECORD(st, VOSZv20);
   } else if (!fixed_sender_ok(c.sender_kind, number.value, c.date)) {
     TVR_RECORD(st, VOSZv20);
   }
@@ -87,7 +80,7 @@ int vosz_receiver(CheckState& st, const VoszContext& c) noexcept {
   if (!number.readable()) {
     TVR_RECORD(st, refused);
   } else if ((c.flags & TVR_FLAG_TEST) != 0) {
-    if (!test_mode_receiver_ok(c.sender_kind, number.value)) TVR_RECORD(st, VOSZv30);
+    if (!test_mode_receiver_ok(talks_to_test_office(c.sender_kind), number.value)) TVR_RECORD(st, VOSZv30);
   } else if (c.sender_kind == kAgdeu) {
     if (!is_datenannahmestelle(number.value, c.date, c.flags)) TVR_RECORD(st, VOSZv35);
   } else if (c.sender_kind == kAgbvd) {
@@ -151,7 +144,7 @@ int dsko_receiver(CheckState& st, DskoContext& c) noexcept {
   } else if (check_betriebsnummer(number.value, kBbnrAnyPrefix, 0) != BetriebsnummerResult::valid) {
     TVR_RECORD(st, DSKOv20);
   } else if ((c.flags & TVR_FLAG_TEST) != 0) {
-    if (!test_mode_receiver_ok(c.sender_kind, number.value)) TVR_RECORD(st, DSKOv20);
+    if (!test_mode_receiver_ok(talks_to_test_office(c.sender_kind), number.value)) TVR_RECORD(st, DSKOv20);
   }
   if (check_number_field(number, kBbnrAnyPrefix) == NumberFieldCheck::valid && !number.tail_blank)
     TVR_RECORD(st, DSKOv20);

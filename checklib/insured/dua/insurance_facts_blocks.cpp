@@ -19,7 +19,7 @@
 #include "insured/dua/dsme_parts.h"
 #include "insured/dua/dua.h"
 #include "insured/dua/messages.h"
-#include "insured/dua/vsnr_codes.h"
+#include "core/vsnr_codes.h"
 
 namespace tvr::dua {
 namespace {

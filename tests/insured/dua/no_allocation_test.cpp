@@ -1,4 +1,4 @@
-// The record checks allocate nothing: a batch of checks of valid, faulty,
+// The record checks allocate nothing: a batch of checks (DEUEV and EEL) of valid, faulty,
 // shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
@@ -11,6 +11,7 @@
 #include <new>
 
 #include "insured/dua/dsme_records.h"
+#include "insured/eel/dslw_records.h"
 #include "tvrdtval.h"
 
 namespace {
@@ -42,6 +43,15 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                        .put(0, "DSKODEUEV12345671").put(24, "66667777").put(39, "0420190601080000000000")
                        .put(61, "0012345671").put(93, "Musterfirma").put(183, "10115").put(193, "Berlin")
                        .put(269, "WErika Muster").put(300, "030 1234567").put(340, "lohn@musterfirma.de");
+  // The EEL frame records and DSLW: an employer's file (SenderKind 1).
+  const Rec eel_vosz = Rec(105).put(0, "VOSZAGEEL12345671").put(24, "66667777").put(39, "20190601000001")
+                           .put(103, "01");
+  const Rec eel_dsko = tvr::testkit::eel_dsko();
+  const Rec dslw = tvr::testkit::dslw_v09();
+  const Rec dslw_faulty = tvr::testkit::dslw_v09_nine_errors();
+  const Rec eel_ncsz = Rec(63).put(0, "NCSZAGEEL12345671").put(24, "66667777").put(39, "20190601000001")
+                           .put(53, "0000000301");
+  char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
   struct Call {
@@ -50,24 +60,38 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     int charset;
     int flags;
     const char* timestamp;
+    int sender_kind;
   };
   const Call calls[] = {
-      {&valid, tvr_dtval_dua_dsme, 1, 0, "20190615120000"},
-      {&valid, tvr_dtval_dua_dsme, 2, 0, nullptr},  // the local clock
-      {&faulty, tvr_dtval_dua_dsme, 1, 0, "20190615120000"},
-      {&shortened, tvr_dtval_dua_dsme, 1, 1, "20190615120000"},
-      {&shortened, tvr_dtval_dua_dsme, 1, 0, "20190615120000"},
-      {&valid, tvr_dtval_dua_dsme, 7, 0, "20190615120000"},  // CharsetId refused
-      {&dsko, tvr_dtval_dua_dsko, 1, 0, "20190615120000"},
+      {&valid, tvr_dtval_dua_dsme, 1, 0, "20190615120000", 3},
+      {&valid, tvr_dtval_dua_dsme, 2, 0, nullptr, 3},  // the local clock
+      {&faulty, tvr_dtval_dua_dsme, 1, 0, "20190615120000", 3},
+      {&shortened, tvr_dtval_dua_dsme, 1, 1, "20190615120000", 3},
+      {&shortened, tvr_dtval_dua_dsme, 1, 0, "20190615120000", 3},
+      {&valid, tvr_dtval_dua_dsme, 7, 0, "20190615120000", 3},  // CharsetId refused
+      {&dsko, tvr_dtval_dua_dsko, 1, 0, "20190615120000", 3},
+      {&eel_dsko, tvr_dtval_eel_dsko, 1, 0, "20190615120000", 1},
+      {&dslw, tvr_dtval_eel_dslw, 1, 0, "20190615120000", 1},
+      {&dslw_faulty, tvr_dtval_eel_dslw, 1, 0, "20190615120000", 1},
+  };
+  // The header and trailer of the EEL file.
+  const auto header_and_trailer = [&]() {
+    int length = eel_vosz.size();
+    int kind = 0;
+    int count = tvr_dtval_eel_vosz(1, 0, eel_vosz.data(), &length, errors, &kind, summary, "20190615120000");
+    length = eel_ncsz.size();
+    count += tvr_dtval_eel_ncsz(1, 0, eel_ncsz.data(), &length, errors, 0, summary, nullptr, 3);
+    return count;
   };
   // Every call once before counting, so that nothing done once per program
   // (the C library's time-zone set-up) is counted against the checks.
   int results[std::size(calls)] = {};
   for (std::size_t i = 0; i < std::size(calls); ++i) {
     int length = calls[i].rec->size();
-    results[i] = calls[i].check(calls[i].charset, calls[i].flags, calls[i].rec->data(), &length, errors, 3,
-                                nullptr, calls[i].timestamp);
+    results[i] = calls[i].check(calls[i].charset, calls[i].flags, calls[i].rec->data(), &length, errors,
+                                calls[i].sender_kind, nullptr, calls[i].timestamp);
   }
+  ASSERT_EQ(header_and_trailer(), 0);
 
   long before = g_allocations.load();
   int* volatile probe = new int(1);  // the counter sees an allocation
@@ -79,15 +103,19 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     for (std::size_t i = 0; i < std::size(calls); ++i) {
       int length = calls[i].rec->size();
       const int count = calls[i].check(calls[i].charset, calls[i].flags, calls[i].rec->data(), &length,
-                                       errors, 3, nullptr, calls[i].timestamp);
+                                       errors, calls[i].sender_kind, nullptr, calls[i].timestamp);
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
+    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL header and trailer";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
   EXPECT_EQ(results[0], 0);
   EXPECT_EQ(results[2], 9);
   EXPECT_GT(results[4], 0);  // the cut-off block without the padding flag is an error
   EXPECT_EQ(results[5], 1);
+  EXPECT_EQ(results[7], 0);
+  EXPECT_EQ(results[8], 0);
+  EXPECT_EQ(results[9], 9);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ import talverin.jni.DtVal.Return_tvr_dtval_ds_ncsz;
 import talverin.jni.DtVal.Return_tvr_dtval_vosz;
 
 /**
- * The DEUEV record checks through talverin.jni.DtVal on the JVM: every entry point with valid and
- * faulty records, its result object field by field as the C export answers, the refused character
- * set, null arguments, and a sweep that calls every native method of the class.
+ * The DEUEV and EEL record checks through talverin.jni.DtVal on the JVM: every entry point with
+ * valid and faulty records, its result object field by field as the C export answers, the refused
+ * character set, null arguments, and a sweep that calls every native method of the class.
  */
 public final class DtValTest {
   private static final String DATE = "20190615120000";
@@ -407,6 +407,57 @@ public final class DtValTest {
     expect("DSVV null record", DtVal.tvr_dtval_dua_dsvv(1, 0, null, 15, null, DATE), 1, 0, dsvv910);
   }
 
+  // ---- EEL -----------------------------------------------------------------------------------
+
+  // An employer's file (AGEEL, SenderKind 1): the communication record of version 04 and a DSLW
+  // of version 09 with its head and common part.
+  static Rec eelDsko() {
+    return dsko("66667777").put(4, "LEIST");
+  }
+
+  static Rec dslw() {
+    return new Rec(219).put(0, "DSLW").put(4, "LEIST").put(9, "12345671").put(24, "66667777")
+        .put(39, "09").put(41, "20190601080000000000").put(61, "00").put(63, "15070649C103")
+        .put(75, "19490715").put(83, "12345671");
+  }
+
+  static void eel() {
+    Rec header = vosz("AGEEL", "12345671", "66667777", "20190601");
+    byte[] summary = header.at(4, 49);
+    expectHeader("EEL VOSZ valid", DtVal.tvr_dtval_eel_vosz(1, 0, header.bytes(), DATE), 0, 105, 1,
+        summary);
+    Rec rvtba = vosz("RVTBA", "12345671", "47110002", "20190601");
+    expectHeader("EEL VOSZ RVTBA", DtVal.tvr_dtval_eel_vosz(1, 0, rvtba.bytes(), DATE), 0, 105, 28,
+        rvtba.at(4, 49));
+    Rec version = vosz("AGEEL", "12345671", "66667777", "20190601").put(103, "0A");
+    expectHeader("EEL VOSZ version", DtVal.tvr_dtval_eel_vosz(1, 0, version.bytes(), DATE), 2, 105, 1,
+        summary, "VOSZv70 VERSIONS-NR nicht numerisch", "VOSZv72 VERSIONS-NR ungleich 01");
+    expectHeader("EEL VOSZ charset 3", DtVal.tvr_dtval_eel_vosz(3, 0, header.bytes(), DATE), 1, 105, 0,
+        new byte[49], refusal("VOSZ"));
+
+    expect("EEL DSKO valid", DtVal.tvr_dtval_eel_dsko(1, 0, eelDsko().bytes(), 1, summary, DATE), 0, 415);
+    expect("EEL DSKO procedure", DtVal.tvr_dtval_eel_dsko(1, 0, dsko("66667777").bytes(), 1, summary, DATE),
+        1, 415, "DSKOv05 VERFAHREN ungleich LEIST");
+
+    expect("EEL DSLW valid", DtVal.tvr_dtval_eel_dslw(1, 0, dslw().bytes(), 1, summary, DATE), 0, 219);
+    expect("EEL DSLW sender",
+        DtVal.tvr_dtval_eel_dslw(1, 0, dslw().put(9, "29999991").bytes(), 1, summary, DATE), 1, 219,
+        "DSLWv15 ABSENDERNUMMER ungleich ABSENDERNUMMER im VOSZ");
+    expect("EEL DSLW charset 3", DtVal.tvr_dtval_eel_dslw(3, 0, dslw().bytes(), 1, summary, DATE), 1, 219,
+        refusal("DSLW"));
+    // No record: a record of no bytes, refused with the length of the processing date's version.
+    expect("EEL DSLW null record", DtVal.tvr_dtval_eel_dslw(1, 0, null, 1, summary, DATE), 1, 219,
+        "DSLW910 Datensatzabgleich fehlgeschlagen, Laenge nicht identisch");
+
+    // The EEL trailer answers with the EEL messages.
+    byte[] trailer = ncsz("00000003").put(4, "AGEEL").bytes();
+    expect("EEL NCSZ valid", DtVal.tvr_dtval_eel_ncsz(1, 0, trailer, 1, summary, null, 3), 0, 63);
+    expect("EEL NCSZ count", DtVal.tvr_dtval_eel_ncsz(1, 0, trailer, 1, summary, null, 4), 1, 63,
+        "NCSZv60 ANZAHL-SAETZE ungleich Anzahl der uebermittelten Saetze");
+    expect("EEL NCSZ null record", DtVal.tvr_dtval_eel_ncsz(1, 0, null, 1, summary, null, 3), 1, 63,
+        "NCSZv99 Laenge NCSZ ungleich 63, Abbruch");
+  }
+
   // ---- every native method -------------------------------------------------------------------
 
   /**
@@ -442,13 +493,13 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 9, "DtVal declares the DEUEV methods: " + names);
+    t.check(names.size() >= 13, "DtVal declares the DEUEV and EEL methods: " + names);
   }
 
   public static void main(String[] args) {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
-      DtValTest::everyNativeMethod,
+      DtValTest::eel, DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {
       try {

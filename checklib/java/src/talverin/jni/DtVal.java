@@ -91,4 +91,25 @@ public class DtVal {
       byte[] voszSummary,
       String timestamp,
       int recordCount);
+
+  // ---- EEL -----------------------------------------------------------------------------------
+
+  public static native Return_tvr_dtval_vosz tvr_dtval_eel_vosz(
+      int charset, int flags, byte[] record, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eel_dsko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eel_dslw(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The trailer: recordCount 0 is not compared; senderKind and timestamp are not used. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eel_ncsz(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount);
 }

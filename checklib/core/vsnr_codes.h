@@ -1,13 +1,14 @@
-// The codes a record maps the VSNR check's results to. DSME, DSAE, DSKK and
-// the DBVR block judge an insurance number alike, each with its own codes:
-// one switch, the codes from the record's table.
-#ifndef TVR_INSURED_DUA_VSNR_CODES_H
-#define TVR_INSURED_DUA_VSNR_CODES_H
+// The codes a record maps the VSNR check's results to. Many records and
+// blocks (DEUEV's DSME, DSAE, DSKK and DBVR, EEL's DSLW) judge an insurance
+// number alike, each with its own codes: one switch, the codes from the
+// record's table.
+#ifndef TVR_CORE_VSNR_CODES_H
+#define TVR_CORE_VSNR_CODES_H
 
 #include "core/framing.h"
 #include "core/vsnr.h"
 
-namespace tvr::dua {
+namespace tvr {
 
 // kNoCode where the record does not answer a result.
 struct VsnrCodes {
@@ -25,6 +26,6 @@ constexpr int vsnr_code(VsnrResult r, const VsnrCodes& codes) noexcept {
   return kNoCode;
 }
 
-}  // namespace tvr::dua
+}  // namespace tvr
 
 #endif

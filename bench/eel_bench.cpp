@@ -1,0 +1,40 @@
+// Throughput of the EEL record checks: records per second for a valid
+// communication record and for DSLW of version 09, valid and with nine
+// errors (the copy-out of all nine entries is part of that cost), each from an
+// employer's file (SenderKind 1); the valid DSLW also beside the floor.
+#include <benchmark/benchmark.h>
+
+#include "insured/eel/dslw_records.h"
+#include "paired.h"
+#include "tvrdtval.h"
+
+namespace {
+
+using tvr::testkit::Rec;
+
+void run(benchmark::State& state, const Rec& rec, RecordCheckFn check) {
+  char errors[9 * TVR_DBFE_WIDTH];
+  for (auto _ : state) {
+    int length = rec.size();
+    benchmark::DoNotOptimize(check(1, 0, rec.data(), &length, errors, 1, nullptr, tvr::testkit::kEelDate));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(state.iterations() * rec.size());
+}
+
+void BM_EelDskoValid(benchmark::State& state) { run(state, tvr::testkit::eel_dsko(), tvr_dtval_eel_dsko); }
+void BM_EelDslwValid(benchmark::State& state) { run(state, tvr::testkit::dslw_v09(), tvr_dtval_eel_dslw); }
+void BM_EelDslwFaulty(benchmark::State& state) {
+  run(state, tvr::testkit::dslw_v09_nine_errors(), tvr_dtval_eel_dslw);
+}
+void BM_Paired_EelDslwValid(benchmark::State& state) {
+  tvr::bench::run_paired(state, tvr::testkit::dslw_v09(), tvr_dtval_eel_dslw, 1);
+}
+
+BENCHMARK(BM_EelDskoValid);
+BENCHMARK(BM_EelDslwValid);
+BENCHMARK(BM_EelDslwFaulty);
+BENCHMARK(BM_Paired_EelDslwValid);
+
+}  // namespace
