@@ -77,7 +77,7 @@ void fuzz_file(Input in, int) {
   if (!handle) return;
   const char* p = in.rest();
   int left = in.rest_size();
-  int clears = 0;
+  std::size_t clears = 0;
   char errors[TVR_DBFE_ENTRIES * TVR_DBFE_WIDTH];
   while (left > 0) {
     const void* end = std::memchr(p, '\n', static_cast<std::size_t>(left));
