@@ -194,7 +194,8 @@ void print_help() {
       "procedures:\n",
       kProgram);
   int name_columns = 0;
-  for (const Procedure& p : kProcedures) name_columns = std::max(name_columns, static_cast<int>(std::strlen(p.name)));
+  for (const Procedure& p : kProcedures)
+    name_columns = std::max(name_columns, static_cast<int>(std::strlen(p.name)));
   for (const Procedure& p : kProcedures) {
     std::printf("  %-*s %s: ", name_columns, p.name, p.title);
     print_record_ids(stdout, p);
@@ -524,8 +525,8 @@ void add_to_totals(int count, Totals& totals) {
 // Checks one report of a procedure that checks on a handle, through the
 // export its name picks, and adds it to the totals. The handle carries the
 // file's state from report to report.
-void check_report_on_handle(const Options& options, const RecordLine& rec, CheckHandle* handle, Totals& totals,
-                            std::vector<char>& buffer) {
+void check_report_on_handle(const Options& options, const RecordLine& rec, CheckHandle* handle,
+                            Totals& totals, std::vector<char>& buffer) {
   const Procedure& p = *options.procedure;
   const long long number = ++totals.records;
   const std::size_t columns = id_columns(p);
@@ -533,8 +534,8 @@ void check_report_on_handle(const Options& options, const RecordLine& rec, Check
   int count = 1;
   if (rec.too_long) {
     print_record_label(number, rec.bytes, rec.size, columns);
-    std::printf(": line %lld has %zu bytes, more than the %zu that a record can have: not checked\n", rec.line,
-                rec.full_size, kMaxRecordBytes);
+    std::printf(": line %lld has %zu bytes, more than the %zu that a record can have: not checked\n",
+                rec.line, rec.full_size, kMaxRecordBytes);
   } else if (!entry) {
     print_record_label(number, rec.bytes, rec.size, columns);
     std::printf(": no check for this report name\n");

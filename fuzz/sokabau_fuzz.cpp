@@ -70,8 +70,7 @@ void fuzz_file(Input in, int) {
   const std::uint8_t c = in.take();
   const int charset = c % 8 == 7 ? static_cast<std::int8_t>(c) : (c % 2 == 0 ? 1 : 2);
   const int flags = in.take() & 0x3F;
-  const char* timestamp =
-      tvr::fuzzkit::kTimestamps[in.take() % std::size(tvr::fuzzkit::kTimestamps)];
+  const char* timestamp = tvr::fuzzkit::kTimestamps[in.take() % std::size(tvr::fuzzkit::kTimestamps)];
   char message[TVR_INIT_MESSAGE_LEN];
   CheckHandle* handle = tvr_dtval_init(charset, flags, timestamp, 1, 0, message);
   if (!handle) return;

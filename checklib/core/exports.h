@@ -71,12 +71,12 @@ int run_handle_check(CharsetTest test, const char* record_id, int entry_width, M
                                    });                                                                 \
   }
 
-#define TVR_DEFINE_HANDLE_EXPORT(messages, ns, name, id, test, width, run)                                   \
-  extern "C" TVR_API int name(CheckHandle* handle, const char* record, int* length, char* errors) noexcept {  \
-    return ::tvr::run_handle_check(::tvr::CharsetTest::test, id, width, messages, handle, errors,             \
-                                   [&](::tvr::CheckState& st, const ::tvr::HandleSettings& settings) {        \
-                                     return ns::run(st, record, length, settings);                            \
-                                   });                                                                        \
+#define TVR_DEFINE_HANDLE_EXPORT(messages, ns, name, id, test, width, run)                                  \
+  extern "C" TVR_API int name(CheckHandle* handle, const char* record, int* length, char* errors) noexcept { \
+    return ::tvr::run_handle_check(::tvr::CharsetTest::test, id, width, messages, handle, errors,            \
+                                   [&](::tvr::CheckState& st, const ::tvr::HandleSettings& settings) {       \
+                                     return ns::run(st, record, length, settings);                           \
+                                   });                                                                       \
   }
 
 #endif

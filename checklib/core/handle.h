@@ -4,7 +4,7 @@
 #define TVR_CORE_HANDLE_H
 
 #include <cstdint>
-#include <type_traits>
+#include <limits>
 
 #include "core/frame.h"
 #include "core/message_table.h"
@@ -60,7 +60,7 @@ struct FileContext {
 // value it stays there instead of overflowing.
 template <typename T>
 constexpr void add_saturating(T& total, T value) noexcept {
-  constexpr T kMax = static_cast<T>(~static_cast<std::make_unsigned_t<T>>(0) >> 1);
+  constexpr T kMax = std::numeric_limits<T>::max();
   total = value > 0 && total > kMax - value ? kMax : static_cast<T>(total + value);
 }
 

@@ -186,7 +186,8 @@ HandlePtr make_handle(int charset, int flags, const char* timestamp) {
   return HandlePtr(tvr_dtval_init(charset, flags, timestamp, 1, 0, message));
 }
 
-CheckResult run_on_handle(HandleRecordCheckFn fn, const Rec& record, CheckHandle* handle, const Options& options) {
+CheckResult run_on_handle(HandleRecordCheckFn fn, const Rec& record, CheckHandle* handle,
+                          const Options& options) {
   CheckResult r;
   std::string buffer(static_cast<std::size_t>(9 * options.width), kPrefill);
   r.length = length_argument(record, options);

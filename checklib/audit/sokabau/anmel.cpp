@@ -6,9 +6,7 @@
 namespace tvr::sokabau {
 namespace {
 
-// The body (bytes 70-503): ANNR, MESC with MEBEG and MEEND, ANGR, the person's
-// name, birth and address, the bank and occupation fields (ANME090 to
-// ANME370) come with their rules.
+// ANNR to TTSC (bytes 70-458): ANME090 to ANME370.
 int check_body(CheckState& st, const char*, const HeadFacts&, AnmelContext&) noexcept { return st.count; }
 
 }  // namespace

@@ -6,15 +6,15 @@
 namespace tvr::sokabau {
 namespace {
 
-// The BEMEL body (bytes 70-149): ABRMONAT, ABRJAHR, WKZ, the amounts BLSUM,
-// BYAN and TBY handed back with their counts, the zero fields, LFDNR, STKZMA
-// and STKZME (BEME090 to BEME241) come with their rules.
-int check_bemel_body(CheckState& st, const char*, const HeadFacts&, BemelContext&) noexcept { return st.count; }
+// ABRMONAT to STKZME (bytes 70-149), BLSUM, BYAN and TBY handed back: BEME090 to BEME241.
+int check_bemel_body(CheckState& st, const char*, const HeadFacts&, BemelContext&) noexcept {
+  return st.count;
+}
 
-// The BGMEL body (bytes 70-386): ANNR, MESC with MEBEG and MEEND, the
-// person, address, NATION, WKZ and the gross pay handed back (BGME090 to
-// BGME300) come with their rules.
-int check_bgmel_body(CheckState& st, const char*, const HeadFacts&, BgmelContext&) noexcept { return st.count; }
+// ANNR to the last two digits (bytes 70-386), the gross pay handed back: BGME090 to BGME300.
+int check_bgmel_body(CheckState& st, const char*, const HeadFacts&, BgmelContext&) noexcept {
+  return st.count;
+}
 
 }  // namespace
 

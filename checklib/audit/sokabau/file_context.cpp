@@ -148,43 +148,43 @@ void close_sumel(FileContext& fc, const SumelContext&) noexcept {
 }  // namespace
 
 int run_anmel(CheckState& st, const char* record, int* length, const HandleSettings& settings) noexcept {
-  return run_report<AnmelContext, check_sokabau_anmel, GroupFields::none, nothing_before<AnmelContext>, add_anmel>(
-      st, record, length, settings);
+  return run_report<AnmelContext, check_sokabau_anmel, GroupFields::none, nothing_before<AnmelContext>,
+                    add_anmel>(st, record, length, settings);
 }
 
 int run_bemel(CheckState& st, const char* record, int* length, const HandleSettings& settings) noexcept {
-  return run_report<BemelContext, check_sokabau_bemel, GroupFields::wkz, nothing_before<BemelContext>, add_bemel>(
-      st, record, length, settings);
+  return run_report<BemelContext, check_sokabau_bemel, GroupFields::wkz, nothing_before<BemelContext>,
+                    add_bemel>(st, record, length, settings);
 }
 
 int run_bgmel(CheckState& st, const char* record, int* length, const HandleSettings& settings) noexcept {
-  return run_report<BgmelContext, check_sokabau_bgmel, GroupFields::wkz, nothing_before<BgmelContext>, add_bgmel>(
-      st, record, length, settings);
+  return run_report<BgmelContext, check_sokabau_bgmel, GroupFields::wkz, nothing_before<BgmelContext>,
+                    add_bgmel>(st, record, length, settings);
 }
 
 int run_gemel(CheckState& st, const char* record, int* length, const HandleSettings& settings) noexcept {
-  return run_report<GemelContext, check_sokabau_gemel, GroupFields::none, open_gemel, close_gemel>(st, record,
-                                                                                                   length, settings);
-}
-
-int run_ramel(CheckState& st, const char* record, int* length, const HandleSettings& settings) noexcept {
-  return run_report<RamelContext, check_sokabau_ramel, GroupFields::wkz, nothing_before<RamelContext>, add_ramel>(
+  return run_report<GemelContext, check_sokabau_gemel, GroupFields::none, open_gemel, close_gemel>(
       st, record, length, settings);
 }
 
+int run_ramel(CheckState& st, const char* record, int* length, const HandleSettings& settings) noexcept {
+  return run_report<RamelContext, check_sokabau_ramel, GroupFields::wkz, nothing_before<RamelContext>,
+                    add_ramel>(st, record, length, settings);
+}
+
 int run_simel(CheckState& st, const char* record, int* length, const HandleSettings& settings) noexcept {
-  return run_report<SimelContext, check_sokabau_simel, GroupFields::wkz_and_period, nothing_before<SimelContext>,
-                    add_simel>(st, record, length, settings);
+  return run_report<SimelContext, check_sokabau_simel, GroupFields::wkz_and_period,
+                    nothing_before<SimelContext>, add_simel>(st, record, length, settings);
 }
 
 int run_sumel(CheckState& st, const char* record, int* length, const HandleSettings& settings) noexcept {
-  return run_report<SumelContext, check_sokabau_sumel, GroupFields::none, open_sumel, close_sumel>(st, record,
-                                                                                                   length, settings);
+  return run_report<SumelContext, check_sokabau_sumel, GroupFields::none, open_sumel, close_sumel>(
+      st, record, length, settings);
 }
 
 int run_urmel(CheckState& st, const char* record, int* length, const HandleSettings& settings) noexcept {
-  return run_report<UrmelContext, check_sokabau_urmel, GroupFields::wkz_and_period, nothing_before<UrmelContext>,
-                    add_urmel>(st, record, length, settings);
+  return run_report<UrmelContext, check_sokabau_urmel, GroupFields::wkz_and_period,
+                    nothing_before<UrmelContext>, add_urmel>(st, record, length, settings);
 }
 
 }  // namespace tvr::sokabau

@@ -27,7 +27,8 @@ int check_rzep(CheckState& st, const FieldBytes& rzep, const ReportShape& report
 // BKN (21, 8): 8 digits (030); the prefix rule of ANMEL, BEMEL and BGMEL
 // (032); then the group key (031), which a non-digit BKN reaches as -1 in the
 // reports that key it.
-int check_bkn(CheckState& st, const FieldBytes& bkn, const ReportShape& report, const ReportKeys& keys) noexcept {
+int check_bkn(CheckState& st, const FieldBytes& bkn, const ReportShape& report,
+              const ReportKeys& keys) noexcept {
   const HeadCodes& codes = report.codes;
   const int value = bkn.digits();
   if (value < 0) {

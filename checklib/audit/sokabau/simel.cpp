@@ -10,7 +10,8 @@ namespace {
 // after the processing month (SIME162); the group's month and period keys
 // take the month and the period, or the year alone when no period is formed
 // (-1 for what is unusable).
-int check_period(CheckState& st, int month, int year, const HeadFacts& head, const ReportKeys& keys) noexcept {
+int check_period(CheckState& st, int month, int year, const HeadFacts& head,
+                 const ReportKeys& keys) noexcept {
   int period_key = year;
   if (month > 0 && year > 0) {
     period_key = year * 100 + month;

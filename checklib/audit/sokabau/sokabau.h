@@ -48,10 +48,10 @@ inline constexpr int kMaxRemainingDays = 35;
 // report, the currency key WKZ in BEMEL, BGMEL, RAMEL, SIMEL and URMEL, the
 // settlement month and period in SIMEL and URMEL.
 struct ReportKeys {
-  char* rzab = nullptr;                // 8 bytes
+  char* rzab = nullptr;  // 8 bytes
   std::int32_t* bkn = nullptr;
   std::int32_t* ed = nullptr;
-  char* wkz = nullptr;                 // 3 bytes
+  char* wkz = nullptr;  // 3 bytes
   std::int32_t* abrmonat = nullptr;
   std::int32_t* abrjahr = nullptr;
 };

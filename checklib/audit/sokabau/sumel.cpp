@@ -20,7 +20,8 @@ int check_body(CheckState& st, const char* rec, const HeadFacts&, SumelContext& 
   constexpr const SumelLayout& f = kSumelLayout;
   TVR_STOP_AT_NINE(check_total(st, field_at(rec, f.anzds), c.file_record_count, SUME090, SUME091));
   TVR_STOP_AT_NINE(check_total(st, field_at(rec, f.urmel_wages), c.urmel_wage_sum, SUME100, SUME101));
-  TVR_STOP_AT_NINE(check_total(st, field_at(rec, f.urmel_holiday_pay), c.urmel_holiday_pay_sum, SUME110, SUME111));
+  TVR_STOP_AT_NINE(
+      check_total(st, field_at(rec, f.urmel_holiday_pay), c.urmel_holiday_pay_sum, SUME110, SUME111));
   if (!field_at(rec, f.reserve_1).equals("000000000000")) TVR_RECORD(st, SUME120);
   if (!field_at(rec, f.reserve_2).equals("000000000000")) TVR_RECORD(st, SUME130);
   TVR_STOP_AT_NINE(check_total(st, field_at(rec, f.restansp), c.restansp_sum, SUME140, SUME141));

@@ -6,10 +6,7 @@
 namespace tvr::sokabau {
 namespace {
 
-// The body (bytes 70-289): ANNR, MA, the settlement month and year with the
-// group keys, MEBEG and MEEND, KRTNR, WKZ, the days, the gross wage and the
-// holiday pay handed back, the hours and the names (URME090 to URME382) come
-// with their rules.
+// ANNR to BTGSAISON (bytes 70-289), the amounts handed back: URME090 to URME382.
 int check_body(CheckState& st, const char*, const HeadFacts&, UrmelContext&) noexcept { return st.count; }
 
 }  // namespace
