@@ -103,6 +103,9 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "insured/eel/exports.def"
 #define TVR_PROCEDURE_TABLES eel_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "audit/dguv/exports.def"
+#define TVR_PROCEDURE_TABLES dguv_exports
+#include "procedure_exports.inc"
 #define TVR_PROCEDURE_EXPORTS "audit/sokabau/exports.def"
 #define TVR_PROCEDURE_TABLES sokabau_exports
 #include "procedure_exports.inc"
@@ -118,6 +121,7 @@ constexpr Procedure procedure(const char* name, const char* title, const FrameEx
 constexpr Procedure kProcedures[] = {
     procedure("dua", "DEUEV", dua_exports::kFrame, dua_exports::kRecords),
     procedure("eel", "EEL", eel_exports::kFrame, eel_exports::kRecords),
+    procedure("dguv", "DGUV", dguv_exports::kFrame, dguv_exports::kRecords),
     procedure("sokabau", "SOKA-BAU", sokabau_exports::kFrame, sokabau_exports::kRecords),
 };
 
