@@ -11,19 +11,18 @@
 // of any record. FILE "-" is standard input.
 //
 // A file of most procedures runs from its header record (VOSZ) to its trailer
-// record (NCSZ). The
-// header hands its SenderKind and VoszSummary on to the later checks of its
-// file; the trailer is checked against the number of records between the
-// header and the trailer (the communication record and the data records), as
-// the senders count them. When the header check hands back nothing (its record
-// is too short or too long), the caller says so once and checks the records up
-// to the next header without them. A file that ends, or meets the next header,
-// before its trailer, and a record after a trailer that no header follows, are
-// file errors of their own. A procedure without header and trailer (SOKA-BAU)
-// checks the whole file on one CheckHandle, which keeps the file's counts,
-// totals and keys from report to report: the caller creates it with the
-// charset, flags and timestamp, checks each report through the export its
-// name (the first five bytes) picks, and frees it at the end.
+// record (NCSZ). The header hands its SenderKind and VoszSummary on to the
+// later checks of its file; the trailer is checked against the number of
+// records between the header and the trailer (the communication record and the
+// data records), as the senders count them. When the header check hands back
+// nothing (its record is too short or too long), the caller says so once and
+// checks the records up to the next header without them. A file that ends, or
+// meets the next header, before its trailer, and a record after a trailer that
+// no header follows, are file errors of their own. A procedure without header
+// and trailer (SOKA-BAU) checks the whole file on one CheckHandle, which keeps
+// the file's counts, totals and keys from report to report: the caller creates
+// it with the charset, flags and timestamp, checks each report through the
+// export its name (the first five bytes) picks, and frees it at the end.
 //
 // Exit status: 0 when every record passed, 1 when any record or file has
 // errors, 2 on a usage error, when the file cannot be checked at all (missing,
