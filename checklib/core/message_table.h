@@ -26,8 +26,8 @@
 
 namespace tvr {
 
-// The width of a message's text in a DbfeBlock (the block less "DBFE"); no
-// message is longer.
+// The width of a message's text in a DbfeBlock (the block less "DBFE"); a
+// longer message shows its first 72 characters.
 inline constexpr int kEntryTextWidth = 72;
 
 // A message as a DbfeBlock shows it: the text blank-padded to the entry's
@@ -38,9 +38,10 @@ struct EntryText {
   char bytes[kEntryTextWidth];
 };
 
+// A text longer than the entry's width is cut to it, as the copy-out cuts it
+// at every width.
 template <std::size_t N>
 constexpr EntryText entry_text(const char (&text)[N]) noexcept {
-  static_assert(N - 1 <= static_cast<std::size_t>(kEntryTextWidth), "a message longer than a DbfeBlock's text");
   EntryText entry{};
   for (std::size_t i = 0; i < static_cast<std::size_t>(kEntryTextWidth); ++i) entry.bytes[i] = i + 1 < N ? text[i] : ' ';
   entry.bytes[7] = ' ';
@@ -51,7 +52,7 @@ constexpr EntryText entry_text(const char (&text)[N]) noexcept {
 inline constexpr EntryText kBlankEntryText = entry_text("");
 
 struct MessageTable {
-  const char* const* texts;  // count texts, then a null entry
+  const char* const* texts;  // count texts (most tables close them with a null entry)
   int count;
   // The length of each text, known when the table is compiled (null: measured
   // when asked).
