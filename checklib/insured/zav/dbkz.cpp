@@ -44,9 +44,10 @@ int check_bbnrkkn(CheckState& st, const FieldBytes& field, int gd, int bbnrkk, i
   }
   const FieldBytes number = field.part(kNumberField.number);
   if (!number.blank()) {
-    const BetriebsnummerText text = read_betriebsnummer(number);
-    if (!text.valid(kBbnrOrdinaryPrefix, date)) TVR_RECORD(st, DBKZ120);
-    if (text.digits() && text.value == bbnrkk) TVR_RECORD(st, DBKZ130);
+    const int value = number.digits();
+    if (value < 0 || check_betriebsnummer(value, kBbnrOrdinaryPrefix, date) != BetriebsnummerResult::valid)
+      TVR_RECORD(st, DBKZ120);
+    if (value >= 0 && value == bbnrkk) TVR_RECORD(st, DBKZ130);
   }
   if (!field.part(kNumberField.tail).blank()) TVR_RECORD(st, DBKZ120);
   return st.count;
