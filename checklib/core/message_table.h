@@ -26,20 +26,20 @@
 
 namespace tvr {
 
-// The width of a message's text in a DbfeBlock (the block less "DBFE"); a
-// longer message shows its first 72 characters.
+// The width of a message's text in a DbfeBlock (the block less "DBFE"); no
+// message is longer.
 inline constexpr int kEntryTextWidth = 72;
 
 // A message as a DbfeBlock shows it: the text blank-padded to the entry's
 // width, the character after the 7-character code a blank ("DBME023_ZRBG ..."
 // shows as "DBME023 ZRBG ..."). Stored at this fixed width, an entry is
-// written in a few wide copies instead of being measured and padded.
+// written in a few wide copies instead of being measured and padded. A text
+// longer than the width is cut after its 72nd character, as the copy-out
+// shows it.
 struct EntryText {
   char bytes[kEntryTextWidth];
 };
 
-// A text longer than the entry's width is cut to it, as the copy-out cuts it
-// at every width.
 template <std::size_t N>
 constexpr EntryText entry_text(const char (&text)[N]) noexcept {
   EntryText entry{};
@@ -52,7 +52,7 @@ constexpr EntryText entry_text(const char (&text)[N]) noexcept {
 inline constexpr EntryText kBlankEntryText = entry_text("");
 
 struct MessageTable {
-  const char* const* texts;  // count texts (most tables close them with a null entry)
+  const char* const* texts;  // count texts (then a null entry, where the table has one)
   int count;
   // The length of each text, known when the table is compiled (null: measured
   // when asked).
