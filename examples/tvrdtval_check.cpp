@@ -105,6 +105,9 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "audit/dguv/exports.def"
 #define TVR_PROCEDURE_TABLES dguv_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "insured/zav/exports.def"
+#define TVR_PROCEDURE_TABLES zav_exports
+#include "procedure_exports.inc"
 #define TVR_PROCEDURE_EXPORTS "audit/sokabau/exports.def"
 #define TVR_PROCEDURE_TABLES sokabau_exports
 #include "procedure_exports.inc"
@@ -121,6 +124,7 @@ constexpr Procedure kProcedures[] = {
     procedure("dua", "DEUEV", dua_exports::kFrame, dua_exports::kRecords),
     procedure("eel", "EEL", eel_exports::kFrame, eel_exports::kRecords),
     procedure("dguv", "DGUV", dguv_exports::kFrame, dguv_exports::kRecords),
+    procedure("zav", "ZAV", zav_exports::kFrame, zav_exports::kRecords),
     procedure("sokabau", "SOKA-BAU", sokabau_exports::kFrame, sokabau_exports::kRecords),
 };
 
