@@ -6,7 +6,8 @@
 namespace tvr::dguv {
 namespace {
 
-constexpr ReportCodes kDsasCodes{
+constexpr ReportProfile kDsasProfile{
+    kDsasLength, kDsas.member.offset,
     "DSAS", "UVSDD", DSAS001, DSAS005, DSAS010, DSAS020,
     DSAS030, DSASP31, DSAS034, DSAS036,
     {DSAS050, DSAS051, DSAS052, DSAS053},
@@ -28,14 +29,9 @@ constexpr ReportCodes kDsasCodes{
 int check_dguv_dsas(CheckState& st, const char* record, int* length, int, const char*,
                     const char* timestamp) noexcept {
   RecordArg arg(record, length);
-  if (!check_record_length(st, arg, kDsasLength, kDsasLength, false, DSAS910, NegativeLength::writes_full_length))
-    return st.count;
   DguvContext c;
-  get_check_date(timestamp, &c.date, &c.time);
-  const char* rec = arg.data;
-  if (!check_report_head(st, rec, c, kDsasCodes)) return st.count;
-  TVR_STOP_AT_NINE(check_member_stretch(st, rec + kDsas.member.offset, c, kDsasCodes));
-  if (!field_at(rec, kDsas.abfragegrund).equals("UV10")) TVR_RECORD(st, DSAS250);
+  if (!check_report_front(st, arg, timestamp, kDsasProfile, c)) return st.count;
+  if (!field_at(arg.data, kDsas.abfragegrund).equals("UV10")) TVR_RECORD(st, DSAS250);
   ChainCursor chain(arg.data, arg.given, kDsasLength);
   return check_report_blocks<DSAS910>(st, arg, chain, c);
 }

@@ -9,7 +9,8 @@
 namespace tvr::dguv {
 namespace {
 
-constexpr ReportCodes kDslnCodes{
+constexpr ReportProfile kDslnProfile{
+    kDslnLength, kDsln.member.offset,
     "DSLN", "UVELN", DSLN001, DSLN005, DSLN010, DSLN020,
     DSLN030, DSLNP31, DSLN034, DSLN036,
     {DSLN050, DSLN051, DSLN052, DSLN053},
@@ -111,13 +112,9 @@ int check_group(CheckState& st, const char* group, const DguvContext& c, bool a0
 int check_dguv_dsln(CheckState& st, const char* record, int* length, int, const char*,
                     const char* timestamp) noexcept {
   RecordArg arg(record, length);
-  if (!check_record_length(st, arg, kDslnLength, kDslnLength, false, DSLN910, NegativeLength::writes_full_length))
-    return st.count;
   DguvContext c;
-  get_check_date(timestamp, &c.date, &c.time);
+  if (!check_report_front(st, arg, timestamp, kDslnProfile, c)) return st.count;
   const char* rec = arg.data;
-  if (!check_report_head(st, rec, c, kDslnCodes)) return st.count;
-  TVR_STOP_AT_NINE(check_member_stretch(st, rec + kDsln.member.offset, c, kDslnCodes));
   bool a09 = false;
   int groups = 0;
   TVR_STOP_AT_NINE(check_statement_fields(st, rec, c, &a09, &groups));

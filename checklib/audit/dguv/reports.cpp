@@ -42,7 +42,7 @@ int check_announcing_mark(CheckState& st, const FieldBytes& field, bool* announc
 
 // FEHLER-KZ and FEHLER-ANZAHL: each a digit (else unusable); FEHLER-ANZAHL 0
 // exactly when FEHLER-KZ is 0.
-int check_error_marks(CheckState& st, const char* member, DguvContext& c, const ReportCodes& codes) noexcept {
+int check_error_marks(CheckState& st, const char* member, DguvContext& c, const ReportProfile& codes) noexcept {
   const unsigned char kz = field_at(member, kMember.fehler_kz).byte();
   c.fehler_kz = is_digit(kz) ? kz - '0' : -1;
   if (c.fehler_kz < 0) TVR_RECORD(st, codes.fehler_kz);
@@ -71,7 +71,7 @@ int check_reference(CheckState& st, const FieldBytes& field, int blank_code, int
 // MITGLIEDSNUMMER: not blank; outside a cancellation in the format of the
 // member's accident insurer (the DGUV reports' formats).
 int check_mitgliedsnummer(CheckState& st, const FieldBytes& field, const DguvContext& c,
-                          const ReportCodes& codes) noexcept {
+                          const ReportProfile& codes) noexcept {
   if (field.blank()) TVR_RECORD(st, codes.mitglied_blank);
   if (field.blank() || c.cancellation) return st.count;
   switch (check_uv_mitgliedsnummer(c.bbnruv, field, field.width, c.date, 1)) {
@@ -89,7 +89,7 @@ int check_mitgliedsnummer(CheckState& st, const FieldBytes& field, const DguvCon
 
 // MELDEJAHR: four digits, 2016 or later; from 20170701 not after the
 // processing year, from 1 November on not after the following year.
-int check_meldejahr(CheckState& st, const FieldBytes& field, DguvContext& c, const ReportCodes& codes) noexcept {
+int check_meldejahr(CheckState& st, const FieldBytes& field, DguvContext& c, const ReportProfile& codes) noexcept {
   c.meldejahr = field.digits();
   if (c.meldejahr < 0) {
     TVR_RECORD(st, codes.meldejahr_not_numeric);
@@ -127,9 +127,9 @@ inline constexpr ChainStep<DguvContext> kReportChain[] = {
     {"DBFU", dbfu_announced, MissingCode, walk_dguv_dbfu, nullptr},
 };
 
-}  // namespace
-
-bool check_report_head(CheckState& st, const char* fixed, DguvContext& c, const ReportCodes& codes) noexcept {
+// The head, bytes 0-64, at `fixed`. Answers false when the check is to end:
+// an error of the version fields, or the ninth error.
+bool check_report_head(CheckState& st, const char* fixed, DguvContext& c, const ReportProfile& codes) noexcept {
   const auto at = [fixed](Field f) { return field_at(fixed, f); };
   const auto record = [&st](int code) { return record_error(st, code) != kMaxErrors; };
   if (!at(kReportHead.kennung).equals_bytes(codes.kennung) && !record(codes.kennung_code)) return false;
@@ -157,7 +157,9 @@ bool check_report_head(CheckState& st, const char* fixed, DguvContext& c, const 
                               codes.creation.after_processing_date) != kMaxErrors;
 }
 
-int check_member_stretch(CheckState& st, const char* member, DguvContext& c, const ReportCodes& codes) noexcept {
+// The member stretch at `member`; fills the context. Answers the count, 9 at
+// the ninth error.
+int check_member_stretch(CheckState& st, const char* member, DguvContext& c, const ReportProfile& codes) noexcept {
   const auto at = [member](Field f) { return field_at(member, f); };
   TVR_STOP_AT_NINE(check_announcing_mark(st, at(kMember.mm_fuv_daten), &c.announces_dbfu, codes.mm_fuv_daten));
   TVR_STOP_AT_NINE(check_error_marks(st, member, c, codes));
@@ -193,6 +195,18 @@ int check_member_stretch(CheckState& st, const char* member, DguvContext& c, con
   TVR_STOP_AT_NINE(check_employer_number(st, at(kMember.bbnr_abrechnungsstelle), c, codes.abrechnungsstelle,
                                          codes.abrechnungsstelle_insurer));
   return check_announcing_mark(st, at(kMember.mm_ansprechpartner), &c.announces_dbap, codes.mm_ansprechpartner);
+}
+
+}  // namespace
+
+bool check_report_front(CheckState& st, RecordArg& arg, const char* timestamp, const ReportProfile& profile,
+                        DguvContext& c) noexcept {
+  if (!check_record_length(st, arg, profile.fixed_length, profile.fixed_length, false, profile.length,
+                           NegativeLength::writes_full_length))
+    return false;
+  get_check_date(timestamp, &c.date, &c.time);
+  if (!check_report_head(st, arg.data, c, profile)) return false;
+  return check_member_stretch(st, arg.data + profile.member_offset, c, profile) != kMaxErrors;
 }
 
 template <int LengthCode>

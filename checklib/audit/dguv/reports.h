@@ -101,11 +101,14 @@ inline constexpr Field kDssdEntryCount{568, 2};
 inline constexpr int kDssdEntryLength = 89;
 static_assert(kDssdEntryCount.end() == kDssdLength);
 
-// ---- the codes of one report -------------------------------------------------------------
+// ---- the profile of one report -------------------------------------------------------------
 
-// The codes a report maps the rules of its head and member stretch to (DSLN010
-// or DSAS010 ...), and the few places where the two reports differ.
-struct ReportCodes {
+// What a report says of itself: its fixed part's length and where its member
+// stretch lies, the codes it maps the rules of its head and member stretch to
+// (DSLN010 or DSAS010 ...), and the few places where the two reports differ.
+struct ReportProfile {
+  int fixed_length;       // 494, 463: written back whenever the given length differs
+  int member_offset;      // 85, 65
   const char* kennung;    // "DSLN", "DSAS"
   const char* verfahren;  // "UVELN", "UVSDD"
   int kennung_code, verfahren_code, sender, receiver;
@@ -126,16 +129,14 @@ struct ReportCodes {
   bool list_test_after_meldejahr;
 };
 
-// The head of a report (its fixed part at hand at `fixed`): every rule in
-// record order, each with the record's code. Answers false when the check is
-// to end: an error of the version fields, or the ninth error.
-bool check_report_head(CheckState& st, const char* fixed, DguvContext& c, const ReportCodes& codes) noexcept;
-
-// The member stretch at `member`: every rule in record order, each with the
-// record's code. Fills the context (the announced blocks, the cancellation,
-// FEHLER-KZ and FEHLER-ANZAHL, BBNRUV, MELDEJAHR). Answers the count, 9 at
-// the ninth error.
-int check_member_stretch(CheckState& st, const char* member, DguvContext& c, const ReportCodes& codes) noexcept;
+// The front of a report: its length (no shorter form; a negative length
+// writes the full length back too), its head and its member stretch, every
+// rule in record order with the record's code. Reads the processing date and
+// fills the context (the announced blocks, the cancellation, FEHLER-KZ and
+// FEHLER-ANZAHL, BBNRUV, MELDEJAHR). Answers false when the check is to end:
+// the length error, an error of the version fields, or the ninth error.
+bool check_report_front(CheckState& st, RecordArg& arg, const char* timestamp, const ReportProfile& profile,
+                        DguvContext& c) noexcept;
 
 // The report's DataBlockChain from the cursor on: DBAP and DBFU as the member
 // stretch announced them, a missing one the record's "910" (LengthCode);
