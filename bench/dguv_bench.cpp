@@ -9,6 +9,7 @@
 
 #include "audit/dguv/dguv_records.h"
 #include "paired.h"
+#include "record_rate.h"
 #include "tvrdtval.h"
 
 namespace {
@@ -16,14 +17,7 @@ namespace {
 using tvr::testkit::Rec;
 
 void run(benchmark::State& state, const Rec& rec, RecordCheckFn check) {
-  char errors[9 * TVR_DBFE_WIDTH];
-  for (auto _ : state) {
-    int length = rec.size();
-    benchmark::DoNotOptimize(check(1, 0, rec.data(), &length, errors, 77, nullptr, tvr::testkit::kDguvDate));
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.SetBytesProcessed(state.iterations() * rec.size());
+  tvr::bench::run_rate(state, rec, check, 77, tvr::testkit::kDguvDate);
 }
 
 void BM_DguvDskoValid(benchmark::State& state) { run(state, tvr::testkit::dguv_dsko(), tvr_dtval_dguv_dsko); }

@@ -1,4 +1,4 @@
-// The record checks allocate nothing: a batch of checks (DEUEV, EEL and DGUV) of valid, faulty,
+// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV and ZAV) of valid, faulty,
 // shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
@@ -13,6 +13,7 @@
 #include "audit/dguv/dguv_records.h"
 #include "insured/dua/dsme_records.h"
 #include "insured/eel/dslw_records.h"
+#include "insured/zav/zav_records.h"
 #include "tvrdtval.h"
 
 namespace {
@@ -63,6 +64,12 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec dsas = tvr::testkit::dguv_dsas_with_blocks();
   const Rec dsas_faulty = tvr::testkit::dguv_dsas_nine_errors();
   const Rec dssd = tvr::testkit::dguv_dssd();
+  // The ZAV frame records and DSVZ: a paying agent's file (SenderKind 32).
+  const Rec zav_vosz = tvr::testkit::zav_vosz();
+  const Rec zav_dsko = tvr::testkit::zav_dsko();
+  const Rec zav_dsko_faulty = tvr::testkit::zav_dsko_nine_errors();
+  const Rec dsvz = tvr::testkit::zav_dsvz_v01();
+  const Rec zav_ncsz = tvr::testkit::zav_ncsz();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -93,8 +100,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&dsas, tvr_dtval_dguv_dsas, 1, 0, "20190615120000", 75},
       {&dsas_faulty, tvr_dtval_dguv_dsas, 1, 0, "20190615120000", 75},
       {&dssd, tvr_dtval_dguv_dssd, 1, 0, "20190615120000", 76},
+      {&zav_dsko, tvr_dtval_zav_dsko, 1, 0, tvr::testkit::kZavDate, 32},
+      {&zav_dsko_faulty, tvr_dtval_zav_dsko, 3, 0, tvr::testkit::kZavDate, 32},
+      {&dsvz, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
   };
-  // The headers and trailers of the EEL and the DGUV file.
+  // The headers and trailers of the EEL, the DGUV and the ZAV file.
   const auto header_and_trailer = [&]() {
     int length = eel_vosz.size();
     int kind = 0;
@@ -105,6 +115,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_dguv_vosz(1, 0, dguv_vosz.data(), &length, errors, &kind, summary, "20190615120000");
     length = dguv_ncsz.size();
     count += tvr_dtval_dguv_ncsz(1, 0, dguv_ncsz.data(), &length, errors, 0, summary, nullptr, 1);
+    length = zav_vosz.size();
+    count += tvr_dtval_zav_vosz(1, 0, zav_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kZavDate);
+    length = zav_ncsz.size();
+    count += tvr_dtval_zav_ncsz(1, 0, zav_ncsz.data(), &length, errors, 0, summary, nullptr, 3);
     return count;
   };
   // Every call once before counting, so that nothing done once per program
@@ -130,7 +144,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                        errors, calls[i].sender_kind, nullptr, calls[i].timestamp);
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
-    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL and DGUV headers and trailers";
+    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV and ZAV headers and trailers";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
   EXPECT_EQ(results[0], 0);
@@ -148,6 +162,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[15], 0);
   EXPECT_EQ(results[16], 9);
   EXPECT_EQ(results[17], 0);
+  EXPECT_EQ(results[18], 0);
+  EXPECT_EQ(results[19], 9);
+  EXPECT_EQ(results[20], 0);
 }
 
 }  // namespace
