@@ -365,16 +365,17 @@ TVR_API int tvr_dtval_eel_ncsz(int charset, int flags, const char *record, int *
  * described at the top of this file, with 76-byte DbfeBlocks. Full lengths
  * (shortest with TVR_FLAG_SHORT): VOSZ 105 (no shorter), DSKO 415 (341),
  * NCSZ 63 (no shorter); DSLN 494 plus 59 for each of its ANZAHL-UV groups,
- * DSAS 463, DSSD 570 plus 89 for each of its entries (none of the three
- * shorter); the blocks DBAP (321 bytes), DBFU (20 plus 73 for each entry) and
- * DBFE (76 each) come on top. Given a negative *length, the VOSZ and DSKO
- * checks write their full length back before their length error, as the DSSD
- * check does always; the others write nothing then. The DGUV header check
- * gives these SenderKinds:
+ * DSAS 463 (neither shorter), each with its blocks DBAP (321 bytes), DBFU (20
+ * plus 73 for each entry) and DBFE (76 each) on top: *length comes back as
+ * that sum over the groups and blocks walked. DSSD: 570 (no shorter), followed
+ * by 89 bytes for each entry that bytes 568-569 count; *length always comes
+ * back as 570, and a record holding fewer entries than counted is accepted.
+ * Given a negative *length, every DGUV check but the NCSZ check writes its
+ * full length back before its length error. The DGUV header check gives these
+ * SenderKinds:
  *   75 UNUVS (employer, master-data request)   76 UVTUN (data centre)
  *   77 UNUVL (employer, wage statement)
- * and 0 for any other marker. Today the DSLN, DSAS and DSSD checks test their
- * length and identifier only. */
+ * and 0 for any other marker. */
 
 /* Header record VOSZ: hands back the file's SenderKind through sender_kind and
  * its 49-byte VoszSummary through summary (either may be null), as described

@@ -466,6 +466,17 @@ public final class DtValTest {
     return dsko(receiver).put(4, verfahren).put(9, sender).put(78, "LOHN001").put(85, "MOD00001");
   }
 
+  // An employer's report (DSLN, DSAS) from 12345671 to the data centre, created on 20190601, its
+  // member fields from `member` on: member 123456 of the insurer 01064065, reporting year 2018, no
+  // block announced.
+  static Rec dguvReport(int length, String kennung, String verfahren, int member) {
+    return new Rec(length).put(0, kennung).put(4, verfahren).put(9, "12345671").put(24, "95783331")
+        .put(39, "01000120190601080000000000").put(member, "N00").put(member + 103, "LOHN001MOD00001")
+        .put(member + 118, "DS-2019-000001").put(member + 150, "VG-2019-000001").put(member + 182, "N")
+        .put(member + 215, "1").put(member + 316, "01064065").put(member + 331, "123456")
+        .put(member + 351, "12345001201812345671").put(member + 378, "12345671").put(member + 393, "N");
+  }
+
   static void dguv() {
     Rec header = vosz("UNUVL", "12345671", "95783331", "20190601");
     byte[] summary = header.at(4, 49);
@@ -486,20 +497,29 @@ public final class DtValTest {
     expect("DGUV DSKO null record", DtVal.tvr_dtval_dguv_dsko(1, 0, null, 77, summary, DATE), 1, 415,
         "DSKO910 Unzulaessige Gesamtlaenge DSKO");
 
-    // The data records: their length and identifier.
-    expect("DGUV DSLN valid", DtVal.tvr_dtval_dguv_dsln(1, 0, new Rec(494).put(0, "DSLN").bytes(), 77,
-        summary, DATE), 0, 494);
+    // The data records: a valid DSLN with a wage group and a DBAP (874 bytes), a faulty one; a
+    // valid DSAS and one with ABFRAGEGRUND UV01; a DSSD and one too short.
+    Rec dsln = dguvReport(494, "DSLN", "UVELN", 85).put(478, "J").put(479, "UV01").put(486, "00001201")
+        .append(new Rec(59).put(0, "01064065").put(15, "0100").put(23, "000000012345600")
+            .put(38, "000000000002000").put(53, "000012"))
+        .append(new Rec(321).put(0, "DBAP").put(5, "Erika Muster").put(35, "030 1234567")
+            .put(145, "Musterfirma GmbH").put(235, "10115").put(245, "Berlin"));
+    expect("DGUV DSLN valid", DtVal.tvr_dtval_dguv_dsln(1, 0, dsln.bytes(), 77, summary, DATE), 0, 874);
+    expect("DGUV DSLN MELDEJAHR", DtVal.tvr_dtval_dguv_dsln(1, 0, dsln.put(444, "2020").bytes(), 77,
+        summary, DATE), 1, 874, "DSLN232 MELDEJAHR nicht zulaessig (maximal Folgejahr nach 31.10)");
     expect("DGUV DSLN short", DtVal.tvr_dtval_dguv_dsln(1, 0, new Rec(400).put(0, "DSLN").bytes(), 77,
         summary, DATE), 1, 494,
         "DSLN910 Gesamtlaenge DSLN einschliesslich angehaengte Datenbausteine fal");
-    expect("DGUV DSAS valid", DtVal.tvr_dtval_dguv_dsas(1, 0, new Rec(463).put(0, "DSAS").bytes(), 75,
-        null, DATE), 0, 463);
-    expect("DGUV DSAS identifier", DtVal.tvr_dtval_dguv_dsas(1, 0, new Rec(463).put(0, "DSLN").bytes(), 75,
-        null, DATE), 1, 463, "DSAS001 KENNUNG ungleich DSAS");
-    expect("DGUV DSSD valid", DtVal.tvr_dtval_dguv_dssd(1, 0, new Rec(570).put(0, "DSSD").bytes(), 76,
-        null, DATE), 0, 570);
-    expect("DGUV DSSD charset 3", DtVal.tvr_dtval_dguv_dssd(3, 0, new Rec(570).put(0, "DSSD").bytes(), 76,
-        null, DATE), 1, 570, refusal("DSSD"));
+    Rec dsas = dguvReport(463, "DSAS", "UVSDD", 65).put(459, "UV10");
+    expect("DGUV DSAS valid", DtVal.tvr_dtval_dguv_dsas(1, 0, dsas.bytes(), 75, null, DATE), 0, 463);
+    expect("DGUV DSAS ABFRAGEGRUND", DtVal.tvr_dtval_dguv_dsas(1, 0, dsas.put(459, "UV01").bytes(), 75,
+        null, DATE), 1, 463, "DSAS250 ABFRAGEGRUND unzulaessig");
+    Rec dssd = new Rec(570).put(0, "DSSD").put(568, "00");
+    expect("DGUV DSSD valid", DtVal.tvr_dtval_dguv_dssd(1, 0, dssd.bytes(), 76, null, DATE), 0, 570);
+    expect("DGUV DSSD short", DtVal.tvr_dtval_dguv_dssd(1, 0, new Rec(569).put(0, "DSSD").bytes(), 76,
+        null, DATE), 1, 570, "DSSD910 Gesamtlaenge DSSD falsch");
+    expect("DGUV DSSD charset 3", DtVal.tvr_dtval_dguv_dssd(3, 0, dssd.bytes(), 76, null, DATE), 1, 570,
+        refusal("DSSD"));
 
     byte[] trailer = ncsz("00000001").put(4, "UNUVL").put(24, "95783331").bytes();
     expect("DGUV NCSZ valid", DtVal.tvr_dtval_dguv_ncsz(1, 0, trailer, 77, summary, null, 1), 0, 63);
