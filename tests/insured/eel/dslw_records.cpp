@@ -278,6 +278,24 @@ Rec dslw_v08_gd51(int version, const char* created, int year) {
       .append(eel_dbna()).append(eel_dban()).append(eel_dbbe(year)).append(eel_dbap());
 }
 
+Rec dslw_every_block(int version, const char* created) {
+  if (version == 7) {
+    return dslw_v07_fixed("04", "JJJJJJJJJJJJJJJJJJ", "J", created ? created : "20150601080000000000")
+        .append(eel_dbna()).append(eel_dban()).append(eel_dbal(7, kV07Year, true, true))
+        .append(eel_dbae(7, kV07Year, '1', true)).append(eel_dbza()).append(eel_dbze()).append(eel_dbaw())
+        .append(eel_dbfr_v07(kV07Year, 2)).append(eel_dbun(7, kV07Year)).append(eel_dbmu(7, kV07Year))
+        .append(eel_dbvo(7, kV07Year, 2)).append(eel_dbhe(7, kV07Year)).append(eel_dbbe(kV07Year))
+        .append(eel_dblt()).append(eel_dbsf()).append(eel_dbtk()).append(eel_dbap()).append(eel_dbid());
+  }
+  constexpr int year = 2015;
+  return dslw_v08_fixed(version, "00", "JJJJJJJJJJJJJJJJJJ", "J", created)
+      .append(eel_dbna()).append(eel_dban()).append(eel_dbal(version, year, true, true))
+      .append(eel_dbae(version, year, '1', true)).append(eel_dbza()).append(eel_dbee(year)).append(eel_dbaw())
+      .append(eel_dbfr_v08(year)).append(eel_dbun(version, year)).append(eel_dbmu(version, year))
+      .append(eel_dbvo(version, year, 2)).append(eel_dbhe(version, year)).append(eel_dbbe(year))
+      .append(eel_dblt()).append(eel_dbsf()).append(eel_dbtk()).append(eel_dbap()).append(eel_dbid());
+}
+
 std::vector<ValidDslw> valid_dslw_records() {
   std::vector<ValidDslw> records = {
       {"07 GD 23", dslw_v07_gd23(), kEelV07Date, 205},
@@ -287,6 +305,9 @@ std::vector<ValidDslw> valid_dslw_records() {
       {"07 GD 71", dslw_v07_gd71(), kEelV07Date, 205},
       {"07 GD 51", dslw_v07_gd51(), kEelV07Date, 205},
   };
+  records.push_back({"07 every block", dslw_every_block(7), kEelV07Date, 205});
+  records.push_back({"08 every block", dslw_every_block(8), kEelV08Date, 219});
+  records.push_back({"09 every block", dslw_every_block(9), kEelDate, 219});
   for (const int version : {8, 9}) {
     const char* date = version == 8 ? kEelV08Date : kEelDate;
     const bool v08 = version == 8;

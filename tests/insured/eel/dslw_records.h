@@ -106,6 +106,14 @@ Rec dslw_v08_gd61(int version, int periods = 2, const char* created = nullptr, i
 Rec dslw_v08_gd71(int version, const char* created = nullptr, int year = 2015);
 Rec dslw_v08_gd51(int version, const char* created = nullptr, int year = 2015);
 
+// A cancellation that announces every block of its version's chain and
+// carries each (DBFR of version 07 with two days, DBVO with two periods):
+// version 07 with ABGABEGRUND 04 (a cancellation's own), versions 08 and 09
+// with ABGABEGRUND 00 (outside the list, which a cancellation leaves
+// unrefused), so that no flag rule applies. Created on the version's default
+// day (20150601, 20170601, 20190601) unless `created` says otherwise.
+Rec dslw_every_block(int version, const char* created = nullptr);
+
 // A complete record, its version's processing date, its fixed length and
 // the SenderKind it is valid for.
 struct ValidDslw {
