@@ -213,6 +213,21 @@ struct DslwContext {
   int mm_fehlzeit() const noexcept { return announces(DslwBlock::dbaw) ? 1 : 0; }
 };
 
+// A number that differs by DSLW version (a block's length), given for the
+// versions 05 to 09 in their order.
+struct PerVersion {
+  int v05, v06, v07, v08, v09;
+  constexpr int operator()(int version) const noexcept {
+    switch (version) {
+      case 5: return v05;
+      case 6: return v06;
+      case 7: return v07;
+      case 8: return v08;
+      default: return v09;
+    }
+  }
+};
+
 // The dates of the blocks (8 digits, JJJJMMTT) as the rules compare them: a
 // date, 0 for eight zeros (read_date_or_zero only), -1 when not digits or no
 // valid date.

@@ -37,7 +37,7 @@ void fill_earnings(const char* block, const Layout& l, DslwEarningsContext& e) n
 }  // namespace
 
 int check_eel_dbae_v05(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
-  if (!check_block_length(st, remaining, dbae_length(c.version), dbae_length(c.version), DBAE910)) return st.count;
+  if (!check_block_length(st, remaining, kDbaeLength(c.version), kDbaeLength(c.version), DBAE910)) return st.count;
   // KENNUNG "DBAE": DBAE010, and the check ends.
   fill_earnings(block, kDbaeV06, c.earnings);
   // FREISTBRUTTO (4, 8): DBAE020, DBAE021. FREISTNETTO (12, 8): DBAE030-DBAE032.
@@ -56,7 +56,7 @@ int check_eel_dbae_v05(CheckState& st, const char* block, int remaining, DslwCon
 
 int check_eel_dbae_v07(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
   const int v = c.version;
-  if (!check_block_length(st, remaining, dbae_length(v), dbae_length(v), DBAE910_minus_)) return st.count;
+  if (!check_block_length(st, remaining, kDbaeLength(v), kDbaeLength(v), DBAE910_minus_)) return st.count;
   // KENNUNG "DBAE": DBAE010, and the check ends.
   if (v == 7) {
     fill_earnings(block, kDbaeV06, c.earnings);

@@ -9,19 +9,7 @@
 namespace tvr::eel {
 
 // DBAE's length in each version (no shorter form).
-inline constexpr int kDbaeV05Length = 181;
-inline constexpr int kDbaeV06Length = 173;  // versions 06 and 07
-inline constexpr int kDbaeV08Length = 157;
-inline constexpr int kDbaeV09Length = 165;
-constexpr int dbae_length(int version) noexcept {
-  switch (version) {
-    case 5: return kDbaeV05Length;
-    case 6:
-    case 7: return kDbaeV06Length;
-    case 8: return kDbaeV08Length;
-    default: return kDbaeV09Length;
-  }
-}
+inline constexpr PerVersion kDbaeLength{181, 173, 173, 157, 165};
 
 // The layouts. Amounts are 8 digits in cents, dates JJJJMMTT.
 struct DbaeV06Layout {  // versions 06 and 07
@@ -54,8 +42,8 @@ struct DbaeV05Layout : DbaeV06Layout {
 };
 inline constexpr DbaeV05Layout kDbaeV05{};
 inline constexpr DbaeV06Layout kDbaeV06{};
-static_assert(fields_chain(kDbaeV05, kDbaeV05Length));
-static_assert(fields_chain(kDbaeV06, kDbaeV06Length));
+static_assert(fields_chain(kDbaeV05, kDbaeLength.v05));
+static_assert(fields_chain(kDbaeV06, kDbaeLength.v06));
 
 // Versions 08 and 09: without FREISTBRUTTO and FREISTNETTO; version 09 with
 // DATUM-AE-BIS.
@@ -108,8 +96,8 @@ struct DbaeV09Layout {
 };
 inline constexpr DbaeV08Layout kDbaeV08{};
 inline constexpr DbaeV09Layout kDbaeV09{};
-static_assert(fields_chain(kDbaeV08, kDbaeV08Length));
-static_assert(fields_chain(kDbaeV09, kDbaeV09Length));
+static_assert(fields_chain(kDbaeV08, kDbaeLength.v08));
+static_assert(fields_chain(kDbaeV09, kDbaeLength.v09));
 
 // Versions 05 and 06 (ABGABEGRUND, AE-VERGLEICHNETTO, BBNR-VU, MM-ZEITKG,
 // MM-KUG, KENNZ-STORNO, processing date, version) and versions 07 to 09 (the

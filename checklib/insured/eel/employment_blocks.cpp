@@ -11,7 +11,7 @@ int mm_kug_value(char value) noexcept { return value >= '0' && value <= '3' ? va
 }  // namespace
 
 int check_eel_dbal_v05(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
-  if (!check_block_length(st, remaining, kDbalV05Length, kDbalV05Length, DBAL910)) return st.count;
+  if (!check_block_length(st, remaining, kDbalLength.v05, kDbalLength.v05, DBAL910)) return st.count;
   // KENNUNG "DBAL": DBAL010, and the check ends.
   // DATUM-AB (4, 8): DBAL020, DBAL021, DBAL022.
   // DATUM-LETZTAG (12, 8): DBAL030, DBAL031, DBAL032; handed back, -1 when no valid date.
@@ -34,7 +34,7 @@ int check_eel_dbal_v05(CheckState& st, const char* block, int remaining, DslwCon
 
 int check_eel_dbal_v06(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
   const int v = c.version;
-  if (!check_block_length(st, remaining, dbal_length(v), dbal_length(v), v == 6 ? DBAL910 : DBAL910_minus_))
+  if (!check_block_length(st, remaining, kDbalLength(v), kDbalLength(v), v == 6 ? DBAL910 : DBAL910_minus_))
     return st.count;
   // KENNUNG "DBAL": DBAL010, and the check ends.
   // DATUM-AB (4, 8): DBAL020, DBAL021, DBAL022; handed back, 0 when not digits, -1 when no valid date.

@@ -10,23 +10,11 @@
 namespace tvr::eel {
 
 // DBAL's length in each version (no shorter form).
-inline constexpr int kDbalV05Length = 92;
-inline constexpr int kDbalV06Length = 108;
-inline constexpr int kDbalV07Length = 100;
-inline constexpr int kDbalV08Length = 99;
-inline constexpr int kDbalV09Length = 90;
-constexpr int dbal_length(int version) noexcept {
-  switch (version) {
-    case 5: return kDbalV05Length;
-    case 6: return kDbalV06Length;
-    case 7: return kDbalV07Length;
-    case 8: return kDbalV08Length;
-    default: return kDbalV09Length;
-  }
-}
+inline constexpr PerVersion kDbalLength{92, 108, 100, 99, 90};
 
-// The layouts, field by field.
-struct DbalV05Layout {
+// The layouts, field by field. Versions 05 and 06 share their fields up to
+// MM-KUG.
+struct DbalV05Head {
   Field kennung{0, 4};
   Field datum_ab{4, 8};
   Field datum_letztag{12, 8};
@@ -39,6 +27,8 @@ struct DbalV05Layout {
   Field pflzuschlag{55, 1};
   Field arbzeitmod{56, 1};
   Field mm_kug{57, 1};
+};
+struct DbalV05Layout : DbalV05Head {
   Field abm{58, 1};
   Field lag_beginn1{59, 8};
   Field lag_ende1{67, 8};
@@ -46,22 +36,7 @@ struct DbalV05Layout {
   Field lag_ende2{83, 8};
   Field mm_knappschaft{91, 1};
 };
-inline constexpr DbalV05Layout kDbalV05{};
-static_assert(fields_chain(kDbalV05, kDbalV05Length));
-
-struct DbalV06Layout {
-  Field kennung{0, 4};
-  Field datum_ab{4, 8};
-  Field datum_letztag{12, 8};
-  Field datum_egzbis{20, 8};
-  Field ae_vergleichnetto{28, 1};
-  Field datum_aebis{29, 8};
-  Field datum_beendavam{37, 8};
-  Field datum_beendavzum{45, 8};
-  Field grundbeend{53, 2};
-  Field pflzuschlag{55, 1};
-  Field arbzeitmod{56, 1};
-  Field mm_kug{57, 1};
+struct DbalV06Layout : DbalV05Head {
   Field kug_beginn{58, 8};
   Field kug_ende{66, 8};
   Field abm{74, 1};
@@ -71,8 +46,10 @@ struct DbalV06Layout {
   Field lag_ende2{99, 8};
   Field mm_knappschaft{107, 1};
 };
+inline constexpr DbalV05Layout kDbalV05{};
 inline constexpr DbalV06Layout kDbalV06{};
-static_assert(fields_chain(kDbalV06, kDbalV06Length));
+static_assert(fields_chain(kDbalV05, kDbalLength.v05));
+static_assert(fields_chain(kDbalV06, kDbalLength.v06));
 
 // Versions 07 and 08: AE-ERSTTAG in the place of DATUM-LETZTAG; version 08
 // without ABM.
@@ -107,8 +84,8 @@ struct DbalV08Layout : DbalV07Head {
 };
 inline constexpr DbalV07Layout kDbalV07{};
 inline constexpr DbalV08Layout kDbalV08{};
-static_assert(fields_chain(kDbalV07, kDbalV07Length));
-static_assert(fields_chain(kDbalV08, kDbalV08Length));
+static_assert(fields_chain(kDbalV07, kDbalLength.v07));
+static_assert(fields_chain(kDbalV08, kDbalLength.v08));
 
 // Version 09: without AE-VERGLEICHNETTO and DATUM-AEBIS.
 struct DbalV09Layout {
@@ -130,7 +107,7 @@ struct DbalV09Layout {
   Field lag_ende2{82, 8};
 };
 inline constexpr DbalV09Layout kDbalV09{};
-static_assert(fields_chain(kDbalV09, kDbalV09Length));
+static_assert(fields_chain(kDbalV09, kDbalLength.v09));
 
 // Version 05 (DATUM-ERSTELLUNG, ABGABEGRUND, BBNR-VU, MM-ZEITKG): hands back
 // AE-VERGLEICHNETTO, DATUM-LETZTAG and MM-KUG.

@@ -15,7 +15,7 @@ int bv_gekuend(const char* block, int highest) noexcept {
 
 int check_eel_dbmu_v05(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
   const int v = c.version;
-  if (!check_block_length(st, remaining, dbmu_length(v), dbmu_minimum(v), DBMU910)) return st.count;
+  if (!check_block_length(st, remaining, kDbmuLength(v), kDbmuMinimum(v), DBMU910)) return st.count;
   // KENNUNG "DBMU": DBMU010, and the check ends.
   // SCHUTZFR-BEGINN (4, 8): DBMU020. BV-BEGINN (12, 8): DBMU030. LETZTAG (20, 8): DBMU040, DBMU041.
   // ENDE-BV-AM (28, 8): DBMU050, DBMU051.
@@ -31,7 +31,7 @@ int check_eel_dbmu_v05(CheckState& st, const char* block, int remaining, DslwCon
 
 int check_eel_dbmu_v07(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
   const int v = c.version;
-  if (!check_block_length(st, remaining, dbmu_length(v), dbmu_minimum(v), DBMU910_minus_)) return st.count;
+  if (!check_block_length(st, remaining, kDbmuLength(v), kDbmuMinimum(v), DBMU910_minus_)) return st.count;
   // KENNUNG "DBMU": DBMU010, and the check ends.
   // SCHUTZFR-BEGINN (4, 8): DBMU020. BV-BEGINN (12, 8): DBMU030. LETZTAG (20, 8): DBMU040, DBMU041.
   // ENDE-BV-AM (28, 8): DBMU050. ENDE-BV-ZUM (36, 8): DBMU060, DBMU052; ABGABEGRUND 03: DSLW244, DSLW245.

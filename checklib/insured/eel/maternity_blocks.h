@@ -8,25 +8,10 @@
 
 namespace tvr::eel {
 
-inline constexpr int kDbmuV05Length = 203;
-inline constexpr int kDbmuV06Length = 204;
-inline constexpr int kDbmuV06Minimum = 203;  // with RecordFlags 1: without ABM
-inline constexpr int kDbmuV07Length = 216;
-inline constexpr int kDbmuV07Minimum = 215;  // with RecordFlags 1: without ABM
-inline constexpr int kDbmuV08Length = 215;
-inline constexpr int kDbmuV09Length = 214;
-constexpr int dbmu_length(int version) noexcept {
-  switch (version) {
-    case 5: return kDbmuV05Length;
-    case 6: return kDbmuV06Length;
-    case 7: return kDbmuV07Length;
-    case 8: return kDbmuV08Length;
-    default: return kDbmuV09Length;
-  }
-}
-constexpr int dbmu_minimum(int version) noexcept {
-  return version == 6 ? kDbmuV06Minimum : (version == 7 ? kDbmuV07Minimum : dbmu_length(version));
-}
+// DBMU's length in each version, and the least it may hold with RecordFlags
+// 1 (versions 06 and 07: without ABM).
+inline constexpr PerVersion kDbmuLength{203, 204, 216, 215, 214};
+inline constexpr PerVersion kDbmuMinimum{203, 203, 215, 215, 214};
 
 // The head that every version shares, up to BV-GEKUEND.
 struct DbmuHeadLayout {

@@ -223,7 +223,7 @@ TEST(EelDslwBlocks, DbmuHandsOnBvGekuend) {
     SCOPED_TRACE(std::string(c.value) + " in version " + std::to_string(c.version));
     DslwContext ctx;
     ctx.version = c.version;
-    const Rec block = Rec(eel::dbmu_length(c.version)).put(0, "DBMU").put(44, c.value);
+    const Rec block = Rec(eel::kDbmuLength(c.version)).put(0, "DBMU").put(44, c.value);
     errors_of(c.check, block, block.size(), ctx);
     EXPECT_EQ(ctx.bv_gekuend, c.handed);
   }

@@ -51,11 +51,7 @@ Codes dslw_wordings(const Rec& rec, int kind, const char* timestamp, int flags, 
 }
 
 CheckResult check_dslw(const Rec& rec, int kind, const char* timestamp, int flags) {
-  Options o;
-  o.sender_kind = kind;
-  o.timestamp = timestamp;
-  o.flags = flags;
-  return run_check(tvr_dtval_eel_dslw, rec, o);
+  return run_check(tvr_dtval_eel_dslw, rec, {.flags = flags, .sender_kind = kind, .timestamp = timestamp});
 }
 
 std::string v07_flags(int gd) {
