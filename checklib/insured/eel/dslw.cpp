@@ -160,10 +160,10 @@ int check_birth_date(CheckState& st, const FieldBytes& field, const DslwContext&
   return st.count;
 }
 
-// ---- the versions' own rules ------------------------------------------------------------
-// Each version's fields from byte 98 on, its MM flags and its DataBlockChain
-// come with the version's rules; until then a version tests nothing after the
-// common part and walks no block.
+// ---- versions 05 and 06 -----------------------------------------------------------------
+// Their fields from byte 98 on, their MM flags and their DataBlockChains come
+// with their own rules; until then these versions test nothing after the
+// common part and walk no block.
 int no_own_fields(CheckState& st, const char*, DslwContext&) noexcept { return st.count; }
 bool no_blocks(CheckState&, RecordArg&, ChainCursor&, DslwContext&) noexcept { return true; }
 
