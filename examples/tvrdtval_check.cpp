@@ -94,6 +94,9 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "audit/dguv/exports.def"
 #define TVR_PROCEDURE_TABLES dguv_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "insured/zav/exports.def"
+#define TVR_PROCEDURE_TABLES zav_exports
+#include "procedure_exports.inc"
 
 template <std::size_t N>
 constexpr Procedure procedure(const char* name, const char* title, const FrameExports& frame,
@@ -107,6 +110,7 @@ constexpr Procedure kProcedures[] = {
     procedure("dua", "DEUEV", dua_exports::kFrame, dua_exports::kRecords),
     procedure("eel", "EEL", eel_exports::kFrame, eel_exports::kRecords),
     procedure("dguv", "DGUV", dguv_exports::kFrame, dguv_exports::kRecords),
+    procedure("zav", "ZAV", zav_exports::kFrame, zav_exports::kRecords),
 };
 
 const Procedure* find_procedure(const char* name) {
