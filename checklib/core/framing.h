@@ -466,6 +466,13 @@ struct ChainStep {
   int (*check)(CheckState& st, const char* block, int remaining, Ctx& ctx, int* block_length) noexcept;
   // A rule that runs after the block (null: none); answers 9 to end the check.
   int (*after)(CheckState& st, Ctx& ctx) noexcept;
+  // Recorded when the fixed part does not announce the block and its identifier
+  // stands at the position all the same; ends the check. kNoCode: such a block
+  // is not refused by itself (the next step's identifier test or the tail
+  // meets it).
+  int must_not_code = kNoCode;
+  // When the must-not code applies (null: whenever the block is not announced).
+  bool (*must_not_applies)(const Ctx& ctx) noexcept = nullptr;
 };
 
 // The chain step of a block of fixed length: its check, then its length.
@@ -479,13 +486,27 @@ int walk_fixed_block(CheckState& st, const char* block, int remaining, Ctx& ctx,
 // One step of the walk, the step `I` of the table `Steps`: when the fixed part
 // announces the block, it must stand at the position, is checked, and moves
 // the position and the length argument on by its full length (also after the
-// block's own length error). Answers false when a missing block or the ninth
-// error ends the check. The step is a constant, so the test whether the block
-// is announced and the block check are direct calls the compiler can inline.
+// block's own length error). A block not announced is passed over, unless the
+// step has a must-not code that applies and the block's identifier stands at
+// the position. Answers false when a missing block, a block that must not be
+// there or the ninth error ends the check. The step is a constant, so the
+// test whether the block is announced and the block check are direct calls
+// the compiler can inline, and a step without a must-not code tests nothing
+// for an unannounced block.
 template <const auto& Steps, std::size_t I, typename Ctx>
 bool walk_step(CheckState& st, RecordArg& arg, ChainCursor& chain, Ctx& ctx) noexcept {
   constexpr const ChainStep<Ctx>& step = Steps[I];
-  if (!step.present(ctx)) return true;
+  if (!step.present(ctx)) {
+    if constexpr (step.must_not_code != kNoCode) {
+      bool applies = true;
+      if constexpr (step.must_not_applies != nullptr) applies = step.must_not_applies(ctx);
+      if (applies && starts_with_block_id(step.id, chain.here(), chain.remaining())) {
+        record_error(st, step.must_not_code);
+        return false;
+      }
+    }
+    return true;
+  }
   const char* here = chain.here();
   const int remaining = chain.remaining();
   if (!starts_with_block_id(step.id, here, remaining)) {

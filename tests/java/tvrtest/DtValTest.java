@@ -410,15 +410,20 @@ public final class DtValTest {
   // ---- EEL -----------------------------------------------------------------------------------
 
   // An employer's file (AGEEL, SenderKind 1): the communication record of version 04 and a DSLW
-  // of version 09 with its head and common part.
+  // of version 09 with ABGABEGRUND 99, which announces the name and address blocks alone.
   static Rec eelDsko() {
     return dsko("66667777").put(4, "LEIST");
   }
 
   static Rec dslw() {
+    Rec dbna = new Rec(125).put(0, "DBNA").put(4, "Mustermann").put(34, "Max");
+    Rec dban = new Rec(133).put(0, "DBAN").put(4, "D").put(7, "10115").put(17, "Berlin")
+        .put(51, "Hauptstrasse").put(84, "1");
     return new Rec(219).put(0, "DSLW").put(4, "LEIST").put(9, "12345671").put(24, "66667777")
         .put(39, "09").put(41, "20190601080000000000").put(61, "00").put(63, "15070649C103")
-        .put(75, "19490715").put(83, "12345671");
+        .put(75, "19490715").put(83, "12345671").put(98, "LOHN-2019-06-0000000000000000001")
+        .put(130, "PROD001").put(137, "MOD00001").put(145, "00000000000000000000").put(167, "47110002")
+        .put(197, "N99N").put(201, "JJNNNNNNNNNNNNNNNN").append(dbna).append(dban);
   }
 
   static void eel() {
@@ -439,11 +444,11 @@ public final class DtValTest {
     expect("EEL DSKO procedure", DtVal.tvr_dtval_eel_dsko(1, 0, dsko("66667777").bytes(), 1, summary, DATE),
         1, 415, "DSKOv05 VERFAHREN ungleich LEIST");
 
-    expect("EEL DSLW valid", DtVal.tvr_dtval_eel_dslw(1, 0, dslw().bytes(), 1, summary, DATE), 0, 219);
+    expect("EEL DSLW valid", DtVal.tvr_dtval_eel_dslw(1, 0, dslw().bytes(), 1, summary, DATE), 0, 477);
     expect("EEL DSLW sender",
-        DtVal.tvr_dtval_eel_dslw(1, 0, dslw().put(9, "29999991").bytes(), 1, summary, DATE), 1, 219,
+        DtVal.tvr_dtval_eel_dslw(1, 0, dslw().put(9, "29999991").bytes(), 1, summary, DATE), 1, 477,
         "DSLWv15 ABSENDERNUMMER ungleich ABSENDERNUMMER im VOSZ");
-    expect("EEL DSLW charset 3", DtVal.tvr_dtval_eel_dslw(3, 0, dslw().bytes(), 1, summary, DATE), 1, 219,
+    expect("EEL DSLW charset 3", DtVal.tvr_dtval_eel_dslw(3, 0, dslw().bytes(), 1, summary, DATE), 1, 477,
         refusal("DSLW"));
     // No record: a record of no bytes, refused with the length of the processing date's version.
     expect("EEL DSLW null record", DtVal.tvr_dtval_eel_dslw(1, 0, null, 1, summary, DATE), 1, 219,
