@@ -15,6 +15,7 @@
 #include <iterator>
 #include <utility>
 
+#include "core/dates.h"
 #include "core/frame.h"
 #include "core/record_view.h"
 
@@ -237,6 +238,21 @@ struct CreationStampCodes {
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, const CreationStampCodes& codes,
                          CreationStamp* stamp) noexcept;
 
+// FEHLER-KENNZ (or FEKZ) and FEHLER-ANZAHL (or FEAN), one byte each, as the
+// records that judge them alike read them, each with the record's own codes.
+// The error flag: a digit, else `not_digit`; one of the digits `accepted`
+// ("01"; "013"), else `not_accepted`; either refusal hands `refused_value`
+// back through `flag` (0: no DBFE blocks; -1: unknown).
+int check_error_flag(CheckState& st, unsigned char byte, const char* accepted, int not_digit, int not_accepted,
+                     int refused_value, int* flag) noexcept;
+// The number of DBFE blocks: a digit, else `not_digit` (it then counts as 0
+// and takes no further rule); with the error flag 0 it must be 0
+// (`without_flag`), with a flag above 0 it must not be 0 (`zero_with_flag`);
+// an unknown flag (below 0) takes neither rule. Hands the number back
+// through `count`. Both answer the count, 9 at the ninth error.
+int check_error_count(CheckState& st, unsigned char byte, int flag, int not_digit, int without_flag,
+                      int zero_with_flag, int* count) noexcept;
+
 // Whether the bytes behind a fixed part of `fixed_length` bytes (none when a
 // shortened record ends inside it) are at least `announced_length`, the
 // lengths of the blocks its fixed part announces added up (full lengths, or
@@ -295,6 +311,11 @@ struct VoszProfile {
   int (*check_receiver)(CheckState& st, const VoszContext& ctx) noexcept;
   // A non-numeric VERSIONS-NR records the value error as well.
   bool version_not_numeric_records_both;
+  // The earliest DATUM-ERSTELLUNG the header may carry, from the processing
+  // date: six months back in DEUEV and EEL; a procedure whose window depends
+  // on the processing date (ELENA: one month, three from 20101201) names its
+  // own function.
+  int (*earliest_creation)(int date) noexcept = date_minus_6_months;
 };
 
 // The VOSZ check: length, KENNUNG, VFMM (SenderKind and VoszSummary written
@@ -400,9 +421,16 @@ struct NcszCodes {
   int length;                 // "NCSZv99"
 };
 
+// What a non-numeric ANZAHL-SAETZE means for the comparison with the
+// caller's record count: DEUEV and EEL compare it as -1 (so a count other
+// than 0 records the count error as well); ELENA and KSK record only its
+// format error and skip the comparison.
+enum class NonNumericCount : bool { counts_as_minus_one, skips_comparison };
+
 struct NcszProfile {
   FrameRecordShape shape;  // "NCSZ", 63, 63
   NcszCodes codes;
+  NonNumericCount non_numeric_count = NonNumericCount::counts_as_minus_one;
 };
 
 // The NCSZ check: length, KENNUNG, the header fields against the VoszSummary
