@@ -1,4 +1,4 @@
-// The record checks allocate nothing: a batch of checks (DEUEV and EEL) of valid, faulty,
+// The record checks allocate nothing: a batch of checks (DEUEV, EEL and ELENA) of valid, faulty,
 // shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
@@ -12,6 +12,7 @@
 
 #include "insured/dua/dsme_records.h"
 #include "insured/eel/dslw_records.h"
+#include "insured/elena/mvds_records.h"
 #include "tvrdtval.h"
 
 namespace {
@@ -51,6 +52,12 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec dslw_faulty = tvr::testkit::dslw_v09_nine_errors();
   const Rec eel_ncsz = Rec(63).put(0, "NCSZAGEEL12345671").put(24, "66667777").put(39, "20190601000001")
                            .put(53, "0000000301");
+  // The ELENA records: an employer's file (SenderKind 50).
+  const Rec mvds = tvr::testkit::mvds_v02();
+  const Rec mvds_faulty = tvr::testkit::mvds_v02_nine_errors();
+  const Rec mvds_v01 = tvr::testkit::mvds_v01();
+  const Rec mvds_cut = Rec(mvds.str().substr(0, 1000));  // DBAG cut off: its own length error
+  const Rec elena_dsko = tvr::testkit::elena_dsko();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -73,6 +80,13 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&eel_dsko, tvr_dtval_eel_dsko, 1, 0, "20190615120000", 1},
       {&dslw, tvr_dtval_eel_dslw, 1, 0, "20190615120000", 1},
       {&dslw_faulty, tvr_dtval_eel_dslw, 1, 0, "20190615120000", 1},
+      {&mvds, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_faulty, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_v01, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_cut, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_cut, tvr_dtval_elena_mvds, 1, 1, tvr::testkit::kElenaDate, 50},  // read with blanks
+      {&mvds, tvr_dtval_elena_mvds, 2, 0, tvr::testkit::kElenaDate, 50},  // CharsetId 2 refused
+      {&elena_dsko, tvr_dtval_elena_dsko, 1, 0, tvr::testkit::kElenaDate, 50},
   };
   // The header and trailer of the EEL file.
   const auto header_and_trailer = [&]() {
@@ -116,6 +130,13 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[7], 0);
   EXPECT_EQ(results[8], 0);
   EXPECT_EQ(results[9], 9);
+  EXPECT_EQ(results[10], 0);
+  EXPECT_EQ(results[11], 9);
+  EXPECT_EQ(results[12], 0);
+  EXPECT_EQ(results[13], 1);
+  EXPECT_EQ(results[14], 0);
+  EXPECT_EQ(results[15], 1);
+  EXPECT_EQ(results[16], 0);
 }
 
 }  // namespace
