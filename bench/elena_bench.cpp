@@ -24,8 +24,12 @@ void run(benchmark::State& state, const Rec& rec, RecordCheckFn check) {
   state.SetBytesProcessed(state.iterations() * rec.size());
 }
 
-void BM_ElenaDskoValid(benchmark::State& state) { run(state, tvr::testkit::elena_dsko(), tvr_dtval_elena_dsko); }
-void BM_ElenaMvdsValid(benchmark::State& state) { run(state, tvr::testkit::mvds_v02(), tvr_dtval_elena_mvds); }
+void BM_ElenaDskoValid(benchmark::State& state) {
+  run(state, tvr::testkit::elena_dsko(), tvr_dtval_elena_dsko);
+}
+void BM_ElenaMvdsValid(benchmark::State& state) {
+  run(state, tvr::testkit::mvds_v02(), tvr_dtval_elena_mvds);
+}
 void BM_ElenaMvdsFaulty(benchmark::State& state) {
   run(state, tvr::testkit::mvds_v02_nine_errors(), tvr_dtval_elena_mvds);
 }

@@ -19,7 +19,10 @@ namespace {
 
 // The ELENA markers; the first match decides. ELENA has no DASBV mode.
 constexpr VfmmEntry kMarkers[] = {
-    {"AGELE", kAgele}, {"AGENR", kAgenr}, {"ZSELE", kZsele}, {"ZSENR", kZsenr},
+    {"AGELE", kAgele},
+    {"AGENR", kAgenr},
+    {"ZSELE", kZsele},
+    {"ZSENR", kZsenr},
 };
 
 bool from_central_office(int kind) noexcept { return kind == kZsele || kind == kZsenr; }

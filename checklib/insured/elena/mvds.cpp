@@ -48,9 +48,14 @@ int check_bbnrab(CheckState& st, const MvdsView& rec, const MvdsContext& c, cons
     TVR_RECORD(st, MVDS020);
   } else {
     switch (check_betriebsnummer(number.value, kBbnrOrdinaryPrefix, c.date)) {
-      case BetriebsnummerResult::valid: break;
-      case BetriebsnummerResult::refused: TVR_RECORD(st, before(c.date, kJun2011) ? MVDSz17 : MVDS020); break;
-      case BetriebsnummerResult::check_digit: TVR_RECORD(st, MVDS020); break;
+      case BetriebsnummerResult::valid:
+        break;
+      case BetriebsnummerResult::refused:
+        TVR_RECORD(st, before(c.date, kJun2011) ? MVDSz17 : MVDS020);
+        break;
+      case BetriebsnummerResult::check_digit:
+        TVR_RECORD(st, MVDS020);
+        break;
     }
   }
   if (is_employer(c.sender_kind) && summary && before(c.date, kJul2010) &&
@@ -98,8 +103,12 @@ int check_bbnrvu(CheckState& st, const MvdsView& rec, MvdsContext& c) noexcept {
           c.bbnrvu_prefix = c.bbnrvu / 100000;
         }
         break;
-      case BetriebsnummerResult::refused: TVR_RECORD(st, before(c.date, kJun2011) ? MVDSz60 : MVDS142); break;
-      case BetriebsnummerResult::check_digit: TVR_RECORD(st, MVDS142); break;
+      case BetriebsnummerResult::refused:
+        TVR_RECORD(st, before(c.date, kJun2011) ? MVDSz60 : MVDS142);
+        break;
+      case BetriebsnummerResult::check_digit:
+        TVR_RECORD(st, MVDS142);
+        break;
     }
   }
   if (!number.tail_blank) TVR_RECORD(st, MVDS142);
@@ -242,21 +251,25 @@ int check_kennzst(CheckState& st, const MvdsView& rec, MvdsContext& c, const cha
 // When a marker's "N" or "J" is refused.
 enum class Refused {
   never,
-  always,                  // MMNA, MMGB, MMAN: "J" only
-  gd69,                    // GD 69 from 20100701
-  report_without_gd69,     // KENNZST "N", unless GD 69 from 20100701
-  training_report,         // MMAS: PERSGR 102 reported (KENNZST "N", GD not 69) in the training windows
-  gd69_notice_window,      // MMKE: GD 69, and 20100701-20100913 or KENNZST "N"
-  notice_gd_of_version,    // MMKE: version 01 GD 54 from 20100701, version 02 GD not 69
+  always,                // MMNA, MMGB, MMAN: "J" only
+  gd69,                  // GD 69 from 20100701
+  report_without_gd69,   // KENNZST "N", unless GD 69 from 20100701
+  training_report,       // MMAS: PERSGR 102 reported (KENNZST "N", GD not 69) in the training windows
+  gd69_notice_window,    // MMKE: GD 69, and 20100701-20100913 or KENNZST "N"
+  notice_gd_of_version,  // MMKE: version 01 GD 54 from 20100701, version 02 GD not 69
 };
 
 bool holds(Refused when, const MvdsContext& c) noexcept {
   const bool gd69_from_jul2010 = c.gd == 69 && from(c.date, kJul2010);
   switch (when) {
-    case Refused::never: return false;
-    case Refused::always: return true;
-    case Refused::gd69: return gd69_from_jul2010;
-    case Refused::report_without_gd69: return !c.cancellation && !gd69_from_jul2010;
+    case Refused::never:
+      return false;
+    case Refused::always:
+      return true;
+    case Refused::gd69:
+      return gd69_from_jul2010;
+    case Refused::report_without_gd69:
+      return !c.cancellation && !gd69_from_jul2010;
     case Refused::training_report:
       return (within(c.date, kSep14_2010, kSep27_2010) || from(c.date, kDec2010)) && c.persgr == 102 &&
              !c.cancellation && c.gd != 69;
@@ -296,8 +309,8 @@ constexpr MarkerRule kMarkerRules[] = {
     {kMvds.mmzd, &MvdsContext::zd, MVDS710, Refused::never, kNoCode, Refused::gd69, MVDS714},
     {kMvds.mmnb, &MvdsContext::nb, MVDS720, Refused::never, kNoCode, Refused::gd69, MVDS724},
     {kMvds.mmha, &MvdsContext::ha, MVDS730, Refused::never, kNoCode, Refused::gd69, MVDS734},
-    {kMvds.mmke, &MvdsContext::ke, MVDS740, Refused::gd69_notice_window, MVDS744, Refused::notice_gd_of_version,
-     MVDS746, MVDS746_MMKE},
+    {kMvds.mmke, &MvdsContext::ke, MVDS740, Refused::gd69_notice_window, MVDS744,
+     Refused::notice_gd_of_version, MVDS746, MVDS746_MMKE},
 };
 
 // The markers in field order. A "J" announces its block also when its rule
@@ -307,7 +320,8 @@ int check_markers(CheckState& st, const MvdsView& rec, MvdsContext& c) noexcept 
     const char mark = rec.field(m.field).ch();
     c.*m.present = mark == 'J';
     if (mark == 'J') {
-      if (holds(m.j_refused, c)) TVR_RECORD(st, c.version == 2 && m.j_code_v02 != kNoCode ? m.j_code_v02 : m.j_code);
+      if (holds(m.j_refused, c))
+        TVR_RECORD(st, c.version == 2 && m.j_code_v02 != kNoCode ? m.j_code_v02 : m.j_code);
     } else if (mark == 'N') {
       if (holds(m.n_refused, c)) TVR_RECORD(st, m.n_code);
     } else {
@@ -321,8 +335,8 @@ int check_markers(CheckState& st, const MvdsView& rec, MvdsContext& c) noexcept 
 
 int walk_dben(CheckState& st, const char* b, int r, MvdsContext& c, int* len) noexcept {
   *len = c.version == 1 ? kDbenV01Length : kDbenV02Length;
-  return check_elena_dben(st, b, r, c.sender_kind, c.beam_j, c.persgr, c.cancellation, c.bbnr_kk, c.date, &c.avbeg,
-                          c.monatbeg, c.monatbeg_day, c.monatend, c.bbnrvu_prefix, c.version);
+  return check_elena_dben(st, b, r, c.sender_kind, c.beam_j, c.persgr, c.cancellation, c.bbnr_kk, c.date,
+                          &c.avbeg, c.monatbeg, c.monatbeg_day, c.monatend, c.bbnrvu_prefix, c.version);
 }
 int dbna_in_mvds(CheckState& st, const char* b, int r, MvdsContext& c) noexcept {
   return check_elena_dbna(st, b, r, kFromMvds, c.date);
@@ -426,10 +440,11 @@ int check_elena_mvds(CheckState& st, const char* record, int* length, int sender
   if (c.version != 1 && c.version != 2) return record_error(st, MVDS042);
 
   CreationStamp stamp{};
-  TVR_STOP_AT_NINE(check_creation_stamp(st, rec.field(kMvds.datum_erstellung), c.date, kCreationCodes, &stamp));
-  TVR_STOP_AT_NINE(check_error_flags(st, rec, c));
   TVR_STOP_AT_NINE(
-      record_mapped(st, vsnr_code(check_vsnr(rec.field(kMvds.vsnr_vfnr), sender_kind, nullptr, 0), kVsnrCodes)));
+      check_creation_stamp(st, rec.field(kMvds.datum_erstellung), c.date, kCreationCodes, &stamp));
+  TVR_STOP_AT_NINE(check_error_flags(st, rec, c));
+  TVR_STOP_AT_NINE(record_mapped(
+      st, vsnr_code(check_vsnr(rec.field(kMvds.vsnr_vfnr), sender_kind, nullptr, 0), kVsnrCodes)));
   if (!rec.field(kMvds.reserve_75).blank()) TVR_RECORD(st, MVDS900);
   TVR_STOP_AT_NINE(check_bbnrvu(st, rec, c));
   TVR_STOP_AT_NINE(check_bbnr_kk(st, rec, c));

@@ -35,15 +35,19 @@ const FixedBlock kBlocks[] = {
     {"DBEN 01", "DBEN", 237, 237, "DBEN001",
      [](CheckState& st, const char* b, int r) {
        int avbeg = 0;
-       return elena::check_elena_dben(st, b, r, 50, false, 101, false, 0, kDate, &avbeg, 20110201, 1, 28, 123, 1);
+       return elena::check_elena_dben(st, b, r, 50, false, 101, false, 0, kDate, &avbeg, 20110201, 1, 28, 123,
+                                      1);
      }},
     {"DBEN 02", "DBEN", 238, 237, "DBEN001",
      [](CheckState& st, const char* b, int r) {
        int avbeg = 0;
-       return elena::check_elena_dben(st, b, r, 50, false, 101, false, 0, kDate, &avbeg, 20110201, 1, 28, 123, 2);
+       return elena::check_elena_dben(st, b, r, 50, false, 101, false, 0, kDate, &avbeg, 20110201, 1, 28, 123,
+                                      2);
      }},
     {"DBNA", "DBNA", 125, 36, "DBNA001",
-     [](CheckState& st, const char* b, int r) { return elena::check_elena_dbna(st, b, r, elena::kFromMvds, kDate); }},
+     [](CheckState& st, const char* b, int r) {
+       return elena::check_elena_dbna(st, b, r, elena::kFromMvds, kDate);
+     }},
     {"DBGB", "DBGB", 117, 85, "DBGB001",
      [](CheckState& st, const char* b, int r) {
        return elena::check_elena_dbgb(st, b, r, kDate, nullptr, 0, elena::kFromMvds, 50);
@@ -59,7 +63,9 @@ const FixedBlock kBlocks[] = {
     {"DBAS", "DBAS", 29, 29, "DBAS001",
      [](CheckState& st, const char* b, int r) { return elena::check_elena_dbas(st, b, r, kDate, false); }},
     {"DBZD", "DBZD", 135, 135, "DBZDz01",
-     [](CheckState& st, const char* b, int r) { return elena::check_elena_dbzd(st, b, r, 50, 101, kDate, false); }},
+     [](CheckState& st, const char* b, int r) {
+       return elena::check_elena_dbzd(st, b, r, 50, 101, kDate, false);
+     }},
     {"DBNB", "DBNB", 108, 28, "DBNB001",
      [](CheckState& st, const char* b, int r) { return elena::check_elena_dbnb(st, b, r, kDate, false); }},
     {"DBHA", "DBHA", 21, 21, "DBHA001",
@@ -110,8 +116,8 @@ CountedResult dbfz(const Rec& block, int monatbeg_day = 1, int monatend = 28, in
   const CheckResult r = run_block_with(
       [&](CheckState& st) {
         const int monatbeg = monatbeg_day > 0 ? 20110200 + monatbeg_day : -1;
-        return elena::check_elena_dbfz(st, block.data(), block.size(), monatbeg, monatbeg_day, monatend, &count,
-                                       kDate, false);
+        return elena::check_elena_dbfz(st, block.data(), block.size(), monatbeg, monatbeg_day, monatend,
+                                       &count, kDate, false);
       },
       kMessages, BlockOptions{.flags = flags});
   return {r.codes, count, 0};
@@ -130,7 +136,9 @@ CountedResult dbse(const Rec& block, int flags = 0) {
 CountedResult dbsb(const Rec& block, int flags = 0) {
   int count = -1;
   const CheckResult r = run_block_with(
-      [&](CheckState& st) { return elena::check_elena_dbsb(st, block.data(), block.size(), &count, kDate, false, 2); },
+      [&](CheckState& st) {
+        return elena::check_elena_dbsb(st, block.data(), block.size(), &count, kDate, false, 2);
+      },
       kMessages, BlockOptions{.flags = flags});
   return {r.codes, count, 0};
 }

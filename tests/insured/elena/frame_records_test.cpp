@@ -60,7 +60,8 @@ TEST(ElenaVosz, TheFourMarkersGiveTheirSenderKinds) {
     EXPECT_EQ(r.length, 105);
   }
   // Another procedure's marker: 0, the summary written all the same.
-  const CheckResult r = run_header(tvr_dtval_elena_vosz, vosz("AGDEU", "12345671", "77772222"), at(kElenaDate));
+  const CheckResult r =
+      run_header(tvr_dtval_elena_vosz, vosz("AGDEU", "12345671", "77772222"), at(kElenaDate));
   EXPECT_EQ(r.codes, Codes({"VOSZz10"}));
   EXPECT_EQ(r.sender_kind, 0);
   EXPECT_EQ(r.summary, vosz("AGDEU", "12345671", "77772222").at(4, 49));
@@ -76,10 +77,18 @@ TEST(ElenaVosz, FieldRulesInOrder) {
       {"sender an A number", vosz("AGELE", "A1234564", "77772222"), 50, d, {"VOSZz20"}},
       {"sender check digit", vosz("AGELE", "12345678", "77772222"), 50, d, {"VOSZz20"}},
       {"sender's blanks", with(elena_vosz(), 17, "X"), 50, d, {"VOSZz20"}},
-      {"sender and its blanks", vosz("AGELE", "1234567X", "77772222").put(23, "X"), 50, d, {"VOSZz20", "VOSZz20"}},
+      {"sender and its blanks",
+       vosz("AGELE", "1234567X", "77772222").put(23, "X"),
+       50,
+       d,
+       {"VOSZz20", "VOSZz20"}},
       {"sender with prefix 101", vosz("AGELE", "10100002", "77772222"), 50, d, {}},
       // The storage office's files come from it; the employers' go to it.
-      {"storage office's file from another sender", vosz("ZSELE", "12345671", "29999996"), 52, d, {"VOSZz20"}},
+      {"storage office's file from another sender",
+       vosz("ZSELE", "12345671", "29999996"),
+       52,
+       d,
+       {"VOSZz20"}},
       {"ZSENR from another sender", vosz("ZSENR", "29999996", "12345671"), 53, d, {"VOSZz20"}},
       {"employer's file to another receiver", vosz("AGELE", "12345671", "29999996"), 50, d, {"VOSZz30"}},
       {"AGENR to another receiver", vosz("AGENR", "12345671", "29999996"), 51, d, {"VOSZz30"}},
@@ -95,8 +104,11 @@ TEST(ElenaVosz, FieldRulesInOrder) {
       // A VERSIONS-NR that is no number is not tested for "01".
       {"version not digits", with(elena_vosz(), 103, "0A"), 50, d, {"VOSZz70"}},
       {"version 02", with(elena_vosz(), 103, "02"), 50, d, {"VOSZz72"}},
-      {"all at once", vosz("XXXXX", "1234567X", "7777222X", "ABCDEFGH").put(0, "ABCD").put(47, "ABCDEF").put(103, "AB"),
-       0, d, {"VOSZz01", "VOSZz10", "VOSZz20", "VOSZz30", "VOSZz40", "VOSZz50", "VOSZz70"}},
+      {"all at once",
+       vosz("XXXXX", "1234567X", "7777222X", "ABCDEFGH").put(0, "ABCD").put(47, "ABCDEF").put(103, "AB"),
+       0,
+       d,
+       {"VOSZz01", "VOSZz10", "VOSZz20", "VOSZz30", "VOSZz40", "VOSZz50", "VOSZz70"}},
   };
   expect_codes(cases, [](const Case& c) { return header_codes(c.fixed, c.date.c_str()); });
 }
@@ -113,7 +125,7 @@ TEST(ElenaVosz, CreationWindowOfOneOrThreeMonths) {
       {"20110315", "20110315120000", true},   // the processing day
       {"20100901", "20101201120000", true},   // three months from 20101201
       {"20100831", "20101201120000", false},
-      {"20101030", "20101130120000", true},   // one month up to 20101200
+      {"20101030", "20101130120000", true},  // one month up to 20101200
       {"20101029", "20101130120000", false},
       {"20100831", "20101130120000", false},
   };
@@ -126,7 +138,8 @@ TEST(ElenaVosz, CreationWindowOfOneOrThreeMonths) {
 
 TEST(ElenaVosz, LengthRules) {
   // No shortened header: nothing handed back, the length written back.
-  CheckResult r = run_header(tvr_dtval_elena_vosz, Rec(elena_vosz()).resize(104), at(kElenaDate, TVR_FLAG_SHORT));
+  CheckResult r =
+      run_header(tvr_dtval_elena_vosz, Rec(elena_vosz()).resize(104), at(kElenaDate, TVR_FLAG_SHORT));
   EXPECT_EQ(r.codes, Codes({"VOSZz99"}));
   EXPECT_EQ(r.length, 105);
   EXPECT_EQ(r.sender_kind, -99);
@@ -138,7 +151,8 @@ TEST(ElenaVosz, LengthRules) {
   r = run_header(tvr_dtval_elena_vosz, with(elena_vosz(), 105, " "), at(kElenaDate, TVR_FLAG_LONG));
   EXPECT_EQ(r.count, 0);
   EXPECT_EQ(r.length, 105);
-  r = run_header(tvr_dtval_elena_vosz, with(elena_vosz(), 103, "02").put(105, "x"), at(kElenaDate, TVR_FLAG_LONG));
+  r = run_header(tvr_dtval_elena_vosz, with(elena_vosz(), 103, "02").put(105, "x"),
+                 at(kElenaDate, TVR_FLAG_LONG));
   EXPECT_EQ(r.codes, Codes({"VOSZz72", "VOSZz99"}));
   // A negative length: the length error, nothing written back or handed back.
   Options o = at(kElenaDate);
@@ -164,7 +178,8 @@ Codes dsko_codes(const Rec& rec, int kind, const char* timestamp, int flags = 0,
 TEST(ElenaDsko, ValidRecords) {
   for (const int kind : {50, 51}) EXPECT_EQ(dsko_codes(dsko(), kind, kElenaDate), Codes()) << kind;
   // The storage office's file to an employer.
-  for (const int kind : {52, 53}) EXPECT_EQ(dsko_codes(dsko(24, "12345671"), kind, kElenaDate), Codes()) << kind;
+  for (const int kind : {52, 53})
+    EXPECT_EQ(dsko_codes(dsko(24, "12345671"), kind, kElenaDate), Codes()) << kind;
 }
 
 TEST(ElenaDsko, FieldRulesInOrder) {
@@ -196,7 +211,11 @@ TEST(ElenaDsko, FieldRulesInOrder) {
       {"employer's FEHLER-KENNZ 1", dsko(61, "11"), 51, d, {"DSKOz40", "DSKO910"}},
       {"FEHLER-ANZAHL not a digit", dsko(62, "X"), 50, d, {"DSKO070"}},
       {"FEHLER-ANZAHL with FEHLER-KENNZ 0", dsko(62, "1"), 50, d, {"DSKO072"}},
-      {"FEHLER-ANZAHL 0 with FEHLER-KENNZ 1", dsko(24, "12345671").put(61, "10"), 52, d, {"DSKOz50", "DSKO910"}},
+      {"FEHLER-ANZAHL 0 with FEHLER-KENNZ 1",
+       dsko(24, "12345671").put(61, "10"),
+       52,
+       d,
+       {"DSKOz50", "DSKO910"}},
       {"BBNRER", dsko(63, "12345678"), 50, d, {"DSKOz80"}},
       {"BBNRER an A number", dsko(63, "A1234564"), 50, d, {"DSKOz80"}},
       {"BBNRER's blanks", dsko(77, "X"), 50, d, {"DSKOz80"}},
@@ -276,8 +295,9 @@ TEST(ElenaDsko, ReturnedRecordWithDbfeBlocks) {
 TEST(ElenaDbfe, ElenaCodes) {
   const Rec block = Rec(76).put(0, "DBFXMVDS050");
   const auto run = [&](int remaining, int flags) {
-    return run_block_with([&](CheckState& st) { return elena::check_elena_dbfe(st, block.data(), remaining); },
-                          elena::kMessages, BlockOptions{.flags = flags})
+    return run_block_with(
+               [&](CheckState& st) { return elena::check_elena_dbfe(st, block.data(), remaining); },
+               elena::kMessages, BlockOptions{.flags = flags})
         .texts;
   };
   EXPECT_EQ(run(76, 0), std::vector<std::string>({"DBFE001 KENNUNG ungleich DBFE"}));
@@ -318,7 +338,8 @@ TEST(ElenaNcsz, ComparesWithTheHeaderAndTheCount) {
   // Without a summary only the formats.
   Options o = at(nullptr);
   o.summary = nullptr;
-  EXPECT_EQ(run_trailer(tvr_dtval_elena_ncsz, with(elena_ncsz(), 4, "XXXXX").put(39, "19990101"), 4, o).count, 0);
+  EXPECT_EQ(run_trailer(tvr_dtval_elena_ncsz, with(elena_ncsz(), 4, "XXXXX").put(39, "19990101"), 4, o).count,
+            0);
 }
 
 TEST(ElenaNcsz, LengthRules) {
@@ -339,7 +360,7 @@ TEST(ElenaNcsz, LengthRules) {
 
 // ---- every export ----------------------------------------------------------------------
 
-TEST(ElenaExports, EveryExportSurvivesNoBytes) {
+TEST(ElenaExports, EveryExportSurvivesNoBytes){
 #define HEADER_EXPORT(name, id, test, width, check) \
   {                                                 \
     SCOPED_TRACE(#name);                            \
@@ -364,11 +385,11 @@ TEST(ElenaExports, EveryExportRefusesEveryCharsetButLatin1) {
     SCOPED_TRACE(charset);
     const Options o{.charset = charset, .sender_kind = kAgele, .timestamp = kElenaDate};
 #define REFUSAL(id) std::vector<std::string>({std::string(id) + "P01 Zeichensatz ungueltig"})
-#define HEADER_EXPORT(name, id, test, w, check)                       \
-  {                                                                   \
-    const CheckResult r = run_header(name, elena_vosz(), o);          \
-    EXPECT_EQ(r.texts, REFUSAL(id)) << #name;                         \
-    EXPECT_EQ(r.sender_kind, -99) << #name;                           \
+#define HEADER_EXPORT(name, id, test, w, check)              \
+  {                                                          \
+    const CheckResult r = run_header(name, elena_vosz(), o); \
+    EXPECT_EQ(r.texts, REFUSAL(id)) << #name;                \
+    EXPECT_EQ(r.sender_kind, -99) << #name;                  \
   }
 #define RECORD_EXPORT(name, id, test, w, check) \
   EXPECT_EQ(run_check(name, mvds_v02(), o).texts, REFUSAL(id)) << #name;

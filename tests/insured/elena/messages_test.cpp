@@ -25,28 +25,38 @@ using Group = testkit::MessageGroup;
 constexpr Group kGroups[] = {
     {"VOSZ", 0, "z01 z10 z20 z30 z40 z44 z50 z52 z70 z72 z99"},
     {"DSKO", 11,
-     "001 004 005 040 042 050 052 054 056 060 062 070 072 500 530 540 570 580 590 605 610 612 620 630 900 910 "
+     "001 004 005 040 042 050 052 054 056 060 062 070 072 500 530 540 570 580 590 605 610 612 620 630 900 "
+     "910 "
      "z15 z20 z40 z50 z52 z80 z82 z84 z86"},
     {"MVDS", 46,
-     "001 007 020 040 042 050 052 054 056 060 064 070 072 082 084 086 088 089 090 141 142 170 171 174 178 190 "
-     "195 200 202 204 208 209 214 230 231 260 262 264 270 280 290 600 610 612 614 615 617 620 624 625 630 632 "
-     "635 640 650 651 652 654 660 662 664 670 672 674 680 682 684 690 692 694 700 702 704 706 710 712 714 720 "
+     "001 007 020 040 042 050 052 054 056 060 064 070 072 082 084 086 088 089 090 141 142 170 171 174 178 "
+     "190 "
+     "195 200 202 204 208 209 214 230 231 260 262 264 270 280 290 600 610 612 614 615 617 620 624 625 630 "
+     "632 "
+     "635 640 650 651 652 654 660 662 664 670 672 674 680 682 684 690 692 694 700 702 704 706 710 712 714 "
+     "720 "
      "722 724 730 732 734 740 742 744 746 900 901 910 930 931 932 933 z03 z10 z15 z17 z20 z35 z50 z60 z80"},
     {"DBEN", 150,
-     "001 004 010 012 013 014 020 022 025 028 030 032 040 042 044 045 048 050-052 054-060 070 074 075 079 080 "
-     "090 092 094 100 102 109 110 130 132 134 140 142 150 152 160 162 170 172 174 180 182 184 190 192 193 194 "
+     "001 004 010 012 013 014 020 022 025 028 030 032 040 042 044 045 048 050-052 054-060 070 074 075 079 "
+     "080 "
+     "090 092 094 100 102 109 110 130 132 134 140 142 150 152 160 162 170 172 174 180 182 184 190 192 193 "
+     "194 "
      "196 197 199 200 209 210 219 220 229 230 239 240 249 250 260 910"},
     {"DBNA", 224,
-     "001 005 007 010 011 012 014 015 016 018 020 022 028 029 030 031 032 034 035 036 038 050 070 080 081 082 "
+     "001 005 007 010 011 012 014 015 016 018 020 022 028 029 030 031 032 034 035 036 038 050 070 080 081 "
+     "082 "
      "084 086 088 089 900 910"},
     {"DBGB", 256,
-     "001 007 010 011 012 014 015 016 018 020 022 050 070 100 102 104 106 107 120 125 130 131 134 136 138 140 "
+     "001 007 010 011 012 014 015 016 018 020 022 050 070 100 102 104 106 107 120 125 130 131 134 136 138 "
+     "140 "
      "142 910"},
     {"DBAN", 284,
-     "001 012 013 018 020 022 024 026 118 120 121 124 126 128 130 132 140 144 150 151 154 156 158 160 162 164 "
+     "001 012 013 018 020 022 024 026 118 120 121 124 126 128 130 132 140 144 150 151 154 156 158 160 162 "
+     "164 "
      "166 168 170 174 176 180 181 184 185 188 910 z10-z17"},
     {"DBAG", 329,
-     "001 010 012 020 024 026 118 120 121 124 126 128 130 144 150 151 156 158 160 162 164 166 168 170 174 176 "
+     "001 010 012 020 024 026 118 120 121 124 126 128 130 144 150 151 156 158 160 162 164 166 168 170 174 "
+     "176 "
      "180 181 184 185 188 190 195 205 210 910"},
     {"DBAB", 365, "001 012 013 018 020 022 026 120 121 124 126 128 130 140 144 910"},
     {"DBFZ", 381, "001 010 015 020 021 040 042 070 080 090 100 110 120 910"},
@@ -58,19 +68,25 @@ constexpr Group kGroups[] = {
     {"DBNB", 449, "001 010 020 030 040 050 060 910"},
     {"DBHA", 457, "001 010 012 020 030 042 044 910"},
     {"DBKE", 465,
-     "001 010 020 022 024 030 040 042 044 050 052 060 062 070 075 078 080 082 085-089 092 094 102 104 110 112 "
-     "120 122 130 132 140 142 150 152 160 162 170 172 180 190 192 200 202 210 220 222 230 232 240 242 250 252 "
-     "260 262 264 270 272 280 281 282 284 290-293 302 303 304 305 310-312 314 315 320-324 330-332 334 340-342 "
+     "001 010 020 022 024 030 040 042 044 050 052 060 062 070 075 078 080 082 085-089 092 094 102 104 110 "
+     "112 "
+     "120 122 130 132 140 142 150 152 160 162 170 172 180 190 192 200 202 210 220 222 230 232 240 242 250 "
+     "252 "
+     "260 262 264 270 272 280 281 282 284 290-293 302 303 304 305 310-312 314 315 320-324 330-332 334 "
+     "340-342 "
      "350 352 353 910"},
     {"DSVV", 562,
-     "001 004 005 020 040 042 050 052 054 056 062 070 072 142 170 171 174 190 195 200 215 219 260 270 280 290 "
-     "600 650 660 670 680 690 700 710 720 730 740 900-905 910 931 932 933 z10 z15 z17 z20 z35 z50 z52 z53 z60"},
+     "001 004 005 020 040 042 050 052 054 056 062 070 072 142 170 171 174 190 195 200 215 219 260 270 280 "
+     "290 "
+     "600 650 660 670 680 690 700 710 720 730 740 900-905 910 931 932 933 z10 z15 z17 z20 z35 z50 z52 z53 "
+     "z60"},
     {"DBFE", 618, "910 001"},
     {"NCSZ", 620, "z01 z10 z20 z30 z40 z45 z50 z55 z60 z65 z70 z75 z99"},
 };
 
 // The codes with two texts: the second is stored with "_" and a qualifier.
-constexpr const char* kSecondTexts[] = {"MVDS746", "DBSE060", "DBSB060", "DBKE210", "DBKE282", "DBKE302", "DBKE304"};
+constexpr const char* kSecondTexts[] = {"MVDS746", "DBSE060", "DBSB060", "DBKE210",
+                                        "DBKE282", "DBKE302", "DBKE304"};
 
 // Every text published for the procedure, exactly as published.
 constexpr const char* kPublishedTexts[] = {
@@ -127,16 +143,20 @@ std::vector<std::string> codes_of(const Group& g) {
   return codes;
 }
 
-std::string code_of(const char* text) { return std::string(text, std::min<std::size_t>(7, std::strlen(text))); }
+std::string code_of(const char* text) {
+  return std::string(text, std::min<std::size_t>(7, std::strlen(text)));
+}
 char mark_of(const char* text) { return std::strlen(text) > 7 ? text[7] : ' '; }
 
 TEST(ElenaMessages, GroupsStartWhereTheTableSays) {
   ASSERT_EQ(kMsgCount, 633);
   EXPECT_EQ(kMessageTexts[kMsgCount], nullptr);
-  const int firsts[] = {VOSZz01, DSKO001, MVDS001, DBEN001, DBNA001, DBGB001, DBAN001, DBAG001, DBAB001, DBFZ001,
-                        DBSE001, DBSB001, DBAS001, DBZD004, DBNB001, DBHA001, DBKE001, DSVV001, DBFE910, NCSZz01};
+  const int firsts[] = {VOSZz01, DSKO001, MVDS001, DBEN001, DBNA001, DBGB001, DBAN001,
+                        DBAG001, DBAB001, DBFZ001, DBSE001, DBSB001, DBAS001, DBZD004,
+                        DBNB001, DBHA001, DBKE001, DSVV001, DBFE910, NCSZz01};
   ASSERT_EQ(std::size(firsts), std::size(kGroups));
-  for (std::size_t g = 0; g < std::size(kGroups); ++g) EXPECT_EQ(firsts[g], kGroups[g].first) << kGroups[g].id;
+  for (std::size_t g = 0; g < std::size(kGroups); ++g)
+    EXPECT_EQ(firsts[g], kGroups[g].first) << kGroups[g].id;
   EXPECT_EQ(NCSZz99, kMsgCount - 1);
 }
 
@@ -216,9 +236,11 @@ TEST(ElenaMessages, CopyOutShowsTheQualifiersUnderscoreAsABlank) {
   copy_errors_to_dbfe(st, kMessages, buffer.data(), 76);
   EXPECT_EQ(testkit::dbfe_entry(buffer, 0),
             testkit::padded_entry("DBFEMVDS746 MMKE bei GD ungleich 69 ist nur N zulaessig"));
-  EXPECT_EQ(testkit::dbfe_entry(buffer, 1), testkit::padded_entry("DBFEMVDS746 MMKE bei GD=54 ist nur N zulaessig"));
-  EXPECT_EQ(testkit::dbfe_entry(buffer, 2),
-            testkit::padded_entry("DBFEMVDS910 Gesamtlaenge MVDS einschliessl. der angeh. Datenbausteine falsch"));
+  EXPECT_EQ(testkit::dbfe_entry(buffer, 1),
+            testkit::padded_entry("DBFEMVDS746 MMKE bei GD=54 ist nur N zulaessig"));
+  EXPECT_EQ(
+      testkit::dbfe_entry(buffer, 2),
+      testkit::padded_entry("DBFEMVDS910 Gesamtlaenge MVDS einschliessl. der angeh. Datenbausteine falsch"));
   for (int i = 3; i < 9; ++i) EXPECT_EQ(testkit::dbfe_entry(buffer, i), std::string(76, ' '));
 }
 

@@ -16,9 +16,9 @@ namespace {
 // chain order.
 Rec all_markers_v01() { return Rec(mvds_fixed_v01()).put(217, "JJJJJJJJJJJJJJ"); }
 std::vector<Rec> all_blocks_v01() {
-  return {elena_dben(1), elena_dbna(),          elena_dbgb(), elena_dban(), elena_dbag(1),
-          elena_dbab(),  elena_dbfz("201012"),  elena_dbse(), elena_dbsb(), elena_dbas(),
-          elena_dbzd(),  elena_dbnb(),          elena_dbha(), elena_dbke(1)};
+  return {elena_dben(1), elena_dbna(),         elena_dbgb(), elena_dban(), elena_dbag(1),
+          elena_dbab(),  elena_dbfz("201012"), elena_dbse(), elena_dbsb(), elena_dbas(),
+          elena_dbzd(),  elena_dbnb(),         elena_dbha(), elena_dbke(1)};
 }
 
 TEST(ElenaMvdsChain, AllFourteenBlocksInTheirOrder) {
@@ -69,8 +69,12 @@ TEST(ElenaMvdsChain, LengthsByVersion) {
   EXPECT_EQ(r.length, 245 + 237 + 125 + 117 + 133 + 348 + 522);
   // A version 02 report with the blocks of version 01: DBEN is read with its
   // 238 bytes, so DBNA is no longer where it should be.
-  const Rec mixed = Rec(mvds_fixed_v02()).append(elena_dben(1)).append(elena_dbna()).append(elena_dbgb())
-                        .append(elena_dban()).append(elena_dbag(2));
+  const Rec mixed = Rec(mvds_fixed_v02())
+                        .append(elena_dben(1))
+                        .append(elena_dbna())
+                        .append(elena_dbgb())
+                        .append(elena_dban())
+                        .append(elena_dbag(2));
   EXPECT_EQ(run_mvds(mixed).codes, Codes({"MVDS931"}));
 }
 
@@ -85,32 +89,44 @@ const Rec kPayment = Rec(43).put(1, "0000010000").put(11, "01");
 
 // Behind the person blocks and DBAG: DBFZ, DBSE and DBSB.
 Rec report_with(const Rec& dbfz, const Rec& dbse, const Rec& dbsb) {
-  return Rec(mvds_fixed_v02()).put(223, "JJJ").append(elena_dben(2)).append(elena_dbna()).append(elena_dbgb())
-      .append(elena_dban()).append(elena_dbag(2)).append(dbfz).append(dbse).append(dbsb);
+  return Rec(mvds_fixed_v02())
+      .put(223, "JJJ")
+      .append(elena_dben(2))
+      .append(elena_dbna())
+      .append(elena_dbgb())
+      .append(elena_dban())
+      .append(elena_dbag(2))
+      .append(dbfz)
+      .append(dbse)
+      .append(dbsb);
 }
 
 TEST(ElenaMvdsChain, CountedBlocksAdvanceByTheirCounts) {
   const int fixed_and_five = 245 + 238 + 125 + 117 + 133 + 378;
-  const Rec rec = report_with(counted("DBFZ", 2, kAbsence), counted("DBSE", 3, kPayment), counted("DBSB", 2, kPayment));
+  const Rec rec =
+      report_with(counted("DBFZ", 2, kAbsence), counted("DBSE", 3, kPayment), counted("DBSB", 2, kPayment));
   CheckResult r = run_mvds(rec);
   EXPECT_EQ(r.codes, Codes());
   EXPECT_EQ(r.length, fixed_and_five + 6 + 2 * 18 + 6 + 3 * 43 + 6 + 2 * 43);
   // A count that is refused is handed back as 0: the walk moves on by the head.
-  r = run_mvds(report_with(counted("DBFZ", 1, kAbsence), Rec(6).put(0, "DBSE00"), counted("DBSB", 1, kPayment)));
+  r = run_mvds(
+      report_with(counted("DBFZ", 1, kAbsence), Rec(6).put(0, "DBSE00"), counted("DBSB", 1, kPayment)));
   EXPECT_EQ(r.codes, Codes({"DBSE020"}));
   EXPECT_EQ(r.length, fixed_and_five + 24 + 6 + 49);
-  r = run_mvds(report_with(Rec(6).put(0, "DBFZ32"), counted("DBSE", 1, kPayment), counted("DBSB", 1, kPayment)));
+  r = run_mvds(
+      report_with(Rec(6).put(0, "DBFZ32"), counted("DBSE", 1, kPayment), counted("DBSB", 1, kPayment)));
   EXPECT_EQ(r.codes, Codes({"DBFZ020"}));
   // More entries announced than the record holds: the block's own length
   // error, its full length counted, no error of the record's length.
-  r = run_mvds(report_with(counted("DBFZ", 1, kAbsence), counted("DBSE", 1, kPayment), counted("DBSB", 1, kPayment)
-                               .put(4, "03")));
+  r = run_mvds(report_with(counted("DBFZ", 1, kAbsence), counted("DBSE", 1, kPayment),
+                           counted("DBSB", 1, kPayment).put(4, "03")));
   EXPECT_EQ(r.codes, Codes({"DBSB910"}));
   EXPECT_EQ(r.length, fixed_and_five + 24 + 49 + 6 + 3 * 43);
 }
 
 TEST(ElenaMvdsChain, TheLastPaymentsTextMayBeCutWithRecordFlags1) {
-  const Rec whole = report_with(counted("DBFZ", 1, kAbsence), counted("DBSE", 1, kPayment), counted("DBSB", 2, kPayment));
+  const Rec whole =
+      report_with(counted("DBFZ", 1, kAbsence), counted("DBSE", 1, kPayment), counted("DBSB", 2, kPayment));
   const int full = whole.size();
   MvdsCall shortened;
   shortened.flags = TVR_FLAG_SHORT;
@@ -137,8 +153,12 @@ TEST(ElenaMvdsChain, AShortBlock) {
   EXPECT_EQ(run_mvds(Rec(valid).resize(valid.size() - 378 + 4), shortened).codes, Codes({"DBAG910"}));
   // A block cut short inside the chain is read over the bytes of the next
   // one, which is then not where the walk looks for it.
-  const Rec short_dbna = Rec(mvds_fixed_v02()).append(elena_dben(2)).append(elena_dbna().resize(100))
-                             .append(elena_dbgb()).append(elena_dban()).append(elena_dbag(2));
+  const Rec short_dbna = Rec(mvds_fixed_v02())
+                             .append(elena_dben(2))
+                             .append(elena_dbna().resize(100))
+                             .append(elena_dbgb())
+                             .append(elena_dban())
+                             .append(elena_dbag(2));
   EXPECT_EQ(run_mvds(short_dbna).codes, Codes({"MVDS932"}));
 }
 
@@ -185,12 +205,26 @@ TEST(ElenaMvdsChain, DbfeBlocksAndTail) {
       {"FEKZ 1 and one DBFE block", with(valid, 61, "11").append(dbfe), 0, {}, full + 76},
       {"FEKZ 3 and two DBFE blocks", with(valid, 61, "32").append(dbfe).append(dbfe), 0, {}, full + 152},
       {"FEKZ 1, FEAN 2, one block", with(valid, 61, "12").append(dbfe), 0, {"MVDS910"}, full + 76},
-      {"FEKZ 1 and a block that is no DBFE", with(valid, 61, "11").append(Rec(76).put(0, "DBFX")), 0,
-       {"MVDS910"}, full},
+      {"FEKZ 1 and a block that is no DBFE",
+       with(valid, 61, "11").append(Rec(76).put(0, "DBFX")),
+       0,
+       {"MVDS910"},
+       full},
       // An unknown FEKZ counts as below 1.
-      {"FEKZ 2 and a DBFE block", with(valid, 61, "21").append(dbfe), TVR_FLAG_LONG, {"MVDS064", "MVDS910"}, full},
-      {"a DBFE block of 50 bytes", with(valid, 61, "11").append(Rec(dbfe).resize(50)), 0, {"DBFE910"}, full + 76},
-      {"FEKZ 1, a DBFE block and blanks", with(valid, 61, "11").append(dbfe).append(Rec(4)), TVR_FLAG_LONG, {},
+      {"FEKZ 2 and a DBFE block",
+       with(valid, 61, "21").append(dbfe),
+       TVR_FLAG_LONG,
+       {"MVDS064", "MVDS910"},
+       full},
+      {"a DBFE block of 50 bytes",
+       with(valid, 61, "11").append(Rec(dbfe).resize(50)),
+       0,
+       {"DBFE910"},
+       full + 76},
+      {"FEKZ 1, a DBFE block and blanks",
+       with(valid, 61, "11").append(dbfe).append(Rec(4)),
+       TVR_FLAG_LONG,
+       {},
        full + 76},
       {"blanks behind", Rec(valid).append(Rec(10)), TVR_FLAG_LONG, {}, full},
       {"blanks behind without RecordFlags 2", Rec(valid).append(Rec(10)), 0, {"MVDS910"}, full},

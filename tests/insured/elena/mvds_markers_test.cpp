@@ -40,10 +40,16 @@ TEST(ElenaMvdsMarkers, DbenDbagAndThePersonBlocks) {
       {"MMAG J with GD 69", gd69().put(221, "J"), 50, d, {"MVDS654"}},
       // GD 69 from 20100701 only: before, an employer's GD 69 is refused itself and
       // asks for DBEN and DBAG; it keeps its value for MMKE.
-      {"MMEN J with GD 69 on 20100701", on(gd69(), "20100701", "20100601").put(217, "J"), 50, "20100701120000",
+      {"MMEN J with GD 69 on 20100701",
+       on(gd69(), "20100701", "20100601").put(217, "J"),
+       50,
+       "20100701120000",
        {"MVDS264"}},
       {"MMEN N with GD 69 on 20100701", on(gd69(), "20100701", "20100601"), 50, "20100701120000", {}},
-      {"GD 69 on 20100630", on(gd69(), "20100630", "20100601"), 50, "20100630120000",
+      {"GD 69 on 20100630",
+       on(gd69(), "20100630", "20100601"),
+       50,
+       "20100630120000",
        {"MVDS231", "MVDS262", "MVDS651"}},
       // The storage office's GD counts as 00.
       {"storage office's GD 69", gd69(), 52, d, {"MVDS262", "MVDS651", "MVDS746"}},
@@ -81,8 +87,11 @@ TEST(ElenaMvdsMarkers, TrainingOfPersgr102) {
       {"PERSGR 102 without DBAS in 2011", p102, 50, kElenaDate, {"MVDS706"}},
       {"PERSGR 102 with DBAS in 2011", v02(162, "102").put(226, "J"), 50, kElenaDate, {}},
       {"PERSGR 102 without DBAS in a cancellation", Rec(p102).put(216, "J"), 50, kElenaDate, {}},
-      {"PERSGR 102 without DBAS, GD 69", Rec(p102).put(165, "69").put(217, "N").put(221, "N").put(230, "J"), 50,
-       kElenaDate, {}},
+      {"PERSGR 102 without DBAS, GD 69",
+       Rec(p102).put(165, "69").put(217, "N").put(221, "N").put(230, "J"),
+       50,
+       kElenaDate,
+       {}},
       {"20100913", on(p102, "20100913", "20100801").put(179, "31"), 50, "20100913120000", {}},
       {"20100914", on(p102, "20100914", "20100801").put(179, "31"), 50, "20100914120000", {"MVDS706"}},
       {"20100927", on(p102, "20100927", "20100801").put(179, "31"), 50, "20100927120000", {"MVDS706"}},
@@ -100,18 +109,29 @@ TEST(ElenaMvdsMarkers, NoticeBlockByGdVersionAndDate) {
       // "N" with GD 69: refused in a report, in a cancellation from 20100701 to 20100913.
       {"MMKE N with GD 69 in a report", gd69().put(230, "N"), 50, kElenaDate, {"MVDS744"}},
       {"MMKE N with GD 69 in a cancellation on 20100913",
-       on(gd69(), "20100913", "20100801").put(179, "31").put(216, "J").put(230, "N"), 50, "20100913120000",
+       on(gd69(), "20100913", "20100801").put(179, "31").put(216, "J").put(230, "N"),
+       50,
+       "20100913120000",
        {"MVDS744"}},
       {"MMKE N with GD 69 in a cancellation on 20100914",
-       on(gd69(), "20100914", "20100801").put(179, "31").put(216, "J").put(230, "N"), 50, "20100914120000", {}},
+       on(gd69(), "20100914", "20100801").put(179, "31").put(216, "J").put(230, "N"),
+       50,
+       "20100914120000",
+       {}},
       // "J": version 01 refuses it with GD 54 from 20100701, version 02 without GD 69.
       {"version 02, GD 10", v02(165, "10").put(230, "J"), 50, kElenaDate, {"MVDS746"}},
       {"version 01, GD 10", with(v01, 165, "10").put(230, "J"), 50, kElenaDate, {}},
       {"version 01, GD 54", with(v01, 165, "54").put(230, "J"), 50, kElenaDate, {"MVDS746"}},
-      {"version 01, GD 54 on 20100701", on(with(v01, 165, "54"), "20100701", "20100601").put(230, "J"), 50,
-       "20100701120000", {"MVDS746"}},
-      {"version 01, GD 54 on 20100630", on(with(v01, 165, "54"), "20100630", "20100601").put(230, "J"), 50,
-       "20100630120000", {"MVDS231"}},
+      {"version 01, GD 54 on 20100701",
+       on(with(v01, 165, "54"), "20100701", "20100601").put(230, "J"),
+       50,
+       "20100701120000",
+       {"MVDS746"}},
+      {"version 01, GD 54 on 20100630",
+       on(with(v01, 165, "54"), "20100630", "20100601").put(230, "J"),
+       50,
+       "20100630120000",
+       {"MVDS231"}},
   };
   expect_codes(cases, mvds_case_codes);
   // Each version shows its own text of MVDS746.
@@ -128,16 +148,26 @@ TEST(ElenaMvdsMarkers, ARefusedJStillAnnouncesItsBlock) {
   const Rec with_dbab = with_announced_blocks(fixed);
   EXPECT_EQ(run_mvds(with_dbab).codes, Codes({"MVDS664"}));
   // Without the block behind DBAN: missing.
-  const Rec without_dbab = Rec(fixed).append(elena_dbna()).append(elena_dbgb()).append(elena_dban())
-                               .append(elena_dbke(2));
+  const Rec without_dbab =
+      Rec(fixed).append(elena_dbna()).append(elena_dbgb()).append(elena_dban()).append(elena_dbke(2));
   EXPECT_EQ(run_mvds(without_dbab).codes, Codes({"MVDS664", "MVDS662"}));
   // MMAB "X": no DBAB is expected, so one that stands there is left over.
-  const Rec left_over = Rec(mvds_fixed_v02()).put(222, "X").append(elena_dben(2)).append(elena_dbna())
-                            .append(elena_dbgb()).append(elena_dban()).append(elena_dbag(2)).append(elena_dbab());
+  const Rec left_over = Rec(mvds_fixed_v02())
+                            .put(222, "X")
+                            .append(elena_dben(2))
+                            .append(elena_dbna())
+                            .append(elena_dbgb())
+                            .append(elena_dban())
+                            .append(elena_dbag(2))
+                            .append(elena_dbab());
   EXPECT_EQ(run_mvds(left_over).codes, Codes({"MVDS660", "MVDS910"}));
   // MMNA "N": no DBNA is expected; DBGB follows DBEN.
-  const Rec no_dbna = Rec(mvds_fixed_v02()).put(218, "N").append(elena_dben(2)).append(elena_dbgb())
-                          .append(elena_dban()).append(elena_dbag(2));
+  const Rec no_dbna = Rec(mvds_fixed_v02())
+                          .put(218, "N")
+                          .append(elena_dben(2))
+                          .append(elena_dbgb())
+                          .append(elena_dban())
+                          .append(elena_dbag(2));
   EXPECT_EQ(run_mvds(no_dbna).codes, Codes({"MVDS270"}));
 }
 

@@ -32,20 +32,20 @@ Rec mvds_fixed_v02();
 Rec mvds_fixed_v01();
 
 // The blocks, each valid for the reports above.
-Rec elena_dben(int version);  // 238 bytes in version 02, 237 in version 01
-Rec elena_dbna();             // 125
-Rec elena_dbgb();             // 117
-Rec elena_dban();             // 133
-Rec elena_dbag(int version);  // 378 in version 02, 348 in version 01
-Rec elena_dbab();             // 51
+Rec elena_dben(int version);                          // 238 bytes in version 02, 237 in version 01
+Rec elena_dbna();                                     // 125
+Rec elena_dbgb();                                     // 117
+Rec elena_dban();                                     // 133
+Rec elena_dbag(int version);                          // 378 in version 02, 348 in version 01
+Rec elena_dbab();                                     // 51
 Rec elena_dbfz(const std::string& month = "201102");  // one absence in the month JJJJMM: 24 bytes
-Rec elena_dbse();             // one payment: 49 bytes
-Rec elena_dbsb();             // one payment: 49 bytes
-Rec elena_dbas();             // 29
-Rec elena_dbzd();             // 135
-Rec elena_dbnb();             // 108
-Rec elena_dbha();             // 21
-Rec elena_dbke(int version);  // 153 in version 02, 522 in version 01
+Rec elena_dbse();                                     // one payment: 49 bytes
+Rec elena_dbsb();                                     // one payment: 49 bytes
+Rec elena_dbas();                                     // 29
+Rec elena_dbzd();                                     // 135
+Rec elena_dbnb();                                     // 108
+Rec elena_dbha();                                     // 21
+Rec elena_dbke(int version);                          // 153 in version 02, 522 in version 01
 
 // A whole report from a fixed part: behind it each block that its markers
 // announce ("J"), in chain order, in the form of the fixed part's version.
