@@ -91,6 +91,9 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "insured/eel/exports.def"
 #define TVR_PROCEDURE_TABLES eel_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "audit/dguv/exports.def"
+#define TVR_PROCEDURE_TABLES dguv_exports
+#include "procedure_exports.inc"
 #define TVR_PROCEDURE_EXPORTS "insured/elena/exports.def"
 #define TVR_PROCEDURE_TABLES elena_exports
 #include "procedure_exports.inc"
@@ -106,6 +109,7 @@ constexpr Procedure procedure(const char* name, const char* title, const FrameEx
 constexpr Procedure kProcedures[] = {
     procedure("dua", "DEUEV", dua_exports::kFrame, dua_exports::kRecords),
     procedure("eel", "EEL", eel_exports::kFrame, eel_exports::kRecords),
+    procedure("dguv", "DGUV", dguv_exports::kFrame, dguv_exports::kRecords),
     procedure("elena", "ELENA", elena_exports::kFrame, elena_exports::kRecords),
 };
 

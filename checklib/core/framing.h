@@ -237,6 +237,10 @@ struct CreationStampCodes {
 };
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, const CreationStampCodes& codes,
                          CreationStamp* stamp) noexcept;
+// The same, then a valid time later than the processing time on the
+// processing day records `later_time`. Answers the count, 9 at the ninth error.
+int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
+                         const CreationStampCodes& codes, int later_time) noexcept;
 
 // FEHLER-KENNZ (or FEKZ) and FEHLER-ANZAHL (or FEAN), one byte each, as the
 // records that judge them alike read them, each with the record's own codes.
@@ -340,7 +344,7 @@ struct DskoCodes {
   int email_blank;           // "DSKO605"
   int email_chars;           // "DSKO610"
   int email_at_sign;         // "DSKO612"
-  int reserve;               // "DSKO900"
+  int reserve;               // "DSKO900" (kNoCode: the check_confirmation hook tests the bytes)
   int length;                // "DSKO910"
 };
 
@@ -382,6 +386,9 @@ struct DskoProfile {
   // Whether a record of this version (-1: not numeric) needs at least
   // old_minimum bytes: the older versions hold bytes 341-411 as fields.
   bool (*needs_old_minimum)(int version) noexcept;
+  // VERFAHREN, bytes 4-8, where the procedure accepts more than one word
+  // (null: the word `verfahren`, else codes.verfahren).
+  DskoHook check_verfahren = nullptr;
 };
 
 // ---- DBFE blocks inside records ------------------------------------------------

@@ -33,14 +33,15 @@ inline constexpr int kEntryTextWidth = 72;
 // A message as a DbfeBlock shows it: the text blank-padded to the entry's
 // width, the character after the 7-character code a blank ("DBME023_ZRBG ..."
 // shows as "DBME023 ZRBG ..."). Stored at this fixed width, an entry is
-// written in a few wide copies instead of being measured and padded.
+// written in a few wide copies instead of being measured and padded. A text
+// longer than the width is cut after its 72nd character, as the copy-out
+// shows it.
 struct EntryText {
   char bytes[kEntryTextWidth];
 };
 
 template <std::size_t N>
 constexpr EntryText entry_text(const char (&text)[N]) noexcept {
-  static_assert(N - 1 <= static_cast<std::size_t>(kEntryTextWidth), "a message longer than a DbfeBlock's text");
   EntryText entry{};
   for (std::size_t i = 0; i < static_cast<std::size_t>(kEntryTextWidth); ++i) entry.bytes[i] = i + 1 < N ? text[i] : ' ';
   entry.bytes[7] = ' ';
@@ -51,7 +52,7 @@ constexpr EntryText entry_text(const char (&text)[N]) noexcept {
 inline constexpr EntryText kBlankEntryText = entry_text("");
 
 struct MessageTable {
-  const char* const* texts;  // count texts, then a null entry
+  const char* const* texts;  // count texts (then a null entry, where the table has one)
   int count;
   // The length of each text, known when the table is compiled (null: measured
   // when asked).

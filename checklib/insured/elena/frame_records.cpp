@@ -102,11 +102,8 @@ bool dsko_needs_old_minimum(int) noexcept { return false; }
 // DATUM-ERSTELLUNG (bytes 41-60): the stamp rules, then on the processing day
 // a time after the processing time.
 int dsko_creation(CheckState& st, DskoContext& c) noexcept {
-  CreationStamp stamp{};
-  TVR_STOP_AT_NINE(check_creation_stamp(st, c.rec.field(kDsko.datum_erstellung), c.date,
-                                        {DSKO050, DSKO052, DSKO054, DSKO056}, &stamp));
-  if (stamp.time >= 0 && stamp.date == c.date && stamp.time > c.time) TVR_RECORD(st, DSKO054);
-  return st.count;
+  return check_creation_stamp(st, c.rec.field(kDsko.datum_erstellung), c.date, c.time,
+                              {DSKO050, DSKO052, DSKO054, DSKO056}, DSKO054);
 }
 
 // FEHLER-KENNZ and FEHLER-ANZAHL. A FEHLER-KENNZ that is no digit, or a digit
