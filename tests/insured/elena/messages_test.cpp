@@ -143,10 +143,8 @@ std::vector<std::string> codes_of(const Group& g) {
   return codes;
 }
 
-std::string code_of(const char* text) {
-  return std::string(text, std::min<std::size_t>(7, std::strlen(text)));
-}
-char mark_of(const char* text) { return std::strlen(text) > 7 ? text[7] : ' '; }
+using testkit::code_of;
+using testkit::mark_of;
 
 TEST(ElenaMessages, GroupsStartWhereTheTableSays) {
   ASSERT_EQ(kMsgCount, 633);
