@@ -68,6 +68,11 @@ inline bool valid_number(const NumberField& number, int mode, int date) noexcept
   return check_number_field(number, mode, date) == NumberFieldCheck::valid;
 }
 
+// A sender or receiver number field (15 bytes) of an ELENA record: a valid
+// number (any prefix, the processing date), the central storage office's
+// where `office_required`; the 7 blanks behind it. Each fault records `code`.
+int check_party_number(CheckState& st, const char* field, int date, bool office_required, int code) noexcept;
+
 // The earliest DATUM-ERSTELLUNG of a header: one month before the processing
 // date up to 20101200, three months from 20101201.
 int earliest_header_creation(int date) noexcept;

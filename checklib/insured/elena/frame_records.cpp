@@ -15,6 +15,15 @@ int earliest_header_creation(int date) noexcept {
   return from(date, kDec2010) ? date_minus_3_months(date) : date_minus_1_month(date);
 }
 
+int check_party_number(CheckState& st, const char* field, int date, bool office_required, int code) noexcept {
+  const NumberField number = read_plain_number(field);
+  if (!valid_number(number, kBbnrAnyPrefix, date) ||
+      (office_required && number.value != kCentralStorageOffice))
+    TVR_RECORD(st, code);
+  if (!number.tail_blank) TVR_RECORD(st, code);
+  return st.count;
+}
+
 namespace {
 
 // The ELENA markers; the first match decides. ELENA has no DASBV mode.
@@ -27,32 +36,18 @@ constexpr VfmmEntry kMarkers[] = {
 
 bool from_central_office(int kind) noexcept { return kind == kZsele || kind == kZsenr; }
 
-// ABSENDERNUMMER (bytes 9-23): a valid number (any prefix, the processing
-// date), the central storage office's in its own files; the 7 blanks behind
-// it are a rule of their own.
+// ABSENDERNUMMER (bytes 9-23): the central storage office's in its own
+// files.
 int vosz_sender(CheckState& st, const VoszContext& c) noexcept {
-  const NumberField number = read_plain_number(c.rec.field(kVosz.absendernummer));
-  if (!valid_number(number, kBbnrAnyPrefix, c.date)) {
-    TVR_RECORD(st, VOSZz20);
-  } else if (from_central_office(c.sender_kind) && number.value != kCentralStorageOffice) {
-    TVR_RECORD(st, VOSZz20);
-  }
-  if (!number.tail_blank) TVR_RECORD(st, VOSZz20);
-  return st.count;
+  return check_party_number(st, c.rec.field(kVosz.absendernummer), c.date, from_central_office(c.sender_kind),
+                            VOSZz20);
 }
 
-// EMPFAENGERNUMMER (bytes 24-38): as the sender, and an employer's file goes
-// to the central storage office. (The office's own files may go to any valid
-// number.)
+// EMPFAENGERNUMMER (bytes 24-38): an employer's file goes to the central
+// storage office. (The office's own files may go to any valid number.)
 int vosz_receiver(CheckState& st, const VoszContext& c) noexcept {
-  const NumberField number = read_plain_number(c.rec.field(kVosz.empfaengernummer));
-  if (!valid_number(number, kBbnrAnyPrefix, c.date)) {
-    TVR_RECORD(st, VOSZz30);
-  } else if (is_employer(c.sender_kind) && number.value != kCentralStorageOffice) {
-    TVR_RECORD(st, VOSZz30);
-  }
-  if (!number.tail_blank) TVR_RECORD(st, VOSZz30);
-  return st.count;
+  return check_party_number(st, c.rec.field(kVosz.empfaengernummer), c.date, is_employer(c.sender_kind),
+                            VOSZz30);
 }
 
 constexpr VoszProfile kVoszProfile{
@@ -71,17 +66,11 @@ constexpr VoszProfile kVoszProfile{
 
 bool dsko_sender_kind_allowed(int kind, int) noexcept { return is_elena_sender_kind(kind); }
 
-// EMPFAENGERNUMMER (bytes 24-38): a valid number, the central storage office
-// in an employer's file; the 7 blanks behind it are a rule of their own.
+// EMPFAENGERNUMMER (bytes 24-38): the central storage office in an
+// employer's file.
 int dsko_receiver(CheckState& st, DskoContext& c) noexcept {
-  const NumberField number = read_plain_number(c.rec.field(kDsko.empfaengernummer));
-  if (!valid_number(number, kBbnrAnyPrefix, c.date)) {
-    TVR_RECORD(st, DSKOz20);
-  } else if (is_employer(c.sender_kind) && number.value != kCentralStorageOffice) {
-    TVR_RECORD(st, DSKOz20);
-  }
-  if (!number.tail_blank) TVR_RECORD(st, DSKOz20);
-  return st.count;
+  return check_party_number(st, c.rec.field(kDsko.empfaengernummer), c.date, is_employer(c.sender_kind),
+                            DSKOz20);
 }
 
 // VERSIONS-NR: "02" only.

@@ -68,12 +68,8 @@ int check_bbnrab(CheckState& st, const MvdsView& rec, const MvdsContext& c, cons
 // BBNR-EMPFAENGER (24, 15): a valid number, the central storage office in an
 // employer's file; the 7 blanks.
 int check_receiver(CheckState& st, const MvdsView& rec, const MvdsContext& c) noexcept {
-  const NumberField number = read_plain_number(rec.field(kMvds.bbnr_empfaenger));
-  if (!valid_number(number, kBbnrAnyPrefix, c.date) ||
-      (is_employer(c.sender_kind) && number.value != kCentralStorageOffice))
-    TVR_RECORD(st, MVDSz20);
-  if (!number.tail_blank) TVR_RECORD(st, MVDSz20);
-  return st.count;
+  return check_party_number(st, rec.field(kMvds.bbnr_empfaenger), c.date, is_employer(c.sender_kind),
+                            MVDSz20);
 }
 
 // FEKZ (61) and FEAN (62). A FEKZ other than 0, 1 and 3 is unknown: no rule
