@@ -94,6 +94,9 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "audit/dguv/exports.def"
 #define TVR_PROCEDURE_TABLES dguv_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "insured/zav/exports.def"
+#define TVR_PROCEDURE_TABLES zav_exports
+#include "procedure_exports.inc"
 #define TVR_PROCEDURE_EXPORTS "insured/elena/exports.def"
 #define TVR_PROCEDURE_TABLES elena_exports
 #include "procedure_exports.inc"
@@ -110,6 +113,7 @@ constexpr Procedure kProcedures[] = {
     procedure("dua", "DEUEV", dua_exports::kFrame, dua_exports::kRecords),
     procedure("eel", "EEL", eel_exports::kFrame, eel_exports::kRecords),
     procedure("dguv", "DGUV", dguv_exports::kFrame, dguv_exports::kRecords),
+    procedure("zav", "ZAV", zav_exports::kFrame, zav_exports::kRecords),
     procedure("elena", "ELENA", elena_exports::kFrame, elena_exports::kRecords),
 };
 

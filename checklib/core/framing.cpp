@@ -144,24 +144,24 @@ int check_error_flag(CheckState& st, unsigned char byte, const char* accepted, i
   return st.count;
 }
 
-int check_error_count(CheckState& st, unsigned char byte, int flag, int not_digit, int without_flag,
-                      int zero_with_flag, int* count) noexcept {
-  *count = 0;
-  if (!is_digit(byte)) {
-    TVR_RECORD(st, not_digit);
-    return st.count;
-  }
-  *count = byte - '0';
-  if (flag == 0 && *count != 0) TVR_RECORD(st, without_flag);
-  if (flag > 0 && *count == 0) TVR_RECORD(st, zero_with_flag);
-  return st.count;
-}
-
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
                          const CreationStampCodes& codes, int later_time) noexcept {
   CreationStamp stamp{};
   TVR_STOP_AT_NINE(check_creation_stamp(st, field, date, codes, &stamp));
   if (stamp.time >= 0 && stamp.date == date && stamp.time > time) TVR_RECORD(st, later_time);
+  return st.count;
+}
+
+int check_error_count(CheckState& st, unsigned char anzahl, int fehler_kennz, const ErrorCountCodes& codes,
+                      int* count) noexcept {
+  *count = 0;
+  if (!is_digit(anzahl)) {
+    TVR_RECORD(st, codes.not_numeric);
+    return st.count;
+  }
+  *count = anzahl - '0';
+  if (fehler_kennz == 0 && *count != 0) TVR_RECORD(st, codes.count_without_flag);
+  if (fehler_kennz > 0 && *count == 0) TVR_RECORD(st, codes.flag_without_count);
   return st.count;
 }
 
@@ -186,6 +186,7 @@ int check_vosz(CheckState& st, const VoszProfile& profile, const char* record, i
   RecordArg arg(record, length);
   const VoszCodes& codes = profile.codes;
   const FrameRecordShape& shape = profile.shape;
+  if (profile.sender_kind_zero_on_entry && sender_kind_out) *sender_kind_out = 0;
   if (!check_record_length(st, arg, shape.length, shape.minimum, true, codes.length, shape.negative))
     return st.count;
   const FrameView rec(arg.data, arg.given < shape.length ? arg.given : shape.length);

@@ -242,20 +242,26 @@ int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, cons
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
                          const CreationStampCodes& codes, int later_time) noexcept;
 
-// FEHLER-KENNZ (or FEKZ) and FEHLER-ANZAHL (or FEAN), one byte each, as the
-// records that judge them alike read them, each with the record's own codes.
-// The error flag: a digit, else `not_digit`; one of the digits `accepted`
-// ("01"; "013"), else `not_accepted`; either refusal hands `refused_value`
-// back through `flag` (0: no DBFE blocks; -1: unknown).
+// FEHLER-KENNZ (or FEKZ, one byte), as the records that refuse a value
+// outright read it, with the record's own codes: a digit, else `not_digit`;
+// one of the digits `accepted` ("01"; "013"), else `not_accepted`; either
+// refusal hands `refused_value` back through `flag` (0: no DBFE blocks; -1:
+// unknown, which check_error_count then tests against neither rule). Answers
+// the error count, 9 at the ninth error.
 int check_error_flag(CheckState& st, unsigned char byte, const char* accepted, int not_digit, int not_accepted,
                      int refused_value, int* flag) noexcept;
-// The number of DBFE blocks: a digit, else `not_digit` (it then counts as 0
-// and takes no further rule); with the error flag 0 it must be 0
-// (`without_flag`), with a flag above 0 it must not be 0 (`zero_with_flag`);
-// an unknown flag (below 0) takes neither rule. Hands the number back
-// through `count`. Both answer the count, 9 at the ninth error.
-int check_error_count(CheckState& st, unsigned char byte, int flag, int not_digit, int without_flag,
-                      int zero_with_flag, int* count) noexcept;
+// FEHLER-ANZAHL (one byte) beside FEHLER-KENNZ as read, each rule with the
+// record's own code: not a digit (the count is 0, and nothing further is
+// tested), a count other than 0 with FEHLER-KENNZ 0, and FEHLER-KENNZ above 0
+// with a count of 0. `count` receives the count. Answers the error count, 9
+// at the ninth error.
+struct ErrorCountCodes {
+  int not_numeric;
+  int count_without_flag;
+  int flag_without_count;
+};
+int check_error_count(CheckState& st, unsigned char anzahl, int fehler_kennz, const ErrorCountCodes& codes,
+                      int* count) noexcept;
 
 // Whether the bytes behind a fixed part of `fixed_length` bytes (none when a
 // shortened record ends inside it) are at least `announced_length`, the
@@ -315,6 +321,10 @@ struct VoszProfile {
   int (*check_receiver)(CheckState& st, const VoszContext& ctx) noexcept;
   // A non-numeric VERSIONS-NR records the value error as well.
   bool version_not_numeric_records_both;
+  // The SenderKind output is set to 0 on entry, before the length test, so
+  // that a header refused for its length hands back 0 (otherwise it is
+  // written only after the VFMM test).
+  bool sender_kind_zero_on_entry = false;
   // The earliest DATUM-ERSTELLUNG the header may carry, from the processing
   // date: six months back in DEUEV and EEL; a procedure whose window depends
   // on the processing date (ELENA: one month, three from 20101201) names its
@@ -323,8 +333,8 @@ struct VoszProfile {
 };
 
 // The VOSZ check: length, KENNUNG, VFMM (SenderKind and VoszSummary written
-// after these two tests), sender, receiver, creation date, file number,
-// version, surplus.
+// after these two tests; the SenderKind also on entry where the profile says
+// so), sender, receiver, creation date, file number, version, surplus.
 int check_vosz(CheckState& st, const VoszProfile& profile, const char* record, int* length,
                int* sender_kind, char* summary, const char* timestamp) noexcept;
 

@@ -160,8 +160,8 @@ int dsko_creation(CheckState& st, DskoContext& c) noexcept {
 int dsko_error_flags(CheckState& st, DskoContext& c) noexcept {
   TVR_STOP_AT_NINE(check_error_flag(st, c.rec.field(kDsko.fehler_kennz).byte(), "01", DSKO060, DSKO062, 0,
                                     &c.fehler_kennz));
-  return check_error_count(st, c.rec.field(kDsko.fehler_anzahl).byte(), c.fehler_kennz, DSKO070, DSKO072,
-                           DSKOV50, &c.fehler_anzahl);
+  return check_error_count(st, c.rec.field(kDsko.fehler_anzahl).byte(), c.fehler_kennz,
+                           {DSKO070, DSKO072, DSKOV50}, &c.fehler_anzahl);
 }
 
 // The 15 bytes behind ABSNER: the identifiers of the payroll program that

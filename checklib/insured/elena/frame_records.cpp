@@ -59,6 +59,7 @@ constexpr VoszProfile kVoszProfile{
     vosz_sender,
     vosz_receiver,
     false,  // a VERSIONS-NR that is no number is not tested for "01"
+    false,  // the SenderKind is written after the VFMM test
     earliest_header_creation,
 };
 
@@ -102,8 +103,8 @@ int dsko_error_flags(CheckState& st, DskoContext& c) noexcept {
   TVR_STOP_AT_NINE(check_error_flag(st, c.rec.field(kDsko.fehler_kennz).byte(), "01", DSKO060, DSKO062, 0,
                                     &c.fehler_kennz));
   if (is_employer(c.sender_kind) && c.fehler_kennz != 0) TVR_RECORD(st, DSKOz40);
-  return check_error_count(st, c.rec.field(kDsko.fehler_anzahl).byte(), c.fehler_kennz, DSKO070, DSKO072,
-                           DSKOz50, &c.fehler_anzahl);
+  return check_error_count(st, c.rec.field(kDsko.fehler_anzahl).byte(), c.fehler_kennz,
+                           {DSKO070, DSKO072, DSKOz50}, &c.fehler_anzahl);
 }
 
 // BBNRER (bytes 63-77): the creator's valid number; the 7 blanks behind it

@@ -77,7 +77,7 @@ int check_receiver(CheckState& st, const MvdsView& rec, const MvdsContext& c) no
 int check_error_flags(CheckState& st, const MvdsView& rec, MvdsContext& c) noexcept {
   TVR_STOP_AT_NINE(check_error_flag(st, rec.field(kMvds.fekz).byte(), "013", MVDS060, MVDS064, -1, &c.fekz));
   if (is_employer(c.sender_kind) && c.fekz > 0) TVR_RECORD(st, MVDSz35);
-  return check_error_count(st, rec.field(kMvds.fean).byte(), c.fekz, MVDS070, MVDS072, MVDSz50, &c.fean);
+  return check_error_count(st, rec.field(kMvds.fean).byte(), c.fekz, {MVDS070, MVDS072, MVDSz50}, &c.fean);
 }
 
 // BBNRVU (77, 15): eight digits, not 0; check_betriebsnummer in the ordinary
