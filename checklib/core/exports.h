@@ -13,11 +13,34 @@
 // export's own arguments): a header check the SenderKind and VoszSummary out
 // pointers and the timestamp, a record check the SenderKind, VoszSummary and
 // timestamp, a trailer check the VoszSummary and the record count.
+//
+// A procedure whose checks keep a file's state in the caller's CheckHandle
+// (SOKA-BAU) lists HANDLE_EXPORT rows: the export takes (handle or null,
+// record, length, errors), reads CharsetId, RecordFlags and the CheckTimestamp
+// from the handle (handle_settings) and runs the frame around the row's
+// function, which takes (CheckState&, record, length, HandleSettings) and
+// does the procedure's own work on the handle's FileContext.
 #ifndef TVR_CORE_EXPORTS_H
 #define TVR_CORE_EXPORTS_H
 
 #include "core/frame.h"
+#include "core/handle.h"
 #include "tvrdtval.h"
+
+namespace tvr {
+
+// The frame of an export that checks on a handle: the settings of the handle
+// (or their defaults without one), then the five steps of run_record_check,
+// the row's function in the checker's place.
+template <typename Run>
+int run_handle_check(CharsetTest test, const char* record_id, int entry_width, MessageTable table,
+                     CheckHandle* handle, char* errors, Run&& run) noexcept {
+  const HandleSettings settings = handle_settings(handle);
+  return run_record_check(test, record_id, entry_width, table, settings.charset, settings.flags, errors,
+                          [&](CheckState& st) { return run(st, settings); });
+}
+
+}  // namespace tvr
 
 #define TVR_DEFINE_HEADER_EXPORT(messages, ns, name, id, test, width, check)                             \
   extern "C" TVR_API int name(int charset, int flags, const char* record, int* length, char* errors,    \
@@ -46,6 +69,14 @@
                                    [&](::tvr::CheckState& st) {                                       \
                                      return ns::check(st, record, length, summary, record_count);      \
                                    });                                                                 \
+  }
+
+#define TVR_DEFINE_HANDLE_EXPORT(messages, ns, name, id, test, width, run)                                  \
+  extern "C" TVR_API int name(CheckHandle* handle, const char* record, int* length, char* errors) noexcept { \
+    return ::tvr::run_handle_check(::tvr::CharsetTest::test, id, width, messages, handle, errors,            \
+                                   [&](::tvr::CheckState& st, const ::tvr::HandleSettings& settings) {       \
+                                     return ns::run(st, record, length, settings);                           \
+                                   });                                                                       \
   }
 
 #endif

@@ -204,6 +204,12 @@ typedef int (*SumRecordCheckFn)(int charset, int flags, const char *record, int 
  * ordinary record checks need none. */
 typedef struct CheckHandle CheckHandle;
 
+/* The checks that run on a handle (SOKA-BAU): CharsetId, RecordFlags and the
+ * CheckTimestamp come from the handle (tvr_dtval_init, tvr_dtval_clear), or
+ * without one (null) CharsetId 1, RecordFlags 0 and the local clock; record,
+ * length, errors and the result as described at the top of this file. */
+typedef int (*HandleRecordCheckFn)(CheckHandle *handle, const char *record, int *length, char *errors);
+
 /* ---- version ------------------------------------------------------------ */
 
 /* The library's version: writes 1, 70 and 86 through the pointers that are not
@@ -442,6 +448,58 @@ TVR_API int tvr_dtval_zav_dsvz(int charset, int flags, const char *record, int *
 TVR_API int tvr_dtval_zav_ncsz(int charset, int flags, const char *record, int *length,
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp, int record_count) TVR_NOEXCEPT;
+
+/* ---- SOKA-BAU --------------------------------------------------------------- */
+
+/* The SOKA-BAU report checks (the construction industry's holiday and pension
+ * fund), each of the HandleRecordCheckFn shape, with 76-byte DbfeBlocks. No
+ * header or trailer frames the reports; each begins with a 70-byte head
+ * (report name, RZEP, RZAB, BKN, ED, VERNR, FINA). Full lengths (minimum with
+ * TVR_FLAG_SHORT): ANMEL 504 (459), BEMEL 150, BGMEL 387, GEMEL 100, RAMEL
+ * 177 (117), SIMEL 195, SUMEL 220 (180), URMEL 290. A check given another
+ * length writes the full length back, a negative one included; a shorter
+ * record is its length error ("ANME910" ...), a longer one needs
+ * TVR_FLAG_LONG and blanks after the full length. A refused CharsetId gives
+ * the refusal entry with the report name's first four letters ("DBFESIMEP01
+ * Zeichensatz ungueltig" for SIMEL) and leaves the handle as it was.
+ *
+ * The handle carries the file's state, which the checks read and update:
+ *   - tvr_dtval_clear before each file (it also sets the file's CharsetId,
+ *     RecordFlags and CheckTimestamp), then one call per report in file order;
+ *   - the first report with a usable RZAB fixes the file's RZAB, the first
+ *     report of a data group its BKN, ED and currency WKZ, SIMEL its
+ *     settlement month and period; a later report that differs gets its
+ *     "nicht einheitlich" error ("Waehrungswechsel" for WKZ);
+ *   - GEMEL compares its ANZDS with the SIMEL records of the group and itself,
+ *     and its totals with the group's GSBTRG and ENBTRG sums, then ends the
+ *     SIMEL group and the data group;
+ *   - SUMEL compares its ANZDS with the reports since the previous SUMEL and
+ *     itself, and its totals with the file's URMEL, RAMEL, BEMEL and BGMEL
+ *     sums, then clears them and ends the data group (not the SIMEL group,
+ *     nor the RZAB);
+ *   - a count or total of 0 is not compared, so a check without a handle
+ *     compares nothing across records;
+ *   - with TVR_FLAG_SOKA_NO_TOTALS (0x20) a report with errors is left out of
+ *     the counts and sums (GEMEL and SUMEL, which count themselves before their
+ *     check, then also close nothing); without it every report counts.
+ * TVR_FLAG_SOKA_APPROVAL (0x10) selects the approval procedure's receiver
+ * R0209007 for RZEP in place of the fund's R0103008. */
+TVR_API int tvr_dtval_sokabau_anmel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_sokabau_bemel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_sokabau_bgmel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_sokabau_gemel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_sokabau_ramel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_sokabau_simel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_sokabau_sumel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_sokabau_urmel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
 
 /* ---- ELENA ---------------------------------------------------------------- */
 

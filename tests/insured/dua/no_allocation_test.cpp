@@ -1,4 +1,4 @@
-// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV and ELENA) of valid, faulty,
+// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU and ELENA) of valid, faulty,
 // shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
@@ -8,9 +8,11 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 #include "audit/dguv/dguv_records.h"
+#include "audit/sokabau/sokabau_records.h"
 #include "insured/dua/dsme_records.h"
 #include "insured/eel/dslw_records.h"
 #include "insured/elena/mvds_records.h"
@@ -126,6 +128,44 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_zav_ncsz(1, 0, zav_ncsz.data(), &length, errors, 0, summary, nullptr, 3);
     return count;
   };
+  // SOKA-BAU reports on one handle, made before counting (a handle is the
+  // caller's, allocated once per run): a SIMEL group, its GEMEL, a short
+  // RAMEL, the SUMEL, faulty reports, and a SIMEL without a handle (dated
+  // today: without a handle the local clock gives the processing date).
+  const tvr::testkit::HandlePtr handle = tvr::testkit::make_handle(1, TVR_FLAG_SHORT, "20190615120000");
+  const Rec simel = tvr::testkit::simel(100, 10);
+  char today[9];
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(today, sizeof today, "%Y%m%d", &local);
+  const Rec simel_today = tvr::testkit::simel(100, 10).put(38, today);
+  const Rec gemel = tvr::testkit::gemel(3, 200, 20);
+  const Rec ramel = Rec(tvr::testkit::ramel(500).str().substr(0, 150));
+  const Rec sumel = tvr::testkit::sumel(5, 500);
+  const Rec simel_faulty = tvr::testkit::simel_nine_errors();
+  const Rec sumel_faulty = tvr::testkit::sumel_nine_errors();
+  const auto sokabau_file = [&]() {
+    tvr_dtval_clear(handle.get(), 1, TVR_FLAG_SHORT, "20190615120000");
+    const struct {
+      const Rec* rec;
+      HandleRecordCheckFn check;
+      CheckHandle* handle;
+    } reports[] = {
+        {&simel, tvr_dtval_sokabau_simel, handle.get()}, {&simel, tvr_dtval_sokabau_simel, handle.get()},
+        {&gemel, tvr_dtval_sokabau_gemel, handle.get()}, {&ramel, tvr_dtval_sokabau_ramel, handle.get()},
+        {&sumel, tvr_dtval_sokabau_sumel, handle.get()}, {&simel_today, tvr_dtval_sokabau_simel, nullptr},
+    };
+    int count = 0;
+    for (const auto& r : reports) {
+      int length = r.rec->size();
+      count += r.check(r.handle, r.rec->data(), &length, errors);
+    }
+    int length = simel_faulty.size();
+    const int nine = tvr_dtval_sokabau_simel(handle.get(), simel_faulty.data(), &length, errors);
+    length = sumel_faulty.size();
+    return count * 100 + nine + tvr_dtval_sokabau_sumel(handle.get(), sumel_faulty.data(), &length, errors);
+  };
   // Every call once before counting, so that nothing done once per program
   // (the C library's time-zone set-up) is counted against the checks.
   int results[std::size(calls)] = {};
@@ -135,6 +175,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                 calls[i].sender_kind, nullptr, calls[i].timestamp);
   }
   ASSERT_EQ(header_and_trailer(), 0);
+  const int sokabau_results = sokabau_file();
 
   long before = g_allocations.load();
   int* volatile probe = new int(1);  // the counter sees an allocation
@@ -150,6 +191,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
     if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV and ZAV headers and trailers";
+    if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
   EXPECT_EQ(results[0], 0);
@@ -173,6 +215,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[21], 0);
   EXPECT_EQ(results[22], 1);
   EXPECT_EQ(results[23], 0);
+  EXPECT_EQ(sokabau_results, 18);  // the file's reports pass; each faulty one has nine errors
 }
 
 }  // namespace
