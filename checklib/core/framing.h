@@ -15,6 +15,7 @@
 #include <iterator>
 #include <utility>
 
+#include "core/dates.h"
 #include "core/frame.h"
 #include "core/record_view.h"
 
@@ -241,6 +242,14 @@ int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, cons
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
                          const CreationStampCodes& codes, int later_time) noexcept;
 
+// FEHLER-KENNZ (or FEKZ, one byte), as the records that refuse a value
+// outright read it, with the record's own codes: a digit, else `not_digit`;
+// one of the digits `accepted` ("01"; "013"), else `not_accepted`; either
+// refusal hands `refused_value` back through `flag` (0: no DBFE blocks; -1:
+// unknown, which check_error_count then tests against neither rule). Answers
+// the error count, 9 at the ninth error.
+int check_error_flag(CheckState& st, unsigned char byte, const char* accepted, int not_digit, int not_accepted,
+                     int refused_value, int* flag) noexcept;
 // FEHLER-ANZAHL (one byte) beside FEHLER-KENNZ as read, each rule with the
 // record's own code: not a digit (the count is 0, and nothing further is
 // tested), a count other than 0 with FEHLER-KENNZ 0, and FEHLER-KENNZ above 0
@@ -316,6 +325,11 @@ struct VoszProfile {
   // that a header refused for its length hands back 0 (otherwise it is
   // written only after the VFMM test).
   bool sender_kind_zero_on_entry = false;
+  // The earliest DATUM-ERSTELLUNG the header may carry, from the processing
+  // date: six months back in DEUEV and EEL; a procedure whose window depends
+  // on the processing date (ELENA: one month, three from 20101201) names its
+  // own function.
+  int (*earliest_creation)(int date) noexcept = date_minus_6_months;
 };
 
 // The VOSZ check: length, KENNUNG, VFMM (SenderKind and VoszSummary written
@@ -424,9 +438,16 @@ struct NcszCodes {
   int length;                 // "NCSZv99"
 };
 
+// What a non-numeric ANZAHL-SAETZE means for the comparison with the
+// caller's record count: DEUEV and EEL compare it as -1 (so a count other
+// than 0 records the count error as well); ELENA and KSK record only its
+// format error and skip the comparison.
+enum class NonNumericCount : bool { counts_as_minus_one, skips_comparison };
+
 struct NcszProfile {
   FrameRecordShape shape;  // "NCSZ", 63, 63
   NcszCodes codes;
+  NonNumericCount non_numeric_count = NonNumericCount::counts_as_minus_one;
 };
 
 // The NCSZ check: length, KENNUNG, the header fields against the VoszSummary

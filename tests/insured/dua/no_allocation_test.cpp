@@ -1,4 +1,4 @@
-// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV and SOKA-BAU) of valid, faulty,
+// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU and ELENA) of valid, faulty,
 // shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
@@ -15,6 +15,7 @@
 #include "audit/sokabau/sokabau_records.h"
 #include "insured/dua/dsme_records.h"
 #include "insured/eel/dslw_records.h"
+#include "insured/elena/mvds_records.h"
 #include "insured/zav/zav_records.h"
 #include "tvrdtval.h"
 
@@ -72,6 +73,12 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec zav_dsko_faulty = tvr::testkit::zav_dsko_nine_errors();
   const Rec dsvz = tvr::testkit::zav_dsvz_v01();
   const Rec zav_ncsz = tvr::testkit::zav_ncsz();
+  // The ELENA records: an employer's file (SenderKind 50).
+  const Rec mvds = tvr::testkit::mvds_v02();
+  const Rec mvds_faulty = tvr::testkit::mvds_v02_nine_errors();
+  const Rec mvds_v01 = tvr::testkit::mvds_v01();
+  const Rec mvds_cut = Rec(mvds.str().substr(0, 1000));  // DBAG cut off: its own length error
+  const Rec elena_dsko = tvr::testkit::elena_dsko();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -105,6 +112,13 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&zav_dsko, tvr_dtval_zav_dsko, 1, 0, tvr::testkit::kZavDate, 32},
       {&zav_dsko_faulty, tvr_dtval_zav_dsko, 3, 0, tvr::testkit::kZavDate, 32},
       {&dsvz, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
+      {&mvds, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_faulty, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_v01, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_cut, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_cut, tvr_dtval_elena_mvds, 1, 1, tvr::testkit::kElenaDate, 50},  // read with blanks
+      {&mvds, tvr_dtval_elena_mvds, 2, 0, tvr::testkit::kElenaDate, 50},  // CharsetId 2 refused
+      {&elena_dsko, tvr_dtval_elena_dsko, 1, 0, tvr::testkit::kElenaDate, 50},
   };
   // The headers and trailers of the EEL, the DGUV and the ZAV file.
   const auto header_and_trailer = [&]() {
@@ -207,6 +221,13 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[18], 0);
   EXPECT_EQ(results[19], 9);
   EXPECT_EQ(results[20], 0);
+  EXPECT_EQ(results[21], 0);
+  EXPECT_EQ(results[22], 9);
+  EXPECT_EQ(results[23], 0);
+  EXPECT_EQ(results[24], 1);
+  EXPECT_EQ(results[25], 0);
+  EXPECT_EQ(results[26], 1);
+  EXPECT_EQ(results[27], 0);
   EXPECT_EQ(sokabau_results, 18);  // the file's reports pass; each faulty one has nine errors
 }
 

@@ -14,9 +14,10 @@ import talverin.jni.DtVal.Return_tvr_dtval_ds_ncsz;
 import talverin.jni.DtVal.Return_tvr_dtval_vosz;
 
 /**
- * The DEUEV, EEL, DGUV and ZAV record checks through talverin.jni.DtVal on the JVM: every entry point with
- * valid and faulty records, its result object field by field as the C export answers, the refused
- * character set, null arguments, and a sweep that calls every native method of the class.
+ * The DEUEV, EEL, DGUV, ZAV and ELENA record checks through talverin.jni.DtVal on the JVM: every
+ * entry point with valid and faulty records, its result object field by field as the C export
+ * answers, the refused character set, null arguments, and a sweep that calls every native method of
+ * the class.
  */
 public final class DtValTest {
   private static final String DATE = "20190615120000";
@@ -590,6 +591,92 @@ public final class DtValTest {
         "NCSZv60 ANZAHL-SAETZE ungleich Anzahl der uebermittelten Saetze");
   }
 
+  // ---- ELENA ---------------------------------------------------------------------------------
+
+  // An employer's file (AGELE, SenderKind 50) to the central storage office, checked on
+  // 20110315: the communication record, a monthly report of version 02 with DBEN, DBNA, DBGB,
+  // DBAN and DBAG, and a DSVV.
+  static final String ELENA_DATE = "20110315120000";
+
+  static Rec elenaDsko() {
+    return dsko("77772222").put(4, "ELENA").put(39, "02").put(41, "20110301080000000000")
+        .put(410, "JK");
+  }
+
+  static Rec mvds() {
+    Rec dben = new Rec(238).put(0, "DBEN").put(4, "200504011000000078142").put(29, "W1111")
+        .put(34, "4000");
+    for (int at : new int[] {39, 50, 60, 70, 81, 91, 101, 111, 121, 131, 141, 151, 161, 172, 183, 194,
+        205, 216, 227}) {
+      dben.put(at, "0000000000");
+    }
+    dben.put(237, "N");
+    return new Rec(245).put(0, "MVDSELENA12345671").put(24, "77772222")
+        .put(39, "0220110301080000000000").put(61, "0015070649C103").put(77, "12345671")
+        .put(112, "47110002").put(162, "10100   N2011020128").put(216, "NJJJJJNNNNNNNNN")
+        .append(dben)
+        .append(new Rec(125).put(0, "DBNAClausen").put(34, "Carl"))
+        .append(new Rec(117).put(0, "DBGBClausen").put(74, "19490715MHamburg"))
+        .append(new Rec(133).put(0, "DBAND  10115").put(17, "Berlin").put(51, "Hauptstrasse")
+            .put(84, "1"))
+        .append(new Rec(378).put(0, "DBAGMusterfirma GmbH").put(94, "D  10115").put(107, "Berlin")
+            .put(141, "Friedrichstrasse").put(174, "100").put(223, "Erika Muster")
+            .put(283, "030 1234567").put(308, "lohn@musterfirma.de"));
+  }
+
+  static void elena() {
+    Rec header = vosz("AGELE", "12345671", "77772222", "20110301");
+    byte[] summary = header.at(4, 49);
+    expectHeader("ELENA VOSZ valid", DtVal.tvr_dtval_elena_vosz(1, 0, header.bytes(), ELENA_DATE), 0,
+        105, 50, summary);
+    Rec receiver = vosz("AGELE", "12345671", "47110002", "20110301");
+    expectHeader("ELENA VOSZ receiver", DtVal.tvr_dtval_elena_vosz(1, 0, receiver.bytes(), ELENA_DATE),
+        1, 105, 50, receiver.at(4, 49),
+        "VOSZz30 EMPFAENGERNUMMER ungueltig oder fuer dieses VFMM unzulaessig");
+    // ISO 8859-1 only: code page 850 is refused like any other CharsetId.
+    expectHeader("ELENA VOSZ charset 2", DtVal.tvr_dtval_elena_vosz(2, 0, header.bytes(), ELENA_DATE), 1,
+        105, 0, new byte[49], refusal("VOSZ"));
+
+    expect("ELENA DSKO valid",
+        DtVal.tvr_dtval_elena_dsko(1, 0, elenaDsko().bytes(), 50, summary, ELENA_DATE), 0, 415);
+    expect("ELENA DSKO version",
+        DtVal.tvr_dtval_elena_dsko(1, 0, elenaDsko().put(39, "04").bytes(), 50, summary, ELENA_DATE), 1,
+        415, "DSKO042 VERSIONS-NR ungleich 02");
+    expect("ELENA DSKO charset 2",
+        DtVal.tvr_dtval_elena_dsko(2, 0, elenaDsko().bytes(), 50, summary, ELENA_DATE), 1, 415,
+        refusal("DSKO"));
+
+    int length = 245 + 238 + 125 + 117 + 133 + 378;
+    expect("ELENA MVDS valid", DtVal.tvr_dtval_elena_mvds(1, 0, mvds().bytes(), 50, summary, ELENA_DATE),
+        0, length);
+    expect("ELENA MVDS MMKE",
+        DtVal.tvr_dtval_elena_mvds(1, 0, mvds().put(230, "J").bytes(), 50, summary, ELENA_DATE), 2,
+        length, "MVDS746 MMKE bei GD ungleich 69 ist nur N zulaessig",
+        "MVDS742 DBKE - Kuendigung/Entlassung fehlt oder an falscher Stelle");
+    expect("ELENA MVDS charset 2",
+        DtVal.tvr_dtval_elena_mvds(2, 0, mvds().bytes(), 50, summary, ELENA_DATE), 1, length,
+        refusal("MVDS"));
+    expect("ELENA MVDS null record", DtVal.tvr_dtval_elena_mvds(1, 0, null, 50, summary, ELENA_DATE), 1,
+        245, "MVDS910 Gesamtlaenge MVDS einschliessl. der angeh. Datenbausteine falsch");
+
+    Rec dsvv = new Rec(245).put(0, "DSVVELENA");
+    expect("ELENA DSVV", DtVal.tvr_dtval_elena_dsvv(1, 0, dsvv.bytes(), 51, summary, ELENA_DATE), 0, 245);
+    expect("ELENA DSVV identifier",
+        DtVal.tvr_dtval_elena_dsvv(1, 0, dsvv.put(0, "DSVX").bytes(), 51, summary, ELENA_DATE), 1, 245,
+        "DSVV001 KENNUNG ungleich DSVV, Abbruch");
+    expect("ELENA DSVV charset 2", DtVal.tvr_dtval_elena_dsvv(2, 0, dsvv.bytes(), 51, summary, ELENA_DATE),
+        1, 245, refusal("DSVV"));
+
+    // A count in the trailer that is no number is not compared.
+    byte[] trailer = ncsz("00000003").put(4, "AGELE").put(24, "77772222").put(39, "20110301").bytes();
+    expect("ELENA NCSZ valid", DtVal.tvr_dtval_elena_ncsz(1, 0, trailer, 50, summary, null, 3), 0, 63);
+    byte[] letters = ncsz("0000000A").put(4, "AGELE").put(24, "77772222").put(39, "20110301").bytes();
+    expect("ELENA NCSZ count", DtVal.tvr_dtval_elena_ncsz(1, 0, letters, 50, summary, null, 3), 1, 63,
+        "NCSZz65 ANZAHL-SAETZE nicht numerisch");
+    expect("ELENA NCSZ charset 2", DtVal.tvr_dtval_elena_ncsz(2, 0, trailer, 50, summary, null, 3), 1, 63,
+        refusal("NCSZ"));
+  }
+
   // ---- every native method -------------------------------------------------------------------
 
   /**
@@ -625,13 +712,13 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 19, "DtVal declares the DEUEV, EEL and DGUV methods: " + names);
+    t.check(names.size() >= 28, "DtVal declares the DEUEV, EEL, DGUV, ZAV and ELENA methods: " + names);
   }
 
   public static void main(String[] args) {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
-      DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::everyNativeMethod,
+      DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {
       try {
