@@ -14,7 +14,9 @@
 // header hands its SenderKind and VoszSummary on to the later checks of its
 // file; the trailer is checked against the number of records between the
 // header and the trailer (the communication record and the data records), as
-// the senders count them. When the header check hands back nothing (its record
+// the senders count them. In the procedures with a control sum (BNA) the
+// caller adds up the totals that the file's statements hand back and passes
+// the sum to the trailer, which compares it with its own. When the header check hands back nothing (its record
 // is too short or too long), the caller says so once and checks the records up
 // to the next header without them. A file that ends, or meets the next header,
 // before its trailer, and a record after a trailer that no header follows, are
@@ -51,12 +53,16 @@ constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
 
 // ---- the procedures and their exports ---------------------------------------
 
-// The export shapes are the public header's RecordCheckFn, HeaderCheckFn and
-// TrailerCheckFn.
+// The export shapes are the public header's RecordCheckFn, HeaderCheckFn,
+// TrailerCheckFn, and for the procedures with a control sum SumRecordCheckFn
+// and TrailerCheckWithSumFn.
 
+// A data-record check by identifier: an ordinary one, or one that hands back
+// the record's total (sum_check).
 struct RecordEntry {
   const char* id;
   RecordCheckFn check;
+  SumRecordCheckFn sum_check = nullptr;
 };
 
 // One procedure: its header and trailer checks and its data-record checks by
@@ -69,6 +75,7 @@ struct Procedure {
   HeaderCheckFn header;
   const char* trailer_id;
   TrailerCheckFn trailer;
+  TrailerCheckWithSumFn trailer_with_sum;  // instead of trailer: the control sum as well
   const RecordEntry* records;
   std::size_t record_count;
 };
@@ -79,6 +86,7 @@ struct FrameExports {
   HeaderCheckFn header = nullptr;
   const char* trailer_id = nullptr;
   TrailerCheckFn trailer = nullptr;
+  TrailerCheckWithSumFn trailer_with_sum = nullptr;
   int entry_width = 0;
 };
 
@@ -91,18 +99,22 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "insured/eel/exports.def"
 #define TVR_PROCEDURE_TABLES eel_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "employer/bna/exports.def"
+#define TVR_PROCEDURE_TABLES bna_exports
+#include "procedure_exports.inc"
 
 template <std::size_t N>
 constexpr Procedure procedure(const char* name, const char* title, const FrameExports& frame,
                               const RecordEntry (&records)[N]) {
   return {name, title, frame.entry_width, frame.header_id, frame.header, frame.trailer_id, frame.trailer,
-          records, N};
+          frame.trailer_with_sum, records, N};
 }
 
 // The procedure table: one row per procedure.
 constexpr Procedure kProcedures[] = {
     procedure("dua", "DEUEV", dua_exports::kFrame, dua_exports::kRecords),
     procedure("eel", "EEL", eel_exports::kFrame, eel_exports::kRecords),
+    procedure("bna", "BNA", bna_exports::kFrame, bna_exports::kRecords),
 };
 
 const Procedure* find_procedure(const char* name) {
@@ -115,16 +127,16 @@ bool same_id(const char* id, const char* bytes, std::size_t size) {
   return size >= 4 && std::memcmp(id, bytes, 4) == 0;
 }
 
-// The data-record check of the record's identifier, or null.
-RecordCheckFn find_record_check(const Procedure& p, const char* bytes, std::size_t size) {
+// The data-record entry of the record's identifier, or null.
+const RecordEntry* find_record_entry(const Procedure& p, const char* bytes, std::size_t size) {
   for (std::size_t i = 0; i < p.record_count; ++i)
-    if (same_id(p.records[i].id, bytes, size)) return p.records[i].check;
+    if (same_id(p.records[i].id, bytes, size)) return &p.records[i];
   return nullptr;
 }
 
 bool is_procedure_record(const Procedure& p, const char* bytes, std::size_t size) {
   return same_id(p.header_id, bytes, size) || same_id(p.trailer_id, bytes, size) ||
-         find_record_check(p, bytes, size) != nullptr;
+         find_record_entry(p, bytes, size) != nullptr;
 }
 
 // Writes the procedure's record identifiers, header first and trailer last.
@@ -149,6 +161,8 @@ void print_help() {
       "A file runs from its header record to its trailer record; the trailer's record\n"
       "count is compared with the number of records between the two (the\n"
       "communication record and the data records, without header and trailer).\n"
+      "BNA: the caller adds up the totals that the statements hand back and passes\n"
+      "the sum to the trailer, which compares it with its control sum.\n"
       "A file that ends, or meets the next header, before its trailer and a record\n"
       "after a trailer without a new header are file errors.\n"
       "\n"
@@ -432,6 +446,7 @@ struct FileState {
   bool without_told = false;     // the caller said that records go without them
   int sender_kind = 0;
   char summary[TVR_VOSZ_SUMMARY_LEN] = {};
+  double control_sum = 0.0;      // the totals that the file's statements handed back, added up
 };
 
 void tell_checked_without_header(FileState& file, long long record_number) {
@@ -519,17 +534,31 @@ void check_record(const Options& options, const RecordLine& rec, FileState& file
   } else if (is_trailer) {
     tell_checked_without_header(file, number);
     const int expected = file.between > INT_MAX ? INT_MAX : static_cast<int>(file.between);
-    count = p.trailer(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind,
-                      file.header_usable ? file.summary : nullptr, options.timestamp, expected);
+    const char* summary = file.header_usable ? file.summary : nullptr;
+    if (p.trailer_with_sum)
+      count = p.trailer_with_sum(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind,
+                                 summary, options.timestamp, expected, &file.control_sum);
+    else
+      count = p.trailer(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind, summary,
+                        options.timestamp, expected);
     report(number, bytes, size, count, length, buffer, p.entry_width);
     file = FileState{};  // the trailer ends the file
     file.place = FileState::Place::after_trailer;
     file.trailer_record = number;
-  } else if (RecordCheckFn check = find_record_check(p, bytes, size)) {
+  } else if (const RecordEntry* entry = find_record_entry(p, bytes, size)) {
     ++file.between;
     tell_checked_without_header(file, number);
-    count = check(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind,
-                  file.header_usable ? file.summary : nullptr, options.timestamp);
+    const char* summary = file.header_usable ? file.summary : nullptr;
+    if (entry->sum_check) {
+      // A statement hands back its total; the file's totals add up to the trailer's control sum.
+      double total = 0.0;
+      count = entry->sum_check(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind,
+                               summary, options.timestamp, &total);
+      file.control_sum += total;
+    } else {
+      count = entry->check(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind,
+                           summary, options.timestamp);
+    }
     report(number, bytes, size, count, length, buffer, p.entry_width);
   } else {
     ++file.between;

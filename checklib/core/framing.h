@@ -142,8 +142,10 @@ using FrameView = PaddedView<kFrameViewWidth>;
 
 // What a negative given length writes back through the length argument
 // before the record's length error: as a rule nothing; some procedures'
-// records write their full length back even then.
-enum class NegativeLength : bool { writes_nothing, writes_full_length };
+// records write their full length back even then. A few records never write
+// their length back, whatever the given length (never_writes_back): the
+// caller's value stays as it was.
+enum class NegativeLength : unsigned char { writes_nothing, writes_full_length, never_writes_back };
 
 // What a profile says of its record: the identifier and the lengths.
 struct FrameRecordShape {
@@ -157,6 +159,11 @@ struct FrameRecordShape {
 // An error number that a procedure does not have, or that a field's result
 // maps to no error.
 inline constexpr int kNoCode = -1;
+
+// A procedure's own VERSIONS-NR rule for its header and trailer, in place of
+// the fixed "01": whether the two digits' value is accepted on the processing
+// date.
+using VersionAccepted = bool (*)(int version, int date) noexcept;
 
 // Records the error number a field's result maps to (nothing for kNoCode);
 // answers the count, 9 at the ninth error.
@@ -237,6 +244,12 @@ struct CreationStampCodes {
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, const CreationStampCodes& codes,
                          CreationStamp* stamp) noexcept;
 
+// The rules of check_creation_stamp, then a valid time later than the
+// processing time on the processing day (`later_time`), as the communication
+// records test their stamp. Answers the count, 9 at the ninth error.
+int check_creation_stamp_and_time(CheckState& st, const FieldBytes& field, int date, int time,
+                                  const CreationStampCodes& codes, int later_time) noexcept;
+
 // Whether the bytes behind a fixed part of `fixed_length` bytes (none when a
 // shortened record ends inside it) are at least `announced_length`, the
 // lengths of the blocks its fixed part announces added up (full lengths, or
@@ -295,6 +308,12 @@ struct VoszProfile {
   int (*check_receiver)(CheckState& st, const VoszContext& ctx) noexcept;
   // A non-numeric VERSIONS-NR records the value error as well.
   bool version_not_numeric_records_both;
+  // The procedure's VERSIONS-NR rule (null: "01"): a version that is not two
+  // digits records version_not_numeric, one the rule refuses version_value.
+  VersionAccepted version_accepted = nullptr;
+  // With the procedure's rule: either version error ends the check (no
+  // surplus test follows).
+  bool version_errors_end = false;
 };
 
 // The VOSZ check: length, KENNUNG, VFMM (SenderKind and VoszSummary written
@@ -361,6 +380,9 @@ struct DskoProfile {
   // Whether a record of this version (-1: not numeric) needs at least
   // old_minimum bytes: the older versions hold bytes 341-411 as fields.
   bool (*needs_old_minimum)(int version) noexcept;
+  // ABSENDERNUMMER (bytes 9-23) when no VoszSummary is given (null: not
+  // tested then); with a summary the number is only compared with it.
+  DskoHook check_sender = nullptr;
 };
 
 // ---- DBFE blocks inside records ------------------------------------------------
@@ -403,6 +425,9 @@ struct NcszCodes {
 struct NcszProfile {
   FrameRecordShape shape;  // "NCSZ", 63, 63
   NcszCodes codes;
+  // The procedure's VERSIONS-NR rule (null: "01"); it takes the processing
+  // date, so a profile with one is checked by the check_ncsz with a timestamp.
+  VersionAccepted version_accepted = nullptr;
 };
 
 // The NCSZ check: length, KENNUNG, the header fields against the VoszSummary
@@ -410,6 +435,21 @@ struct NcszProfile {
 // surplus. The processing date plays no part.
 int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, int* length,
                const char* summary, int record_count) noexcept;
+
+// The same for a profile whose VERSIONS-NR rule takes the processing date
+// (of the timestamp, get_check_date).
+int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, int* length,
+               const char* summary, int record_count, const char* timestamp) noexcept;
+
+// The trailer's fields from KENNUNG to ANZAHL-SAETZE (bytes 0-60, kNcsz), in
+// the order of check_ncsz, read from `rec` (the trailer's bytes, blank-padded
+// to at least 61): KENNUNG against `kennung`, the header fields against the
+// VoszSummary (when given), ANZAHL-SAETZE against the caller's count (unless
+// 0). `count` receives ANZAHL-SAETZE's value, -1 when not numeric. Answers
+// the error count, 9 at the ninth error. For a procedure whose trailer
+// continues otherwise than the NCSZ of 63 bytes.
+int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung, const char* rec,
+                    const char* summary, int record_count, int* count) noexcept;
 
 // ---- data blocks -----------------------------------------------------------------------
 

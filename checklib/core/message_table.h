@@ -14,6 +14,10 @@
 //   #include "core/message_table.inc"
 //   }
 //
+// A published text longer than a DbfeBlock's text (72 characters) stands
+// whole in a row of its own kind, MSG_CUT(code, "text"): the table keeps the
+// text, and its EntryText (below) holds it cut to the entry's width.
+//
 // Checks name errors only through the enum. A module whose texts are copied
 // out often also stores them as EntryTexts: it defines
 // TVR_MESSAGES_WITH_ENTRY_TEXTS before the include and defines the array
@@ -43,6 +47,19 @@ constexpr EntryText entry_text(const char (&text)[N]) noexcept {
   static_assert(N - 1 <= static_cast<std::size_t>(kEntryTextWidth), "a message longer than a DbfeBlock's text");
   EntryText entry{};
   for (std::size_t i = 0; i < static_cast<std::size_t>(kEntryTextWidth); ++i) entry.bytes[i] = i + 1 < N ? text[i] : ' ';
+  entry.bytes[7] = ' ';
+  return entry;
+}
+
+// A published text longer than an entry's width, stored cut to that width as
+// the copy-out shows it. Only such texts take this form (a row MSG_CUT of a
+// module's messages.def); every other text goes through entry_text, which
+// refuses a text longer than an entry when the table is compiled.
+template <std::size_t N>
+constexpr EntryText entry_text_cut(const char (&text)[N]) noexcept {
+  static_assert(N - 1 > static_cast<std::size_t>(kEntryTextWidth), "a text that fits an entry takes entry_text");
+  EntryText entry{};
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kEntryTextWidth); ++i) entry.bytes[i] = text[i];
   entry.bytes[7] = ' ';
   return entry;
 }
