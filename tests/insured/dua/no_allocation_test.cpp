@@ -1,4 +1,4 @@
-// The record checks allocate nothing: a batch of checks (DEUEV and EEL) of valid, faulty,
+// The record checks allocate nothing: a batch of checks (DEUEV, EEL and BNA) of valid, faulty,
 // shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
@@ -11,6 +11,7 @@
 #include <new>
 
 #include "insured/dua/dsme_records.h"
+#include "employer/bna/bw02_records.h"
 #include "insured/eel/dslw_records.h"
 #include "tvrdtval.h"
 
@@ -83,6 +84,26 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_eel_ncsz(1, 0, eel_ncsz.data(), &length, errors, 0, summary, nullptr, 3);
     return count;
   };
+  // An old-form BNA file: header, communication record, a statement handing
+  // back its total, and the trailer comparing it with its control sum.
+  const Rec bna_vosz = tvr::testkit::bna_old_vosz();
+  const Rec bna_dsko = tvr::testkit::bna_dsko();
+  const Rec bna_bw02 = tvr::testkit::bna_bw02();
+  const Rec bna_ncsz = tvr::testkit::bna_old_ncsz("00000002", "+0000000012345");
+  const auto bna_file = [&]() {
+    const char* date = tvr::testkit::kBnaDate;
+    int kind = 0;
+    int length = bna_vosz.size();
+    int count = tvr_dtval_bna_vosz(1, 0, bna_vosz.data(), &length, errors, &kind, summary, date);
+    length = bna_dsko.size();
+    count += tvr_dtval_bna_dsko(1, 0, bna_dsko.data(), &length, errors, kind, summary, date);
+    double total = 0.0;
+    length = bna_bw02.size();
+    count += tvr_dtval_bna_bw02(1, 0, bna_bw02.data(), &length, errors, kind, summary, date, &total);
+    length = bna_ncsz.size();
+    count += tvr_dtval_bna_ncsz(1, 0, bna_ncsz.data(), &length, errors, kind, summary, date, 2, &total);
+    return count;
+  };
   // Every call once before counting, so that nothing done once per program
   // (the C library's time-zone set-up) is counted against the checks.
   int results[std::size(calls)] = {};
@@ -92,6 +113,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                 calls[i].sender_kind, nullptr, calls[i].timestamp);
   }
   ASSERT_EQ(header_and_trailer(), 0);
+  ASSERT_EQ(bna_file(), 0);
 
   long before = g_allocations.load();
   int* volatile probe = new int(1);  // the counter sees an allocation
@@ -107,6 +129,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
     if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL header and trailer";
+    if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
   EXPECT_EQ(results[0], 0);
