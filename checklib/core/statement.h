@@ -412,7 +412,8 @@ bool control_sum_matches(const char* sumzahl, char vorzeichen, double expected, 
 
 // A sender, receiver or employer number of the old forms: 8 digits passing
 // check_betriebsnummer in the mode with the date (no A numbers), then 7
-// blanks; each failing test records `code`. Answers the count, 9 at the ninth.
+// blanks (read_number_field, check_number_field); each failing test records
+// `code`. Answers the count, 9 at the ninth.
 int check_old_number_field(CheckState& st, const FieldBytes& field, int mode, int date, int code) noexcept;
 
 // ---- the 2012 header and trailer and the DSKO on the framing -----------------------

@@ -132,8 +132,11 @@ bool number_valid(const NumberField& number, const StatementProfile& p, int date
 }  // namespace
 
 int check_old_number_field(CheckState& st, const FieldBytes& field, int mode, int date, int code) noexcept {
-  if (!read_betriebsnummer(field).valid(mode, date)) TVR_RECORD(st, code);
-  if (!field.part(kNumberField.tail).blank()) TVR_RECORD(st, code);
+  // The old forms know no A numbers: the field is read as before their time,
+  // so that an "A" leaves a number check_betriebsnummer refuses.
+  const NumberField number = read_number_field(field, 0);
+  if (check_number_field(number, mode, date) != NumberFieldCheck::valid) TVR_RECORD(st, code);
+  if (!number.tail_blank) TVR_RECORD(st, code);
   return st.count;
 }
 
