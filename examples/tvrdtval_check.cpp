@@ -16,11 +16,11 @@
 // header and the trailer (the communication record and the data records), as
 // the senders count them. In the procedures with a control sum (BNA) the
 // caller adds up the totals that the file's statements hand back and passes
-// the sum to the trailer, which compares it with its own. When the header check hands back nothing (its record
-// is too short or too long), the caller says so once and checks the records up
-// to the next header without them. A file that ends, or meets the next header,
-// before its trailer, and a record after a trailer that no header follows, are
-// file errors of their own.
+// the sum to the trailer, which compares it with its own. When the header
+// check hands back nothing (its record is too short or too long), the caller
+// says so once and checks the records up to the next header without them. A
+// file that ends, or meets the next header, before its trailer, and a record
+// after a trailer that no header follows, are file errors of their own.
 //
 // Exit status: 0 when every record passed, 1 when any record or file has
 // errors, 2 on a usage error, when the file cannot be checked at all (missing,
@@ -99,6 +99,9 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "insured/eel/exports.def"
 #define TVR_PROCEDURE_TABLES eel_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "audit/dguv/exports.def"
+#define TVR_PROCEDURE_TABLES dguv_exports
+#include "procedure_exports.inc"
 #define TVR_PROCEDURE_EXPORTS "employer/bna/exports.def"
 #define TVR_PROCEDURE_TABLES bna_exports
 #include "procedure_exports.inc"
@@ -114,6 +117,7 @@ constexpr Procedure procedure(const char* name, const char* title, const FrameEx
 constexpr Procedure kProcedures[] = {
     procedure("dua", "DEUEV", dua_exports::kFrame, dua_exports::kRecords),
     procedure("eel", "EEL", eel_exports::kFrame, eel_exports::kRecords),
+    procedure("dguv", "DGUV", dguv_exports::kFrame, dguv_exports::kRecords),
     procedure("bna", "BNA", bna_exports::kFrame, bna_exports::kRecords),
 };
 

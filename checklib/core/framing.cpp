@@ -143,8 +143,8 @@ int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, cons
   return st.count;
 }
 
-int check_creation_stamp_and_time(CheckState& st, const FieldBytes& field, int date, int time,
-                                  const CreationStampCodes& codes, int later_time) noexcept {
+int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
+                         const CreationStampCodes& codes, int later_time) noexcept {
   CreationStamp stamp{};
   TVR_STOP_AT_NINE(check_creation_stamp(st, field, date, codes, &stamp));
   if (stamp.time >= 0 && stamp.date == date && stamp.time > time) TVR_RECORD(st, later_time);
@@ -245,7 +245,10 @@ int check_dsko(CheckState& st, const DskoProfile& profile, const DbfeCodes& dbfe
   DskoContext ctx{rec, sender_kind, summary, date, time, st.flags, st.charset, arg.given};
   ctx.dasbv = profile.dasbv_mode && profile.dasbv_mode(sender_kind);
 
-  if (!rec.field(kDsko.verfahren).equals_bytes(profile.verfahren)) TVR_RECORD(st, codes.verfahren);
+  if (profile.check_verfahren)
+    TVR_STOP_AT_NINE(profile.check_verfahren(st, ctx));
+  else if (!rec.field(kDsko.verfahren).equals_bytes(profile.verfahren))
+    TVR_RECORD(st, codes.verfahren);
   if (summary && !same_as_summary(rec.field(kDsko.absendernummer), summary, kSummary.absendernummer))
     TVR_RECORD(st, codes.sender);
   if (!summary && profile.check_sender) TVR_STOP_AT_NINE(profile.check_sender(st, ctx));
@@ -275,7 +278,7 @@ int check_dsko(CheckState& st, const DskoProfile& profile, const DbfeCodes& dbfe
     case EmailResult::valid: break;
   }
   TVR_STOP_AT_NINE(profile.check_confirmation(st, ctx));
-  if (!rec.field(kDsko.reserve).blank()) TVR_RECORD(st, codes.reserve);
+  if (codes.reserve != kNoCode && !rec.field(kDsko.reserve).blank()) TVR_RECORD(st, codes.reserve);
 
   // DBFE blocks of a returned communication record follow its fixed length.
   ChainCursor chain(arg.data, arg.given, shape.length);

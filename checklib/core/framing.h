@@ -243,12 +243,10 @@ struct CreationStampCodes {
 };
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, const CreationStampCodes& codes,
                          CreationStamp* stamp) noexcept;
-
-// The rules of check_creation_stamp, then a valid time later than the
-// processing time on the processing day (`later_time`), as the communication
-// records test their stamp. Answers the count, 9 at the ninth error.
-int check_creation_stamp_and_time(CheckState& st, const FieldBytes& field, int date, int time,
-                                  const CreationStampCodes& codes, int later_time) noexcept;
+// The same, then a valid time later than the processing time on the
+// processing day records `later_time`. Answers the count, 9 at the ninth error.
+int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
+                         const CreationStampCodes& codes, int later_time) noexcept;
 
 // Whether the bytes behind a fixed part of `fixed_length` bytes (none when a
 // shortened record ends inside it) are at least `announced_length`, the
@@ -338,7 +336,7 @@ struct DskoCodes {
   int email_blank;           // "DSKO605"
   int email_chars;           // "DSKO610"
   int email_at_sign;         // "DSKO612"
-  int reserve;               // "DSKO900"
+  int reserve;               // "DSKO900" (kNoCode: the check_confirmation hook tests the bytes)
   int length;                // "DSKO910"
 };
 
@@ -380,6 +378,9 @@ struct DskoProfile {
   // Whether a record of this version (-1: not numeric) needs at least
   // old_minimum bytes: the older versions hold bytes 341-411 as fields.
   bool (*needs_old_minimum)(int version) noexcept;
+  // VERFAHREN, bytes 4-8, where the procedure accepts more than one word
+  // (null: the word `verfahren`, else codes.verfahren).
+  DskoHook check_verfahren = nullptr;
   // ABSENDERNUMMER (bytes 9-23) when no VoszSummary is given (null: not
   // tested then); with a summary the number is only compared with it.
   DskoHook check_sender = nullptr;

@@ -14,10 +14,6 @@
 //   #include "core/message_table.inc"
 //   }
 //
-// A published text longer than a DbfeBlock's text (72 characters) stands
-// whole in a row of its own kind, MSG_CUT(code, "text"): the table keeps the
-// text, and its EntryText (below) holds it cut to the entry's width.
-//
 // Checks name errors only through the enum. A module whose texts are copied
 // out often also stores them as EntryTexts: it defines
 // TVR_MESSAGES_WITH_ENTRY_TEXTS before the include and defines the array
@@ -37,29 +33,17 @@ inline constexpr int kEntryTextWidth = 72;
 // A message as a DbfeBlock shows it: the text blank-padded to the entry's
 // width, the character after the 7-character code a blank ("DBME023_ZRBG ..."
 // shows as "DBME023 ZRBG ..."). Stored at this fixed width, an entry is
-// written in a few wide copies instead of being measured and padded.
+// written in a few wide copies instead of being measured and padded. A text
+// longer than the width is cut after its 72nd character, as the copy-out
+// shows it.
 struct EntryText {
   char bytes[kEntryTextWidth];
 };
 
 template <std::size_t N>
 constexpr EntryText entry_text(const char (&text)[N]) noexcept {
-  static_assert(N - 1 <= static_cast<std::size_t>(kEntryTextWidth), "a message longer than a DbfeBlock's text");
   EntryText entry{};
   for (std::size_t i = 0; i < static_cast<std::size_t>(kEntryTextWidth); ++i) entry.bytes[i] = i + 1 < N ? text[i] : ' ';
-  entry.bytes[7] = ' ';
-  return entry;
-}
-
-// A published text longer than an entry's width, stored cut to that width as
-// the copy-out shows it. Only such texts take this form (a row MSG_CUT of a
-// module's messages.def); every other text goes through entry_text, which
-// refuses a text longer than an entry when the table is compiled.
-template <std::size_t N>
-constexpr EntryText entry_text_cut(const char (&text)[N]) noexcept {
-  static_assert(N - 1 > static_cast<std::size_t>(kEntryTextWidth), "a text that fits an entry takes entry_text");
-  EntryText entry{};
-  for (std::size_t i = 0; i < static_cast<std::size_t>(kEntryTextWidth); ++i) entry.bytes[i] = text[i];
   entry.bytes[7] = ' ';
   return entry;
 }
@@ -68,7 +52,7 @@ constexpr EntryText entry_text_cut(const char (&text)[N]) noexcept {
 inline constexpr EntryText kBlankEntryText = entry_text("");
 
 struct MessageTable {
-  const char* const* texts;  // count texts, then a null entry
+  const char* const* texts;  // count texts (then a null entry, where the table has one)
   int count;
   // The length of each text, known when the table is compiled (null: measured
   // when asked).

@@ -502,6 +502,7 @@ inline constexpr DskoProfile kStatementDsko{
     statement_hooks::dsko<P, statement_dsko_creator>,
     statement_hooks::dsko<P, statement_dsko_confirmation>,
     statement_dsko_needs_old_minimum,
+    nullptr,  // VERFAHREN: the profile's marker alone
     statement_hooks::dsko<P, statement_dsko_sender>,
 };
 

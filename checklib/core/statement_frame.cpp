@@ -318,8 +318,8 @@ bool statement_dsko_needs_old_minimum(int version) noexcept { return version < k
 // date), and on the processing day no time after the processing time.
 int statement_dsko_creation(CheckState& st, DskoContext& c, const StatementProfile& p) noexcept {
   const CreationStampCodes& codes = p.dsko.creation;
-  return check_creation_stamp_and_time(st, c.rec.field(kDsko.datum_erstellung), c.date, c.time, codes,
-                                       codes.after_processing_date);
+  return check_creation_stamp(st, c.rec.field(kDsko.datum_erstellung), c.date, c.time, codes,
+                              codes.after_processing_date);
 }
 
 // FEHLER-KENNZ and FEHLER-ANZAHL. A FEHLER-KENNZ that is no digit counts as

@@ -350,6 +350,58 @@ TVR_API int tvr_dtval_eel_ncsz(int charset, int flags, const char *record, int *
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp, int record_count) TVR_NOEXCEPT;
 
+/* ---- DGUV ----------------------------------------------------------------- */
+
+/* The DGUV record checks (employers' reports to the statutory accident
+ * insurance: the wage statement DSLN, procedure "UVELN", the master-data
+ * request DSAS, procedure "UVSDD", and the data centre's answer DSSD; every
+ * report goes to the data centre 95783331), each of the RecordCheckFn shape
+ * described at the top of this file, with 76-byte DbfeBlocks. Full lengths
+ * (shortest with TVR_FLAG_SHORT): VOSZ 105 (no shorter), DSKO 415 (341),
+ * NCSZ 63 (no shorter); DSLN 494 plus 59 for each of its ANZAHL-UV groups,
+ * DSAS 463, DSSD 570 plus 89 for each of its entries (none of the three
+ * shorter); the blocks DBAP (321 bytes), DBFU (20 plus 73 for each entry) and
+ * DBFE (76 each) come on top. Given a negative *length, the VOSZ and DSKO
+ * checks write their full length back before their length error, as the DSSD
+ * check does always; the others write nothing then. The DGUV header check
+ * gives these SenderKinds:
+ *   75 UNUVS (employer, master-data request)   76 UVTUN (data centre)
+ *   77 UNUVL (employer, wage statement)
+ * and 0 for any other marker. Today the DSLN, DSAS and DSSD checks test their
+ * length and identifier only. */
+
+/* Header record VOSZ: hands back the file's SenderKind through sender_kind and
+ * its 49-byte VoszSummary through summary (either may be null), as described
+ * at the top of this file. */
+TVR_API int tvr_dtval_dguv_vosz(int charset, int flags, const char *record, int *length,
+                                char *errors, int *sender_kind, char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DSKO: takes the SenderKind and VoszSummary that its
+ * file's header check handed back; the SenderKind decides which procedure
+ * (VERFAHREN) it may name. */
+TVR_API int tvr_dtval_dguv_dsko(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+/* Data records DSLN, DSAS and DSSD: the same arguments; sender_kind and
+ * summary are not used. */
+TVR_API int tvr_dtval_dguv_dsln(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_dguv_dsas(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_dguv_dssd(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+/* Trailer record NCSZ: compares procedure marker, sender and receiver numbers,
+ * creation date and file number with summary (null: none of them), and its
+ * record count with record_count, the number of records that the caller
+ * counted between the header and the trailer (0: not compared). sender_kind
+ * and timestamp are ignored. */
+TVR_API int tvr_dtval_dguv_ncsz(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp, int record_count) TVR_NOEXCEPT;
+
 /* ---- BNA ------------------------------------------------------------------ */
 
 /* The BNA record checks (employers' monthly contribution statements to the

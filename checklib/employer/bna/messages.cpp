@@ -8,10 +8,8 @@ namespace tvr::bna {
 
 constinit const EntryText kMessageEntryTexts[kMsgCount] = {
 #define MSG(code, text) ::tvr::entry_text(text),
-#define MSG_CUT(code, text) ::tvr::entry_text_cut(text),
 #include "employer/bna/messages.def"
 #undef MSG
-#undef MSG_CUT
 };
 
 }  // namespace tvr::bna

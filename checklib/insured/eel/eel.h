@@ -58,7 +58,7 @@ inline constexpr DbfeCodes kDbfeCodes{DBFE001, DBFE910};
 // (`later_time`). Answers the count, 9 at the ninth error.
 inline int check_creation(CheckState& st, const FieldBytes& field, int date, int time,
                           const CreationStampCodes& codes, int later_time) noexcept {
-  return check_creation_stamp_and_time(st, field, date, time, codes, later_time);
+  return check_creation_stamp(st, field, date, time, codes, later_time);
 }
 
 int check_eel_vosz(CheckState& st, const char* record, int* length, int* sender_kind, char* summary,

@@ -1,4 +1,4 @@
-// The record checks allocate nothing: a batch of checks (DEUEV, EEL and BNA) of valid, faulty,
+// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV and BNA) of valid, faulty,
 // shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "audit/dguv/dguv_records.h"
 #include "insured/dua/dsme_records.h"
 #include "employer/bna/bw02_records.h"
 #include "insured/eel/dslw_records.h"
@@ -52,6 +53,12 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec dslw_faulty = tvr::testkit::dslw_v09_nine_errors();
   const Rec eel_ncsz = Rec(63).put(0, "NCSZAGEEL12345671").put(24, "66667777").put(39, "20190601000001")
                            .put(53, "0000000301");
+  // The DGUV frame records of an employer's wage-statement file (SenderKind 77) and a DSLN.
+  const Rec dguv_vosz = tvr::testkit::dguv_vosz();
+  const Rec dguv_dsko = tvr::testkit::dguv_dsko();
+  const Rec dguv_dsko_faulty = tvr::testkit::dguv_dsko_nine_errors();
+  const Rec dguv_ncsz = tvr::testkit::dguv_ncsz();
+  const Rec dsln = Rec(494).put(0, "DSLN");
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -74,14 +81,22 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&eel_dsko, tvr_dtval_eel_dsko, 1, 0, "20190615120000", 1},
       {&dslw, tvr_dtval_eel_dslw, 1, 0, "20190615120000", 1},
       {&dslw_faulty, tvr_dtval_eel_dslw, 1, 0, "20190615120000", 1},
+      {&dguv_dsko, tvr_dtval_dguv_dsko, 1, 0, "20190615120000", 77},
+      {&dguv_dsko_faulty, tvr_dtval_dguv_dsko, 1, 0, "20190615120000", 77},
+      {&dguv_dsko, tvr_dtval_dguv_dsko, 1, TVR_FLAG_SHORT, "20190615120000", 77},
+      {&dsln, tvr_dtval_dguv_dsln, 1, 0, "20190615120000", 77},
   };
-  // The header and trailer of the EEL file.
+  // The headers and trailers of the EEL and the DGUV file.
   const auto header_and_trailer = [&]() {
     int length = eel_vosz.size();
     int kind = 0;
     int count = tvr_dtval_eel_vosz(1, 0, eel_vosz.data(), &length, errors, &kind, summary, "20190615120000");
     length = eel_ncsz.size();
     count += tvr_dtval_eel_ncsz(1, 0, eel_ncsz.data(), &length, errors, 0, summary, nullptr, 3);
+    length = dguv_vosz.size();
+    count += tvr_dtval_dguv_vosz(1, 0, dguv_vosz.data(), &length, errors, &kind, summary, "20190615120000");
+    length = dguv_ncsz.size();
+    count += tvr_dtval_dguv_ncsz(1, 0, dguv_ncsz.data(), &length, errors, 0, summary, nullptr, 1);
     return count;
   };
   // An old-form BNA file: header, communication record, a statement handing
@@ -128,7 +143,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                        errors, calls[i].sender_kind, nullptr, calls[i].timestamp);
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
-    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL header and trailer";
+    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL and DGUV headers and trailers";
     if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
@@ -139,6 +154,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[7], 0);
   EXPECT_EQ(results[8], 0);
   EXPECT_EQ(results[9], 9);
+  EXPECT_EQ(results[10], 0);
+  EXPECT_EQ(results[11], 9);
+  EXPECT_EQ(results[12], 0);
+  EXPECT_EQ(results[13], 0);
 }
 
 }  // namespace

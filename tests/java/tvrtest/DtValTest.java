@@ -15,7 +15,7 @@ import talverin.jni.DtVal.Return_tvr_dtval_ds_ncsz;
 import talverin.jni.DtVal.Return_tvr_dtval_vosz;
 
 /**
- * The DEUEV, EEL and BNA record checks through talverin.jni.DtVal on the JVM: every entry point with
+ * The DEUEV, EEL, DGUV and BNA record checks through talverin.jni.DtVal on the JVM: every entry point with
  * valid and faulty records, its result object field by field as the C export answers, the refused
  * character set, null arguments, and a sweep that calls every native method of the class.
  */
@@ -459,6 +459,55 @@ public final class DtValTest {
         "NCSZv99 Laenge NCSZ ungleich 63, Abbruch");
   }
 
+  // ---- DGUV ----------------------------------------------------------------------------------
+
+  // An employer's wage-statement file (UNUVL, SenderKind 77) to the data centre 95783331, and the
+  // data centre's answer file (UVTUN, SenderKind 76).
+  static Rec dguvDsko(String verfahren, String sender, String receiver) {
+    return dsko(receiver).put(4, verfahren).put(9, sender).put(78, "LOHN001").put(85, "MOD00001");
+  }
+
+  static void dguv() {
+    Rec header = vosz("UNUVL", "12345671", "95783331", "20190601");
+    byte[] summary = header.at(4, 49);
+    expectHeader("DGUV VOSZ valid", DtVal.tvr_dtval_dguv_vosz(1, 0, header.bytes(), DATE), 0, 105, 77,
+        summary);
+    Rec answer = vosz("UVTUN", "95783331", "12345671", "20190601");
+    expectHeader("DGUV VOSZ data centre", DtVal.tvr_dtval_dguv_vosz(1, 0, answer.bytes(), DATE), 0, 105, 76,
+        answer.at(4, 49));
+    Rec elsewhere = vosz("UNUVL", "12345671", "47110002", "20190601");
+    expectHeader("DGUV VOSZ receiver", DtVal.tvr_dtval_dguv_vosz(1, 0, elsewhere.bytes(), DATE), 1, 105, 77,
+        elsewhere.at(4, 49), "VOSZv35 EMPFAENGERNUMMER ungleich 95783331");
+
+    Rec dsko = dguvDsko("UVELN", "12345671", "95783331");
+    expect("DGUV DSKO valid", DtVal.tvr_dtval_dguv_dsko(1, 0, dsko.bytes(), 77, summary, DATE), 0, 415);
+    expect("DGUV DSKO procedure",
+        DtVal.tvr_dtval_dguv_dsko(1, 0, dguvDsko("UVSDD", "12345671", "95783331").bytes(), 77, summary, DATE),
+        1, 415, "DSKOV10 VERFAHREN nicht zulaessig");
+    expect("DGUV DSKO null record", DtVal.tvr_dtval_dguv_dsko(1, 0, null, 77, summary, DATE), 1, 415,
+        "DSKO910 Unzulaessige Gesamtlaenge DSKO");
+
+    // The data records: their length and identifier.
+    expect("DGUV DSLN valid", DtVal.tvr_dtval_dguv_dsln(1, 0, new Rec(494).put(0, "DSLN").bytes(), 77,
+        summary, DATE), 0, 494);
+    expect("DGUV DSLN short", DtVal.tvr_dtval_dguv_dsln(1, 0, new Rec(400).put(0, "DSLN").bytes(), 77,
+        summary, DATE), 1, 494,
+        "DSLN910 Gesamtlaenge DSLN einschliesslich angehaengte Datenbausteine fal");
+    expect("DGUV DSAS valid", DtVal.tvr_dtval_dguv_dsas(1, 0, new Rec(463).put(0, "DSAS").bytes(), 75,
+        null, DATE), 0, 463);
+    expect("DGUV DSAS identifier", DtVal.tvr_dtval_dguv_dsas(1, 0, new Rec(463).put(0, "DSLN").bytes(), 75,
+        null, DATE), 1, 463, "DSAS001 KENNUNG ungleich DSAS");
+    expect("DGUV DSSD valid", DtVal.tvr_dtval_dguv_dssd(1, 0, new Rec(570).put(0, "DSSD").bytes(), 76,
+        null, DATE), 0, 570);
+    expect("DGUV DSSD charset 3", DtVal.tvr_dtval_dguv_dssd(3, 0, new Rec(570).put(0, "DSSD").bytes(), 76,
+        null, DATE), 1, 570, refusal("DSSD"));
+
+    byte[] trailer = ncsz("00000001").put(4, "UNUVL").put(24, "95783331").bytes();
+    expect("DGUV NCSZ valid", DtVal.tvr_dtval_dguv_ncsz(1, 0, trailer, 77, summary, null, 1), 0, 63);
+    expect("DGUV NCSZ count", DtVal.tvr_dtval_dguv_ncsz(1, 0, trailer, 77, summary, null, 2), 1, 63,
+        "NCSZv60 ANZAHL-SAETZE ungleich Anzahl der uebermittelten Saetze");
+  }
+
   // ---- BNA -----------------------------------------------------------------------------------
 
   // An employer's file of the old forms (BWNAC, SenderKind 48), processed in 2011.
@@ -575,13 +624,13 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 17, "DtVal declares the DEUEV, EEL and BNA methods: " + names);
+    t.check(names.size() >= 23, "DtVal declares the DEUEV, EEL, DGUV and BNA methods: " + names);
   }
 
   public static void main(String[] args) {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
-      DtValTest::eel, DtValTest::bna, DtValTest::everyNativeMethod,
+      DtValTest::eel, DtValTest::dguv, DtValTest::bna, DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {
       try {

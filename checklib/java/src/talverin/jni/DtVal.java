@@ -113,6 +113,34 @@ public class DtVal {
       String timestamp,
       int recordCount);
 
+  // ---- DGUV ----------------------------------------------------------------------------------
+
+  public static native Return_tvr_dtval_vosz tvr_dtval_dguv_vosz(
+      int charset, int flags, byte[] record, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_dguv_dsko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The data records: senderKind and voszSummary are not used. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_dguv_dsln(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_dguv_dsas(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_dguv_dssd(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The trailer: recordCount 0 is not compared; senderKind and timestamp are not used. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_dguv_ncsz(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount);
+
   // ---- BNA -----------------------------------------------------------------------------------
 
   public static native Return_tvr_dtval_vosz tvr_dtval_bna_vosz(

@@ -1,0 +1,14 @@
+// The DGUV messages as their DbfeBlocks show them: every text of messages.def
+// blank-padded (or cut) to the entry's width, built when the library is
+// compiled (the copy-out writes each entry in a few wide copies).
+#include "audit/dguv/messages.h"
+
+namespace tvr::dguv {
+
+constinit const EntryText kMessageEntryTexts[kMsgCount] = {
+#define MSG(code, text) ::tvr::entry_text(text),
+#include "audit/dguv/messages.def"
+#undef MSG
+};
+
+}  // namespace tvr::dguv
