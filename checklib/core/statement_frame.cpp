@@ -213,6 +213,12 @@ bool control_sum_matches(const char* sumzahl, char vorzeichen, double expected, 
   // A negative x left here rounds to 0.00: it counts as 0.
   const double cents = (x < 0.0 ? 0.0 : x) * 100.0;
   const double whole = std::floor(cents);
+  // Each statement hands back its amount plus 0.00001 (0.001 cent), so the sum
+  // of a file lies up to 0.001 cent per record above its cents: such a fraction
+  // is the statements' margins, any other is rounded as round_to_cents does.
+  // Known limit: in a file of 500 records or more whose statements of one sign
+  // outnumber those of the other sign by at least 1000 minus the record count
+  // while the total has the other sign, the margins cannot be told from a cent.
   const double margins = 0.001 * records + 0.000001;
   const double expected_cents = cents - whole <= margins ? whole : std::floor(cents + 0.50001);
   return static_cast<std::int64_t>(expected_cents) == sum_cents;
