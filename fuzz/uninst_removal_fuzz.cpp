@@ -187,7 +187,8 @@ class World {
     std::string path = root_;
     for (std::size_t start = 0; start <= relative.size();) {
       const std::size_t end = std::min(relative.find('/', start), relative.size());
-      path += "/" + relative.substr(start, end - start);
+      path += '/';
+      path.append(relative, start, end - start);
       ::mkdir(path.c_str(), 0755);
       start = end + 1;
     }
@@ -206,7 +207,8 @@ class World {
         hive == Hive::local_machine ? "registry/HKEY_LOCAL_MACHINE" : "registry/HKEY_CURRENT_USER";
     for (std::size_t start = 0; start <= key.size();) {
       const std::size_t end = std::min(key.find('\\', start), key.size());
-      folder += "/" + qor::platform::registry_folder_name(key.substr(start, end - start));
+      folder += '/';
+      folder += qor::platform::registry_folder_name(key.substr(start, end - start));
       start = end + 1;
     }
     folder_(folder);
