@@ -102,6 +102,9 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "audit/dguv/exports.def"
 #define TVR_PROCEDURE_TABLES dguv_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "insured/zav/exports.def"
+#define TVR_PROCEDURE_TABLES zav_exports
+#include "procedure_exports.inc"
 #define TVR_PROCEDURE_EXPORTS "employer/bna/exports.def"
 #define TVR_PROCEDURE_TABLES bna_exports
 #include "procedure_exports.inc"
@@ -118,6 +121,7 @@ constexpr Procedure kProcedures[] = {
     procedure("dua", "DEUEV", dua_exports::kFrame, dua_exports::kRecords),
     procedure("eel", "EEL", eel_exports::kFrame, eel_exports::kRecords),
     procedure("dguv", "DGUV", dguv_exports::kFrame, dguv_exports::kRecords),
+    procedure("zav", "ZAV", zav_exports::kFrame, zav_exports::kRecords),
     procedure("bna", "BNA", bna_exports::kFrame, bna_exports::kRecords),
 };
 

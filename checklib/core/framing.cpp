@@ -151,6 +151,19 @@ int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int 
   return st.count;
 }
 
+int check_error_count(CheckState& st, unsigned char anzahl, int fehler_kennz, const ErrorCountCodes& codes,
+                      int* count) noexcept {
+  *count = 0;
+  if (!is_digit(anzahl)) {
+    TVR_RECORD(st, codes.not_numeric);
+    return st.count;
+  }
+  *count = anzahl - '0';
+  if (fehler_kennz == 0 && *count != 0) TVR_RECORD(st, codes.count_without_flag);
+  if (fehler_kennz > 0 && *count == 0) TVR_RECORD(st, codes.flag_without_count);
+  return st.count;
+}
+
 bool holds_announced_blocks(const RecordArg& arg, int fixed_length, int announced_length) noexcept {
   const int behind = arg.given > fixed_length ? arg.given - fixed_length : 0;
   return behind >= announced_length;
@@ -172,6 +185,7 @@ int check_vosz(CheckState& st, const VoszProfile& profile, const char* record, i
   RecordArg arg(record, length);
   const VoszCodes& codes = profile.codes;
   const FrameRecordShape& shape = profile.shape;
+  if (profile.sender_kind_zero_on_entry && sender_kind_out) *sender_kind_out = 0;
   if (!check_record_length(st, arg, shape.length, shape.minimum, true, codes.length, shape.negative))
     return st.count;
   const FrameView rec(arg.data, arg.given < shape.length ? arg.given : shape.length);

@@ -248,6 +248,19 @@ int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, cons
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
                          const CreationStampCodes& codes, int later_time) noexcept;
 
+// FEHLER-ANZAHL (one byte) beside FEHLER-KENNZ as read, each rule with the
+// record's own code: not a digit (the count is 0, and nothing further is
+// tested), a count other than 0 with FEHLER-KENNZ 0, and FEHLER-KENNZ above 0
+// with a count of 0. `count` receives the count. Answers the error count, 9
+// at the ninth error.
+struct ErrorCountCodes {
+  int not_numeric;
+  int count_without_flag;
+  int flag_without_count;
+};
+int check_error_count(CheckState& st, unsigned char anzahl, int fehler_kennz, const ErrorCountCodes& codes,
+                      int* count) noexcept;
+
 // Whether the bytes behind a fixed part of `fixed_length` bytes (none when a
 // shortened record ends inside it) are at least `announced_length`, the
 // lengths of the blocks its fixed part announces added up (full lengths, or
@@ -306,6 +319,10 @@ struct VoszProfile {
   int (*check_receiver)(CheckState& st, const VoszContext& ctx) noexcept;
   // A non-numeric VERSIONS-NR records the value error as well.
   bool version_not_numeric_records_both;
+  // The SenderKind output is set to 0 on entry, before the length test, so
+  // that a header refused for its length hands back 0 (otherwise it is
+  // written only after the VFMM test).
+  bool sender_kind_zero_on_entry = false;
   // The procedure's VERSIONS-NR rule (null: "01"): a version that is not two
   // digits records version_not_numeric, one the rule refuses version_value.
   VersionAccepted version_accepted = nullptr;
@@ -315,8 +332,8 @@ struct VoszProfile {
 };
 
 // The VOSZ check: length, KENNUNG, VFMM (SenderKind and VoszSummary written
-// after these two tests), sender, receiver, creation date, file number,
-// version, surplus.
+// after these two tests; the SenderKind also on entry where the profile says
+// so), sender, receiver, creation date, file number, version, surplus.
 int check_vosz(CheckState& st, const VoszProfile& profile, const char* record, int* length,
                int* sender_kind, char* summary, const char* timestamp) noexcept;
 

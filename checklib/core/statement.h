@@ -473,6 +473,7 @@ inline constexpr VoszProfile kStatementVosz2012{
     statement_hooks::vosz_sender<P>,
     statement_hooks::vosz_receiver<P>,
     false,
+    false,  // the SenderKind is set to 0 for both forms before the choice of form
     statement_frame_version_accepted,
     true,
 };

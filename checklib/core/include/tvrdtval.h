@@ -402,6 +402,47 @@ TVR_API int tvr_dtval_dguv_ncsz(int charset, int flags, const char *record, int 
                                 char *errors, int sender_kind, const char *summary,
                                 const char *timestamp, int record_count) TVR_NOEXCEPT;
 
+/* ---- ZAV ------------------------------------------------------------------ */
+
+/* The ZAV record checks (reports of the paying agents of pensions and the
+ * health insurers' answers), each of the RecordCheckFn shape described at the
+ * top of this file, with 76-byte DbfeBlocks. Unlike the checks of most other
+ * procedures they take any CharsetId: 1 reads letters as ISO 8859-1, every
+ * other value as code page 850, and none is refused. Full lengths (minimum
+ * with TVR_FLAG_SHORT): VOSZ 105 (no shorter), DSKO 415 (341; versions below
+ * 04 at least 412), DSVZ 190 (175 before the processing date 20180101), NCSZ
+ * 63 (no shorter); the DBFE blocks (and the data blocks of a DSVZ) come on
+ * top. Given a negative *length, the VOSZ, DSKO and DSVZ checks write their
+ * full length back before their length error; the NCSZ check writes nothing.
+ * The ZAV header check gives these SenderKinds:
+ *    5 WLTKV   6 KVTWL   32 AGDAZ (paying agent)   33 KVDAZ (health insurer)
+ * and 0 for any other marker; it sets *sender_kind to 0 first, so that a
+ * header refused for its length hands back 0. */
+
+/* Header record VOSZ: hands back the file's SenderKind through sender_kind and
+ * its 49-byte VoszSummary through summary (either may be null), as described
+ * at the top of this file. */
+TVR_API int tvr_dtval_zav_vosz(int charset, int flags, const char *record, int *length,
+                               char *errors, int *sender_kind, char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DSKO (a paying agent's file only): takes the SenderKind
+ * and VoszSummary that its file's header check handed back. */
+TVR_API int tvr_dtval_zav_dsko(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Data record DSVZ: the same arguments. */
+TVR_API int tvr_dtval_zav_dsvz(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Trailer record NCSZ: compares procedure marker, sender and receiver numbers,
+ * creation date and file number with summary (null: none of them), and its
+ * record count with record_count, the number of records that the caller
+ * counted in the file (0: not compared). sender_kind and timestamp are
+ * ignored. */
+TVR_API int tvr_dtval_zav_ncsz(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp, int record_count) TVR_NOEXCEPT;
+
 /* ---- BNA ------------------------------------------------------------------ */
 
 /* The BNA record checks (employers' monthly contribution statements to the

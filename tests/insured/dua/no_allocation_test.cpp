@@ -1,4 +1,4 @@
-// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV and BNA) of valid, faulty,
+// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV and BNA) of valid, faulty,
 // shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
@@ -14,6 +14,7 @@
 #include "insured/dua/dsme_records.h"
 #include "employer/bna/bw02_records.h"
 #include "insured/eel/dslw_records.h"
+#include "insured/zav/zav_records.h"
 #include "tvrdtval.h"
 
 namespace {
@@ -59,6 +60,12 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec dguv_dsko_faulty = tvr::testkit::dguv_dsko_nine_errors();
   const Rec dguv_ncsz = tvr::testkit::dguv_ncsz();
   const Rec dsln = Rec(494).put(0, "DSLN");
+  // The ZAV frame records and DSVZ: a paying agent's file (SenderKind 32).
+  const Rec zav_vosz = tvr::testkit::zav_vosz();
+  const Rec zav_dsko = tvr::testkit::zav_dsko();
+  const Rec zav_dsko_faulty = tvr::testkit::zav_dsko_nine_errors();
+  const Rec dsvz = tvr::testkit::zav_dsvz_v01();
+  const Rec zav_ncsz = tvr::testkit::zav_ncsz();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -85,8 +92,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&dguv_dsko_faulty, tvr_dtval_dguv_dsko, 1, 0, "20190615120000", 77},
       {&dguv_dsko, tvr_dtval_dguv_dsko, 1, TVR_FLAG_SHORT, "20190615120000", 77},
       {&dsln, tvr_dtval_dguv_dsln, 1, 0, "20190615120000", 77},
+      {&zav_dsko, tvr_dtval_zav_dsko, 1, 0, tvr::testkit::kZavDate, 32},
+      {&zav_dsko_faulty, tvr_dtval_zav_dsko, 3, 0, tvr::testkit::kZavDate, 32},
+      {&dsvz, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
   };
-  // The headers and trailers of the EEL and the DGUV file.
+  // The headers and trailers of the EEL, the DGUV and the ZAV file.
   const auto header_and_trailer = [&]() {
     int length = eel_vosz.size();
     int kind = 0;
@@ -97,6 +107,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_dguv_vosz(1, 0, dguv_vosz.data(), &length, errors, &kind, summary, "20190615120000");
     length = dguv_ncsz.size();
     count += tvr_dtval_dguv_ncsz(1, 0, dguv_ncsz.data(), &length, errors, 0, summary, nullptr, 1);
+    length = zav_vosz.size();
+    count += tvr_dtval_zav_vosz(1, 0, zav_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kZavDate);
+    length = zav_ncsz.size();
+    count += tvr_dtval_zav_ncsz(1, 0, zav_ncsz.data(), &length, errors, 0, summary, nullptr, 3);
     return count;
   };
   // An old-form BNA file: header, communication record, a statement handing
@@ -143,7 +157,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                        errors, calls[i].sender_kind, nullptr, calls[i].timestamp);
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
-    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL and DGUV headers and trailers";
+    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV and ZAV headers and trailers";
     if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
@@ -158,6 +172,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[11], 9);
   EXPECT_EQ(results[12], 0);
   EXPECT_EQ(results[13], 0);
+  EXPECT_EQ(results[14], 0);
+  EXPECT_EQ(results[15], 9);
+  EXPECT_EQ(results[16], 0);
 }
 
 }  // namespace

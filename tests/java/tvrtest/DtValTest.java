@@ -15,7 +15,7 @@ import talverin.jni.DtVal.Return_tvr_dtval_ds_ncsz;
 import talverin.jni.DtVal.Return_tvr_dtval_vosz;
 
 /**
- * The DEUEV, EEL, DGUV and BNA record checks through talverin.jni.DtVal on the JVM: every entry point with
+ * The DEUEV, EEL, DGUV, ZAV and BNA record checks through talverin.jni.DtVal on the JVM: every entry point with
  * valid and faulty records, its result object field by field as the C export answers, the refused
  * character set, null arguments, and a sweep that calls every native method of the class.
  */
@@ -508,6 +508,64 @@ public final class DtValTest {
         "NCSZv60 ANZAHL-SAETZE ungleich Anzahl der uebermittelten Saetze");
   }
 
+  // ---- ZAV -----------------------------------------------------------------------------------
+
+  private static final String ZAV_DATE = "20160115120000";
+
+  // A paying agent's file (AGDAZ, SenderKind 32) of January 2016: the communication record of
+  // version 04 and a DSVZ of version 01 reporting a new pension with its blocks DBZK, DBNA, DBGA
+  // and DBAN.
+  static Rec zavDsko() {
+    return dsko("66667777").put(4, "ZAHLS").put(41, "20160104080000000000");
+  }
+
+  static Rec dsvz() {
+    return new Rec(190).put(0, "DSVZ").put(4, "ZAHLS").put(9, "12345671").put(24, "47110002")
+        .put(39, "01").put(41, "20160104080000000000").put(61, "00").put(77, "10612345")
+        .put(92, "RENTE-2016-00001").put(112, "47110002").put(165, "01").put(170, "JJJNJN")
+        .put(176, "15070649C103")
+        .append(new Rec(91).put(0, "DBZKN1J20160101").put(15, "000000000000000000050000")
+            .put(39, "0".repeat(52)))
+        .append(new Rec(125).put(0, "DBNA").put(4, "Mustermann").put(34, "Erika"))
+        .append(new Rec(13).put(0, "DBGA19490715W"))
+        .append(new Rec(133).put(0, "DBAN").put(4, "D").put(7, "10115").put(17, "Berlin")
+            .put(51, "Hauptstrasse").put(84, "1"));
+  }
+
+  static void zav() {
+    Rec header = vosz("AGDAZ", "12345671", "66667777", "20160104");
+    byte[] summary = header.at(4, 49);
+    // Any charset is taken; 3 reads the letters as code page 850.
+    expectHeader("ZAV VOSZ valid", DtVal.tvr_dtval_zav_vosz(3, 0, header.bytes(), ZAV_DATE), 0, 105, 32,
+        summary);
+    Rec kvtwl = vosz("KVTWL", "12345671", "66667777", "20160104");
+    expectHeader("ZAV VOSZ KVTWL", DtVal.tvr_dtval_zav_vosz(1, 0, kvtwl.bytes(), ZAV_DATE), 0, 105, 6,
+        kvtwl.at(4, 49));
+    Rec office = vosz("AGDAZ", "12345671", "12345671", "20160104");
+    expectHeader("ZAV VOSZ receiver", DtVal.tvr_dtval_zav_vosz(1, 0, office.bytes(), ZAV_DATE), 1, 105, 32,
+        office.at(4, 49), "VOSZv35 EPNR nicht zugelassen");
+    // A header refused for its length hands back SenderKind 0.
+    expectHeader("ZAV VOSZ short", DtVal.tvr_dtval_zav_vosz(1, 0, header.at(0, 104), ZAV_DATE), 1, 105, 0,
+        new byte[49], "VOSZv99 Laenge VOSZ falsch");
+
+    expect("ZAV DSKO valid", DtVal.tvr_dtval_zav_dsko(2, 0, zavDsko().bytes(), 32, summary, ZAV_DATE), 0, 415);
+    expect("ZAV DSKO answer", DtVal.tvr_dtval_zav_dsko(1, 0, zavDsko().bytes(), 33, summary, ZAV_DATE), 1, 415,
+        "DSKO004 KENNUNG unzulaessig fuer diesen Absender (VFMM im VOSZ)");
+
+    Rec dsvz = dsvz();
+    expect("ZAV DSVZ valid", DtVal.tvr_dtval_zav_dsvz(1, 0, dsvz.bytes(), 32, summary, ZAV_DATE), 0, 190);
+    expect("ZAV DSVZ identifier",
+        DtVal.tvr_dtval_zav_dsvz(7, 0, dsvz().put(0, "DSVX").bytes(), 32, summary, ZAV_DATE), 1, 190,
+        "DSVZv01 KENNUNG ungleich DSZV");
+    expect("ZAV DSVZ null record", DtVal.tvr_dtval_zav_dsvz(1, 0, null, 32, summary, ZAV_DATE), 1, 190,
+        "DSVZ910 Gesamtlaenge DSVZ einschliessl. der angeh. Datenbausteine falsch");
+
+    byte[] trailer = ncsz("00000002").put(4, "AGDAZ").put(39, "20160104").bytes();
+    expect("ZAV NCSZ valid", DtVal.tvr_dtval_zav_ncsz(1, 0, trailer, 32, summary, null, 2), 0, 63);
+    expect("ZAV NCSZ count", DtVal.tvr_dtval_zav_ncsz(1, 0, trailer, 32, summary, null, 3), 1, 63,
+        "NCSZv60 ANZAHL-SAETZE ungleich Anzahl der uebermittelten Saetze");
+  }
+
   // ---- BNA -----------------------------------------------------------------------------------
 
   // An employer's file of the old forms (BWNAC, SenderKind 48), processed in 2011.
@@ -624,13 +682,13 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 23, "DtVal declares the DEUEV, EEL, DGUV and BNA methods: " + names);
+    t.check(names.size() >= 27, "DtVal declares the DEUEV, EEL, DGUV, ZAV and BNA methods: " + names);
   }
 
   public static void main(String[] args) {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
-      DtValTest::eel, DtValTest::dguv, DtValTest::bna, DtValTest::everyNativeMethod,
+      DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::bna, DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {
       try {

@@ -141,6 +141,28 @@ public class DtVal {
       String timestamp,
       int recordCount);
 
+  // ---- ZAV -----------------------------------------------------------------------------------
+
+  /** The ZAV checks take any charset: 1 reads letters as ISO 8859-1, any other as code page 850. */
+  public static native Return_tvr_dtval_vosz tvr_dtval_zav_vosz(
+      int charset, int flags, byte[] record, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_zav_dsko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_zav_dsvz(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The trailer: recordCount 0 is not compared; senderKind and timestamp are not used. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_zav_ncsz(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount);
+
   // ---- BNA -----------------------------------------------------------------------------------
 
   public static native Return_tvr_dtval_vosz tvr_dtval_bna_vosz(

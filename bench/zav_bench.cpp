@@ -1,0 +1,30 @@
+// Throughput of the ZAV record checks: records per second for a valid
+// communication record and one with nine errors (the copy-out of all nine
+// entries is part of that cost), each from a paying agent's file
+// (SenderKind 32); the valid one also beside the floor.
+#include <benchmark/benchmark.h>
+
+#include "insured/zav/zav_records.h"
+#include "paired.h"
+#include "record_rate.h"
+#include "tvrdtval.h"
+
+namespace {
+
+using tvr::testkit::kZavDate;
+
+void BM_ZavDskoValid(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::zav_dsko(), tvr_dtval_zav_dsko, 32, kZavDate);
+}
+void BM_ZavDskoFaulty(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::zav_dsko_nine_errors(), tvr_dtval_zav_dsko, 32, kZavDate);
+}
+void BM_Paired_ZavDskoValid(benchmark::State& state) {
+  tvr::bench::run_paired(state, tvr::testkit::zav_dsko(), tvr_dtval_zav_dsko, 32);
+}
+
+BENCHMARK(BM_ZavDskoValid);
+BENCHMARK(BM_ZavDskoFaulty);
+BENCHMARK(BM_Paired_ZavDskoValid);
+
+}  // namespace

@@ -1,0 +1,14 @@
+// The ZAV messages as their DbfeBlocks show them: every text of messages.def
+// blank-padded (or cut) to the entry's width, built when the library is
+// compiled (the copy-out writes each entry in a few wide copies).
+#include "insured/zav/messages.h"
+
+namespace tvr::zav {
+
+constinit const EntryText kMessageEntryTexts[kMsgCount] = {
+#define MSG(code, text) ::tvr::entry_text(text),
+#include "insured/zav/messages.def"
+#undef MSG
+};
+
+}  // namespace tvr::zav
