@@ -10,17 +10,22 @@
 // very start and an end-of-file byte (0x1A) as the very last byte are no part
 // of any record. FILE "-" is standard input.
 //
-// A file runs from its header record (VOSZ) to its trailer record (NCSZ). The
-// header hands its SenderKind and VoszSummary on to the later checks of its
-// file; the trailer is checked against the number of records between the
-// header and the trailer (the communication record and the data records), as
-// the senders count them. In the procedures with a control sum (BNA) the
-// caller adds up the totals that the file's statements hand back and passes
-// the sum to the trailer, which compares it with its own. When the header
-// check hands back nothing (its record is too short or too long), the caller
-// says so once and checks the records up to the next header without them. A
-// file that ends, or meets the next header, before its trailer, and a record
-// after a trailer that no header follows, are file errors of their own.
+// A file of most procedures runs from its header record (VOSZ) to its trailer
+// record (NCSZ). The header hands its SenderKind and VoszSummary on to the
+// later checks of its file; the trailer is checked against the number of
+// records between the header and the trailer (the communication record and the
+// data records), as the senders count them. In the procedures with a control
+// sum (BNA) the caller adds up the totals that the file's statements hand back
+// and passes the sum to the trailer, which compares it with its own. When the
+// header check hands back nothing (its record is too short or too long), the
+// caller says so once and checks the records up to the next header without
+// them. A file that ends, or meets the next header, before its trailer, and a
+// record after a trailer that no header follows, are file errors of their own.
+// A procedure without header and trailer (SOKA-BAU) checks the whole file on
+// one CheckHandle, which keeps the file's counts, totals and keys from report
+// to report: the caller creates it with the charset, flags and timestamp,
+// checks each report through the export its name (the first five bytes)
+// picks, and frees it at the end.
 //
 // Exit status: 0 when every record passed, 1 when any record or file has
 // errors, 2 on a usage error, when the file cannot be checked at all (missing,
@@ -28,6 +33,7 @@
 // cannot be written.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -54,19 +60,22 @@ constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
 // ---- the procedures and their exports ---------------------------------------
 
 // The export shapes are the public header's RecordCheckFn, HeaderCheckFn,
-// TrailerCheckFn, and for the procedures with a control sum SumRecordCheckFn
-// and TrailerCheckWithSumFn.
+// TrailerCheckFn and HandleRecordCheckFn, and for the procedures with a
+// control sum SumRecordCheckFn and TrailerCheckWithSumFn.
 
-// A data-record check by identifier: an ordinary one, or one that hands back
-// the record's total (sum_check).
+// A data record's check, by its identifier (four bytes, or a SOKA-BAU report's
+// five): an ordinary record check, one that hands back the record's total
+// (sum_check), or one that checks on a handle.
 struct RecordEntry {
   const char* id;
   RecordCheckFn check;
-  SumRecordCheckFn sum_check = nullptr;
+  SumRecordCheckFn sum_check;
+  HandleRecordCheckFn handle_check;
 };
 
 // One procedure: its header and trailer checks and its data-record checks by
-// identifier.
+// identifier. A procedure without a header (and trailer) checks its records
+// on a handle.
 struct Procedure {
   const char* name;
   const char* title;
@@ -78,6 +87,8 @@ struct Procedure {
   TrailerCheckWithSumFn trailer_with_sum;  // instead of trailer: the control sum as well
   const RecordEntry* records;
   std::size_t record_count;
+
+  bool checks_on_handle() const { return header == nullptr; }
 };
 
 // The header and trailer exports of a procedure and its DbfeBlock width.
@@ -105,6 +116,12 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "insured/zav/exports.def"
 #define TVR_PROCEDURE_TABLES zav_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "audit/sokabau/exports.def"
+#define TVR_PROCEDURE_TABLES sokabau_exports
+#include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "insured/elena/exports.def"
+#define TVR_PROCEDURE_TABLES elena_exports
+#include "procedure_exports.inc"
 #define TVR_PROCEDURE_EXPORTS "employer/bna/exports.def"
 #define TVR_PROCEDURE_TABLES bna_exports
 #include "procedure_exports.inc"
@@ -122,6 +139,8 @@ constexpr Procedure kProcedures[] = {
     procedure("eel", "EEL", eel_exports::kFrame, eel_exports::kRecords),
     procedure("dguv", "DGUV", dguv_exports::kFrame, dguv_exports::kRecords),
     procedure("zav", "ZAV", zav_exports::kFrame, zav_exports::kRecords),
+    procedure("sokabau", "SOKA-BAU", sokabau_exports::kFrame, sokabau_exports::kRecords),
+    procedure("elena", "ELENA", elena_exports::kFrame, elena_exports::kRecords),
     procedure("bna", "BNA", bna_exports::kFrame, bna_exports::kRecords),
 };
 
@@ -131,8 +150,11 @@ const Procedure* find_procedure(const char* name) {
   return nullptr;
 }
 
+// The record begins with the identifier (none: no record does).
 bool same_id(const char* id, const char* bytes, std::size_t size) {
-  return size >= 4 && std::memcmp(id, bytes, 4) == 0;
+  if (!id) return false;
+  const std::size_t id_size = std::strlen(id);
+  return size >= id_size && std::memcmp(id, bytes, id_size) == 0;
 }
 
 // The data-record entry of the record's identifier, or null.
@@ -147,11 +169,29 @@ bool is_procedure_record(const Procedure& p, const char* bytes, std::size_t size
          find_record_entry(p, bytes, size) != nullptr;
 }
 
+// The columns of a record's identifier in the report: those of the
+// procedure's longest one.
+std::size_t id_columns(const Procedure& p) {
+  std::size_t columns = 4;
+  for (std::size_t i = 0; i < p.record_count; ++i) {
+    const std::size_t size = std::strlen(p.records[i].id);
+    if (size > columns) columns = size;
+  }
+  return columns;
+}
+
 // Writes the procedure's record identifiers, header first and trailer last.
 void print_record_ids(FILE* out, const Procedure& p) {
-  std::fprintf(out, "%s", p.header_id);
-  for (std::size_t i = 0; i < p.record_count; ++i) std::fprintf(out, ", %s", p.records[i].id);
-  std::fprintf(out, ", %s", p.trailer_id);
+  const char* separator = "";
+  if (p.header_id) {
+    std::fprintf(out, "%s", p.header_id);
+    separator = ", ";
+  }
+  for (std::size_t i = 0; i < p.record_count; ++i) {
+    std::fprintf(out, "%s%s", separator, p.records[i].id);
+    separator = ", ";
+  }
+  if (p.trailer_id) std::fprintf(out, ", %s", p.trailer_id);
 }
 
 // ---- messages ------------------------------------------------------------------
@@ -172,12 +212,17 @@ void print_help() {
       "BNA: the caller adds up the totals that the statements hand back and passes\n"
       "the sum to the trailer, which compares it with its control sum.\n"
       "A file that ends, or meets the next header, before its trailer and a record\n"
-      "after a trailer without a new header are file errors.\n"
+      "after a trailer without a new header are file errors. A procedure without\n"
+      "header and trailer (sokabau) checks the file's reports in order on one check\n"
+      "handle, which keeps the file's counts, totals and keys from report to report.\n"
       "\n"
       "procedures:\n",
       kProgram);
+  int name_columns = 0;
+  for (const Procedure& p : kProcedures)
+    name_columns = std::max(name_columns, static_cast<int>(std::strlen(p.name)));
   for (const Procedure& p : kProcedures) {
-    std::printf("  %-6s %s: ", p.name, p.title);
+    std::printf("  %-*s %s: ", name_columns, p.name, p.title);
     print_record_ids(stdout, p);
     std::printf("\n");
   }
@@ -242,13 +287,13 @@ void print_escaped(const char* bytes, std::size_t size) {
   }
 }
 
-// "record N ID" with the identifier (the first four bytes) escaped and padded
-// to four columns.
-void print_record_label(long long number, const char* bytes, std::size_t size) {
-  const std::size_t id_size = size < 4 ? size : 4;
+// "record N ID" with the identifier (the first `columns` bytes: four, or a
+// SOKA-BAU report's five) escaped and padded to that many columns.
+void print_record_label(long long number, const char* bytes, std::size_t size, std::size_t columns = 4) {
+  const std::size_t id_size = size < columns ? size : columns;
   std::printf("record %lld ", number);
   print_escaped(bytes, id_size);
-  for (std::size_t i = id_size; i < 4; ++i) std::putchar(' ');
+  for (std::size_t i = id_size; i < columns; ++i) std::putchar(' ');
 }
 
 // Prints the filled entries of the error buffer: code and text, blanks trimmed.
@@ -475,8 +520,8 @@ void tell_missing_trailer(const FileState& file, long long last_record, Totals& 
 }
 
 void report(long long number, const char* bytes, std::size_t size, int count, int length,
-            const std::vector<char>& buffer, int width) {
-  print_record_label(number, bytes, size);
+            const std::vector<char>& buffer, int width, std::size_t columns = 4) {
+  print_record_label(number, bytes, size, columns);
   if (count == 0) {
     std::printf(": ok\n");
     return;
@@ -495,6 +540,38 @@ struct RecordLine {
   long long line;
   bool too_long;
 };
+
+void add_to_totals(int count, Totals& totals) {
+  if (count > 0) {
+    ++totals.faulty;
+    totals.errors += count;
+  }
+}
+
+// Checks one report of a procedure that checks on a handle, through the
+// export its name picks, and adds it to the totals. The handle carries the
+// file's state from report to report.
+void check_report_on_handle(const Options& options, const RecordLine& rec, CheckHandle* handle,
+                            Totals& totals, std::vector<char>& buffer) {
+  const Procedure& p = *options.procedure;
+  const long long number = ++totals.records;
+  const std::size_t columns = id_columns(p);
+  const RecordEntry* entry = rec.too_long ? nullptr : find_record_entry(p, rec.bytes, rec.size);
+  int count = 1;
+  if (rec.too_long) {
+    print_record_label(number, rec.bytes, rec.size, columns);
+    std::printf(": line %lld has %zu bytes, more than the %zu that a record can have: not checked\n",
+                rec.line, rec.full_size, kMaxRecordBytes);
+  } else if (!entry) {
+    print_record_label(number, rec.bytes, rec.size, columns);
+    std::printf(": no check for this report name\n");
+  } else {
+    int length = static_cast<int>(rec.size);
+    count = entry->handle_check(handle, rec.bytes, &length, buffer.data());
+    report(number, rec.bytes, rec.size, count, length, buffer, p.entry_width, columns);
+  }
+  add_to_totals(count, totals);
+}
 
 // Checks one record in its place in the file structure and adds it to the totals.
 void check_record(const Options& options, const RecordLine& rec, FileState& file, Totals& totals,
@@ -574,10 +651,7 @@ void check_record(const Options& options, const RecordLine& rec, FileState& file
     std::printf(": no check for this record identifier\n");
     count = 1;
   }
-  if (count > 0) {
-    ++totals.faulty;
-    totals.errors += count;
-  }
+  add_to_totals(count, totals);
 }
 
 // The input to check: the file opened for reading, or standard input. Standard
@@ -680,6 +754,22 @@ int check_file(const Options& options) {
     return status;
   }
 
+  // A procedure that checks on a handle: one for the whole file.
+  CheckHandle* handle = nullptr;
+  if (options.procedure->checks_on_handle()) {
+    char message[TVR_INIT_MESSAGE_LEN] = {};
+    handle = tvr_dtval_init(options.charset, options.flags, options.timestamp, 1, 0, message);
+    if (!handle) {
+      status = refuse(Refusal::input, "cannot create the check handle: %s", message);
+      close();
+      return status;
+    }
+  }
+  const auto release = [&] {
+    tvr_dtval_cleanup(handle);
+    close();
+  };
+
   const int width = options.procedure->entry_width;
   std::vector<char> buffer(static_cast<std::size_t>(TVR_DBFE_ENTRIES) * static_cast<std::size_t>(width));
   RecordReader reader(file);
@@ -693,18 +783,21 @@ int check_file(const Options& options) {
       std::fflush(stdout);
       status = refuse(Refusal::input, "cannot read %s after record %lld: %s", input_name(options),
                       totals.records, std::strerror(errno));
-      close();
+      release();
       return status;
     }
     const RecordLine rec{reader.data(), reader.size(), reader.full_size(), reader.line(),
                          result == RecordReader::Result::too_long};
-    check_record(options, rec, state, totals, buffer);
+    if (handle)
+      check_report_on_handle(options, rec, handle, totals, buffer);
+    else
+      check_record(options, rec, state, totals, buffer);
     if (std::ferror(stdout)) {  // the report cannot be written: no use checking on
       write_error = errno;
       break;
     }
   }
-  close();
+  release();
   if (state.place == FileState::Place::in_file) tell_missing_trailer(state, totals.records, totals);
   std::printf("%lld records checked, %lld with errors, %lld errors in all", totals.records, totals.faulty,
               totals.errors);

@@ -25,11 +25,34 @@
 //   trailer with sum: (st, record, length, summary, timestamp, record_count, control_sum)
 // (the trailer with sum takes the timestamp, as its processing date picks
 // the trailer's form).
+//
+// A procedure whose checks keep a file's state in the caller's CheckHandle
+// (SOKA-BAU) lists HANDLE_EXPORT rows: the export takes (handle or null,
+// record, length, errors), reads CharsetId, RecordFlags and the CheckTimestamp
+// from the handle (handle_settings) and runs the frame around the row's
+// function, which takes (CheckState&, record, length, HandleSettings) and
+// does the procedure's own work on the handle's FileContext.
 #ifndef TVR_CORE_EXPORTS_H
 #define TVR_CORE_EXPORTS_H
 
 #include "core/frame.h"
+#include "core/handle.h"
 #include "tvrdtval.h"
+
+namespace tvr {
+
+// The frame of an export that checks on a handle: the settings of the handle
+// (or their defaults without one), then the five steps of run_record_check,
+// the row's function in the checker's place.
+template <typename Run>
+int run_handle_check(CharsetTest test, const char* record_id, int entry_width, MessageTable table,
+                     CheckHandle* handle, char* errors, Run&& run) noexcept {
+  const HandleSettings settings = handle_settings(handle);
+  return run_record_check(test, record_id, entry_width, table, settings.charset, settings.flags, errors,
+                          [&](CheckState& st) { return run(st, settings); });
+}
+
+}  // namespace tvr
 
 #define TVR_DEFINE_HEADER_EXPORT(messages, ns, name, id, test, width, check)                             \
   extern "C" TVR_API int name(int charset, int flags, const char* record, int* length, char* errors,    \
@@ -80,6 +103,14 @@
                                      return ns::check(st, record, length, summary, timestamp,          \
                                                       record_count, control_sum);                      \
                                    });                                                                 \
+  }
+
+#define TVR_DEFINE_HANDLE_EXPORT(messages, ns, name, id, test, width, run)                                  \
+  extern "C" TVR_API int name(CheckHandle* handle, const char* record, int* length, char* errors) noexcept { \
+    return ::tvr::run_handle_check(::tvr::CharsetTest::test, id, width, messages, handle, errors,            \
+                                   [&](::tvr::CheckState& st, const ::tvr::HandleSettings& settings) {       \
+                                     return ns::run(st, record, length, settings);                           \
+                                   });                                                                       \
   }
 
 #endif

@@ -143,10 +143,25 @@ int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, cons
   return st.count;
 }
 
+int check_error_flag(CheckState& st, unsigned char byte, const char* accepted, int not_digit, int not_accepted,
+                     int refused_value, int* flag) noexcept {
+  *flag = refused_value;
+  if (!is_digit(byte)) {
+    TVR_RECORD(st, not_digit);
+  } else if (std::strchr(accepted, byte) == nullptr) {
+    TVR_RECORD(st, not_accepted);
+  } else {
+    *flag = byte - '0';
+  }
+  return st.count;
+}
+
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
-                         const CreationStampCodes& codes, int later_time) noexcept {
+                         const CreationStampCodes& codes, int later_time, int* created) noexcept {
   CreationStamp stamp{};
-  TVR_STOP_AT_NINE(check_creation_stamp(st, field, date, codes, &stamp));
+  const int count = check_creation_stamp(st, field, date, codes, &stamp);
+  if (created) *created = stamp.date;
+  TVR_STOP_AT_NINE(count);
   if (stamp.time >= 0 && stamp.date == date && stamp.time > time) TVR_RECORD(st, later_time);
   return st.count;
 }
@@ -205,13 +220,14 @@ int check_vosz(CheckState& st, const VoszProfile& profile, const char* record, i
   TVR_STOP_AT_NINE(profile.check_sender(st, ctx));
   TVR_STOP_AT_NINE(profile.check_receiver(st, ctx));
 
-  // DATUM-ERSTELLUNG: not after the processing date, not before six months back.
+  // DATUM-ERSTELLUNG: not after the processing date, not before the
+  // procedure's window (six months back, unless the profile says otherwise).
   const FieldBytes created_field = rec.field(kVosz.datum_erstellung);
   if (!created_field.numeric()) {
     TVR_RECORD(st, codes.creation_not_numeric);
   } else {
     const int created = parse_date(created_field, kDateYmd);
-    if (created < 0 || created > date || created < date_minus_6_months(date))
+    if (created < 0 || created > date || created < profile.earliest_creation(date))
       TVR_RECORD(st, codes.creation_date);
   }
   if (!rec.field(kVosz.lfd_datei_nr).numeric()) TVR_RECORD(st, codes.file_number);
@@ -310,7 +326,7 @@ int check_dsko(CheckState& st, const DskoProfile& profile, const DbfeCodes& dbfe
 // ---- NCSZ -------------------------------------------------------------------------------
 
 int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung, const char* rec,
-                    const char* summary, int record_count, int* count) noexcept {
+                    const char* summary, int record_count, int* count, NonNumericCount non_numeric) noexcept {
   *count = -1;
   if (!field_at(rec, kNcsz.kennung).equals_bytes(kennung)) TVR_RECORD(st, codes.kennung);
   if (summary) {
@@ -331,11 +347,13 @@ int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung,
   else if (summary && !same_as_summary(file_number, summary, kSummary.lfd_datei_nr))
     TVR_RECORD(st, codes.file_number);
 
-  // ANZAHL-SAETZE: a non-numeric field counts as -1 against the caller's count.
+  // ANZAHL-SAETZE: a non-numeric field counts as -1 against the caller's
+  // count, or is not compared at all (the profile says which).
   const FieldBytes anzahl = field_at(rec, kNcsz.anzahl_saetze);
   *count = anzahl.numeric() ? digits_to_int(anzahl, anzahl.width) : -1;
   if (*count < 0) TVR_RECORD(st, codes.count_not_numeric);
-  if (record_count != 0 && record_count != *count) TVR_RECORD(st, codes.count);
+  const bool compared = *count >= 0 || non_numeric == NonNumericCount::counts_as_minus_one;
+  if (compared && record_count != 0 && record_count != *count) TVR_RECORD(st, codes.count);
   return st.count;
 }
 
@@ -353,7 +371,8 @@ int check_ncsz_on(CheckState& st, const NcszProfile& profile, const char* record
   const FrameView rec(arg.data, arg.given < shape.length ? arg.given : shape.length);
 
   int count = -1;
-  TVR_STOP_AT_NINE(check_ncsz_head(st, codes, shape.kennung, rec.at(0), summary, record_count, &count));
+  TVR_STOP_AT_NINE(check_ncsz_head(st, codes, shape.kennung, rec.at(0), summary, record_count, &count,
+                                   profile.non_numeric_count));
 
   if (profile.version_accepted) {
     if (!check_version_by_rule(st, rec.field(kNcsz.versions_nr), profile.version_accepted, date,

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <utility>
 
+#include "core/dates.h"
 #include "core/frame.h"
 #include "core/record_view.h"
 
@@ -244,10 +245,20 @@ struct CreationStampCodes {
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, const CreationStampCodes& codes,
                          CreationStamp* stamp) noexcept;
 // The same, then a valid time later than the processing time on the
-// processing day records `later_time`. Answers the count, 9 at the ninth error.
+// processing day records `later_time`. `created`, when given, receives the
+// stamp's date (-1 when it is none), also when the ninth error ends the
+// check. Answers the count, 9 at the ninth error.
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
-                         const CreationStampCodes& codes, int later_time) noexcept;
+                         const CreationStampCodes& codes, int later_time, int* created = nullptr) noexcept;
 
+// FEHLER-KENNZ (or FEKZ, one byte), as the records that refuse a value
+// outright read it, with the record's own codes: a digit, else `not_digit`;
+// one of the digits `accepted` ("01"; "013"), else `not_accepted`; either
+// refusal hands `refused_value` back through `flag` (0: no DBFE blocks; -1:
+// unknown, which check_error_count then tests against neither rule). Answers
+// the error count, 9 at the ninth error.
+int check_error_flag(CheckState& st, unsigned char byte, const char* accepted, int not_digit, int not_accepted,
+                     int refused_value, int* flag) noexcept;
 // FEHLER-ANZAHL (one byte) beside FEHLER-KENNZ as read, each rule with the
 // record's own code: not a digit (the count is 0, and nothing further is
 // tested), a count other than 0 with FEHLER-KENNZ 0, and FEHLER-KENNZ above 0
@@ -323,6 +334,11 @@ struct VoszProfile {
   // that a header refused for its length hands back 0 (otherwise it is
   // written only after the VFMM test).
   bool sender_kind_zero_on_entry = false;
+  // The earliest DATUM-ERSTELLUNG the header may carry, from the processing
+  // date: six months back in DEUEV and EEL; a procedure whose window depends
+  // on the processing date (ELENA: one month, three from 20101201) names its
+  // own function.
+  int (*earliest_creation)(int date) noexcept = date_minus_6_months;
   // The procedure's VERSIONS-NR rule (null: "01"): a version that is not two
   // digits records version_not_numeric, one the rule refuses version_value.
   VersionAccepted version_accepted = nullptr;
@@ -440,9 +456,16 @@ struct NcszCodes {
   int length;                 // "NCSZv99"
 };
 
+// What a non-numeric ANZAHL-SAETZE means for the comparison with the
+// caller's record count: DEUEV and EEL compare it as -1 (so a count other
+// than 0 records the count error as well); ELENA and KSK record only its
+// format error and skip the comparison.
+enum class NonNumericCount : bool { counts_as_minus_one, skips_comparison };
+
 struct NcszProfile {
   FrameRecordShape shape;  // "NCSZ", 63, 63
   NcszCodes codes;
+  NonNumericCount non_numeric_count = NonNumericCount::counts_as_minus_one;
   // The procedure's VERSIONS-NR rule (null: "01"); it takes the processing
   // date, so a profile with one is checked by the check_ncsz with a timestamp.
   VersionAccepted version_accepted = nullptr;
@@ -463,11 +486,13 @@ int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, i
 // the order of check_ncsz, read from `rec` (the trailer's bytes, blank-padded
 // to at least 61): KENNUNG against `kennung`, the header fields against the
 // VoszSummary (when given), ANZAHL-SAETZE against the caller's count (unless
-// 0). `count` receives ANZAHL-SAETZE's value, -1 when not numeric. Answers
-// the error count, 9 at the ninth error. For a procedure whose trailer
-// continues otherwise than the NCSZ of 63 bytes.
+// 0; a non-numeric count as `non_numeric` says). `count` receives
+// ANZAHL-SAETZE's value, -1 when not numeric. Answers the error count, 9 at
+// the ninth error. For a procedure whose trailer continues otherwise than the
+// NCSZ of 63 bytes.
 int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung, const char* rec,
-                    const char* summary, int record_count, int* count) noexcept;
+                    const char* summary, int record_count, int* count,
+                    NonNumericCount non_numeric = NonNumericCount::counts_as_minus_one) noexcept;
 
 // ---- data blocks -----------------------------------------------------------------------
 
@@ -500,6 +525,13 @@ struct ChainStep {
   int (*check)(CheckState& st, const char* block, int remaining, Ctx& ctx, int* block_length) noexcept;
   // A rule that runs after the block (null: none); answers 9 to end the check.
   int (*after)(CheckState& st, Ctx& ctx) noexcept;
+  // Recorded when the fixed part does not announce the block and its identifier
+  // stands at the position all the same; ends the check. kNoCode: such a block
+  // is not refused by itself (the next step's identifier test or the tail
+  // meets it).
+  int must_not_code = kNoCode;
+  // When the must-not code applies (null: whenever the block is not announced).
+  bool (*must_not_applies)(const Ctx& ctx) noexcept = nullptr;
 };
 
 // The chain step of a block of fixed length: its check, then its length.
@@ -513,13 +545,27 @@ int walk_fixed_block(CheckState& st, const char* block, int remaining, Ctx& ctx,
 // One step of the walk, the step `I` of the table `Steps`: when the fixed part
 // announces the block, it must stand at the position, is checked, and moves
 // the position and the length argument on by its full length (also after the
-// block's own length error). Answers false when a missing block or the ninth
-// error ends the check. The step is a constant, so the test whether the block
-// is announced and the block check are direct calls the compiler can inline.
+// block's own length error). A block not announced is passed over, unless the
+// step has a must-not code that applies and the block's identifier stands at
+// the position. Answers false when a missing block, a block that must not be
+// there or the ninth error ends the check. The step is a constant, so the
+// test whether the block is announced and the block check are direct calls
+// the compiler can inline, and a step without a must-not code tests nothing
+// for an unannounced block.
 template <const auto& Steps, std::size_t I, typename Ctx>
 bool walk_step(CheckState& st, RecordArg& arg, ChainCursor& chain, Ctx& ctx) noexcept {
   constexpr const ChainStep<Ctx>& step = Steps[I];
-  if (!step.present(ctx)) return true;
+  if (!step.present(ctx)) {
+    if constexpr (step.must_not_code != kNoCode) {
+      bool applies = true;
+      if constexpr (step.must_not_applies != nullptr) applies = step.must_not_applies(ctx);
+      if (applies && starts_with_block_id(step.id, chain.here(), chain.remaining())) {
+        record_error(st, step.must_not_code);
+        return false;
+      }
+    }
+    return true;
+  }
   const char* here = chain.here();
   const int remaining = chain.remaining();
   if (!starts_with_block_id(step.id, here, remaining)) {

@@ -474,6 +474,7 @@ inline constexpr VoszProfile kStatementVosz2012{
     statement_hooks::vosz_receiver<P>,
     false,
     false,  // the SenderKind is set to 0 for both forms before the choice of form
+    date_minus_6_months,
     statement_frame_version_accepted,
     true,
 };
@@ -484,6 +485,7 @@ template <const StatementProfile& P>
 inline constexpr NcszProfile kStatementNcsz2012{
     {"NCSZ", 63, 63, NegativeLength::never_writes_back},
     P.ncsz.frame,
+    NonNumericCount::counts_as_minus_one,
     statement_frame_version_accepted,
 };
 

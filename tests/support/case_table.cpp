@@ -56,4 +56,23 @@ void expect_survives_no_bytes(TrailerCheckWithSumFn fn, int width) {
   EXPECT_EQ(fn(1, 0, nullptr, nullptr, buffer.data(), 0, nullptr, nullptr, 0, nullptr), 1);
 }
 
+void expect_survives_no_bytes(HandleRecordCheckFn fn, int width) {
+  std::string buffer(static_cast<std::size_t>(9 * width), ' ');
+  int length = 0;
+  EXPECT_GE(fn(nullptr, "", &length, buffer.data()), 1);
+  EXPECT_GE(fn(nullptr, nullptr, nullptr, buffer.data()), 1);
+}
+
+void expect_sequence(CheckHandle* handle, const std::vector<SequenceCase>& sequence) {
+  std::vector<HandleStep> steps;
+  for (const SequenceCase& c : sequence) steps.push_back({c.fn, c.record, c.flags});
+  const std::vector<CheckResult> results = run_sequence(handle, steps);
+  for (std::size_t i = 0; i < sequence.size(); ++i) {
+    SCOPED_TRACE(sequence[i].what);
+    EXPECT_EQ(results[i].codes, sequence[i].codes);
+    EXPECT_EQ(results[i].context, sequence[i].after)
+        << "  actual: " << describe(results[i].context) << "\nexpected: " << describe(sequence[i].after);
+  }
+}
+
 }  // namespace tvr::testkit

@@ -43,6 +43,24 @@ void expect_survives_no_bytes(TrailerCheckFn fn, int width);
 // none: 1).
 void expect_survives_no_bytes(SumRecordCheckFn fn, int width, int sender_kind);
 void expect_survives_no_bytes(TrailerCheckWithSumFn fn, int width);
+void expect_survives_no_bytes(HandleRecordCheckFn fn, int width);
+
+// One record of a sequence on one handle: the export and record, the
+// handle's RecordFlags for the call, the codes expected in order and the
+// FileContext expected after the call.
+struct SequenceCase {
+  const char* what;
+  HandleRecordCheckFn fn;
+  Rec record;
+  int flags;
+  Codes codes;
+  FileContextView after;
+};
+
+// Runs the records in order on the handle (null: each without one), each
+// under SCOPED_TRACE, and compares each one's codes and the FileContext
+// after it.
+void expect_sequence(CheckHandle* handle, const std::vector<SequenceCase>& sequence);
 
 }  // namespace tvr::testkit
 

@@ -1,6 +1,9 @@
 #include "support/record_kit.h"
 
 #include <algorithm>
+#include <sstream>
+
+#include "core/handle.h"
 
 namespace tvr::testkit {
 namespace {
@@ -117,6 +120,91 @@ CheckResult run_sum_record(SumRecordCheckFn fn, const Rec& record, const Options
                        options.summary, options.timestamp, &r.total);
   finish(r, count, buffer, options.width);
   return r;
+}
+
+namespace {
+
+// A text key: its bytes while its first byte is not NUL, else empty.
+std::string text_key(const char* key, std::size_t width) {
+  return key[0] == '\0' ? std::string() : std::string(key, width);
+}
+
+FileContextView view_of(const FileContext& fc) {
+  FileContextView v;
+  v.group_count = fc.group_count;
+  v.gsbtrg = fc.gsbtrg_sum;
+  v.enbtrg = fc.enbtrg_sum;
+  v.file_count = fc.file_record_count;
+  v.urmel_wage = fc.urmel_wage_sum;
+  v.urmel_holiday_pay = fc.urmel_holiday_pay_sum;
+  v.restansp = fc.restansp_sum;
+  v.blsum = fc.blsum_sum;
+  v.byan = fc.byan_sum;
+  v.tby = fc.tby_sum;
+  v.bgmel = fc.bgmel_sum;
+  v.wkz = text_key(fc.group_wkz, sizeof fc.group_wkz);
+  v.rzab = text_key(fc.file_rzab, sizeof fc.file_rzab);
+  v.bkn = fc.group_bkn;
+  v.ed = fc.group_ed;
+  v.abrmonat = fc.group_abrmonat;
+  v.abrjahr = fc.group_abrjahr;
+  return v;
+}
+
+}  // namespace
+
+std::string describe(const FileContextView& c) {
+  std::ostringstream out;
+  out << "{";
+  const auto number = [&](const char* name, long long value) {
+    if (value != 0) out << " " << name << "=" << value;
+  };
+  number("group_count", c.group_count);
+  number("gsbtrg", c.gsbtrg);
+  number("enbtrg", c.enbtrg);
+  number("file_count", c.file_count);
+  number("urmel_wage", c.urmel_wage);
+  number("urmel_holiday_pay", c.urmel_holiday_pay);
+  number("restansp", c.restansp);
+  number("blsum", c.blsum);
+  number("byan", c.byan);
+  number("tby", c.tby);
+  number("bgmel", c.bgmel);
+  if (!c.wkz.empty()) out << " wkz=\"" << c.wkz << "\"";
+  if (!c.rzab.empty()) out << " rzab=\"" << c.rzab << "\"";
+  number("bkn", c.bkn);
+  number("ed", c.ed);
+  number("abrmonat", c.abrmonat);
+  number("abrjahr", c.abrjahr);
+  out << " }";
+  return out.str();
+}
+
+void HandleDeleter::operator()(CheckHandle* handle) const noexcept { tvr_dtval_cleanup(handle); }
+
+HandlePtr make_handle(int charset, int flags, const char* timestamp) {
+  char message[TVR_INIT_MESSAGE_LEN];
+  return HandlePtr(tvr_dtval_init(charset, flags, timestamp, 1, 0, message));
+}
+
+CheckResult run_on_handle(HandleRecordCheckFn fn, const Rec& record, CheckHandle* handle,
+                          const Options& options) {
+  CheckResult r;
+  std::string buffer(static_cast<std::size_t>(9 * options.width), kPrefill);
+  r.length = length_argument(record, options);
+  const int count = fn(handle, record.data(), &r.length, options.null_buffer ? nullptr : buffer.data());
+  finish(r, count, buffer, options.width);
+  if (handle) r.context = view_of(handle->file_context);
+  return r;
+}
+
+std::vector<CheckResult> run_sequence(CheckHandle* handle, const std::vector<HandleStep>& steps) {
+  std::vector<CheckResult> results;
+  for (const HandleStep& step : steps) {
+    if (handle) handle->flags = step.flags;
+    results.push_back(run_on_handle(step.fn, step.record, handle));
+  }
+  return results;
 }
 
 CheckResult read_state(const CheckState& st, int answer, const MessageTable& table) {

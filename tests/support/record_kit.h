@@ -8,6 +8,7 @@
 #define TVR_TESTS_RECORD_KIT_H
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,33 @@ inline Rec with(Rec rec, int offset, std::string_view text) { return rec.put(off
 
 using Codes = std::vector<std::string>;
 
+// The FileContext of a CheckHandle as a test states it: the counts and sums,
+// and the keys, the text keys as strings (empty while unset). All 0 and empty
+// without a handle.
+struct FileContextView {
+  int group_count = 0;
+  long long gsbtrg = 0;
+  long long enbtrg = 0;
+  int file_count = 0;
+  long long urmel_wage = 0;
+  long long urmel_holiday_pay = 0;
+  long long restansp = 0;
+  long long blsum = 0;
+  long long byan = 0;
+  long long tby = 0;
+  long long bgmel = 0;
+  std::string wkz{};
+  std::string rzab{};
+  int bkn = 0;
+  int ed = 0;
+  int abrmonat = 0;
+  int abrjahr = 0;
+
+  bool operator==(const FileContextView&) const = default;
+};
+// The fields that are not 0 or empty, for a failure message.
+std::string describe(const FileContextView& context);
+
 // What one export call gave back.
 struct CheckResult {
   int count = 0;            // the export's result
@@ -61,6 +89,7 @@ struct CheckResult {
   int sender_kind = 0;      // header checks: the SenderKind handed back
   std::string summary;      // header checks: the 49 VoszSummary bytes
   double total = 0.0;       // records that hand back their total (-99.0 when none was written)
+  FileContextView context;  // checks on a handle: the handle's FileContext after the call
 };
 
 struct Options {
@@ -90,6 +119,40 @@ CheckResult run_trailer_with_sum(TrailerCheckWithSumFn fn, const Rec& record, in
                                  const double* control_sum, const Options& options = {});
 // A record that hands back its total (in CheckResult::total).
 CheckResult run_sum_record(SumRecordCheckFn fn, const Rec& record, const Options& options = {});
+
+// ---- checks on a handle -----------------------------------------------------------
+// The exports of the HandleRecordCheckFn shape take CharsetId, RecordFlags and
+// the timestamp from the handle (the Options' are not used):
+//   HandlePtr h = make_handle(1, 0, "20190615120000");
+//   CheckResult r = run_on_handle(tvr_dtval_sokabau_simel, simel, h.get());
+
+using HandleRecordCheckFn = ::HandleRecordCheckFn;
+
+struct HandleDeleter {
+  void operator()(CheckHandle* handle) const noexcept;
+};
+using HandlePtr = std::unique_ptr<CheckHandle, HandleDeleter>;
+
+// A handle from tvr_dtval_init with room for one error entry and no hints.
+HandlePtr make_handle(int charset, int flags, const char* timestamp);
+
+// One call on the handle (null: none); the result carries the FileContext
+// after it. Of the Options only length, null_buffer and width count.
+CheckResult run_on_handle(HandleRecordCheckFn fn, const Rec& record, CheckHandle* handle,
+                          const Options& options = {});
+
+// One record of a sequence on one handle, with the RecordFlags the handle
+// carries for its call.
+struct HandleStep {
+  HandleRecordCheckFn fn;
+  Rec record;
+  int flags = 0;
+};
+
+// The records in order on one handle (null: each without one), the handle's
+// RecordFlags set to each step's before its call: each step's result with
+// the FileContext after it.
+std::vector<CheckResult> run_sequence(CheckHandle* handle, const std::vector<HandleStep>& steps);
 
 // ---- block checks ----------------------------------------------------------------
 // A block check of a module, called with its record's context:

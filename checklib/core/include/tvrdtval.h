@@ -204,6 +204,12 @@ typedef int (*SumRecordCheckFn)(int charset, int flags, const char *record, int 
  * ordinary record checks need none. */
 typedef struct CheckHandle CheckHandle;
 
+/* The checks that run on a handle (SOKA-BAU): CharsetId, RecordFlags and the
+ * CheckTimestamp come from the handle (tvr_dtval_init, tvr_dtval_clear), or
+ * without one (null) CharsetId 1, RecordFlags 0 and the local clock; record,
+ * length, errors and the result as described at the top of this file. */
+typedef int (*HandleRecordCheckFn)(CheckHandle *handle, const char *record, int *length, char *errors);
+
 /* ---- version ------------------------------------------------------------ */
 
 /* The library's version: writes 1, 70 and 86 through the pointers that are not
@@ -359,16 +365,17 @@ TVR_API int tvr_dtval_eel_ncsz(int charset, int flags, const char *record, int *
  * described at the top of this file, with 76-byte DbfeBlocks. Full lengths
  * (shortest with TVR_FLAG_SHORT): VOSZ 105 (no shorter), DSKO 415 (341),
  * NCSZ 63 (no shorter); DSLN 494 plus 59 for each of its ANZAHL-UV groups,
- * DSAS 463, DSSD 570 plus 89 for each of its entries (none of the three
- * shorter); the blocks DBAP (321 bytes), DBFU (20 plus 73 for each entry) and
- * DBFE (76 each) come on top. Given a negative *length, the VOSZ and DSKO
- * checks write their full length back before their length error, as the DSSD
- * check does always; the others write nothing then. The DGUV header check
- * gives these SenderKinds:
+ * DSAS 463 (neither shorter), each with its blocks DBAP (321 bytes), DBFU (20
+ * plus 73 for each entry) and DBFE (76 each) on top: *length comes back as
+ * that sum over the groups and blocks walked. DSSD: 570 (no shorter), followed
+ * by 89 bytes for each entry that bytes 568-569 count; *length always comes
+ * back as 570, and a record holding fewer entries than counted is accepted.
+ * Given a negative *length, every DGUV check but the NCSZ check writes its
+ * full length back before its length error. The DGUV header check gives these
+ * SenderKinds:
  *   75 UNUVS (employer, master-data request)   76 UVTUN (data centre)
  *   77 UNUVL (employer, wage statement)
- * and 0 for any other marker. Today the DSLN, DSAS and DSSD checks test their
- * length and identifier only. */
+ * and 0 for any other marker. */
 
 /* Header record VOSZ: hands back the file's SenderKind through sender_kind and
  * its 49-byte VoszSummary through summary (either may be null), as described
@@ -442,6 +449,101 @@ TVR_API int tvr_dtval_zav_dsvz(int charset, int flags, const char *record, int *
 TVR_API int tvr_dtval_zav_ncsz(int charset, int flags, const char *record, int *length,
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp, int record_count) TVR_NOEXCEPT;
+
+/* ---- SOKA-BAU --------------------------------------------------------------- */
+
+/* The SOKA-BAU report checks (the construction industry's holiday and pension
+ * fund), each of the HandleRecordCheckFn shape, with 76-byte DbfeBlocks. No
+ * header or trailer frames the reports; each begins with a 70-byte head
+ * (report name, RZEP, RZAB, BKN, ED, VERNR, FINA). Full lengths (minimum with
+ * TVR_FLAG_SHORT): ANMEL 504 (459), BEMEL 150, BGMEL 387, GEMEL 100, RAMEL
+ * 177 (117), SIMEL 195, SUMEL 220 (180), URMEL 290. A check given another
+ * length writes the full length back, a negative one included; a shorter
+ * record is its length error ("ANME910" ...), a longer one needs
+ * TVR_FLAG_LONG and blanks after the full length. A refused CharsetId gives
+ * the refusal entry with the report name's first four letters ("DBFESIMEP01
+ * Zeichensatz ungueltig" for SIMEL) and leaves the handle as it was.
+ *
+ * The handle carries the file's state, which the checks read and update:
+ *   - tvr_dtval_clear before each file (it also sets the file's CharsetId,
+ *     RecordFlags and CheckTimestamp), then one call per report in file order;
+ *   - the first report with a usable RZAB fixes the file's RZAB, the first
+ *     report of a data group its BKN, ED and currency WKZ, SIMEL its
+ *     settlement month and period; a later report that differs gets its
+ *     "nicht einheitlich" error ("Waehrungswechsel" for WKZ);
+ *   - GEMEL compares its ANZDS with the SIMEL records of the group and itself,
+ *     and its totals with the group's GSBTRG and ENBTRG sums, then ends the
+ *     SIMEL group and the data group;
+ *   - SUMEL compares its ANZDS with the reports since the previous SUMEL and
+ *     itself, and its totals with the file's URMEL, RAMEL, BEMEL and BGMEL
+ *     sums, then clears them and ends the data group (not the SIMEL group,
+ *     nor the RZAB);
+ *   - a count or total of 0 is not compared, so a check without a handle
+ *     compares nothing across records;
+ *   - with TVR_FLAG_SOKA_NO_TOTALS (0x20) a report with errors is left out of
+ *     the counts and sums (GEMEL and SUMEL, which count themselves before their
+ *     check, then also close nothing); without it every report counts.
+ * TVR_FLAG_SOKA_APPROVAL (0x10) selects the approval procedure's receiver
+ * R0209007 for RZEP in place of the fund's R0103008. */
+TVR_API int tvr_dtval_sokabau_anmel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_sokabau_bemel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_sokabau_bgmel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_sokabau_gemel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_sokabau_ramel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_sokabau_simel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_sokabau_sumel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_sokabau_urmel(CheckHandle *handle, const char *record, int *length,
+                                    char *errors) TVR_NOEXCEPT;
+
+/* ---- ELENA ---------------------------------------------------------------- */
+
+/* The ELENA record checks (monthly earnings reports to the central storage
+ * office), each of the RecordCheckFn shape described at the top of this file,
+ * with 76-byte DbfeBlocks. ELENA takes ISO 8859-1 records only: every ELENA
+ * check refuses any CharsetId but TVR_CHARSET_LATIN1 (1), code page 850
+ * included, with the refusal described under "result". Full lengths (minimum
+ * with TVR_FLAG_SHORT): VOSZ 105 (no shorter), DSKO 415 (412), MVDS 245 (231;
+ * a shortened MVDS announces no blocks), DSVV 245 (231), NCSZ 63 (no
+ * shorter); the data blocks that an MVDS announces and the DBFE blocks come
+ * on top. The ELENA header check gives these SenderKinds:
+ *   50 AGELE   51 AGENR   (files from employers)
+ *   52 ZSELE   53 ZSENR   (files from the central storage office)
+ * and 0 for any other marker. */
+
+/* Header record VOSZ: hands back the file's SenderKind through sender_kind and
+ * its 49-byte VoszSummary through summary (either may be null), as described
+ * at the top of this file. */
+TVR_API int tvr_dtval_elena_vosz(int charset, int flags, const char *record, int *length,
+                                 char *errors, int *sender_kind, char *summary,
+                                 const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DSKO; data records MVDS (the monthly report with its
+ * data blocks) and DSVV (a change of a person's data): each takes the
+ * SenderKind and VoszSummary that its file's header check handed back. */
+TVR_API int tvr_dtval_elena_dsko(int charset, int flags, const char *record, int *length,
+                                 char *errors, int sender_kind, const char *summary,
+                                 const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_elena_mvds(int charset, int flags, const char *record, int *length,
+                                 char *errors, int sender_kind, const char *summary,
+                                 const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_elena_dsvv(int charset, int flags, const char *record, int *length,
+                                 char *errors, int sender_kind, const char *summary,
+                                 const char *timestamp) TVR_NOEXCEPT;
+/* Trailer record NCSZ: compares procedure marker, sender and receiver numbers,
+ * creation date and file number with summary (null: none of them), and its
+ * record count with record_count, the number of records that the caller
+ * counted between the header and the trailer (0: not compared; a count in
+ * the trailer that is no number is its own error and not compared).
+ * sender_kind and timestamp are ignored. */
+TVR_API int tvr_dtval_elena_ncsz(int charset, int flags, const char *record, int *length,
+                                 char *errors, int sender_kind, const char *summary,
+                                 const char *timestamp, int record_count) TVR_NOEXCEPT;
 
 /* ---- BNA ------------------------------------------------------------------ */
 

@@ -1,5 +1,5 @@
-// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV and BNA) of valid, faulty,
-// shortened and refused records runs without a single call of operator new.
+// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA and
+// BNA) of valid, faulty, shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
 // by counting forms that hand on to malloc and free; every other suite runs
@@ -8,12 +8,15 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 #include "audit/dguv/dguv_records.h"
-#include "insured/dua/dsme_records.h"
+#include "audit/sokabau/sokabau_records.h"
 #include "employer/bna/bw02_records.h"
+#include "insured/dua/dsme_records.h"
 #include "insured/eel/dslw_records.h"
+#include "insured/elena/mvds_records.h"
 #include "insured/zav/zav_records.h"
 #include "tvrdtval.h"
 
@@ -54,18 +57,29 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec dslw_faulty = tvr::testkit::dslw_v09_nine_errors();
   const Rec eel_ncsz = Rec(63).put(0, "NCSZAGEEL12345671").put(24, "66667777").put(39, "20190601000001")
                            .put(53, "0000000301");
-  // The DGUV frame records of an employer's wage-statement file (SenderKind 77) and a DSLN.
+  // The DGUV frame records of an employer's wage-statement file (SenderKind 77), and the data
+  // records DSLN and DSAS (with groups and blocks) and DSSD.
   const Rec dguv_vosz = tvr::testkit::dguv_vosz();
   const Rec dguv_dsko = tvr::testkit::dguv_dsko();
   const Rec dguv_dsko_faulty = tvr::testkit::dguv_dsko_nine_errors();
   const Rec dguv_ncsz = tvr::testkit::dguv_ncsz();
-  const Rec dsln = Rec(494).put(0, "DSLN");
+  const Rec dsln = tvr::testkit::dguv_dsln_with_blocks();
+  const Rec dsln_faulty = tvr::testkit::dguv_dsln_nine_errors();
+  const Rec dsas = tvr::testkit::dguv_dsas_with_blocks();
+  const Rec dsas_faulty = tvr::testkit::dguv_dsas_nine_errors();
+  const Rec dssd = tvr::testkit::dguv_dssd();
   // The ZAV frame records and DSVZ: a paying agent's file (SenderKind 32).
   const Rec zav_vosz = tvr::testkit::zav_vosz();
   const Rec zav_dsko = tvr::testkit::zav_dsko();
   const Rec zav_dsko_faulty = tvr::testkit::zav_dsko_nine_errors();
   const Rec dsvz = tvr::testkit::zav_dsvz_v01();
   const Rec zav_ncsz = tvr::testkit::zav_ncsz();
+  // The ELENA records: an employer's file (SenderKind 50).
+  const Rec mvds = tvr::testkit::mvds_v02();
+  const Rec mvds_faulty = tvr::testkit::mvds_v02_nine_errors();
+  const Rec mvds_v01 = tvr::testkit::mvds_v01();
+  const Rec mvds_cut = Rec(mvds.str().substr(0, 1000));  // DBAG cut off: its own length error
+  const Rec elena_dsko = tvr::testkit::elena_dsko();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -92,9 +106,20 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&dguv_dsko_faulty, tvr_dtval_dguv_dsko, 1, 0, "20190615120000", 77},
       {&dguv_dsko, tvr_dtval_dguv_dsko, 1, TVR_FLAG_SHORT, "20190615120000", 77},
       {&dsln, tvr_dtval_dguv_dsln, 1, 0, "20190615120000", 77},
+      {&dsln_faulty, tvr_dtval_dguv_dsln, 1, 0, "20190615120000", 77},
+      {&dsas, tvr_dtval_dguv_dsas, 1, 0, "20190615120000", 75},
+      {&dsas_faulty, tvr_dtval_dguv_dsas, 1, 0, "20190615120000", 75},
+      {&dssd, tvr_dtval_dguv_dssd, 1, 0, "20190615120000", 76},
       {&zav_dsko, tvr_dtval_zav_dsko, 1, 0, tvr::testkit::kZavDate, 32},
       {&zav_dsko_faulty, tvr_dtval_zav_dsko, 3, 0, tvr::testkit::kZavDate, 32},
       {&dsvz, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
+      {&mvds, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_faulty, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_v01, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_cut, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_cut, tvr_dtval_elena_mvds, 1, 1, tvr::testkit::kElenaDate, 50},  // read with blanks
+      {&mvds, tvr_dtval_elena_mvds, 2, 0, tvr::testkit::kElenaDate, 50},  // CharsetId 2 refused
+      {&elena_dsko, tvr_dtval_elena_dsko, 1, 0, tvr::testkit::kElenaDate, 50},
   };
   // The headers and trailers of the EEL, the DGUV and the ZAV file.
   const auto header_and_trailer = [&]() {
@@ -133,6 +158,44 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_bna_ncsz(1, 0, bna_ncsz.data(), &length, errors, kind, summary, date, 2, &total);
     return count;
   };
+  // SOKA-BAU reports on one handle, made before counting (a handle is the
+  // caller's, allocated once per run): a SIMEL group, its GEMEL, a short
+  // RAMEL, the SUMEL, faulty reports, and a SIMEL without a handle (dated
+  // today: without a handle the local clock gives the processing date).
+  const tvr::testkit::HandlePtr handle = tvr::testkit::make_handle(1, TVR_FLAG_SHORT, "20190615120000");
+  const Rec simel = tvr::testkit::simel(100, 10);
+  char today[9];
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(today, sizeof today, "%Y%m%d", &local);
+  const Rec simel_today = tvr::testkit::simel(100, 10).put(38, today);
+  const Rec gemel = tvr::testkit::gemel(3, 200, 20);
+  const Rec ramel = Rec(tvr::testkit::ramel(500).str().substr(0, 150));
+  const Rec sumel = tvr::testkit::sumel(5, 500);
+  const Rec simel_faulty = tvr::testkit::simel_nine_errors();
+  const Rec sumel_faulty = tvr::testkit::sumel_nine_errors();
+  const auto sokabau_file = [&]() {
+    tvr_dtval_clear(handle.get(), 1, TVR_FLAG_SHORT, "20190615120000");
+    const struct {
+      const Rec* rec;
+      HandleRecordCheckFn check;
+      CheckHandle* handle;
+    } reports[] = {
+        {&simel, tvr_dtval_sokabau_simel, handle.get()}, {&simel, tvr_dtval_sokabau_simel, handle.get()},
+        {&gemel, tvr_dtval_sokabau_gemel, handle.get()}, {&ramel, tvr_dtval_sokabau_ramel, handle.get()},
+        {&sumel, tvr_dtval_sokabau_sumel, handle.get()}, {&simel_today, tvr_dtval_sokabau_simel, nullptr},
+    };
+    int count = 0;
+    for (const auto& r : reports) {
+      int length = r.rec->size();
+      count += r.check(r.handle, r.rec->data(), &length, errors);
+    }
+    int length = simel_faulty.size();
+    const int nine = tvr_dtval_sokabau_simel(handle.get(), simel_faulty.data(), &length, errors);
+    length = sumel_faulty.size();
+    return count * 100 + nine + tvr_dtval_sokabau_sumel(handle.get(), sumel_faulty.data(), &length, errors);
+  };
   // Every call once before counting, so that nothing done once per program
   // (the C library's time-zone set-up) is counted against the checks.
   int results[std::size(calls)] = {};
@@ -143,6 +206,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   }
   ASSERT_EQ(header_and_trailer(), 0);
   ASSERT_EQ(bna_file(), 0);
+  const int sokabau_results = sokabau_file();
 
   long before = g_allocations.load();
   int* volatile probe = new int(1);  // the counter sees an allocation
@@ -159,6 +223,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     }
     if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV and ZAV headers and trailers";
     if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
+    if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
   EXPECT_EQ(results[0], 0);
@@ -172,9 +237,21 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[11], 9);
   EXPECT_EQ(results[12], 0);
   EXPECT_EQ(results[13], 0);
-  EXPECT_EQ(results[14], 0);
-  EXPECT_EQ(results[15], 9);
-  EXPECT_EQ(results[16], 0);
+  EXPECT_EQ(results[14], 9);
+  EXPECT_EQ(results[15], 0);
+  EXPECT_EQ(results[16], 9);
+  EXPECT_EQ(results[17], 0);
+  EXPECT_EQ(results[18], 0);
+  EXPECT_EQ(results[19], 9);
+  EXPECT_EQ(results[20], 0);
+  EXPECT_EQ(results[21], 0);
+  EXPECT_EQ(results[22], 9);
+  EXPECT_EQ(results[23], 0);
+  EXPECT_EQ(results[24], 1);
+  EXPECT_EQ(results[25], 0);
+  EXPECT_EQ(results[26], 1);
+  EXPECT_EQ(results[27], 0);
+  EXPECT_EQ(sokabau_results, 18);  // the file's reports pass; each faulty one has nine errors
 }
 
 }  // namespace
