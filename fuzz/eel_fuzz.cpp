@@ -51,21 +51,7 @@ std::string vosz(const char* vfmm, const char* sender, const char* receiver, con
 // The communication record of an employer's file: version 04, or 02 with
 // its confirmation fields.
 std::string dsko(const char* version, const char* created) {
-  std::string r(415, ' ');
-  put(r, 0, "DSKOLEIST12345671");
-  put(r, 24, "66667777");
-  put(r, 39, version);
-  put(r, 41, created);
-  put(r, 61, "00");
-  put(r, 63, "12345671");
-  put(r, 93, "Musterfirma GmbH");
-  put(r, 183, "10115");
-  put(r, 193, "Berlin");
-  put(r, 269, "WErika Muster");
-  put(r, 300, "030 1234567");
-  put(r, 340, "lohn@musterfirma.de");
-  if (version[1] == '2') put(r, 410, "JK");
-  return r;
+  return tvr::fuzzkit::communication_record("DSKOLEIST12345671", version, created, "JK");
 }
 
 // A template with the SenderKind, processing date and RecordFlags it is
