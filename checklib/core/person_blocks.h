@@ -80,6 +80,21 @@ struct DbnaCodes {
   TitleCodes titel;
 };
 
+// The codes of the name fields, named alike in the message table of every
+// procedure that checks the name block: expanded inside a module's
+// namespace, the macro gives that module's DbnaCodes. The code of a bad first
+// character of FMNA and the one of a bad first or last character of VONA
+// are the caller's (some procedures change their texts by date).
+#define TVR_DBNA_CODES(fmna_bad_first, vona_bad_first_or_last)                                                  \
+  DbnaCodes {                                                                                                   \
+    .fmna = {DBNA005, DBNA010, DBNA011, DBNA012, DBNA014, DBNA015, DBNA016, DBNA018, (fmna_bad_first), DBNA022, \
+             DBNA021},                                                                                          \
+    .vona = {DBNA028, DBNA030, DBNA031, DBNA032, DBNA034, (vona_bad_first_or_last), (vona_bad_first_or_last),  \
+             DBNA038, DBNA035, DBNA037},                                                                        \
+    .vosa = {DBNA040, DBNA044, DBNA046, DBNA048, DBNA050}, .nazu = {DBNA060, DBNA064, DBNA066, DBNA068, DBNA070}, \
+    .titel = {DBNA080, DBNA081, DBNA082, DBNA084, DBNA086, DBNA088, DBNA089},                                   \
+  }
+
 struct DbnaProfile {
   int minimum;          // the least bytes with RecordFlags 1
   int length_code;      // too few bytes: the check ends
@@ -183,6 +198,18 @@ struct DbanCodes {
   HouseNumberCodes hausnummer;
   AdrzuCodes adrzu;
 };
+
+// The codes of the address fields, named alike in the message table of
+// every procedure that checks the address block: expanded inside a module's
+// namespace, the macro gives that module's DbanCodes.
+#define TVR_DBAN_CODES                                                                                 \
+  DbanCodes {                                                                                          \
+    .laenderkennz = {DBAN012, DBAN013, DBAN014}, .plz = {DBAN018, DBAN020, DBAN022, DBAN024, DBAN026}, \
+    .ort = {DBAN120, DBAN121, DBAN124, DBAN130, DBAN126, DBAN140, DBAN128, DBAN132, DBAN144, DBAN118}, \
+    .strasse = {DBAN158, DBAN150, DBAN151, DBAN156, DBAN160, DBAN162, DBAN164, DBAN166, DBAN168,       \
+                DBAN154},                                                                              \
+    .hausnummer = {DBAN170, DBAN174, DBAN176}, .adrzu = {DBAN180, DBAN181, DBAN184, DBAN185, DBAN188},  \
+  }
 
 struct DbanProfile {
   int minimum;          // the least bytes with RecordFlags 1

@@ -34,19 +34,6 @@ inline constexpr int kSudFormer = 20121201;
 
 // ---- DBNA --------------------------------------------------------------------
 
-// The codes of the name fields; from 20140601 a bad first (or, in VONA, last)
-// character has a text of its own per field.
-constexpr DbnaCodes dbna_codes(int fmna_bad_first, int vona_invalid) noexcept {
-  return {
-      .fmna = {DBNA005, DBNA010, DBNA011, DBNA012, DBNA014, DBNA015, DBNA016, DBNA018, fmna_bad_first, DBNA022,
-               DBNA021},
-      .vona = {DBNA028, DBNA030, DBNA031, DBNA032, DBNA034, vona_invalid, vona_invalid, DBNA038, DBNA035, DBNA037},
-      .vosa = {DBNA040, DBNA044, DBNA046, DBNA048, DBNA050},
-      .nazu = {DBNA060, DBNA064, DBNA066, DBNA068, DBNA070},
-      .titel = {DBNA080, DBNA081, DBNA082, DBNA084, DBNA086, DBNA088, DBNA089},
-  };
-}
-
 // The insurance bodies towards the pension insurance (SenderKinds 6-15) give
 // names of at least two characters.
 bool short_names_refused(const PersonBlockArgs& a) noexcept { return kind_in(a.sender_kind, kKvtwl, kAgtrv); }
@@ -63,9 +50,11 @@ constexpr DbnaProfile kDeuevDbna{
     .length_code = DBNA910,
     .identifier_code = DBNA001,
     .name_kind = kNameDeuev,
-    .codes = dbna_codes(DBNA020, DBNA036),
+    .codes = TVR_DBNA_CODES(DBNA020, DBNA036),
+    // From 20140601 a bad first (or, in VONA, last) character has a text of
+    // its own per field.
     .codes_switch = kNameRules2014,
-    .codes_from_switch = dbna_codes(DBNA020_FMNA, DBNA036_VONA),
+    .codes_from_switch = TVR_DBNA_CODES(DBNA020_FMNA, DBNA036_VONA),
     .both_plus = DBNA039,
     .short_name_senders = short_names_refused,
     .short_family_name = DBNA007,
@@ -120,15 +109,7 @@ constexpr DbanProfile kDeuevDban{
     .minimum = 4,
     .length_code = DBAN910,
     .identifier_code = DBAN001,
-    .codes =
-        {
-            .laenderkennz = {DBAN012, DBAN013, DBAN014},
-            .plz = {DBAN018, DBAN020, DBAN022, DBAN024, DBAN026},
-            .ort = {DBAN120, DBAN121, DBAN124, DBAN130, DBAN126, DBAN140, DBAN128, DBAN132, DBAN144, DBAN118},
-            .strasse = {DBAN158, DBAN150, DBAN151, DBAN156, DBAN160, DBAN162, DBAN164, DBAN166, DBAN168, DBAN154},
-            .hausnummer = {DBAN170, DBAN174, DBAN176},
-            .adrzu = {DBAN180, DBAN181, DBAN184, DBAN185, DBAN188},
-        },
+    .codes = TVR_DBAN_CODES,
     .no_abode_senders = ofw_sender,
     .sud_former_from = kSudFormer,
     .adrzu_before = kNameRules2014,

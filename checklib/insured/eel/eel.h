@@ -26,6 +26,11 @@ inline constexpr int kJan2018 = 20180101;
 inline constexpr int kMar2018End = 20180331;
 inline constexpr int kJul2018 = 20180701;
 
+// The name and address rules' cut-offs: "SUD" a former state from 20121201;
+// short family names and ADRZU tested before 20140601.
+inline constexpr int kDec2012 = 20121201;
+inline constexpr int kJun2014 = 20140601;
+
 // SenderKinds of the EEL header, named after their VFMM markers (the
 // numbering is the library's).
 enum SenderKind : int {

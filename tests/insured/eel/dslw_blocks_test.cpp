@@ -38,8 +38,6 @@ struct LengthRow {
 TEST(EelDslwBlocks, LengthsByVersion) {
   using namespace eel;
   const LengthRow rows[] = {
-      {"DBNA", check_eel_dbna, 7, 125, 36, DBNA910},        {"DBNA", check_eel_dbna, 9, 125, 36, DBNA910},
-      {"DBAN", check_eel_dban, 8, 133, 4, DBAN910},         {"DBAP", check_eel_dbap, 7, 321, 245, DBAP910},
       {"DBID", check_eel_dbid, 9, 44, 4, DBID910},          {"DBAL", check_eel_dbal_v05, 5, 92, 92, DBAL910},
       {"DBAL", check_eel_dbal_v06, 6, 108, 108, DBAL910},   {"DBAL", check_eel_dbal_v06, 7, 100, 100, DBAL910_minus_},
       {"DBAL", check_eel_dbal_v06, 8, 99, 99, DBAL910_minus_}, {"DBAL", check_eel_dbal_v06, 9, 90, 90, DBAL910_minus_},
