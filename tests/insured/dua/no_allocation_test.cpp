@@ -1,5 +1,5 @@
-// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU and ELENA) of valid, faulty,
-// shortened and refused records runs without a single call of operator new.
+// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA and
+// BNA) of valid, faulty, shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
 // by counting forms that hand on to malloc and free; every other suite runs
@@ -13,6 +13,7 @@
 
 #include "audit/dguv/dguv_records.h"
 #include "audit/sokabau/sokabau_records.h"
+#include "employer/bna/bw02_records.h"
 #include "insured/dua/dsme_records.h"
 #include "insured/eel/dslw_records.h"
 #include "insured/elena/mvds_records.h"
@@ -137,6 +138,26 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_zav_ncsz(1, 0, zav_ncsz.data(), &length, errors, 0, summary, nullptr, 3);
     return count;
   };
+  // An old-form BNA file: header, communication record, a statement handing
+  // back its total, and the trailer comparing it with its control sum.
+  const Rec bna_vosz = tvr::testkit::bna_old_vosz();
+  const Rec bna_dsko = tvr::testkit::bna_dsko();
+  const Rec bna_bw02 = tvr::testkit::bna_bw02();
+  const Rec bna_ncsz = tvr::testkit::bna_old_ncsz("00000002", "+0000000012345");
+  const auto bna_file = [&]() {
+    const char* date = tvr::testkit::kBnaDate;
+    int kind = 0;
+    int length = bna_vosz.size();
+    int count = tvr_dtval_bna_vosz(1, 0, bna_vosz.data(), &length, errors, &kind, summary, date);
+    length = bna_dsko.size();
+    count += tvr_dtval_bna_dsko(1, 0, bna_dsko.data(), &length, errors, kind, summary, date);
+    double total = 0.0;
+    length = bna_bw02.size();
+    count += tvr_dtval_bna_bw02(1, 0, bna_bw02.data(), &length, errors, kind, summary, date, &total);
+    length = bna_ncsz.size();
+    count += tvr_dtval_bna_ncsz(1, 0, bna_ncsz.data(), &length, errors, kind, summary, date, 2, &total);
+    return count;
+  };
   // SOKA-BAU reports on one handle, made before counting (a handle is the
   // caller's, allocated once per run): a SIMEL group, its GEMEL, a short
   // RAMEL, the SUMEL, a SIMEL, a BEMEL and a BGMEL without a handle (dated
@@ -194,6 +215,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                 calls[i].sender_kind, nullptr, calls[i].timestamp);
   }
   ASSERT_EQ(header_and_trailer(), 0);
+  ASSERT_EQ(bna_file(), 0);
   const int sokabau_results = sokabau_file();
 
   long before = g_allocations.load();
@@ -210,6 +232,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
     if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV and ZAV headers and trailers";
+    if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
