@@ -21,9 +21,8 @@ bool miners_insurance(int bbnr_vu) noexcept {
   return prefix == 980 || prefix == 98;
 }
 
-// DATUM-AB of version 05, and as the rules of versions 06 and 07 name them:
-// a report on these ABGABEGRUNDs begins a benefit (DATUM-AB required), one on
-// 02 or 23 does not (DATUM-AB zero).
+// ABGABEGRUND 02 and 23 report no first day of a benefit: DATUM-AB (and in
+// versions 06 and 07 DATUM-EGZBIS) follow them.
 bool gd_without_datum_ab(int gd) noexcept { return gd == 2 || gd == 23; }
 
 // DATUM-LETZTAG (versions 05 and 06): digits forming a valid date (eight
@@ -109,8 +108,8 @@ int check_beendavzum(CheckState& st, const FieldBytes& field, int beendavam, boo
   return st.count;
 }
 
-// GRUNDBEEND: two digits from "00" to `highest`, else `code` (the answer
-// then -1); the value otherwise.
+// GRUNDBEEND: two digits from "00" to `highest`, else `code` (the value
+// then -1, which no later rule names).
 int read_grundbeend(CheckState& st, const FieldBytes& field, int highest, int code, int* grundbeend) noexcept {
   *grundbeend = field.digits();
   if (!in(*grundbeend, 0, highest)) {

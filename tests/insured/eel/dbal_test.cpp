@@ -106,8 +106,8 @@ int default_date(int version) {
 }
 
 // The record around the block, as the version checker hands it in: an
-// employer's report on ABGABEGRUND 21 created on `created` (0: a day before
-// the processing date's month; version 06 on 20110701), BBNR-VU 12345671,
+// employer's report on ABGABEGRUND 21 created on `created` (0: two weeks
+// before the processing date; version 06 on 20110701), BBNR-VU 12345671,
 // no cancellation, no reply asked for, MM-TRAKUG and MM-ZEITKG "N".
 struct Around {
   int gd = 21;
@@ -503,6 +503,52 @@ TEST(EelDbal, HandsBackItsValues) {
     EXPECT_EQ(c.datum_letztag, e.datum_letztag);
     EXPECT_EQ(c.ae_vergleichnetto, e.ae_vergleichnetto);
     EXPECT_EQ(c.mm_kug, e.mm_kug);
+  }
+}
+
+// Each version checker walks DBAL before the blocks that read its values
+// (DBAE, DBSF, DBFR, DBLT), all in the record's one DslwContext: after a
+// complete record the context holds what its DBAL handed back, and a record
+// without DBAL leaves them -1.
+TEST(EelDbal, ValuesAlongTheChain) {
+  using VersionCheck = int (*)(CheckState&, RecordArg&, DslwContext&) noexcept;
+  const eel::CommonPartCodes codes{};
+  const struct {
+    const char* what;
+    int version;
+    VersionCheck check;
+    Rec record;
+    int date;
+    int receiver;
+    int datum_ab, datum_letztag, ae_vergleichnetto, mm_kug;
+  } cases[] = {
+      {"05 GD 21", 5, eel::check_eel_dslw_v05, dslw_v05(21), 20110615, 47110002, -1, 20101031, 0, 0},
+      {"05 GD 03", 5, eel::check_eel_dslw_v05, dslw_v05(3), 20110615, 47110002, -1, -1, -1, -1},
+      {"06 GD 21", 6, eel::check_eel_dslw_v06, dslw_v06(21), 20140615, 47110002, 20131101, 20131031, 0, 3},
+      {"07 GD 11", 7, eel::check_eel_dslw_v07, dslw_v07_gd11(), 20150615, 66667777, 20141101, -1, 0, 0},
+      {"08 GD 21", 8, eel::check_eel_dslw_v08, dslw_v08_gd21(8), 20170615, 66667777, 20151101, -1, 0, 3},
+      {"09 GD 21", 9, eel::check_eel_dslw_v08, dslw_v08_gd21(9), 20190615, 66667777, 20151101, -1, -1, 3},
+      {"09 GD 03", 9, eel::check_eel_dslw_v08, dslw_v08_gd03(9), 20190615, 66667777, -1, -1, -1, -1},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    DslwContext c;
+    c.date = k.date;
+    c.time = 120000;
+    c.charset = 1;
+    c.sender_kind = 1;
+    c.receiver = k.receiver;
+    c.version = k.version;
+    c.codes = &codes;
+    CheckState st{};
+    st.charset = 1;
+    int length = k.record.size();
+    RecordArg arg(k.record.data(), &length);
+    EXPECT_EQ(k.check(st, arg, c), 0);
+    EXPECT_EQ(c.datum_ab, k.datum_ab);
+    EXPECT_EQ(c.datum_letztag, k.datum_letztag);
+    EXPECT_EQ(c.ae_vergleichnetto, k.ae_vergleichnetto);
+    EXPECT_EQ(c.mm_kug, k.mm_kug);
   }
 }
 
