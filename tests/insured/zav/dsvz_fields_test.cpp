@@ -174,3 +174,17 @@ TEST(ZavDsvzFields, FindingsOfVersions02And03) {
 
 }  // namespace
 }  // namespace tvr::testkit
+
+namespace tvr::testkit {
+namespace {
+
+// The benchmark's record of nine errors: nine, each where the check meets it.
+TEST(ZavDsvzFields, NineErrors) {
+  const CheckResult r = run_zav_dsvz(zav_dsvz_nine_errors(), 32);
+  EXPECT_EQ(r.count, 9);
+  EXPECT_EQ(r.codes, Codes({"DSVZ020", "DSVZ052", "DSVZ072", "DSVZ140", "DSVZ190", "DSVZ254", "DBNA010", "DBGA104",
+                            "DBAN020"}));
+}
+
+}  // namespace
+}  // namespace tvr::testkit

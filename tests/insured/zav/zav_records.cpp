@@ -80,7 +80,7 @@ Rec zav_dsvz_nine_errors() {
   Rec r = zav_dsvz_v02().put(17, "X").put(41, "20160230").put(62, "1").put(77, "12345671").put(147, "10612345X")
               .put(182, "ZAHL#");
   // The blocks: DBZK at 237, DBNA at 328, DBGA at 453, DBAN at 466.
-  return r.put(328 + 4, "Muster--mann").put(453 + 4, "19491315").put(466 + 7, "1011");
+  return r.put(328 + 4, "Muster--mann").put(453 + 4, "19491315").put(466 + 7, "1011 ");
 }
 
 CheckResult run_zav_dsvz(const Rec& rec, int kind, const char* timestamp, int flags, std::optional<int> length,

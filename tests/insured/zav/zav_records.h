@@ -48,9 +48,8 @@ Rec zav_dsvz_v02();
 Rec zav_dsvz_v02_insurer();
 
 // The version-02 report of the paying agent with exactly nine errors: the
-// blanks behind ABSN, VERNR-independent ED date, FEAN without FEKZ, BBNRVU,
-// the blanks behind BBNRAS, the DATENSATZ-ID, and in the blocks FMNA, GBDT
-// and PLZ.
+// blanks behind ABSN, the ED date, FEAN without FEKZ, BBNRVU, the blanks
+// behind BBNRAS, the DATENSATZ-ID, and in the blocks FMNA, GBDT and PLZ.
 Rec zav_dsvz_nine_errors();
 
 // A DSVZ through its export, with the SenderKind, processing timestamp and
