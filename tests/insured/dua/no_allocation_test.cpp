@@ -73,6 +73,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec zav_dsko = tvr::testkit::zav_dsko();
   const Rec zav_dsko_faulty = tvr::testkit::zav_dsko_nine_errors();
   const Rec dsvz = tvr::testkit::zav_dsvz_v01();
+  const Rec dsvz_v02 = tvr::testkit::zav_dsvz_v02();
+  const Rec dsvz_faulty = tvr::testkit::zav_dsvz_nine_errors();
+  const Rec dsvz_insurer = tvr::testkit::zav_dsvz_v02_insurer();
   const Rec zav_ncsz = tvr::testkit::zav_ncsz();
   // The ELENA records: an employer's file (SenderKind 50).
   const Rec mvds = tvr::testkit::mvds_v02();
@@ -113,6 +116,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&zav_dsko, tvr_dtval_zav_dsko, 1, 0, tvr::testkit::kZavDate, 32},
       {&zav_dsko_faulty, tvr_dtval_zav_dsko, 3, 0, tvr::testkit::kZavDate, 32},
       {&dsvz, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
+      {&dsvz_v02, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
+      {&dsvz_faulty, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
+      {&dsvz_insurer, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 33},
       {&mvds, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
       {&mvds_faulty, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
       {&mvds_v01, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
