@@ -71,13 +71,16 @@ Rec eel_dbtk();
 // one (`version` 5 or 6 where the two differ); the dates lie in `year`.
 // DBAL with DATUM-AB and DATUM-LETZTAG; MM-KUG "N" (05), 3 or 0 (06).
 Rec eel_dbal_v05(int version, int year, bool transfer_kug);
-// DBAE with one settlement period in October, ENTGART as given.
-Rec eel_dbae_v05(int version, int year, char entgart);
-// DBZA with 160 hours in one working-time period in October.
+// DBAE with a settlement period in October (version 05: and in September
+// and August), ENTGART as given; BRUTTO-1 and NETTO-1 0 with MM-KUG 3.
+Rec eel_dbae_v05(int version, int year, char entgart, bool transfer_kug = false);
+// DBZA with 160 hours in each of the working-time periods October,
+// September and August.
 Rec eel_dbza_v05(int year);
 // DBZE with 30 days and five absence days in October.
 Rec eel_dbze_v05(int year);
-// DBFZ (05) and DBAW (06): five absence days in October.
+// DBFZ (05: the periods of DBAE) and DBAW (06: October's): five absence
+// days in October.
 Rec eel_dbfz(const char* kennung, int year);
 // DBFR with two release days in December.
 Rec eel_dbfr_v05(int year);
