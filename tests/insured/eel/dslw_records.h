@@ -69,8 +69,9 @@ Rec eel_dbtk();
 
 // The blocks of versions 05 and 06 where their layout differs from the later
 // one (`version` 5 or 6 where the two differ); the dates lie in `year`.
-// DBAL with DATUM-AB and DATUM-LETZTAG; MM-KUG "N" (05), 3 or 0 (06).
-Rec eel_dbal_v05(int version, int year, bool transfer_kug);
+// DBAL with DATUM-LETZTAG, and DATUM-AB for an ABGABEGRUND that has it (not
+// 02 and 23); MM-KUG "N" (05), 3 or 0 (06).
+Rec eel_dbal_v05(int version, int year, bool from_gd, bool transfer_kug);
 // DBAE with a settlement period in October (version 05: and in September
 // and August), ENTGART as given; BRUTTO-1 and NETTO-1 0 with MM-KUG 3.
 Rec eel_dbae_v05(int version, int year, char entgart, bool transfer_kug = false);
