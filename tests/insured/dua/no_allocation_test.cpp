@@ -116,9 +116,6 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&zav_dsko, tvr_dtval_zav_dsko, 1, 0, tvr::testkit::kZavDate, 32},
       {&zav_dsko_faulty, tvr_dtval_zav_dsko, 3, 0, tvr::testkit::kZavDate, 32},
       {&dsvz, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
-      {&dsvz_v02, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
-      {&dsvz_faulty, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
-      {&dsvz_insurer, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 33},
       {&mvds, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
       {&mvds_faulty, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
       {&mvds_v01, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
@@ -126,6 +123,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&mvds_cut, tvr_dtval_elena_mvds, 1, 1, tvr::testkit::kElenaDate, 50},  // read with blanks
       {&mvds, tvr_dtval_elena_mvds, 2, 0, tvr::testkit::kElenaDate, 50},  // CharsetId 2 refused
       {&elena_dsko, tvr_dtval_elena_dsko, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&dsvz_v02, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
+      {&dsvz_faulty, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
+      {&dsvz_insurer, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 33},
   };
   // The headers and trailers of the EEL, the DGUV and the ZAV file.
   const auto header_and_trailer = [&]() {
@@ -267,6 +267,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[25], 0);
   EXPECT_EQ(results[26], 1);
   EXPECT_EQ(results[27], 0);
+  EXPECT_EQ(results[28], 0);  // the ZAV DSVZ of version 02, its nine errors, the insurer's answer
+  EXPECT_EQ(results[29], 9);
+  EXPECT_EQ(results[30], 0);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 
