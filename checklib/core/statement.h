@@ -277,6 +277,10 @@ struct StatementDskoCodes {
   ReturnKindRule return_kinds[4];  // the accepted values of KENNZ-FEHLRUECK
   int return_kind_other_before_2012;  // any other value before 20120101 ...
   int return_kind_other_from_2012;    // ... and from then
+  // FEHLER-KENNZ from 20120101: a digit other than 0 is refused (error_flag)
+  // in the procedure's own file alone, before it in every file (BNZ); false:
+  // in every file at any date (BNA).
+  bool error_flag_own_file_only_from_2012 = false;
 };
 
 // How the old statement judges an amount's 11 digits.
@@ -332,6 +336,11 @@ struct OldStatementCodes {
   int currency;
   OldAmountCodes contribution;  // BEITRAG (549)
   int satzende;
+  // The pay office's statement keeps reserves where the employer's has its
+  // increased and reduced rates and UMLAGE-KENNZ: 527 and 531 four digits of
+  // value 0 (else rate_increased, rate_reduced), 536 "0" (else levy); false:
+  // the employer's rates and mark.
+  bool rates_and_levy_reserved = false;
 };
 
 // The 2012 statement's codes (the rules built so far).
