@@ -520,4 +520,49 @@ inline constexpr DskoProfile kStatementDsko{
 
 }  // namespace tvr
 
+// The checks of a procedure's module, each the kit's with the module's
+// profile: check_<procedure>_vosz and _vosz_from_2012, _dsko, the statement's
+// check_<procedure>_<statement> and _<statement>_from_2012, _ncsz and
+// _ncsz_from_2012, and _dbfe, as the module's header declares them. Expanded
+// once in the module's namespace, behind its profile:
+//
+//   TVR_DEFINE_STATEMENT_CHECKS(bna, bw02, kProfile)
+#define TVR_DEFINE_STATEMENT_CHECKS(procedure, statement, profile)                                           \
+  int check_##procedure##_vosz(CheckState& st, const char* record, int* length, int* sender_kind,         \
+                               char* summary, const char* timestamp) noexcept {                            \
+    return check_statement_vosz(st, profile, record, length, sender_kind, summary, timestamp);             \
+  }                                                                                                        \
+  int check_##procedure##_vosz_from_2012(CheckState& st, const char* record, int* length, int* sender_kind, \
+                                         char* summary, const char* timestamp) noexcept {                  \
+    return check_vosz(st, ::tvr::kStatementVosz2012<profile>, record, length, sender_kind, summary,        \
+                      timestamp);                                                                          \
+  }                                                                                                        \
+  int check_##procedure##_dsko(CheckState& st, const char* record, int* length, int sender_kind,          \
+                               const char* summary, const char* timestamp) noexcept {                      \
+    return check_dsko(st, ::tvr::kStatementDsko<profile>, profile.dbfe, record, length, sender_kind, summary, \
+                      timestamp);                                                                          \
+  }                                                                                                        \
+  int check_##procedure##_##statement(CheckState& st, const char* record, int* length, int sender_kind,   \
+                                      const char* summary, const char* timestamp, double* total) noexcept { \
+    return check_statement(st, profile, record, length, sender_kind, summary, timestamp, total);           \
+  }                                                                                                        \
+  int check_##procedure##_##statement##_from_2012(CheckState& st, const char* record, int* length,        \
+                                                  int sender_kind, const char* summary,                    \
+                                                  const char* timestamp) noexcept {                        \
+    return check_statement_2012(st, profile, record, length, sender_kind, summary, timestamp);             \
+  }                                                                                                        \
+  int check_##procedure##_ncsz(CheckState& st, const char* record, int* length, const char* summary,      \
+                               const char* timestamp, int record_count, const double* control_sum) noexcept { \
+    return check_statement_ncsz(st, profile, record, length, summary, timestamp, record_count, control_sum); \
+  }                                                                                                        \
+  int check_##procedure##_ncsz_from_2012(CheckState& st, const char* record, int* length,                 \
+                                         const char* summary, const char* timestamp,                       \
+                                         int record_count) noexcept {                                      \
+    return check_ncsz(st, ::tvr::kStatementNcsz2012<profile>, record, length, summary, record_count,       \
+                      timestamp);                                                                          \
+  }                                                                                                        \
+  int check_##procedure##_dbfe(CheckState& st, const char* block, int remaining) noexcept {               \
+    return check_dbfe(st, profile.dbfe, block, remaining);                                                 \
+  }
+
 #endif
