@@ -468,8 +468,9 @@ TVR_API int tvr_dtval_zav_ncsz(int charset, int flags, const char *record, int *
  *   - tvr_dtval_clear before each file (it also sets the file's CharsetId,
  *     RecordFlags and CheckTimestamp), then one call per report in file order;
  *   - the first report with a usable RZAB fixes the file's RZAB, the first
- *     report of a data group its BKN, ED and currency WKZ, SIMEL its
- *     settlement month and period; a later report that differs gets its
+ *     report of a data group its BKN, ED and currency WKZ, the first SIMEL
+ *     or URMEL with KRTNR 00 its settlement month and period (SIMEL year and
+ *     month, URMEL the year alone); a later report that differs gets its
  *     "nicht einheitlich" error ("Waehrungswechsel" for WKZ);
  *   - GEMEL compares its ANZDS with the SIMEL records of the group and itself,
  *     and its totals with the group's GSBTRG and ENBTRG sums, then ends the

@@ -174,8 +174,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   };
   // SOKA-BAU reports on one handle, made before counting (a handle is the
   // caller's, allocated once per run): a SIMEL group, its GEMEL, a short
-  // RAMEL, the SUMEL, faulty reports, and a SIMEL without a handle (dated
-  // today: without a handle the local clock gives the processing date).
+  // RAMEL, the SUMEL, a SIMEL, a BEMEL and a BGMEL without a handle (dated
+  // today: without a handle the local clock gives the processing date), an
+  // ANMEL and a URMEL, and faulty reports.
   const tvr::testkit::HandlePtr handle = tvr::testkit::make_handle(1, TVR_FLAG_SHORT, "20190615120000");
   const Rec simel = tvr::testkit::simel(100, 10);
   char today[9];
@@ -189,6 +190,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec sumel = tvr::testkit::sumel(5, 500);
   const Rec simel_faulty = tvr::testkit::simel_nine_errors();
   const Rec sumel_faulty = tvr::testkit::sumel_nine_errors();
+  const Rec anmel = tvr::testkit::anmel();
+  const Rec urmel = tvr::testkit::urmel();
+  const Rec bemel_today = tvr::testkit::bemel().put(38, today);
+  const Rec bgmel_today = tvr::testkit::bgmel().put(38, today);
+  const Rec urmel_faulty = tvr::testkit::urmel_nine_errors();
   const auto sokabau_file = [&]() {
     tvr_dtval_clear(handle.get(), 1, TVR_FLAG_SHORT, "20190615120000");
     const struct {
@@ -199,6 +205,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
         {&simel, tvr_dtval_sokabau_simel, handle.get()}, {&simel, tvr_dtval_sokabau_simel, handle.get()},
         {&gemel, tvr_dtval_sokabau_gemel, handle.get()}, {&ramel, tvr_dtval_sokabau_ramel, handle.get()},
         {&sumel, tvr_dtval_sokabau_sumel, handle.get()}, {&simel_today, tvr_dtval_sokabau_simel, nullptr},
+        {&anmel, tvr_dtval_sokabau_anmel, handle.get()}, {&urmel, tvr_dtval_sokabau_urmel, handle.get()},
+        {&bemel_today, tvr_dtval_sokabau_bemel, nullptr}, {&bgmel_today, tvr_dtval_sokabau_bgmel, nullptr},
     };
     int count = 0;
     for (const auto& r : reports) {
@@ -208,7 +216,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     int length = simel_faulty.size();
     const int nine = tvr_dtval_sokabau_simel(handle.get(), simel_faulty.data(), &length, errors);
     length = sumel_faulty.size();
-    return count * 100 + nine + tvr_dtval_sokabau_sumel(handle.get(), sumel_faulty.data(), &length, errors);
+    const int nine_more = tvr_dtval_sokabau_sumel(handle.get(), sumel_faulty.data(), &length, errors);
+    length = urmel_faulty.size();
+    return count * 100 + nine + nine_more + tvr_dtval_sokabau_urmel(handle.get(), urmel_faulty.data(), &length, errors);
   };
   // Every call once before counting, so that nothing done once per program
   // (the C library's time-zone set-up) is counted against the checks.
@@ -267,7 +277,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[25], 0);
   EXPECT_EQ(results[26], 1);
   EXPECT_EQ(results[27], 0);
-  EXPECT_EQ(sokabau_results, 18);  // the file's reports pass; each faulty one has nine errors
+  EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 
 }  // namespace
