@@ -598,6 +598,53 @@ TVR_API int tvr_dtval_bna_ncsz(int charset, int flags, const char *record, int *
                                const char *timestamp, int record_count,
                                const double *control_sum) TVR_NOEXCEPT;
 
+/* ---- BNZ ------------------------------------------------------------------ */
+
+/* The BNZ record checks (pay offices' monthly contribution statements to the
+ * health insurers), the twins of the BNA checks with 76-byte DbfeBlocks: the
+ * same two generations of records by the processing date (old forms before
+ * 20120101: VOSZ 550 bytes (549), NCSZ 550 (549), BW03 582 (561); 2012 forms
+ * from then: VOSZ 105 and NCSZ 63, BW03 678 (658)), the same choice of form
+ * of the header and trailer by their length, the DSKO of 415 bytes (341), and
+ * the 2012 VOSZ and NCSZ that never write their length back. The BNZ header
+ * check gives these SenderKinds:
+ *   49 BWBNV (pay office; both forms)   60 KVTZS (2012 form only)
+ * and 0 for any other marker; the DSKO accepts 49 alone.
+ *
+ * The control sum: each old-form BW03 hands back its SUM, signed, through
+ * its ninth argument; the caller adds these up over the file and passes the
+ * total to the old-form trailer, which compares it, rounded to the cent, with
+ * its SUMZAHL and VORZEICHEN. */
+
+/* Header record VOSZ: sets *sender_kind to 0 first, then hands back the
+ * file's SenderKind and its 49-byte VoszSummary (either pointer may be null),
+ * as described at the top of this file. */
+TVR_API int tvr_dtval_bnz_vosz(int charset, int flags, const char *record, int *length,
+                               char *errors, int *sender_kind, char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DSKO: takes the SenderKind and VoszSummary that its
+ * file's header check handed back; without a summary the sender number is
+ * tested on its own. */
+TVR_API int tvr_dtval_bnz_dsko(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Contribution statement BW03 (SumRecordCheckFn): sets *total to 0.0 first
+ * (when total is not null); an old-form statement then hands back its SUM in
+ * euros (digits / 100 plus 0.00001 when not zero, negative for the sign "-"),
+ * when its check reaches that field and it holds 11 digits. A 2012-form
+ * statement hands back 0.0. */
+TVR_API int tvr_dtval_bnz_bw03(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp, double *total) TVR_NOEXCEPT;
+/* Trailer record NCSZ (TrailerCheckWithSumFn): as tvr_dtval_bna_ncsz, the
+ * old form comparing its SUMZAHL and VORZEICHEN with *control_sum, the total
+ * of the file's BW03 statements (null: SUMZAHL is only tested for its
+ * digits); *control_sum is read, never written. sender_kind is ignored. */
+TVR_API int tvr_dtval_bnz_ncsz(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp, int record_count,
+                               const double *control_sum) TVR_NOEXCEPT;
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,5 +1,5 @@
-// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA and
-// BNA) of valid, faulty, shortened and refused records runs without a single call of operator new.
+// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA, BNA
+// and BNZ) of valid, faulty, shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
 // by counting forms that hand on to malloc and free; every other suite runs
@@ -14,6 +14,7 @@
 #include "audit/dguv/dguv_records.h"
 #include "audit/sokabau/sokabau_records.h"
 #include "employer/bna/bw02_records.h"
+#include "employer/bnz/bw03_records.h"
 #include "insured/dua/dsme_records.h"
 #include "insured/eel/dslw_records.h"
 #include "insured/elena/mvds_records.h"
@@ -158,6 +159,19 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_bna_ncsz(1, 0, bna_ncsz.data(), &length, errors, kind, summary, date, 2, &total);
     return count;
   };
+  // An old-form BNZ file: the same four records of a pay office.
+  const Rec bnz_records[] = {tvr::testkit::bnz_old_vosz(), tvr::testkit::bnz_dsko(), tvr::testkit::bnz_bw03(),
+                             tvr::testkit::bnz_old_ncsz("00000002", "+0000000010000")};
+  const auto bnz_file = [&]() {
+    const char* date = tvr::testkit::kBnzDate;
+    int kind = 0;
+    double total = 0.0;
+    int lengths[] = {550, 415, 582, 550};
+    return tvr_dtval_bnz_vosz(1, 0, bnz_records[0].data(), &lengths[0], errors, &kind, summary, date) +
+           tvr_dtval_bnz_dsko(1, 0, bnz_records[1].data(), &lengths[1], errors, kind, summary, date) +
+           tvr_dtval_bnz_bw03(1, 0, bnz_records[2].data(), &lengths[2], errors, kind, summary, date, &total) +
+           tvr_dtval_bnz_ncsz(1, 0, bnz_records[3].data(), &lengths[3], errors, kind, summary, date, 2, &total);
+  };
   // SOKA-BAU reports on one handle, made before counting (a handle is the
   // caller's, allocated once per run): a SIMEL group, its GEMEL, a short
   // RAMEL, the SUMEL, a SIMEL, a BEMEL and a BGMEL without a handle (dated
@@ -216,6 +230,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   }
   ASSERT_EQ(header_and_trailer(), 0);
   ASSERT_EQ(bna_file(), 0);
+  ASSERT_EQ(bnz_file(), 0);
   const int sokabau_results = sokabau_file();
 
   long before = g_allocations.load();
@@ -233,6 +248,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     }
     if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV and ZAV headers and trailers";
     if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
+    if (bnz_file() != 0) ADD_FAILURE() << "the BNZ file";
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);

@@ -15,7 +15,7 @@ import talverin.jni.DtVal.Return_tvr_dtval_ds_ncsz;
 import talverin.jni.DtVal.Return_tvr_dtval_vosz;
 
 /**
- * The DEUEV, EEL, DGUV, ZAV, ELENA and BNA record checks through talverin.jni.DtVal on the JVM:
+ * The DEUEV, EEL, DGUV, ZAV, ELENA, BNA and BNZ record checks through talverin.jni.DtVal on the JVM:
  * every entry point with valid and faulty records, its result object field by field as the C
  * export answers, the refused character set, null arguments, and a sweep that calls every native
  * method of the class.
@@ -759,6 +759,59 @@ public final class DtValTest {
         415, "DSKO004 KENNUNG unzulaessig fuer diesen Absender (VFMM im VOSZ)");
   }
 
+  // ---- BNZ -----------------------------------------------------------------------------------
+
+  // A pay office's file of the old forms (BWBNV, SenderKind 49), processed in 2011.
+  static Rec bnzVosz() {
+    return new Rec(550).put(0, "VOSZBWBNV12345671").put(24, "66667777").put(39, "01062011000001")
+        .put(547, "05");
+  }
+
+  // A statement for May 2011 of the pay office 10612341 whose KVBEITR1, ZWS and SUM are the sign and
+  // the 11 digits given.
+  static Rec bnzBw03(String sum) {
+    Rec r = new Rec(582).put(0, "BW03BWBNV12345671").put(24, "66667777").put(39, "00010612341")
+        .put(57, "0105201131052011");
+    for (int at = 73; at < 349; at += 12) {
+      r.put(at, "+00000000000");
+    }
+    return r.put(73, sum).put(253, sum).put(337, sum).put(349, "Versorgungskasse Muster")
+        .put(442, "10115Berlin").put(522, " 146000000000W0010620111").put(546, "08E+00000000000");
+  }
+
+  static void bnz() {
+    Rec header = bnzVosz();
+    byte[] summary = header.at(4, 49);
+    expectHeader("BNZ VOSZ", DtVal.tvr_dtval_bnz_vosz(1, 0, header.bytes(), BNA_DATE), 0, 550, 49, summary);
+
+    // The statement hands back its SUM, 0.00001 above the cents, signed.
+    Return_tvr_dtval_bnw statement =
+        DtVal.tvr_dtval_bnz_bw03(1, 0, bnzBw03("+00000010000").bytes(), 49, summary, BNA_DATE);
+    expectSum("BNZ BW03", statement, 0, 582, 100.00001);
+    expectSum("BNZ BW03 reserve", DtVal.tvr_dtval_bnz_bw03(1, 0, bnzBw03("-00000010000").put(133,
+        "+00000000001").bytes(), 49, summary, BNA_DATE), 1, 582, -100.00001,
+        "BW03220 RESERVE5 ungleich Grundstellung");
+    expectSum("BNZ BW03 in 2012",
+        DtVal.tvr_dtval_bnz_bw03(1, 0, bnzBw03("+00000010000").bytes(), 49, summary, "20120101120000"), 1,
+        678, 0.0, "BW03010 Datensatzlaenge ungleich 678");
+
+    // The trailer compares the statement's total with SUMZAHL and its sign.
+    Rec trailer = header.put(0, "NCSZ").put(53, "00000001").put(61, "+0000000010000");
+    expect("BNZ NCSZ", DtVal.tvr_dtval_bnz_ncsz(1, 0, trailer.bytes(), 49, summary, BNA_DATE, 1,
+        statement.m_dSum), 0, 550);
+    expect("BNZ NCSZ sign", DtVal.tvr_dtval_bnz_ncsz(1, 0, trailer.put(61, "-").bytes(), 49, summary,
+        BNA_DATE, 1, statement.m_dSum), 1, 550,
+        "NCSZv74 SUMZAHL mit VORZEICHEN ungleich Summe der Zahlbetraege");
+
+    // The communication record answers with the BNZ messages; BNA's SenderKind 48 may not send one.
+    Rec dsko = dsko("66667777").put(4, "BWBNV").put(39, "02").put(41, "20110601080000000000")
+        .put(410, "JN");
+    expect("BNZ DSKO", DtVal.tvr_dtval_bnz_dsko(1, 0, dsko.bytes(), 49, summary, BNA_DATE), 0, 415);
+    expect("BNZ DSKO K in 2011", DtVal.tvr_dtval_bnz_dsko(1, 0, dsko.put(411, "K").bytes(), 48, summary,
+        BNA_DATE), 2, 415, "DSKO004 KENNUNG unzulaessig fuer diesen Absender (VFMM im VOSZ)",
+        "DSKO635 FERUECK ungleich N");
+  }
+
   // ---- every native method -------------------------------------------------------------------
 
   /**
@@ -794,14 +847,15 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 32, "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA and BNA methods: " + names);
+    t.check(names.size() >= 36,
+        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, BNA and BNZ methods: " + names);
   }
 
   public static void main(String[] args) {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
       DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::bna,
-      DtValTest::everyNativeMethod,
+      DtValTest::bnz, DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {
       try {
