@@ -306,6 +306,8 @@ struct PerVersion {
 // valid date.
 inline int read_date_or_zero(const FieldBytes& f) noexcept { return f.numeric() ? parse_date_or_zero(f, kDateYmd) : -1; }
 inline int read_date(const FieldBytes& f) noexcept { return f.numeric() ? parse_date(f, kDateYmd) : -1; }
+// A mark of the blocks that must be "J" or "N".
+constexpr bool is_j_or_n(char mark) noexcept { return read_cancel_mark(mark) >= 0; }
 
 // The common part (bytes 41-97) of a version's fixed part read through its
 // view: DATUM-ERSTELLUNG, FEHLER-KENNZ, FEHLER-ANZAHL, VSNR, GEBURTSDAT and

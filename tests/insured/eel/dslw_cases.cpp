@@ -44,6 +44,18 @@ Codes wordings(const CheckResult& r) {
   return names;
 }
 
+Codes block_wordings(const CheckResult& r) {
+  Codes names;
+  for (const std::string& text : r.texts) {
+    const auto* at = std::find_if(std::begin(eel::kMessageTexts), std::end(eel::kMessageTexts),
+                                  [&](const char* t) { return t != nullptr && text == t; });
+    names.push_back(at != std::end(eel::kMessageTexts) && at - std::begin(eel::kMessageTexts) < eel::kMsgCount
+                        ? kNames[at - std::begin(eel::kMessageTexts)]
+                        : text.substr(0, 7));
+  }
+  return names;
+}
+
 Codes dslw_wordings(const Rec& rec, int kind, const char* timestamp, int flags, int length) {
   const CheckResult r = check_dslw(rec, kind, timestamp, flags);
   EXPECT_EQ(r.length, length < 0 ? rec.size() : length);
