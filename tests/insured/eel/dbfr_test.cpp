@@ -251,5 +251,22 @@ TEST(EelDbfr, ReleasePeriod) {
             Codes({"DBFR140_dot_"}));
 }
 
+// Through the export: TAG-1 against the DATUM-LETZTAG of the record's DBAL
+// (version 05), and a day from 2015 in a report on ABGABEGRUND 23 (version
+// 07); the walk goes on behind the block either way.
+TEST(EelDbfr, InTheRecord) {
+  const Rec v05 = dslw_v05(23);
+  const std::size_t dbal = v05.str().find("DBAL", 261);
+  const std::size_t dbfr = v05.str().find("DBFR", dbal);
+  ASSERT_NE(dbfr, std::string::npos);
+  const std::string letztag = v05.at(static_cast<int>(dbal) + 12, 8);
+  EXPECT_EQ(dslw_wordings(v05, 1, kEelV05Date), Codes());
+  EXPECT_EQ(dslw_wordings(with(v05, static_cast<int>(dbfr) + 4, letztag), 1, kEelV05Date), Codes({"DBFR021"}));
+
+  const Rec v07 = dslw_v07_gd23(3);
+  const int days = static_cast<int>(v07.str().find("DBFR", 205)) + 11;
+  EXPECT_EQ(dslw_wordings(with(v07, days + 8, "20150101"), 1, kEelV07Date), Codes({"DSLW193"}));
+}
+
 }  // namespace
 }  // namespace tvr::testkit
