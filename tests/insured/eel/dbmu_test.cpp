@@ -35,10 +35,10 @@ Codes run_dbmu(const Case& k, int flags = 0, int remaining = -1) {
                             {.flags = flags, .remaining = remaining < 0 ? k.block.size() : remaining}));
 }
 
-// The protection period from 20 October 2010 (version 05) or 2012 and 2013
-// (version 06), at processing dates before and from 20130101.
-constexpr int kOld = 20121215;
-constexpr int kNew = 20130615;
+// The protection period from 20 October 2012 (versions 05 and 06) or 2013
+// (version 06), at the last processing date before 20130101 and at that day.
+constexpr int kOld = 20121231;
+constexpr int kNew = 20130101;
 
 TEST(EelDbmu, VersionsFiveAndSix) {
   const Rec v05 = eel_dbmu_v05(5, 2012);
