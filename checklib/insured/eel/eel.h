@@ -16,8 +16,10 @@ namespace tvr::eel {
 // before(c.date, kJul2018), until(c.date, kMar2016End).
 inline constexpr int kJul2011 = 20110701;
 inline constexpr int kJul2012 = 20120701;
+inline constexpr int kDec2012 = 20121201;
 inline constexpr int kJan2013 = 20130101;
 inline constexpr int kMar2013Day17 = 20130317;
+inline constexpr int kJun2014 = 20140601;
 inline constexpr int kJan2015 = 20150101;
 inline constexpr int kJan2016 = 20160101;
 inline constexpr int kMar2016End = 20160331;

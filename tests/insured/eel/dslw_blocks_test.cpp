@@ -67,7 +67,10 @@ TEST(EelDslwBlocks, LengthsByVersion) {
     // These test their fields: EelFieldCheckedBlocks tests their lengths with valid blocks.
     if (std::string_view("DBFR DBMU DBVO DBAV").find(r.id) != std::string_view::npos) continue;
     SCOPED_TRACE(std::string(r.id) + " of version " + std::to_string(r.version));
-    const Rec block = Rec(r.length).put(0, r.id);
+    // DBAL tests its fields: a valid one of the version.
+    const Rec block = std::string(r.id) != "DBAL" ? Rec(r.length).put(0, r.id)
+                      : r.version <= 6            ? eel_dbal_v05(r.version, 2013, true, false)
+                                                  : eel_dbal(r.version, 2015, true, false);
     DslwContext c;
     c.version = r.version;
     EXPECT_EQ(errors_of(r.check, block, r.length, c), std::vector<int>());

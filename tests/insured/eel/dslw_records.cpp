@@ -300,13 +300,13 @@ Rec dslw_every_block(int version, const char* created) {
 // ---- versions 05 and 06 ---------------------------------------------------------------
 
 // DBAL of versions 05 and 06: employed until the last day 31 October, from
-// 1 November (DATUM-AB), continued pay until 12 December, no earnings
-// comparison, no end of the employment, no KUG or LAG period, not in the
-// miners' insurance.
-Rec eel_dbal_v05(int version, int year, bool transfer_kug) {
+// 1 November (DATUM-AB; zero for a report without a benefit's beginning),
+// continued pay until 12 December, no earnings comparison, no end of the
+// employment, no KUG or LAG period, not in the miners' insurance.
+Rec eel_dbal_v05(int version, int year, bool from_gd, bool transfer_kug) {
   Rec dbal = Rec(version == 5 ? 92 : 108, '0')
-                 .put(0, "DBAL").put(4, on(year, "1101")).put(12, on(year, "1031")).put(20, on(year, "1212"))
-                 .put(28, "N").put(55, "NN");
+                 .put(0, "DBAL").put(4, from_gd ? on(year, "1101") : kZeroDate).put(12, on(year, "1031"))
+                 .put(20, on(year, "1212")).put(28, "N").put(55, "NN");
   if (version == 5) return dbal.put(57, "NN");  // MM-KUG, ABM
   return dbal.put(57, transfer_kug ? "3" : "0").put(74, "N");
 }
@@ -411,11 +411,11 @@ Rec dslw_v05(int gd) {
   const Rec head = Rec(0).append(eel_dbna()).append(eel_dban());
   switch (gd) {
     case 21:
-      return fixed({0, 1, 2, 3, 4, 6, 8, 15}).append(head).append(eel_dbal_v05(5, y, false))
+      return fixed({0, 1, 2, 3, 4, 6, 8, 15}).append(head).append(eel_dbal_v05(5, y, true, false))
           .append(eel_dbae_v05(5, y, '1')).append(eel_dbza_v05(y)).append(eel_dbfz("DBFZ", y))
           .append(eel_dbun_v05(y)).append(eel_dbse("DBSE"));
     case 23:
-      return fixed({0, 1, 2, 3, 5, 7}).append(head).append(eel_dbal_v05(5, y, false))
+      return fixed({0, 1, 2, 3, 5, 7}).append(head).append(eel_dbal_v05(5, y, false, false))
           .append(eel_dbae_v05(5, y, '2')).append(eel_dbze_v05(y)).append(eel_dbfr_v05(y));
     case 3: return fixed({0, 1, 9}).append(head).append(eel_dbmu_v05(5, y));
     case 41: return fixed({0, 1, 10}).append(head).append(eel_dbav(5, y));
@@ -423,7 +423,7 @@ Rec dslw_v05(int gd) {
     case 71: return fixed({0, 1, 12}).append(head).append(eel_dbhe(8, y));
     case 51: return fixed({0, 1, 13}).append(head).append(eel_dbbe(y));
     default:
-      return fixed({0, 1, 2, 3, 14}).append(head).append(eel_dbal_v05(5, y, false))
+      return fixed({0, 1, 2, 3, 14}).append(head).append(eel_dbal_v05(5, y, true, false))
           .append(eel_dbae_v05(5, y, '2')).append(eel_dblt_v05());
   }
 }
@@ -437,11 +437,11 @@ Rec dslw_v06(int gd) {
   const Rec head = Rec(0).append(eel_dbna()).append(eel_dban());
   switch (gd) {
     case 21:
-      return fixed({0, 1, 2, 3, 4, 6, 8, 15, 16}).append(head).append(eel_dbal_v05(6, y, true))
+      return fixed({0, 1, 2, 3, 4, 6, 8, 15, 16}).append(head).append(eel_dbal_v05(6, y, true, true))
           .append(eel_dbae_v05(6, y, '1')).append(eel_dbza_v05(y)).append(eel_dbfz("DBAW", y))
           .append(eel_dbun_v05(y)).append(eel_dbse("DBSF")).append(eel_dbtk_v06());
     case 23:
-      return fixed({0, 1, 2, 3, 5, 7, 8}).append(head).append(eel_dbal_v05(6, y, false))
+      return fixed({0, 1, 2, 3, 5, 7, 8}).append(head).append(eel_dbal_v05(6, y, false, false))
           .append(eel_dbae_v05(6, y, '2')).append(eel_dbze_v05(y)).append(eel_dbfr_v05(y)).append(eel_dbun_v05(y));
     case 3: return fixed({0, 1, 9}).append(head).append(eel_dbmu_v05(6, y));
     case 41: return fixed({0, 1, 10}).append(head).append(eel_dbav(6, y));
@@ -449,7 +449,7 @@ Rec dslw_v06(int gd) {
     case 71: return fixed({0, 1, 12}).append(head).append(eel_dbhe(7, y));
     case 51: return fixed({0, 1, 13}).append(head).append(eel_dbbe(y));
     default:
-      return fixed({0, 1, 2, 3, 14}).append(head).append(eel_dbal_v05(6, y, false))
+      return fixed({0, 1, 2, 3, 14}).append(head).append(eel_dbal_v05(6, y, true, false))
           .append(eel_dbae_v05(6, y, '2')).append(eel_dblt_v05());
   }
 }

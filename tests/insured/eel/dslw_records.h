@@ -69,8 +69,9 @@ Rec eel_dbtk();
 
 // The blocks of versions 05 and 06 where their layout differs from the later
 // one (`version` 5 or 6 where the two differ); the dates lie in `year`.
-// DBAL with DATUM-AB and DATUM-LETZTAG; MM-KUG "N" (05), 3 or 0 (06).
-Rec eel_dbal_v05(int version, int year, bool transfer_kug);
+// DBAL with DATUM-LETZTAG, and DATUM-AB for an ABGABEGRUND that has it (not
+// 02 and 23); MM-KUG "N" (05), 3 or 0 (06).
+Rec eel_dbal_v05(int version, int year, bool from_gd, bool transfer_kug);
 // DBAE with one settlement period in October, ENTGART as given.
 Rec eel_dbae_v05(int version, int year, char entgart);
 // DBZA with 160 hours in one working-time period in October.

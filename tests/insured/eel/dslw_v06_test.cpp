@@ -235,7 +235,7 @@ TEST(EelDslwV06, MissingAndMustNotBlocks) {
   } cases[] = {
       {eel_dbna(), "DSLW212_", nullptr},
       {eel_dban(), "DSLW222_", nullptr},
-      {eel_dbal_v05(6, 2013, false), "DSLW231_", nullptr},
+      {eel_dbal_v05(6, 2013, true, false), "DSLW231_", nullptr},
       {eel_dbae_v05(6, 2013, '1'), "DSLW241_", "DSLW246"},
       {eel_dbza_v05(2013), "DSLW251_", "DSLW253_"},
       {eel_dbze_v05(2013), "DSLW261_", "DSLW264_"},
@@ -328,7 +328,9 @@ TEST(EelDslwV06, ShortenedRecord) {
 // the complete records at each.
 TEST(EelDslwV06, VersionWindows) {
   const Rec v05 = dslw_v05(21);
-  const Rec v06 = dslw_v06(21).put(41, "20110601080000000000");
+  // Created on 20110601, so its DBAL's last working day (DATUM-LETZTAG,
+  // bytes 562-569) lies before that day.
+  const Rec v06 = dslw_v06(21).put(41, "20110601080000000000").put(562, "20110531");
   const auto codes = [](const Rec& rec, const char* date) { return wordings(check_dslw(rec, 1, date)); };
   EXPECT_EQ(codes(v05, "20110630120000"), Codes());
   EXPECT_EQ(codes(v05, "20110701120000"), Codes({"DSLW041"}));
