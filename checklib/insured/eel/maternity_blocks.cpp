@@ -149,7 +149,7 @@ int check_dbmu_end_v07(CheckState& st, const char* b, DslwContext& c, DbmuRead& 
 int check_partial_pay(CheckState& st, const FieldBytes& teilw_field, const FieldBytes& netto_field,
                       const FieldBytes& zahl_art_field, const DbmuRead& r) noexcept {
   const bool open_end = teilw_field.equals("99999999");
-  const int teilw = open_end ? 99999999 : read_date_or_zero(teilw_field);
+  const int teilw = open_end ? kOpenEnd : read_date_or_zero(teilw_field);
   if (teilw < 0) TVR_RECORD(st, DBMU080);
   if (!open_end && teilw > 0 && r.letztag > 0 && teilw <= r.letztag) TVR_RECORD(st, DBMU081);
   const int netto = netto_field.digits();
@@ -184,11 +184,11 @@ int check_paid_until(CheckState& st, const FieldBytes& netto_field, const FieldB
   const int bis = bis_field.digits();
   if (bis != 0 && netto == 0) {
     TVR_RECORD(st, DBMU101_gt_);
-  } else if (bis == 99999999) {
+  } else if (bis == kOpenEnd) {
     return st.count;
   } else if (parse_date_or_zero(bis_field, kDateYmd) < 0) {
     TVR_RECORD(st, DBMU100_gt_);
-  } else if (bis > 0 && (bis < date_minus_5_years(c.date) || bis > date_plus_5_years(c.date))) {
+  } else if (bis > 0 && beyond_five_years(bis, c.date)) {
     TVR_RECORD(st, DBMU103);
   } else if (bis == 0 && netto > 0) {
     TVR_RECORD(st, DBMU102_gt_);

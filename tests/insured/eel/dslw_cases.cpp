@@ -47,11 +47,10 @@ Codes wordings(const CheckResult& r) {
 Codes block_wordings(const CheckResult& r) {
   Codes names;
   for (const std::string& text : r.texts) {
-    const auto* at = std::find_if(std::begin(eel::kMessageTexts), std::end(eel::kMessageTexts),
-                                  [&](const char* t) { return t != nullptr && text == t; });
-    names.push_back(at != std::end(eel::kMessageTexts) && at - std::begin(eel::kMessageTexts) < eel::kMsgCount
-                        ? kNames[at - std::begin(eel::kMessageTexts)]
-                        : text.substr(0, 7));
+    std::string name = text.substr(0, 7);
+    for (int m = 0; m < eel::kMsgCount; ++m)
+      if (text == eel::kMessageTexts[m]) name = kNames[m];
+    names.push_back(name);
   }
   return names;
 }
