@@ -111,6 +111,9 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "audit/sokabau/exports.def"
 #define TVR_PROCEDURE_TABLES sokabau_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "certificates/a1/exports.def"
+#define TVR_PROCEDURE_TABLES a1_exports
+#include "procedure_exports.inc"
 
 template <std::size_t N>
 constexpr Procedure procedure(const char* name, const char* title, const FrameExports& frame,
@@ -126,6 +129,7 @@ constexpr Procedure kProcedures[] = {
     procedure("dguv", "DGUV", dguv_exports::kFrame, dguv_exports::kRecords),
     procedure("zav", "ZAV", zav_exports::kFrame, zav_exports::kRecords),
     procedure("sokabau", "SOKA-BAU", sokabau_exports::kFrame, sokabau_exports::kRecords),
+    procedure("a1", "A1", a1_exports::kFrame, a1_exports::kRecords),
 };
 
 const Procedure* find_procedure(const char* name) {
