@@ -1,6 +1,7 @@
 // Throughput of the EEL record checks: records per second for a valid
-// communication record and for DSLW of version 09, valid and with nine
-// errors (the copy-out of all nine entries is part of that cost), each from an
+// communication record and for DSLW of version 09, valid (a report on
+// ABGABEGRUND 21 with eleven blocks) and with nine errors in its head (the
+// copy-out of all nine entries is part of that cost), each from an
 // employer's file (SenderKind 1); the valid DSLW also beside the floor.
 #include <benchmark/benchmark.h>
 

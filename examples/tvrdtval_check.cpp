@@ -111,6 +111,9 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "audit/sokabau/exports.def"
 #define TVR_PROCEDURE_TABLES sokabau_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "insured/elena/exports.def"
+#define TVR_PROCEDURE_TABLES elena_exports
+#include "procedure_exports.inc"
 #define TVR_PROCEDURE_EXPORTS "certificates/a1/exports.def"
 #define TVR_PROCEDURE_TABLES a1_exports
 #include "procedure_exports.inc"
@@ -129,6 +132,7 @@ constexpr Procedure kProcedures[] = {
     procedure("dguv", "DGUV", dguv_exports::kFrame, dguv_exports::kRecords),
     procedure("zav", "ZAV", zav_exports::kFrame, zav_exports::kRecords),
     procedure("sokabau", "SOKA-BAU", sokabau_exports::kFrame, sokabau_exports::kRecords),
+    procedure("elena", "ELENA", elena_exports::kFrame, elena_exports::kRecords),
     procedure("a1", "A1", a1_exports::kFrame, a1_exports::kRecords),
 };
 

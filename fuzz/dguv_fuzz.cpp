@@ -86,6 +86,53 @@ std::string ncsz(const char* vfmm, const char* sender, const char* receiver) {
   return r;
 }
 
+// The head and member fields of an employer's report (DSLN, DSAS), the
+// member fields from `member` on, both blocks announced.
+std::string report(std::size_t length, const char* kennung, const char* verfahren, std::size_t member) {
+  std::string r(length, ' ');
+  put(r, 0, kennung);
+  put(r, 4, verfahren);
+  put(r, 9, "12345671");
+  put(r, 24, "95783331");
+  put(r, 39, "01000120190601080000000000");
+  put(r, member, "J00");
+  put(r, member + 103, "LOHN001MOD00001DS-2019-000001");
+  put(r, member + 150, "VG-2019-000001");
+  put(r, member + 182, "N");
+  put(r, member + 215, "1");
+  put(r, member + 316, "01064065");
+  put(r, member + 331, "123456");
+  put(r, member + 351, "12345001201812345671");
+  put(r, member + 378, "12345671");
+  put(r, member + 393, "J");
+  return r;
+}
+
+// The blocks both reports announce: a DBAP, a DBFU of two entries.
+std::string dbap_and_dbfu() {
+  std::string entry(73, ' ');
+  put(entry, 72, "1");
+  return make_block(321, {{0, "DBAP"}, {5, "Erika Muster"}, {35, "030 1234567"}, {145, "Musterfirma GmbH"},
+                          {235, "10115"}, {245, "Berlin"}}) +
+         make_block(20, {{0, "DBFU2"}}) + entry + entry;
+}
+
+// A wage statement with two wage groups and both blocks.
+std::string dsln() {
+  std::string r = report(494, "DSLN", "UVELN", 85);
+  put(r, 479, "UV01   00001202");
+  const std::string group = make_block(59, {{0, "01064065"}, {15, "0100"}, {23, "000000012345600"},
+                                            {38, "000000000002000"}, {53, "000012"}});
+  return r + group + group + dbap_and_dbfu();
+}
+
+// A master-data request with both blocks.
+std::string dsas() {
+  std::string r = report(463, "DSAS", "UVSDD", 65);
+  put(r, 459, "UV10");
+  return r + dbap_and_dbfu();
+}
+
 // A template with the SenderKind, RecordFlags and header summary it is valid
 // with (the processing date is 20190615 for all).
 struct DguvTemplate {
@@ -107,13 +154,16 @@ const DguvTemplate& dguv_template(int which) {
       {dsko("UVSDD", "12345671", "95783331"), 75, TVR_FLAG_SHORT, kRequestSummary},
       {returned_dsko(), 76, TVR_FLAG_LONG, kAnswerSummary},
       {ncsz("UNUVL", "12345671", "95783331"), 77, 0, kEmployerSummary},
+      {dsln(), 77, 0, kEmployerSummary},
+      {dsas(), 75, 0, kRequestSummary},
   };
   return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
 }
 
 // A template patched with the fuzzer's bytes, chosen by the input's kind
 // (`variant`): the header of each kind of file, the communication record of
-// each and a returned one with DBFE blocks, a trailer. On every other input
+// each and a returned one with DBFE blocks, a trailer, a wage statement with
+// its groups and both blocks, a master-data request with both blocks. On every other input
 // the call takes the template's SenderKind, processing date and RecordFlags,
 // so that the checks behind the head are reached.
 void fuzz_dguv_patched(Input in, int variant) {

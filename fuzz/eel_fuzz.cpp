@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "insured/eel/dslw_records.h"
 #include "record_fuzz_kit.h"
 #include "tvrdtval.h"
 
@@ -68,7 +69,8 @@ std::string dsko(const char* version, const char* created) {
 }
 
 // A DSLW of the version, as long as its fixed part, with its head and common
-// part valid at the processing date after `created`.
+// part valid at the processing date after `created` (versions 05 and 06,
+// whose own fields are not checked yet).
 std::string dslw(const char* version, std::size_t length, const char* created) {
   std::string r(length, ' ');
   put(r, 0, "DSLWLEIST12345671");
@@ -84,13 +86,20 @@ std::string dslw(const char* version, std::size_t length, const char* created) {
 
 // A template with the SenderKind, processing date and RecordFlags it is
 // valid with (version 06 with RecordFlags 1, so that a cut reaches its
-// shortened form).
+// shortened form). From version 07 on a DSLW is a complete report with the
+// blocks its flags announce (the record kit's valid records).
 struct EelTemplate {
   std::string record;
   int sender_kind;
   const char* timestamp;
   int flags;
 };
+
+// The summary of an employer's header (AGEEL, 12345671 to 66667777).
+const std::string& employer_summary() {
+  static const std::string kSummary = vosz("AGEEL", "12345671", "66667777", "20190601").substr(4, 49);
+  return kSummary;
+}
 
 std::string returned(std::string record) {
   const std::string dbfe = make_block(76, {{0, "DBFEDSLW100 BBNR-VU ungueltig"}});
@@ -107,10 +116,10 @@ const EelTemplate& eel_template(int which) {
       {returned(dsko("04", "20190601080000000000")), 2, "20190615120000", TVR_FLAG_LONG},
       {dslw("05", 261, "20100601080000000000"), 1, "20100615120000", 0},
       {dslw("06", 292, "20130601080000000000"), 1, "20130615120000", TVR_FLAG_SHORT},
-      {dslw("07", 205, "20150601080000000000"), 1, "20150615120000", 0},
-      {dslw("08", 219, "20180201080000000000"), 1, "20180215120000", 0},
-      {dslw("09", 219, "20190601080000000000"), 1, "20190615120000", 0},
-      {returned(dslw("09", 219, "20180201080000000000")), 2, "20180215120000", 0},
+      {tvr::testkit::dslw_v07_gd11().str(), 1, "20150615120000", 0},
+      {tvr::testkit::dslw_v08_gd11(8, "20180201080000000000").str(), 1, "20180215120000", 0},
+      {tvr::testkit::dslw_v09().str(), 1, "20190615120000", 0},
+      {returned(tvr::testkit::dslw_v08_gd21(9, "20180201080000000000").str()), 2, "20180215120000", 0},
   };
   return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
 }
@@ -124,18 +133,66 @@ const EelTemplate& eel_template(int which) {
 void fuzz_eel_patched(Input in, int variant) {
   CallParams p = take_call_params(in);
   const EelTemplate& t = eel_template(variant);
-  static const std::string kSummary = vosz("AGEEL", "12345671", "66667777", "20190601").substr(4, 49);
   if (in.take() % 2 == 0) {
     p.sender_kind = t.sender_kind;
     p.timestamp = t.timestamp;
     p.flags = t.flags;
   }
-  tvr::fuzzkit::run_patched(in, kEel, p, t.record, p.with_summary ? kSummary.c_str() : nullptr);
+  tvr::fuzzkit::run_patched(in, kEel, p, t.record, p.with_summary ? employer_summary().c_str() : nullptr);
+}
+
+// The DSLW of versions 07, 08 and 09 with their blocks, each with the
+// SenderKind and processing date it is valid for: a report announcing every
+// block of its version's chain, and the counted blocks (DBFR of version 07,
+// DBVO) with no entry (a cancellation), one and several.
+struct DslwTemplate {
+  std::string record;
+  int sender_kind;
+  const char* timestamp;
+};
+
+const DslwTemplate& dslw_template(int which) {
+  using namespace tvr::testkit;
+  static const DslwTemplate kTemplates[] = {
+      {dslw_every_block(7).str(), 1, kEelV07Date},
+      {dslw_v07_gd23(0).str(), 1, kEelV07Date},
+      {dslw_v07_gd23(1).str(), 1, kEelV07Date},
+      {dslw_v07_gd23(3).str(), 1, kEelV07Date},
+      {dslw_v07_gd61(0).str(), 1, kEelV07Date},
+      {dslw_v07_gd61(1).str(), 1, kEelV07Date},
+      {dslw_v07_gd61(3).str(), 1, kEelV07Date},
+      {dslw_every_block(8).str(), 1, kEelV08Date},
+      {dslw_v08_gd61(8, 0).str(), 1, kEelV08Date},
+      {dslw_v08_gd61(8, 1).str(), 1, kEelV08Date},
+      {dslw_v08_gd61(8, 3).str(), 1, kEelV08Date},
+      {dslw_every_block(9).str(), 1, kEelDate},
+      {dslw_v08_gd61(9, 0).str(), 1, kEelDate},
+      {dslw_v08_gd61(9, 1).str(), 1, kEelDate},
+      {dslw_v08_gd61(9, 3).str(), 1, kEelDate},
+      {dslw_v08_gd21(9).str(), 2, kEelDate},
+  };
+  return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
+}
+
+// A DSLW template patched with the fuzzer's bytes, chosen by the input's kind
+// (`variant`); on every other input the call takes the template's SenderKind
+// and processing date without RecordFlags, so that the block checks are
+// reached.
+void fuzz_dslw_patched(Input in, int variant) {
+  CallParams p = take_call_params(in);
+  const DslwTemplate& t = dslw_template(variant);
+  if (in.take() % 2 == 0) {
+    p.sender_kind = t.sender_kind;
+    p.timestamp = t.timestamp;
+    p.flags = 0;
+  }
+  tvr::fuzzkit::run_patched(in, kEel, p, t.record, p.with_summary ? employer_summary().c_str() : nullptr);
 }
 
 constexpr Target kTargets[] = {
     {"EEL record checks", fuzz_eel_records},
     {"EEL records, patched", fuzz_eel_patched},
+    {"EEL DSLW records with blocks, patched", fuzz_dslw_patched},
 };
 
 }  // namespace

@@ -138,6 +138,19 @@ int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, cons
   return st.count;
 }
 
+int check_error_flag(CheckState& st, unsigned char byte, const char* accepted, int not_digit, int not_accepted,
+                     int refused_value, int* flag) noexcept {
+  *flag = refused_value;
+  if (!is_digit(byte)) {
+    TVR_RECORD(st, not_digit);
+  } else if (std::strchr(accepted, byte) == nullptr) {
+    TVR_RECORD(st, not_accepted);
+  } else {
+    *flag = byte - '0';
+  }
+  return st.count;
+}
+
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
                          const CreationStampCodes& codes, int later_time) noexcept {
   CreationStamp stamp{};
@@ -200,13 +213,14 @@ int check_vosz(CheckState& st, const VoszProfile& profile, const char* record, i
   TVR_STOP_AT_NINE(profile.check_sender(st, ctx));
   TVR_STOP_AT_NINE(profile.check_receiver(st, ctx));
 
-  // DATUM-ERSTELLUNG: not after the processing date, not before six months back.
+  // DATUM-ERSTELLUNG: not after the processing date, not before the
+  // procedure's window (six months back, unless the profile says otherwise).
   const FieldBytes created_field = rec.field(kVosz.datum_erstellung);
   if (!created_field.numeric()) {
     TVR_RECORD(st, codes.creation_not_numeric);
   } else {
     const int created = parse_date(created_field, kDateYmd);
-    if (created < 0 || created > date || created < date_minus_6_months(date))
+    if (created < 0 || created > date || created < profile.earliest_creation(date))
       TVR_RECORD(st, codes.creation_date);
   }
   if (!rec.field(kVosz.lfd_datei_nr).numeric()) TVR_RECORD(st, codes.file_number);
@@ -324,11 +338,13 @@ int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, i
   else if (summary && !same_as_summary(file_number, summary, kSummary.lfd_datei_nr))
     TVR_RECORD(st, codes.file_number);
 
-  // ANZAHL-SAETZE: a non-numeric field counts as -1 against the caller's count.
+  // ANZAHL-SAETZE: a non-numeric field counts as -1 against the caller's
+  // count, or is not compared at all (the profile says which).
   const FieldBytes anzahl = rec.field(kNcsz.anzahl_saetze);
   const int count = anzahl.numeric() ? digits_to_int(anzahl, anzahl.width) : -1;
   if (count < 0) TVR_RECORD(st, codes.count_not_numeric);
-  if (record_count != 0 && record_count != count) TVR_RECORD(st, codes.count);
+  const bool compared = count >= 0 || profile.non_numeric_count == NonNumericCount::counts_as_minus_one;
+  if (compared && record_count != 0 && record_count != count) TVR_RECORD(st, codes.count);
 
   TVR_STOP_AT_NINE(check_version_01(st, rec.field(kNcsz.versions_nr), codes.version_not_numeric,
                                     codes.version_value, false));

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <utility>
 
+#include "core/dates.h"
 #include "core/frame.h"
 #include "core/record_view.h"
 
@@ -248,6 +249,14 @@ int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, cons
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
                          const CreationStampCodes& codes, int later_time) noexcept;
 
+// FEHLER-KENNZ (or FEKZ, one byte), as the records that refuse a value
+// outright read it, with the record's own codes: a digit, else `not_digit`;
+// one of the digits `accepted` ("01"; "013"), else `not_accepted`; either
+// refusal hands `refused_value` back through `flag` (0: no DBFE blocks; -1:
+// unknown, which check_error_count then tests against neither rule). Answers
+// the error count, 9 at the ninth error.
+int check_error_flag(CheckState& st, unsigned char byte, const char* accepted, int not_digit, int not_accepted,
+                     int refused_value, int* flag) noexcept;
 // FEHLER-ANZAHL (one byte) beside FEHLER-KENNZ as read, each rule with the
 // record's own code: not a digit (the count is 0, and nothing further is
 // tested), a count other than 0 with FEHLER-KENNZ 0, and FEHLER-KENNZ above 0
@@ -323,6 +332,11 @@ struct VoszProfile {
   // that a header refused for its length hands back 0 (otherwise it is
   // written only after the VFMM test).
   bool sender_kind_zero_on_entry = false;
+  // The earliest DATUM-ERSTELLUNG the header may carry, from the processing
+  // date: six months back in DEUEV and EEL; a procedure whose window depends
+  // on the processing date (ELENA: one month, three from 20101201) names its
+  // own function.
+  int (*earliest_creation)(int date) noexcept = date_minus_6_months;
 };
 
 // The VOSZ check: length, KENNUNG, VFMM (SenderKind and VoszSummary written
@@ -431,9 +445,16 @@ struct NcszCodes {
   int length;                 // "NCSZv99"
 };
 
+// What a non-numeric ANZAHL-SAETZE means for the comparison with the
+// caller's record count: DEUEV and EEL compare it as -1 (so a count other
+// than 0 records the count error as well); ELENA and KSK record only its
+// format error and skip the comparison.
+enum class NonNumericCount : bool { counts_as_minus_one, skips_comparison };
+
 struct NcszProfile {
   FrameRecordShape shape;  // "NCSZ", 63, 63
   NcszCodes codes;
+  NonNumericCount non_numeric_count = NonNumericCount::counts_as_minus_one;
 };
 
 // The NCSZ check: length, KENNUNG, the header fields against the VoszSummary
@@ -473,6 +494,13 @@ struct ChainStep {
   int (*check)(CheckState& st, const char* block, int remaining, Ctx& ctx, int* block_length) noexcept;
   // A rule that runs after the block (null: none); answers 9 to end the check.
   int (*after)(CheckState& st, Ctx& ctx) noexcept;
+  // Recorded when the fixed part does not announce the block and its identifier
+  // stands at the position all the same; ends the check. kNoCode: such a block
+  // is not refused by itself (the next step's identifier test or the tail
+  // meets it).
+  int must_not_code = kNoCode;
+  // When the must-not code applies (null: whenever the block is not announced).
+  bool (*must_not_applies)(const Ctx& ctx) noexcept = nullptr;
 };
 
 // The chain step of a block of fixed length: its check, then its length.
@@ -486,13 +514,27 @@ int walk_fixed_block(CheckState& st, const char* block, int remaining, Ctx& ctx,
 // One step of the walk, the step `I` of the table `Steps`: when the fixed part
 // announces the block, it must stand at the position, is checked, and moves
 // the position and the length argument on by its full length (also after the
-// block's own length error). Answers false when a missing block or the ninth
-// error ends the check. The step is a constant, so the test whether the block
-// is announced and the block check are direct calls the compiler can inline.
+// block's own length error). A block not announced is passed over, unless the
+// step has a must-not code that applies and the block's identifier stands at
+// the position. Answers false when a missing block, a block that must not be
+// there or the ninth error ends the check. The step is a constant, so the
+// test whether the block is announced and the block check are direct calls
+// the compiler can inline, and a step without a must-not code tests nothing
+// for an unannounced block.
 template <const auto& Steps, std::size_t I, typename Ctx>
 bool walk_step(CheckState& st, RecordArg& arg, ChainCursor& chain, Ctx& ctx) noexcept {
   constexpr const ChainStep<Ctx>& step = Steps[I];
-  if (!step.present(ctx)) return true;
+  if (!step.present(ctx)) {
+    if constexpr (step.must_not_code != kNoCode) {
+      bool applies = true;
+      if constexpr (step.must_not_applies != nullptr) applies = step.must_not_applies(ctx);
+      if (applies && starts_with_block_id(step.id, chain.here(), chain.remaining())) {
+        record_error(st, step.must_not_code);
+        return false;
+      }
+    }
+    return true;
+  }
   const char* here = chain.here();
   const int remaining = chain.remaining();
   if (!starts_with_block_id(step.id, here, remaining)) {

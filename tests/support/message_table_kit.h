@@ -1,10 +1,13 @@
 // Helpers of the MessageTable tests: a group of the published code list, the
-// words of such a list, and the DbfeBlock entries that the copy-out writes.
+// words of such a list, a text's code and wording mark, and the DbfeBlock
+// entries that the copy-out writes.
 #ifndef TVR_TESTS_MESSAGE_TABLE_KIT_H
 #define TVR_TESTS_MESSAGE_TABLE_KIT_H
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,13 @@ inline std::vector<std::string> split_words(const char* text) {
   if (!word.empty()) words.push_back(word);
   return words;
 }
+
+// The code of a text (its first seven characters) and the character that
+// tells a code's wordings apart (a blank for a text that is the code alone).
+inline std::string code_of(const char* text) {
+  return std::string(text, std::min<std::size_t>(7, std::strlen(text)));
+}
+inline char mark_of(const char* text) { return std::strlen(text) > 7 ? text[7] : ' '; }
 
 // The index-th entry (76 bytes, "DBFE" and the text) of a DbfeBlock buffer,
 // and a text as a filled entry shows it.

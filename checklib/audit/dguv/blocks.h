@@ -1,10 +1,11 @@
 // The DGUV blocks of the reports DSLN and DSAS: DBAP, the contact person of
 // the reporting employer (announced by MM-ANSPRECHPARTNER "J"), and DBFU, a
 // list of entries (announced by MM-FUV-DATEN "J"). Their layouts and checks;
-// the record checks walk them as steps of their DataBlockChain:
+// the record checks walk them as the steps of their DataBlockChain
+// (kReportChain in reports.cpp, a missing block the record's "910"):
 //
-//   {"DBAP", announces_dbap, DSLN910, walk_fixed_block<check_dguv_dbap, kDbapLength, DguvContext>, nullptr},
-//   {"DBFU", announces_dbfu, DSLN910, walk_dguv_dbfu, nullptr},
+//   {"DBAP", dbap_announced, MissingCode, walk_fixed_block<check_dguv_dbap, kDbapLength, DguvContext>, nullptr},
+//   {"DBFU", dbfu_announced, MissingCode, walk_dguv_dbfu, nullptr},
 //
 // DBAP has the width of the contact blocks of other procedures, but rules of
 // its own: blank tests only.

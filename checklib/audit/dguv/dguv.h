@@ -36,12 +36,34 @@ inline constexpr int kDataCentre = 95783331;
 
 inline constexpr DbfeCodes kDbfeCodes{DBFE001, DBFE910};
 
-// The state of one DSLN or DSAS check that the blocks of its DataBlockChain
-// read and fill: which of the blocks the fixed part announces. Both records
-// carry the same chain: DBAP, DBFU, then their DBFE blocks.
+// The first reporting year (MELDEJAHR) the reports accept.
+inline constexpr int kFirstMeldejahr = 2016;
+// From this day of the year (MMDD) on, the reports may name the following
+// reporting year.
+inline constexpr int kNextYearFrom = 1101;
+
+// The wage groups of DSLN: a BBNR-GTS that the DGUV list refuses is still
+// accepted when it is this insurer's ...
+inline constexpr int kGtsOutsideList = 47009510;
+// ... and the groups of a member of these insurers may name another insurer
+// than BBNRUV.
+inline constexpr int kBbnruvOtherGts1 = 14066582;
+inline constexpr int kBbnruvOtherGts2 = 63800761;
+
+// The state of one DSLN or DSAS check that the rules of its fixed part and
+// the blocks of its DataBlockChain read and fill: which of the blocks the
+// fixed part announces, and the values later rules read. Both records carry
+// the same chain: DBAP, DBFU, then their DBFE blocks.
 struct DguvContext {
   bool announces_dbap = false;  // MM-ANSPRECHPARTNER "J"
   bool announces_dbfu = false;  // MM-FUV-DATEN "J"
+  int date = 0;                 // processing date
+  int time = 0;                 // processing time
+  bool cancellation = false;    // KENNZ-STORNO "J"
+  int fehler_kz = -1;           // FEHLER-KZ, -1 when no digit
+  int fehler_anzahl = 0;        // FEHLER-ANZAHL, 0 when no digit
+  int bbnruv = -1;              // BBNRUV's eight digits, -1 when unreadable
+  int meldejahr = -1;           // MELDEJAHR, -1 when not four digits
 };
 
 int check_dguv_vosz(CheckState& st, const char* record, int* length, int* sender_kind, char* summary,

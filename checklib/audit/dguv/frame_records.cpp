@@ -158,25 +158,10 @@ int dsko_creation(CheckState& st, DskoContext& c) noexcept {
 // record then carries no DBFE blocks. FEHLER-ANZAHL: no digit counts as 0 and
 // is not tested further.
 int dsko_error_flags(CheckState& st, DskoContext& c) noexcept {
-  const unsigned char kennz = c.rec.field(kDsko.fehler_kennz).byte();
-  c.fehler_kennz = 0;
-  if (!is_digit(kennz)) {
-    TVR_RECORD(st, DSKO060);
-  } else if (kennz > '1') {
-    TVR_RECORD(st, DSKO062);
-  } else {
-    c.fehler_kennz = kennz - '0';
-  }
-  const unsigned char anzahl = c.rec.field(kDsko.fehler_anzahl).byte();
-  c.fehler_anzahl = 0;
-  if (!is_digit(anzahl)) {
-    TVR_RECORD(st, DSKO070);
-    return st.count;
-  }
-  c.fehler_anzahl = anzahl - '0';
-  if (c.fehler_kennz == 0 && c.fehler_anzahl != 0) TVR_RECORD(st, DSKO072);
-  if (c.fehler_kennz == 1 && c.fehler_anzahl == 0) TVR_RECORD(st, DSKOV50);
-  return st.count;
+  TVR_STOP_AT_NINE(check_error_flag(st, c.rec.field(kDsko.fehler_kennz).byte(), "01", DSKO060, DSKO062, 0,
+                                    &c.fehler_kennz));
+  return check_error_count(st, c.rec.field(kDsko.fehler_anzahl).byte(), c.fehler_kennz,
+                           {DSKO070, DSKO072, DSKOV50}, &c.fehler_anzahl);
 }
 
 // The 15 bytes behind ABSNER: the identifiers of the payroll program that

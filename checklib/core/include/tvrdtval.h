@@ -365,16 +365,17 @@ TVR_API int tvr_dtval_eel_ncsz(int charset, int flags, const char *record, int *
  * described at the top of this file, with 76-byte DbfeBlocks. Full lengths
  * (shortest with TVR_FLAG_SHORT): VOSZ 105 (no shorter), DSKO 415 (341),
  * NCSZ 63 (no shorter); DSLN 494 plus 59 for each of its ANZAHL-UV groups,
- * DSAS 463, DSSD 570 plus 89 for each of its entries (none of the three
- * shorter); the blocks DBAP (321 bytes), DBFU (20 plus 73 for each entry) and
- * DBFE (76 each) come on top. Given a negative *length, the VOSZ and DSKO
- * checks write their full length back before their length error, as the DSSD
- * check does always; the others write nothing then. The DGUV header check
- * gives these SenderKinds:
+ * DSAS 463 (neither shorter), each with its blocks DBAP (321 bytes), DBFU (20
+ * plus 73 for each entry) and DBFE (76 each) on top: *length comes back as
+ * that sum over the groups and blocks walked. DSSD: 570 (no shorter), followed
+ * by 89 bytes for each entry that bytes 568-569 count; *length always comes
+ * back as 570, and a record holding fewer entries than counted is accepted.
+ * Given a negative *length, every DGUV check but the NCSZ check writes its
+ * full length back before its length error. The DGUV header check gives these
+ * SenderKinds:
  *   75 UNUVS (employer, master-data request)   76 UVTUN (data centre)
  *   77 UNUVL (employer, wage statement)
- * and 0 for any other marker. Today the DSLN, DSAS and DSSD checks test their
- * length and identifier only. */
+ * and 0 for any other marker. */
 
 /* Header record VOSZ: hands back the file's SenderKind through sender_kind and
  * its 49-byte VoszSummary through summary (either may be null), as described
@@ -500,6 +501,49 @@ TVR_API int tvr_dtval_sokabau_sumel(CheckHandle *handle, const char *record, int
                                     char *errors) TVR_NOEXCEPT;
 TVR_API int tvr_dtval_sokabau_urmel(CheckHandle *handle, const char *record, int *length,
                                     char *errors) TVR_NOEXCEPT;
+
+/* ---- ELENA ---------------------------------------------------------------- */
+
+/* The ELENA record checks (monthly earnings reports to the central storage
+ * office), each of the RecordCheckFn shape described at the top of this file,
+ * with 76-byte DbfeBlocks. ELENA takes ISO 8859-1 records only: every ELENA
+ * check refuses any CharsetId but TVR_CHARSET_LATIN1 (1), code page 850
+ * included, with the refusal described under "result". Full lengths (minimum
+ * with TVR_FLAG_SHORT): VOSZ 105 (no shorter), DSKO 415 (412), MVDS 245 (231;
+ * a shortened MVDS announces no blocks), DSVV 245 (231), NCSZ 63 (no
+ * shorter); the data blocks that an MVDS announces and the DBFE blocks come
+ * on top. The ELENA header check gives these SenderKinds:
+ *   50 AGELE   51 AGENR   (files from employers)
+ *   52 ZSELE   53 ZSENR   (files from the central storage office)
+ * and 0 for any other marker. */
+
+/* Header record VOSZ: hands back the file's SenderKind through sender_kind and
+ * its 49-byte VoszSummary through summary (either may be null), as described
+ * at the top of this file. */
+TVR_API int tvr_dtval_elena_vosz(int charset, int flags, const char *record, int *length,
+                                 char *errors, int *sender_kind, char *summary,
+                                 const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DSKO; data records MVDS (the monthly report with its
+ * data blocks) and DSVV (a change of a person's data): each takes the
+ * SenderKind and VoszSummary that its file's header check handed back. */
+TVR_API int tvr_dtval_elena_dsko(int charset, int flags, const char *record, int *length,
+                                 char *errors, int sender_kind, const char *summary,
+                                 const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_elena_mvds(int charset, int flags, const char *record, int *length,
+                                 char *errors, int sender_kind, const char *summary,
+                                 const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_elena_dsvv(int charset, int flags, const char *record, int *length,
+                                 char *errors, int sender_kind, const char *summary,
+                                 const char *timestamp) TVR_NOEXCEPT;
+/* Trailer record NCSZ: compares procedure marker, sender and receiver numbers,
+ * creation date and file number with summary (null: none of them), and its
+ * record count with record_count, the number of records that the caller
+ * counted between the header and the trailer (0: not compared; a count in
+ * the trailer that is no number is its own error and not compared).
+ * sender_kind and timestamp are ignored. */
+TVR_API int tvr_dtval_elena_ncsz(int charset, int flags, const char *record, int *length,
+                                 char *errors, int sender_kind, const char *summary,
+                                 const char *timestamp, int record_count) TVR_NOEXCEPT;
 
 /* ---- A1 ------------------------------------------------------------------- */
 

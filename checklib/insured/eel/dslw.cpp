@@ -1,7 +1,9 @@
 // DSLW, the EEL data record: the front that every version shares (the head up
 // to VERSIONS-NR, the choice of the version checker), the common part of the
-// fixed part (bytes 41-97) and the version checkers, each the frame of
-// dslw.h around its version's own rules.
+// fixed part (bytes 41-97), the fields that every version has at its own
+// offsets, and the version checkers of 05 and 06, each the frame of dslw.h
+// around its version's own rules (07 in dslw_v07.cpp, 08 and 09 in
+// dslw_v08.cpp).
 #include "insured/eel/dslw.h"
 
 #include "core/betriebsnummer.h"
@@ -158,10 +160,10 @@ int check_birth_date(CheckState& st, const FieldBytes& field, const DslwContext&
   return st.count;
 }
 
-// ---- the versions' own rules ------------------------------------------------------------
-// Each version's fields from byte 98 on, its MM flags and its DataBlockChain
-// come with the version's rules; until then a version tests nothing after the
-// common part and walks no block.
+// ---- versions 05 and 06 -----------------------------------------------------------------
+// Their fields from byte 98 on, their MM flags and their DataBlockChains come
+// with their own rules; until then these versions test nothing after the
+// common part and walk no block.
 int no_own_fields(CheckState& st, const char*, DslwContext&) noexcept { return st.count; }
 bool no_blocks(CheckState&, RecordArg&, ChainCursor&, DslwContext&) noexcept { return true; }
 
@@ -169,7 +171,7 @@ bool no_blocks(CheckState&, RecordArg&, ChainCursor&, DslwContext&) noexcept { r
 
 int check_common_part(CheckState& st, const char* fixed, DslwContext& c) noexcept {
   TVR_STOP_AT_NINE(check_creation(st, field_at(fixed, kDslwHead.datum_erstellung), c.date, c.time,
-                                  c.codes->creation, DSLW052));
+                                  c.codes->creation, DSLW052, &c.created));
   TVR_STOP_AT_NINE(check_error_flags(st, fixed, c));
   // VSNR (63-74): blank, or a valid insurance number for the SenderKind.
   const FieldBytes vsnr = field_at(fixed, kDslwHead.vsnr);
@@ -179,9 +181,50 @@ int check_common_part(CheckState& st, const char* fixed, DslwContext& c) noexcep
   // BBNR-VU (83-97): 8 digits forming a valid number (prefixes 100-109
   // refused); the 7 blanks behind them a test of their own.
   const FieldBytes bbnr_vu = field_at(fixed, kDslwHead.bbnr_vu);
-  if (!read_betriebsnummer(bbnr_vu.part(kNumberField.number)).valid(kBbnrOrdinaryPrefix, 0))
-    TVR_RECORD(st, DSLW100);
+  const BetriebsnummerText number = read_betriebsnummer(bbnr_vu.part(kNumberField.number));
+  c.bbnr_vu = number.value;
+  if (!number.valid(kBbnrOrdinaryPrefix, 0)) TVR_RECORD(st, DSLW100);
   if (!bbnr_vu.part(kNumberField.tail).blank()) TVR_RECORD(st, DSLW100);
+  return st.count;
+}
+
+int check_bbnr_kk(CheckState& st, const FieldBytes& field, const DslwContext& c) noexcept {
+  const BetriebsnummerText number = read_betriebsnummer(field.part(kNumberField.number));
+  if (!number.valid(kBbnrOrdinaryPrefix, 0)) {
+    TVR_RECORD(st, DSLW110);
+  } else if (c.sender_kind == kAgeel) {
+    for (const int refused : kRefusedBbnrKk)
+      if (number.value == refused) TVR_RECORD(st, DSLW111);
+  }
+  if (!field.part(kNumberField.tail).blank()) TVR_RECORD(st, DSLW110);
+  return st.count;
+}
+
+int check_billing_office(CheckState& st, const FieldBytes& field) noexcept {
+  if (field.blank()) return st.count;
+  if (!read_betriebsnummer(field.part(kNumberField.number)).valid(kBbnrOrdinaryPrefix, 0) ||
+      !field.part(kNumberField.tail).blank())
+    TVR_RECORD(st, DSLW120);
+  return st.count;
+}
+
+int check_rueckmeldung(CheckState& st, const FieldBytes& field, DslwContext& c) noexcept {
+  const char value = field.ch();
+  c.rueckmeldung = value == 'J' ? 1 : 0;
+  if (value == 'J') {
+    if (c.sender_kind == kSveel) TVR_RECORD(st, DSLW171_);
+  } else if (value != 'N' && c.sender_kind == kAgeel) {
+    TVR_RECORD(st, DSLW170_);
+  }
+  return st.count;
+}
+
+int check_receiver_for_gd(CheckState& st, const DslwContext& c) noexcept {
+  if (!c.gd_listed || c.receiver == 0) return st.count;
+  const int r = c.receiver;
+  if ((c.gd == 11 || c.gd == 12) && r != kReceiverGd11And12) TVR_RECORD(st, DSLW031);
+  if (c.gd == 22 && r != kReceiverGd22 && r != kReceiverGd22From2013) TVR_RECORD(st, DSLW032);
+  if (c.gd == 31 && r != kReceiverGd31) TVR_RECORD(st, DSLW033);
   return st.count;
 }
 
@@ -196,18 +239,6 @@ int check_eel_dslw_v05(CheckState& st, RecordArg& arg, DslwContext& c) noexcept 
 // Version 06, 20110701 to 20150100: its fields from byte 98, MM flags and blocks.
 int check_eel_dslw_v06(CheckState& st, RecordArg& arg, DslwContext& c) noexcept {
   return check_version_frame<kDslwV06, no_own_fields, no_blocks>(st, arg, c);
-}
-
-// Version 07, 20150101 to 20160100: its fields from byte 98, MM flags and blocks.
-int check_eel_dslw_v07(CheckState& st, RecordArg& arg, DslwContext& c) noexcept {
-  return check_version_frame<kDslwV07, no_own_fields, no_blocks>(st, arg, c);
-}
-
-// Versions 08 (20160101 to 20180331) and 09 (from 20180101), told apart by
-// c.version: DATENSATZ-ID to KENNZ-STORNO (DSLW102-201), eighteen MM flags
-// and their blocks.
-int check_eel_dslw_v08(CheckState& st, RecordArg& arg, DslwContext& c) noexcept {
-  return check_version_frame<kDslwV08, no_own_fields, no_blocks>(st, arg, c);
 }
 
 int check_eel_dslw(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,

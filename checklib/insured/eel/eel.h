@@ -18,6 +18,7 @@ inline constexpr int kJul2011 = 20110701;
 inline constexpr int kJan2015 = 20150101;
 inline constexpr int kJan2016 = 20160101;
 inline constexpr int kMar2016End = 20160331;
+inline constexpr int kJul2016 = 20160701;
 inline constexpr int kJan2018 = 20180101;
 inline constexpr int kMar2018End = 20180331;
 inline constexpr int kJul2018 = 20180701;
@@ -47,6 +48,10 @@ inline constexpr int kReceiverGd11And12 = 66667777;     // receives ABGABEGRUND 
 inline constexpr int kReceiverGd22 = 22672327;          // receives ABGABEGRUND 22
 inline constexpr int kReceiverGd22From2013 = 47056789;  // receives ABGABEGRUND 22 as well from 20130101
 inline constexpr int kReceiverGd31 = 76641777;          // receives ABGABEGRUND 31
+// The receivers of the accident reports (ABGABEGRUND 21 to 23): the first
+// expects an MM-UNFALL "J" in every report from 20160701 and refuses one with
+// ABGABEGRUND 99 from anyone else from 20180701.
+inline constexpr int kReceiverAccident = kReceiverGd22;
 // An employer may not name these as BBNR-KK.
 inline constexpr int kRefusedBbnrKk[] = {15451439, 32023311, 35382142, 37912580, 47056789};
 
@@ -56,10 +61,13 @@ inline constexpr DbfeCodes kDbfeCodes{DBFE001, DBFE910};
 // stamp rules that the data records share, each with the record's own code,
 // then a valid time later than the processing time on the processing day
 // (`later_time`). Answers the count, 9 at the ninth error.
+// `created`, when given, receives the stamp's date (-1 when it is none).
 inline int check_creation(CheckState& st, const FieldBytes& field, int date, int time,
-                          const CreationStampCodes& codes, int later_time) noexcept {
+                          const CreationStampCodes& codes, int later_time, int* created = nullptr) noexcept {
   CreationStamp stamp{};
-  TVR_STOP_AT_NINE(check_creation_stamp(st, field, date, codes, &stamp));
+  const int count = check_creation_stamp(st, field, date, codes, &stamp);
+  if (created) *created = stamp.date;
+  TVR_STOP_AT_NINE(count);
   if (stamp.time >= 0 && stamp.date == date && stamp.time > time) TVR_RECORD(st, later_time);
   return st.count;
 }

@@ -1,5 +1,5 @@
-// Every DGUV export, expanded from the export list, and the data records'
-// checks as far as they stand: their length rule and KENNUNG.
+// Every DGUV export, expanded from the export list, and the data records
+// through their exports.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,52 +51,16 @@ TEST(DguvExports, EveryExportRefusesBlanksAndOtherCharsets) {
 #undef TRAILER_EXPORT
 }
 
-// The data records: a fixed part of their length (longer: the groups,
-// blocks and entries behind it), no shortened form, their identifier.
-TEST(DguvDataRecords, LengthAndKennung) {
-  const struct {
-    const char* what;
-    RecordCheckFn check;
-    Rec record;
-    int flags;
-    Codes codes;
-    int length;
-  } cases[] = {
-      {"DSLN", tvr_dtval_dguv_dsln, Rec(494).put(0, "DSLN"), 0, {}, 494},
-      {"DSLN with a group", tvr_dtval_dguv_dsln, Rec(553).put(0, "DSLN"), 0, {}, 494},
-      {"DSLN identifier", tvr_dtval_dguv_dsln, Rec(494).put(0, "DSAS"), 0, {"DSLN001"}, 494},
-      {"DSLN short", tvr_dtval_dguv_dsln, Rec(493).put(0, "DSLN"), TVR_FLAG_SHORT, {"DSLN910"}, 494},
-      {"DSAS", tvr_dtval_dguv_dsas, Rec(463).put(0, "DSAS"), 0, {}, 463},
-      {"DSAS with a DBAP", tvr_dtval_dguv_dsas, Rec(784).put(0, "DSAS").put(463, "DBAP"), 0, {}, 463},
-      {"DSAS identifier", tvr_dtval_dguv_dsas, Rec(463).put(0, "DSLN"), 0, {"DSAS001"}, 463},
-      {"DSAS short", tvr_dtval_dguv_dsas, Rec(462).put(0, "DSAS"), TVR_FLAG_SHORT, {"DSAS910"}, 463},
-      {"DSSD", tvr_dtval_dguv_dssd, Rec(570).put(0, "DSSD").put(568, "00"), 0, {}, 570},
-      {"DSSD with entries", tvr_dtval_dguv_dssd, Rec(748).put(0, "DSSD").put(568, "02"), 0, {}, 570},
-      {"DSSD identifier", tvr_dtval_dguv_dssd, Rec(570).put(0, "DSSX"), 0, {"DSSD001"}, 570},
-      {"DSSD short", tvr_dtval_dguv_dssd, Rec(569).put(0, "DSSD"), TVR_FLAG_SHORT, {"DSSD910"}, 570},
-  };
-  for (const auto& c : cases) {
-    Options o;
-    o.flags = c.flags;
-    const CheckResult r = run_check(c.check, c.record, o);
-    EXPECT_EQ(r.codes, c.codes) << c.what;
-    EXPECT_EQ(r.length, c.length) << c.what;
-  }
-}
-
-// A negative length: the length error; only DSSD writes its length back.
-TEST(DguvDataRecords, NegativeLength) {
-  Options o;
-  o.length = -494;
-  CheckResult r = run_check(tvr_dtval_dguv_dsln, Rec(494).put(0, "DSLN"), o);
-  EXPECT_EQ(r.codes, Codes({"DSLN910"}));
-  EXPECT_EQ(r.length, -494);
-  r = run_check(tvr_dtval_dguv_dsas, Rec(494).put(0, "DSAS"), o);
-  EXPECT_EQ(r.codes, Codes({"DSAS910"}));
-  EXPECT_EQ(r.length, -494);
-  r = run_check(tvr_dtval_dguv_dssd, Rec(570).put(0, "DSSD"), o);
-  EXPECT_EQ(r.codes, Codes({"DSSD910"}));
-  EXPECT_EQ(r.length, 570);
+// The data records answer through their exports: a valid record and a
+// faulty one each, the whole list of codes in their own suites.
+TEST(DguvDataRecords, ValidAndFaultyThroughTheExports) {
+  const Options o{.timestamp = kDguvDate};
+  EXPECT_EQ(run_check(tvr_dtval_dguv_dsln, dguv_dsln_with_blocks(), o).count, 0);
+  EXPECT_EQ(run_check(tvr_dtval_dguv_dsln, dguv_dsln_nine_errors(), o).count, 9);
+  EXPECT_EQ(run_check(tvr_dtval_dguv_dsas, dguv_dsas_with_blocks(), o).count, 0);
+  EXPECT_EQ(run_check(tvr_dtval_dguv_dsas, dguv_dsas_nine_errors(), o).count, 9);
+  EXPECT_EQ(run_check(tvr_dtval_dguv_dssd, dguv_dssd(), o).count, 0);
+  EXPECT_EQ(run_check(tvr_dtval_dguv_dssd, with(dguv_dssd(), 0, "DSSX"), o).codes, Codes({"DSSD001"}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV and SOKA-BAU) of valid, faulty,
+// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU and ELENA) of valid, faulty,
 // shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
@@ -16,6 +16,7 @@
 #include "certificates/a1/a1_records.h"
 #include "insured/dua/dsme_records.h"
 #include "insured/eel/dslw_records.h"
+#include "insured/elena/mvds_records.h"
 #include "insured/zav/zav_records.h"
 #include "tvrdtval.h"
 
@@ -56,18 +57,29 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec dslw_faulty = tvr::testkit::dslw_v09_nine_errors();
   const Rec eel_ncsz = Rec(63).put(0, "NCSZAGEEL12345671").put(24, "66667777").put(39, "20190601000001")
                            .put(53, "0000000301");
-  // The DGUV frame records of an employer's wage-statement file (SenderKind 77) and a DSLN.
+  // The DGUV frame records of an employer's wage-statement file (SenderKind 77), and the data
+  // records DSLN and DSAS (with groups and blocks) and DSSD.
   const Rec dguv_vosz = tvr::testkit::dguv_vosz();
   const Rec dguv_dsko = tvr::testkit::dguv_dsko();
   const Rec dguv_dsko_faulty = tvr::testkit::dguv_dsko_nine_errors();
   const Rec dguv_ncsz = tvr::testkit::dguv_ncsz();
-  const Rec dsln = Rec(494).put(0, "DSLN");
+  const Rec dsln = tvr::testkit::dguv_dsln_with_blocks();
+  const Rec dsln_faulty = tvr::testkit::dguv_dsln_nine_errors();
+  const Rec dsas = tvr::testkit::dguv_dsas_with_blocks();
+  const Rec dsas_faulty = tvr::testkit::dguv_dsas_nine_errors();
+  const Rec dssd = tvr::testkit::dguv_dssd();
   // The ZAV frame records and DSVZ: a paying agent's file (SenderKind 32).
   const Rec zav_vosz = tvr::testkit::zav_vosz();
   const Rec zav_dsko = tvr::testkit::zav_dsko();
   const Rec zav_dsko_faulty = tvr::testkit::zav_dsko_nine_errors();
   const Rec dsvz = tvr::testkit::zav_dsvz_v01();
   const Rec zav_ncsz = tvr::testkit::zav_ncsz();
+  // The ELENA records: an employer's file (SenderKind 50).
+  const Rec mvds = tvr::testkit::mvds_v02();
+  const Rec mvds_faulty = tvr::testkit::mvds_v02_nine_errors();
+  const Rec mvds_v01 = tvr::testkit::mvds_v01();
+  const Rec mvds_cut = Rec(mvds.str().substr(0, 1000));  // DBAG cut off: its own length error
+  const Rec elena_dsko = tvr::testkit::elena_dsko();
   // The A1 frame records and answers of an employer's file.
   const Rec a1_vosx = tvr::testkit::a1_vosx();
   const Rec a1_dxko = tvr::testkit::a1_dxko();
@@ -101,9 +113,20 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&dguv_dsko_faulty, tvr_dtval_dguv_dsko, 1, 0, "20190615120000", 77},
       {&dguv_dsko, tvr_dtval_dguv_dsko, 1, TVR_FLAG_SHORT, "20190615120000", 77},
       {&dsln, tvr_dtval_dguv_dsln, 1, 0, "20190615120000", 77},
+      {&dsln_faulty, tvr_dtval_dguv_dsln, 1, 0, "20190615120000", 77},
+      {&dsas, tvr_dtval_dguv_dsas, 1, 0, "20190615120000", 75},
+      {&dsas_faulty, tvr_dtval_dguv_dsas, 1, 0, "20190615120000", 75},
+      {&dssd, tvr_dtval_dguv_dssd, 1, 0, "20190615120000", 76},
       {&zav_dsko, tvr_dtval_zav_dsko, 1, 0, tvr::testkit::kZavDate, 32},
       {&zav_dsko_faulty, tvr_dtval_zav_dsko, 3, 0, tvr::testkit::kZavDate, 32},
       {&dsvz, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
+      {&mvds, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_faulty, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_v01, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_cut, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_cut, tvr_dtval_elena_mvds, 1, 1, tvr::testkit::kElenaDate, 50},  // read with blanks
+      {&mvds, tvr_dtval_elena_mvds, 2, 0, tvr::testkit::kElenaDate, 50},  // CharsetId 2 refused
+      {&elena_dsko, tvr_dtval_elena_dsko, 1, 0, tvr::testkit::kElenaDate, 50},
       {&a1_dxko, tvr_dtval_a1_dxko, 1, 0, tvr::testkit::kA1Date, 0},
       {&a1_dxab, tvr_dtval_a1_dxab, 2, 0, tvr::testkit::kA1Date, 0},
       {&a1_dxab_faulty, tvr_dtval_a1_dxab, 1, 0, tvr::testkit::kA1Date, 0},
@@ -227,13 +250,24 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[11], 9);
   EXPECT_EQ(results[12], 0);
   EXPECT_EQ(results[13], 0);
-  EXPECT_EQ(results[14], 0);
-  EXPECT_EQ(results[15], 9);
-  EXPECT_EQ(results[16], 0);
+  EXPECT_EQ(results[14], 9);
+  EXPECT_EQ(results[15], 0);
+  EXPECT_EQ(results[16], 9);
   EXPECT_EQ(results[17], 0);
   EXPECT_EQ(results[18], 0);
   EXPECT_EQ(results[19], 9);
   EXPECT_EQ(results[20], 0);
+  EXPECT_EQ(results[21], 0);
+  EXPECT_EQ(results[22], 9);
+  EXPECT_EQ(results[23], 0);
+  EXPECT_EQ(results[24], 1);
+  EXPECT_EQ(results[25], 0);
+  EXPECT_EQ(results[26], 1);
+  EXPECT_EQ(results[27], 0);
+  EXPECT_EQ(results[28], 0);
+  EXPECT_EQ(results[29], 0);
+  EXPECT_EQ(results[30], 9);
+  EXPECT_EQ(results[31], 0);
   EXPECT_EQ(sokabau_results, 18);  // the file's reports pass; each faulty one has nine errors
 }
 

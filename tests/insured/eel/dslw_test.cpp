@@ -41,10 +41,22 @@ Codes codes(const Rec& rec, int length, const CheckWith& run = {}) {
   return r.codes;
 }
 
+// A valid record of the version, created at 08:00 on the date of the
+// timestamp: from version 07 on a complete report of ABGABEGRUND 11 with its
+// blocks; the head alone for versions 05 and 06 and for any other number.
+Rec record_of(const char* version, int length, const char* timestamp) {
+  const std::string created = std::string(timestamp, 8) + "080000000000";
+  const std::string v = version;
+  if (v == "07") return dslw_v07_gd11(created.c_str());
+  if (v == "08") return dslw_v08_gd11(8, created.c_str());
+  if (v == "09") return dslw_v08_gd11(9, created.c_str());
+  return dslw_head(version, length, created.c_str());
+}
+
 // The valid record of each version, created on its processing date.
 struct Version {
   const char* number;
-  int length;
+  int length;  // the fixed part
   const char* timestamp;
 };
 constexpr Version kVersions[] = {
@@ -54,20 +66,19 @@ constexpr Version kVersions[] = {
     {"08", 219, "20160101120000"},
     {"09", 219, "20180101120000"},
 };
-Rec valid(const Version& v) {
-  return dslw_head(v.number, v.length, (std::string(v.timestamp, 8) + "080000000000").c_str());
-}
+Rec valid(const Version& v) { return record_of(v.number, v.length, v.timestamp); }
 
 TEST(EelDslw, ValidRecordOfEveryVersion) {
   for (const Version& v : kVersions) {
-    const CheckResult r = check(valid(v), {.timestamp = v.timestamp});
+    const Rec rec = valid(v);
+    const CheckResult r = check(rec, {.timestamp = v.timestamp});
     EXPECT_EQ(r.count, 0) << v.number << " " << (r.codes.empty() ? "" : r.codes[0]);
     EXPECT_TRUE(r.buffer_untouched) << v.number;
-    EXPECT_EQ(r.length, v.length) << v.number;
+    EXPECT_EQ(r.length, rec.size()) << v.number;
   }
   const CheckResult r = check(dslw_v09());
   EXPECT_EQ(r.count, 0) << (r.codes.empty() ? "" : r.codes[0]);
-  EXPECT_EQ(r.length, 219);
+  EXPECT_EQ(r.length, dslw_v09().size());
 }
 
 // Each version in its window of processing dates, on both sides of each edge;
@@ -107,9 +118,9 @@ TEST(EelDslw, VersionWindows) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.version) + " on " + c.timestamp);
-    const Rec rec = dslw_head(c.version, c.length, (std::string(c.timestamp, 8) + "080000000000").c_str());
+    const Rec rec = record_of(c.version, c.length, c.timestamp);
     // A refused version ends the check before any length is written.
-    EXPECT_EQ(codes(rec, c.length, {.timestamp = c.timestamp}), c.codes);
+    EXPECT_EQ(codes(rec, rec.size(), {.timestamp = c.timestamp}), c.codes);
   }
 }
 
@@ -164,30 +175,30 @@ TEST(EelDslw, HeadInOrder) {
        {"DSLW030", "DSLW030"}},
   };
   expect_codes(cases, [](const Case& c) {
-    return codes(c.fixed, 219, {.kind = c.kind, .timestamp = c.date.c_str()});
+    return codes(c.fixed, c.fixed.size(), {.kind = c.kind, .timestamp = c.date.c_str()});
   });
 }
 
 // A numbers count from 20180101; a refused one has its own codes from 20180701.
 TEST(EelDslw, ANumbersInTheHead) {
   const std::vector<Case> cases = {
-      {"sender's A number before 2018", dslw_head("08", 219).put(9, "A1234564"), 2, "20171231120000", {"DSLW020"}},
-      {"sender's A number", dslw_head("09", 219).put(9, "A1234564"), 2, "20180101120000", {}},
-      {"employer's refused A number", dslw_head("09", 219).put(9, "A1234567"), 1, "20180101120000",
+      {"sender's A number before 2018", dslw_v08_gd21(8).put(9, "A1234564"), 2, "20171231120000", {"DSLW020"}},
+      {"sender's A number", dslw_v08_gd21(9).put(9, "A1234564"), 2, "20180101120000", {}},
+      {"employer's refused A number", dslw_v08_gd21(9).put(9, "A1234567"), 1, "20180101120000",
        {"DSLWv12", "DSLWv15"}},
-      {"other sender's refused A number", dslw_head("09", 219).put(9, "A1234567"), 2, "20180630120000",
+      {"other sender's refused A number", dslw_v08_gd21(9).put(9, "A1234567"), 2, "20180630120000",
        {"DSLW020"}},
-      {"other sender's refused A number from July", dslw_head("09", 219).put(9, "A1234567"), 2, "20180701120000",
+      {"other sender's refused A number from July", dslw_v08_gd21(9).put(9, "A1234567"), 2, "20180701120000",
        {"DSLW024"}},
-      {"receiver's A number", dslw_head("09", 219).put(24, "A1234564"), 1, "20180101120000", {}},
-      {"receiver's refused A number", dslw_head("09", 219).put(24, "A1234567"), 1, "20180630120000", {"DSLW030"}},
-      {"receiver's refused A number from July", dslw_head("09", 219).put(24, "A1234567"), 1, "20180701120000",
+      {"receiver's A number", dslw_v08_gd21(9).put(24, "A1234564"), 1, "20180101120000", {}},
+      {"receiver's refused A number", dslw_v08_gd21(9).put(24, "A1234567"), 1, "20180630120000", {"DSLW030"}},
+      {"receiver's refused A number from July", dslw_v08_gd21(9).put(24, "A1234567"), 1, "20180701120000",
        {"DSLW034"}},
   };
   expect_codes(cases, [](const Case& c) {
     Rec rec = c.fixed;
     rec.put(41, c.date.substr(0, 8));
-    return codes(rec, 219, {.kind = c.kind, .timestamp = c.date.c_str()});
+    return codes(rec, rec.size(), {.kind = c.kind, .timestamp = c.date.c_str()});
   });
 }
 
@@ -243,9 +254,10 @@ TEST(EelDslw, CommonPartInOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     for (const char* version : {"08", "09"}) {
-      Rec rec = dslw_head(version, 219, "20180301080000000000").put(c.at, c.value);
-      const Codes expected = std::string(version) == "08" ? c.v08 : c.v09;
-      const Codes got = codes(rec, 219, {.kind = c.kind, .timestamp = kOverlap});
+      const int number = std::string(version) == "08" ? 8 : 9;
+      Rec rec = dslw_v08_gd21(number, "20180301080000000000").put(c.at, c.value);
+      const Codes expected = number == 8 ? c.v08 : c.v09;
+      const Codes got = codes(rec, rec.size(), {.kind = c.kind, .timestamp = kOverlap});
       EXPECT_EQ(got, expected) << "version " << version;
     }
   }
@@ -258,18 +270,19 @@ TEST(EelDslw, CommonPartInTheOlderVersions) {
     const Rec rec = valid(v).put(41, "2011060108000000000X").put(62, "X").put(75, "19490732").put(91, "X");
     const Codes expected = std::string(v.number) == "09" ? Codes({"DSLW051", "DSLW070", "DSLW092", "DSLW100"})
                                                          : Codes({"DSLW050", "DSLW070", "DSLW092", "DSLW100"});
-    EXPECT_EQ(codes(rec, v.length, {.timestamp = v.timestamp}), expected);
+    EXPECT_EQ(codes(rec, rec.size(), {.timestamp = v.timestamp}), expected);
   }
 }
 
 // The length of each version's fixed part: the shorter forms of 05 and 06
 // with RecordFlags 1 (read with blanks), no shorter form from 07 on; a longer
-// record's tail is DBFE blocks or, with RecordFlags 2, blanks.
+// record's tail (behind its blocks) is DBFE blocks or, with RecordFlags 2,
+// blanks.
 TEST(EelDslw, VersionLengths) {
   const struct {
     const char* what;
     int version;  // index into kVersions
-    int given;
+    int given;    // the bytes given; 0 and less: this many bytes beyond the valid record
     int flags;
     Codes codes;
   } cases[] = {
@@ -281,18 +294,22 @@ TEST(EelDslw, VersionLengths) {
       {"07 no shorter form", 2, 204, TVR_FLAG_SHORT, {"DSLW910"}},
       {"08 no shorter form", 3, 218, TVR_FLAG_SHORT, {"DSLW910"}},
       {"09 no shorter form", 4, 100, TVR_FLAG_SHORT, {"DSLW910"}},
-      {"09 longer", 4, 220, 0, {"DSLW910"}},
-      {"09 longer with blanks", 4, 300, TVR_FLAG_LONG, {}},
+      {"09 longer", 4, -1, 0, {"DSLW910"}},
+      {"09 longer with blanks", 4, -81, TVR_FLAG_LONG, {}},
       {"05 longer with blanks", 0, 300, TVR_FLAG_LONG, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Version& v = kVersions[c.version];
-    const Rec rec = valid(v).resize(c.given);
-    EXPECT_EQ(codes(rec, v.length, {.timestamp = v.timestamp, .flags = c.flags}), c.codes);
+    const Rec whole = valid(v);
+    const Rec rec = Rec(whole).resize(c.given > 0 ? c.given : whole.size() - c.given);
+    // A shorter record writes its fixed length back; a longer one its blocks as well.
+    const int written = c.given > 0 && c.given < whole.size() ? v.length : whole.size();
+    EXPECT_EQ(codes(rec, written, {.timestamp = v.timestamp, .flags = c.flags}), c.codes);
   }
   // A surplus that is not blank fails even with RecordFlags 2.
-  EXPECT_EQ(codes(dslw_v09().put(250, "X"), 219, {.flags = TVR_FLAG_LONG}), Codes({"DSLW910"}));
+  const int full = dslw_v09().size();
+  EXPECT_EQ(codes(dslw_v09().put(full + 31, "X"), full, {.flags = TVR_FLAG_LONG}), Codes({"DSLW910"}));
   // A negative length: the version's length error, its full length written back.
   Options o;
   o.sender_kind = 1;
@@ -307,27 +324,30 @@ TEST(EelDslw, VersionLengths) {
 // FEHLER-ANZAHL, each adding 76 to the length; no RecordFlags needed.
 TEST(EelDslw, DbfeBlocksAndTail) {
   const Rec dbfe = Rec(76).put(0, "DBFEDSLW100 BBNR-VU ungueltig");
+  const int full = dslw_v09().size();
   const Rec returned = dslw_v09().put(61, "12").append(dbfe).append(dbfe);
   const CheckWith insurance_body{.kind = 2};
-  EXPECT_EQ(codes(returned, 371, insurance_body), Codes());
-  EXPECT_EQ(codes(dslw_v09().put(61, "11").append(dbfe), 295, insurance_body), Codes());
+  EXPECT_EQ(codes(returned, full + 152, insurance_body), Codes());
+  EXPECT_EQ(codes(dslw_v09().put(61, "11").append(dbfe), full + 76, insurance_body), Codes());
   // A block missing, one not a DBFE, one too many.
-  EXPECT_EQ(codes(dslw_v09().put(61, "12").append(dbfe), 295, insurance_body), Codes({"DSLW910"}));
-  EXPECT_EQ(codes(dslw_v09().put(61, "11").append(Rec(76).put(0, "DBXX")), 219, insurance_body),
+  EXPECT_EQ(codes(dslw_v09().put(61, "12").append(dbfe), full + 76, insurance_body), Codes({"DSLW910"}));
+  EXPECT_EQ(codes(dslw_v09().put(61, "11").append(Rec(76).put(0, "DBXX")), full, insurance_body),
             Codes({"DSLW910"}));
-  EXPECT_EQ(codes(Rec(returned).append(dbfe), 371, insurance_body), Codes({"DSLW910"}));
+  EXPECT_EQ(codes(Rec(returned).append(dbfe), full + 152, insurance_body), Codes({"DSLW910"}));
   // A DBFE block one byte short: its own length error, its 76 bytes counted.
-  EXPECT_EQ(codes(dslw_v09().put(61, "11").append(dbfe).resize(294), 295, insurance_body), Codes({"DBFE910"}));
+  EXPECT_EQ(codes(dslw_v09().put(61, "11").append(dbfe).resize(full + 75), full + 76, insurance_body),
+            Codes({"DBFE910"}));
   // A DBFE block without FEHLER-KENNZ 1 ends the check.
-  EXPECT_EQ(codes(dslw_v09().append(dbfe), 219, insurance_body), Codes({"DSLW910"}));
+  EXPECT_EQ(codes(dslw_v09().append(dbfe), full, insurance_body), Codes({"DSLW910"}));
   // An employer's FEHLER-KENNZ 1 counts as 0: its block ends the check, in
   // version 08 and 09 each with its own code for the flag.
-  EXPECT_EQ(codes(dslw_v09().put(61, "10").append(dbfe), 219), Codes({"DSLW063", "DSLW910"}));
-  const Rec v08 = dslw_head("08", 219, "20170101080000000000").put(61, "10").append(dbfe);
-  EXPECT_EQ(codes(v08, 219, {.timestamp = "20170615120000"}), Codes({"DSLWv35", "DSLW910"}));
+  EXPECT_EQ(codes(dslw_v09().put(61, "10").append(dbfe), full), Codes({"DSLW063", "DSLW910"}));
+  const Rec v08 = dslw_v08_gd21(8, "20170101080000000000").put(61, "10");
+  EXPECT_EQ(codes(Rec(v08).append(dbfe), v08.size(), {.timestamp = "20170615120000"}),
+            Codes({"DSLWv35", "DSLW910"}));
   // Blanks behind the DBFE blocks need RecordFlags 2.
-  EXPECT_EQ(codes(Rec(returned).append("    "), 371, insurance_body), Codes({"DSLW910"}));
-  EXPECT_EQ(codes(Rec(returned).append("    "), 371, {.kind = 2, .flags = TVR_FLAG_LONG}), Codes());
+  EXPECT_EQ(codes(Rec(returned).append("    "), full + 152, insurance_body), Codes({"DSLW910"}));
+  EXPECT_EQ(codes(Rec(returned).append("    "), full + 152, {.kind = 2, .flags = TVR_FLAG_LONG}), Codes());
 }
 
 TEST(EelDslw, NineErrorsEndTheCheck) {

@@ -369,7 +369,7 @@ TEST(EelDsko, TestModeReceiver) {
 // prefix), not the DSLW head (prefixes 100-109 refused).
 TEST(EelDsko, ReceiverPrefixAgainstTheDslwHead) {
   EXPECT_EQ(dsko_codes(dsko("10100002"), 1, kEelDate), Codes());
-  const CheckResult r = run_check(tvr_dtval_eel_dslw, dslw_head("09", 219).put(24, "10100002"), at(kEelDate));
+  const CheckResult r = run_check(tvr_dtval_eel_dslw, dslw_v09().put(24, "10100002"), at(kEelDate));
   EXPECT_EQ(r.codes, Codes({"DSLW030"}));
 }
 

@@ -564,12 +564,8 @@ std::vector<std::string> codes_of(const Group& g) {
   return codes;
 }
 
-// The code of a text (its first seven characters) and the character that
-// tells its wordings apart (a blank for a text that is the code alone).
-std::string code_of(const char* text) {
-  return std::string(text, std::min<std::size_t>(7, std::strlen(text)));
-}
-char mark_of(const char* text) { return std::strlen(text) > 7 ? text[7] : ' '; }
+using testkit::code_of;
+using testkit::mark_of;
 
 // The entry of a code in the wording that a text's character names, or -1.
 int index_of_wording(const char* text) {

@@ -14,9 +14,10 @@ import talverin.jni.DtVal.Return_tvr_dtval_ds_ncsz;
 import talverin.jni.DtVal.Return_tvr_dtval_vosz;
 
 /**
- * The DEUEV, EEL, DGUV and ZAV record checks through talverin.jni.DtVal on the JVM: every entry point with
- * valid and faulty records, its result object field by field as the C export answers, the refused
- * character set, null arguments, and a sweep that calls every native method of the class.
+ * The DEUEV, EEL, DGUV, ZAV and ELENA record checks through talverin.jni.DtVal on the JVM: every
+ * entry point with valid and faulty records, its result object field by field as the C export
+ * answers, the refused character set, null arguments, and a sweep that calls every native method of
+ * the class.
  */
 public final class DtValTest {
   private static final String DATE = "20190615120000";
@@ -410,15 +411,20 @@ public final class DtValTest {
   // ---- EEL -----------------------------------------------------------------------------------
 
   // An employer's file (AGEEL, SenderKind 1): the communication record of version 04 and a DSLW
-  // of version 09 with its head and common part.
+  // of version 09 with ABGABEGRUND 99, which announces the name and address blocks alone.
   static Rec eelDsko() {
     return dsko("66667777").put(4, "LEIST");
   }
 
   static Rec dslw() {
+    Rec dbna = new Rec(125).put(0, "DBNA").put(4, "Mustermann").put(34, "Max");
+    Rec dban = new Rec(133).put(0, "DBAN").put(4, "D").put(7, "10115").put(17, "Berlin")
+        .put(51, "Hauptstrasse").put(84, "1");
     return new Rec(219).put(0, "DSLW").put(4, "LEIST").put(9, "12345671").put(24, "66667777")
         .put(39, "09").put(41, "20190601080000000000").put(61, "00").put(63, "15070649C103")
-        .put(75, "19490715").put(83, "12345671");
+        .put(75, "19490715").put(83, "12345671").put(98, "LOHN-2019-06-0000000000000000001")
+        .put(130, "PROD001").put(137, "MOD00001").put(145, "00000000000000000000").put(167, "47110002")
+        .put(197, "N99N").put(201, "JJNNNNNNNNNNNNNNNN").append(dbna).append(dban);
   }
 
   static void eel() {
@@ -439,11 +445,11 @@ public final class DtValTest {
     expect("EEL DSKO procedure", DtVal.tvr_dtval_eel_dsko(1, 0, dsko("66667777").bytes(), 1, summary, DATE),
         1, 415, "DSKOv05 VERFAHREN ungleich LEIST");
 
-    expect("EEL DSLW valid", DtVal.tvr_dtval_eel_dslw(1, 0, dslw().bytes(), 1, summary, DATE), 0, 219);
+    expect("EEL DSLW valid", DtVal.tvr_dtval_eel_dslw(1, 0, dslw().bytes(), 1, summary, DATE), 0, 477);
     expect("EEL DSLW sender",
-        DtVal.tvr_dtval_eel_dslw(1, 0, dslw().put(9, "29999991").bytes(), 1, summary, DATE), 1, 219,
+        DtVal.tvr_dtval_eel_dslw(1, 0, dslw().put(9, "29999991").bytes(), 1, summary, DATE), 1, 477,
         "DSLWv15 ABSENDERNUMMER ungleich ABSENDERNUMMER im VOSZ");
-    expect("EEL DSLW charset 3", DtVal.tvr_dtval_eel_dslw(3, 0, dslw().bytes(), 1, summary, DATE), 1, 219,
+    expect("EEL DSLW charset 3", DtVal.tvr_dtval_eel_dslw(3, 0, dslw().bytes(), 1, summary, DATE), 1, 477,
         refusal("DSLW"));
     // No record: a record of no bytes, refused with the length of the processing date's version.
     expect("EEL DSLW null record", DtVal.tvr_dtval_eel_dslw(1, 0, null, 1, summary, DATE), 1, 219,
@@ -466,6 +472,17 @@ public final class DtValTest {
     return dsko(receiver).put(4, verfahren).put(9, sender).put(78, "LOHN001").put(85, "MOD00001");
   }
 
+  // An employer's report (DSLN, DSAS) from 12345671 to the data centre, created on 20190601, its
+  // member fields from `member` on: member 123456 of the insurer 01064065, reporting year 2018, no
+  // block announced.
+  static Rec dguvReport(int length, String kennung, String verfahren, int member) {
+    return new Rec(length).put(0, kennung).put(4, verfahren).put(9, "12345671").put(24, "95783331")
+        .put(39, "01000120190601080000000000").put(member, "N00").put(member + 103, "LOHN001MOD00001")
+        .put(member + 118, "DS-2019-000001").put(member + 150, "VG-2019-000001").put(member + 182, "N")
+        .put(member + 215, "1").put(member + 316, "01064065").put(member + 331, "123456")
+        .put(member + 351, "12345001201812345671").put(member + 378, "12345671").put(member + 393, "N");
+  }
+
   static void dguv() {
     Rec header = vosz("UNUVL", "12345671", "95783331", "20190601");
     byte[] summary = header.at(4, 49);
@@ -486,20 +503,29 @@ public final class DtValTest {
     expect("DGUV DSKO null record", DtVal.tvr_dtval_dguv_dsko(1, 0, null, 77, summary, DATE), 1, 415,
         "DSKO910 Unzulaessige Gesamtlaenge DSKO");
 
-    // The data records: their length and identifier.
-    expect("DGUV DSLN valid", DtVal.tvr_dtval_dguv_dsln(1, 0, new Rec(494).put(0, "DSLN").bytes(), 77,
-        summary, DATE), 0, 494);
+    // The data records: a valid DSLN with a wage group and a DBAP (874 bytes), a faulty one; a
+    // valid DSAS and one with ABFRAGEGRUND UV01; a DSSD and one too short.
+    Rec dsln = dguvReport(494, "DSLN", "UVELN", 85).put(478, "J").put(479, "UV01").put(486, "00001201")
+        .append(new Rec(59).put(0, "01064065").put(15, "0100").put(23, "000000012345600")
+            .put(38, "000000000002000").put(53, "000012"))
+        .append(new Rec(321).put(0, "DBAP").put(5, "Erika Muster").put(35, "030 1234567")
+            .put(145, "Musterfirma GmbH").put(235, "10115").put(245, "Berlin"));
+    expect("DGUV DSLN valid", DtVal.tvr_dtval_dguv_dsln(1, 0, dsln.bytes(), 77, summary, DATE), 0, 874);
+    expect("DGUV DSLN MELDEJAHR", DtVal.tvr_dtval_dguv_dsln(1, 0, dsln.put(444, "2020").bytes(), 77,
+        summary, DATE), 1, 874, "DSLN232 MELDEJAHR nicht zulaessig (maximal Folgejahr nach 31.10)");
     expect("DGUV DSLN short", DtVal.tvr_dtval_dguv_dsln(1, 0, new Rec(400).put(0, "DSLN").bytes(), 77,
         summary, DATE), 1, 494,
         "DSLN910 Gesamtlaenge DSLN einschliesslich angehaengte Datenbausteine fal");
-    expect("DGUV DSAS valid", DtVal.tvr_dtval_dguv_dsas(1, 0, new Rec(463).put(0, "DSAS").bytes(), 75,
-        null, DATE), 0, 463);
-    expect("DGUV DSAS identifier", DtVal.tvr_dtval_dguv_dsas(1, 0, new Rec(463).put(0, "DSLN").bytes(), 75,
-        null, DATE), 1, 463, "DSAS001 KENNUNG ungleich DSAS");
-    expect("DGUV DSSD valid", DtVal.tvr_dtval_dguv_dssd(1, 0, new Rec(570).put(0, "DSSD").bytes(), 76,
-        null, DATE), 0, 570);
-    expect("DGUV DSSD charset 3", DtVal.tvr_dtval_dguv_dssd(3, 0, new Rec(570).put(0, "DSSD").bytes(), 76,
-        null, DATE), 1, 570, refusal("DSSD"));
+    Rec dsas = dguvReport(463, "DSAS", "UVSDD", 65).put(459, "UV10");
+    expect("DGUV DSAS valid", DtVal.tvr_dtval_dguv_dsas(1, 0, dsas.bytes(), 75, null, DATE), 0, 463);
+    expect("DGUV DSAS ABFRAGEGRUND", DtVal.tvr_dtval_dguv_dsas(1, 0, dsas.put(459, "UV01").bytes(), 75,
+        null, DATE), 1, 463, "DSAS250 ABFRAGEGRUND unzulaessig");
+    Rec dssd = new Rec(570).put(0, "DSSD").put(568, "00");
+    expect("DGUV DSSD valid", DtVal.tvr_dtval_dguv_dssd(1, 0, dssd.bytes(), 76, null, DATE), 0, 570);
+    expect("DGUV DSSD short", DtVal.tvr_dtval_dguv_dssd(1, 0, new Rec(569).put(0, "DSSD").bytes(), 76,
+        null, DATE), 1, 570, "DSSD910 Gesamtlaenge DSSD falsch");
+    expect("DGUV DSSD charset 3", DtVal.tvr_dtval_dguv_dssd(3, 0, dssd.bytes(), 76, null, DATE), 1, 570,
+        refusal("DSSD"));
 
     byte[] trailer = ncsz("00000001").put(4, "UNUVL").put(24, "95783331").bytes();
     expect("DGUV NCSZ valid", DtVal.tvr_dtval_dguv_ncsz(1, 0, trailer, 77, summary, null, 1), 0, 63);
@@ -563,6 +589,92 @@ public final class DtValTest {
     expect("ZAV NCSZ valid", DtVal.tvr_dtval_zav_ncsz(1, 0, trailer, 32, summary, null, 2), 0, 63);
     expect("ZAV NCSZ count", DtVal.tvr_dtval_zav_ncsz(1, 0, trailer, 32, summary, null, 3), 1, 63,
         "NCSZv60 ANZAHL-SAETZE ungleich Anzahl der uebermittelten Saetze");
+  }
+
+  // ---- ELENA ---------------------------------------------------------------------------------
+
+  // An employer's file (AGELE, SenderKind 50) to the central storage office, checked on
+  // 20110315: the communication record, a monthly report of version 02 with DBEN, DBNA, DBGB,
+  // DBAN and DBAG, and a DSVV.
+  static final String ELENA_DATE = "20110315120000";
+
+  static Rec elenaDsko() {
+    return dsko("77772222").put(4, "ELENA").put(39, "02").put(41, "20110301080000000000")
+        .put(410, "JK");
+  }
+
+  static Rec mvds() {
+    Rec dben = new Rec(238).put(0, "DBEN").put(4, "200504011000000078142").put(29, "W1111")
+        .put(34, "4000");
+    for (int at : new int[] {39, 50, 60, 70, 81, 91, 101, 111, 121, 131, 141, 151, 161, 172, 183, 194,
+        205, 216, 227}) {
+      dben.put(at, "0000000000");
+    }
+    dben.put(237, "N");
+    return new Rec(245).put(0, "MVDSELENA12345671").put(24, "77772222")
+        .put(39, "0220110301080000000000").put(61, "0015070649C103").put(77, "12345671")
+        .put(112, "47110002").put(162, "10100   N2011020128").put(216, "NJJJJJNNNNNNNNN")
+        .append(dben)
+        .append(new Rec(125).put(0, "DBNAClausen").put(34, "Carl"))
+        .append(new Rec(117).put(0, "DBGBClausen").put(74, "19490715MHamburg"))
+        .append(new Rec(133).put(0, "DBAND  10115").put(17, "Berlin").put(51, "Hauptstrasse")
+            .put(84, "1"))
+        .append(new Rec(378).put(0, "DBAGMusterfirma GmbH").put(94, "D  10115").put(107, "Berlin")
+            .put(141, "Friedrichstrasse").put(174, "100").put(223, "Erika Muster")
+            .put(283, "030 1234567").put(308, "lohn@musterfirma.de"));
+  }
+
+  static void elena() {
+    Rec header = vosz("AGELE", "12345671", "77772222", "20110301");
+    byte[] summary = header.at(4, 49);
+    expectHeader("ELENA VOSZ valid", DtVal.tvr_dtval_elena_vosz(1, 0, header.bytes(), ELENA_DATE), 0,
+        105, 50, summary);
+    Rec receiver = vosz("AGELE", "12345671", "47110002", "20110301");
+    expectHeader("ELENA VOSZ receiver", DtVal.tvr_dtval_elena_vosz(1, 0, receiver.bytes(), ELENA_DATE),
+        1, 105, 50, receiver.at(4, 49),
+        "VOSZz30 EMPFAENGERNUMMER ungueltig oder fuer dieses VFMM unzulaessig");
+    // ISO 8859-1 only: code page 850 is refused like any other CharsetId.
+    expectHeader("ELENA VOSZ charset 2", DtVal.tvr_dtval_elena_vosz(2, 0, header.bytes(), ELENA_DATE), 1,
+        105, 0, new byte[49], refusal("VOSZ"));
+
+    expect("ELENA DSKO valid",
+        DtVal.tvr_dtval_elena_dsko(1, 0, elenaDsko().bytes(), 50, summary, ELENA_DATE), 0, 415);
+    expect("ELENA DSKO version",
+        DtVal.tvr_dtval_elena_dsko(1, 0, elenaDsko().put(39, "04").bytes(), 50, summary, ELENA_DATE), 1,
+        415, "DSKO042 VERSIONS-NR ungleich 02");
+    expect("ELENA DSKO charset 2",
+        DtVal.tvr_dtval_elena_dsko(2, 0, elenaDsko().bytes(), 50, summary, ELENA_DATE), 1, 415,
+        refusal("DSKO"));
+
+    int length = 245 + 238 + 125 + 117 + 133 + 378;
+    expect("ELENA MVDS valid", DtVal.tvr_dtval_elena_mvds(1, 0, mvds().bytes(), 50, summary, ELENA_DATE),
+        0, length);
+    expect("ELENA MVDS MMKE",
+        DtVal.tvr_dtval_elena_mvds(1, 0, mvds().put(230, "J").bytes(), 50, summary, ELENA_DATE), 2,
+        length, "MVDS746 MMKE bei GD ungleich 69 ist nur N zulaessig",
+        "MVDS742 DBKE - Kuendigung/Entlassung fehlt oder an falscher Stelle");
+    expect("ELENA MVDS charset 2",
+        DtVal.tvr_dtval_elena_mvds(2, 0, mvds().bytes(), 50, summary, ELENA_DATE), 1, length,
+        refusal("MVDS"));
+    expect("ELENA MVDS null record", DtVal.tvr_dtval_elena_mvds(1, 0, null, 50, summary, ELENA_DATE), 1,
+        245, "MVDS910 Gesamtlaenge MVDS einschliessl. der angeh. Datenbausteine falsch");
+
+    Rec dsvv = new Rec(245).put(0, "DSVVELENA");
+    expect("ELENA DSVV", DtVal.tvr_dtval_elena_dsvv(1, 0, dsvv.bytes(), 51, summary, ELENA_DATE), 0, 245);
+    expect("ELENA DSVV identifier",
+        DtVal.tvr_dtval_elena_dsvv(1, 0, dsvv.put(0, "DSVX").bytes(), 51, summary, ELENA_DATE), 1, 245,
+        "DSVV001 KENNUNG ungleich DSVV, Abbruch");
+    expect("ELENA DSVV charset 2", DtVal.tvr_dtval_elena_dsvv(2, 0, dsvv.bytes(), 51, summary, ELENA_DATE),
+        1, 245, refusal("DSVV"));
+
+    // A count in the trailer that is no number is not compared.
+    byte[] trailer = ncsz("00000003").put(4, "AGELE").put(24, "77772222").put(39, "20110301").bytes();
+    expect("ELENA NCSZ valid", DtVal.tvr_dtval_elena_ncsz(1, 0, trailer, 50, summary, null, 3), 0, 63);
+    byte[] letters = ncsz("0000000A").put(4, "AGELE").put(24, "77772222").put(39, "20110301").bytes();
+    expect("ELENA NCSZ count", DtVal.tvr_dtval_elena_ncsz(1, 0, letters, 50, summary, null, 3), 1, 63,
+        "NCSZz65 ANZAHL-SAETZE nicht numerisch");
+    expect("ELENA NCSZ charset 2", DtVal.tvr_dtval_elena_ncsz(2, 0, trailer, 50, summary, null, 3), 1, 63,
+        refusal("NCSZ"));
   }
 
   // ---- A1 ------------------------------------------------------------------------------------
@@ -644,13 +756,14 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 19, "DtVal declares the DEUEV, EEL and DGUV methods: " + names);
+    t.check(names.size() >= 35, "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA and A1 methods: " + names);
   }
 
   public static void main(String[] args) {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
-      DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::a1, DtValTest::everyNativeMethod,
+      DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::a1,
+      DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {
       try {

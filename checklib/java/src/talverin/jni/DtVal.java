@@ -163,6 +163,31 @@ public class DtVal {
       String timestamp,
       int recordCount);
 
+  // ---- ELENA ---------------------------------------------------------------------------------
+  // ISO 8859-1 records only: any charset but 1 is refused.
+
+  public static native Return_tvr_dtval_vosz tvr_dtval_elena_vosz(
+      int charset, int flags, byte[] record, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_elena_dsko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_elena_mvds(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_elena_dsvv(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The trailer: recordCount 0 is not compared; senderKind and timestamp are not used. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_elena_ncsz(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount);
+
   // ---- A1 ------------------------------------------------------------------------------------
 
   /**

@@ -1,0 +1,71 @@
+// The MM flags of a DSLW fixed part: one engine for every version, each
+// version's flags one constant table in offset order. A row either reads a
+// flag (its byte, the block it announces, its J/N error) or states a rule on
+// the flag read last: for the ABGABEGRUNDs of a set (or for any), under an
+// optional condition on the record, the flag must be "J" or must be "N".
+//
+//   constexpr FlagStep kFlags[] = {
+//       flag(kDslwV07Fixed.mm_allgemein, DslwBlock::dbal, DSLW230_),
+//       must_be_j(kGds<1, 2, 11, 12, 21, 22, 23, 31>, DSLW232_),
+//       must_be_n(kGds<3, 41, 51, 61, 71>, DSLW233_),
+//       ...
+//   };
+//   TVR_STOP_AT_NINE(check_mm_flags(st, fixed, kFlags, c));
+#ifndef TVR_INSURED_EEL_DSLW_FLAGS_H
+#define TVR_INSURED_EEL_DSLW_FLAGS_H
+
+#include <array>
+#include <span>
+
+#include "core/tables/code_bitmap.h"
+#include "insured/eel/dslw.h"
+
+namespace tvr::eel {
+
+// A set of ABGABEGRUNDs (two digits: 0 to 99), a bit each.
+using GdSet = tables::CodeBitmap<100>;
+template <int... Gd>
+inline constexpr GdSet kGds = tables::bitmap_of<100>(std::array<int, sizeof...(Gd)>{Gd...});
+
+// A condition on the record that a row holds under (null: always).
+using DslwCondition = bool (*)(const DslwContext& c) noexcept;
+
+enum class FlagStepKind : unsigned char { flag, must_be_j, must_be_n };
+
+struct FlagStep {
+  FlagStepKind kind;
+  int code;                  // the J/N error of a flag (kNoCode: none), the error of a rule
+  DslwCondition when;        // the J/N error or the rule applies only then (null: always)
+  Field field;               // flag: its byte in the fixed part
+  DslwBlock block;           // flag: the block it announces
+  bool any_gd;               // rule: for every ABGABEGRUND, valid or not
+  GdSet gds;                 // rule: the ABGABEGRUNDs it names
+};
+
+// A flag: its byte, the block it announces when it is "J", and the error of a
+// value other than "J" and "N" (after which it counts as "N").
+constexpr FlagStep flag(Field field, DslwBlock block, int jn_code, DslwCondition when = nullptr) noexcept {
+  return {FlagStepKind::flag, jn_code, when, field, block, false, {}};
+}
+// A rule on the flag read last, for the ABGABEGRUNDs of the set.
+constexpr FlagStep must_be_j(const GdSet& gds, int code, DslwCondition when = nullptr) noexcept {
+  return {FlagStepKind::must_be_j, code, when, {}, {}, false, gds};
+}
+constexpr FlagStep must_be_n(const GdSet& gds, int code, DslwCondition when = nullptr) noexcept {
+  return {FlagStepKind::must_be_n, code, when, {}, {}, false, gds};
+}
+// A rule on the flag read last whatever the ABGABEGRUND.
+constexpr FlagStep always_j(int code, DslwCondition when = nullptr) noexcept {
+  return {FlagStepKind::must_be_j, code, when, {}, {}, true, {}};
+}
+
+// Reads the flags of the table from the fixed part in their order: each
+// flag's J/N error, then its rules in their order. A flag that is "J"
+// announces its block (c.announce). A rule naming ABGABEGRUND 99 holds in
+// version 09 alone (the earlier versions refuse 99). Answers the count, 9 at
+// the ninth error.
+int check_mm_flags(CheckState& st, const char* fixed, std::span<const FlagStep> steps, DslwContext& c) noexcept;
+
+}  // namespace tvr::eel
+
+#endif

@@ -1,0 +1,49 @@
+// What the DSLW suites of versions 07 to 09 share: the export run with the
+// record's SenderKind and processing date, the MM flags that each
+// ABGABEGRUND asks for, and the run of a fixed part alone.
+#ifndef TVR_TESTS_EEL_DSLW_CASES_H
+#define TVR_TESTS_EEL_DSLW_CASES_H
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "insured/eel/dslw_records.h"
+#include "support/record_kit.h"
+
+namespace tvr::testkit {
+
+// The export on the record (no header summary).
+CheckResult check_dslw(const Rec& rec, int kind, const char* timestamp, int flags = 0);
+
+// The entries a check filled, each named as the MessageTable names its
+// wording ("DSLW210_dot_" for "DSLW210 MM-NAME nur J zulaessig"), so that a
+// case states the wording its version shows; an entry whose text two
+// wordings share is named by its code alone.
+Codes wordings(const CheckResult& r);
+// The export's entries by their wordings, its length argument checked on the way.
+Codes dslw_wordings(const Rec& rec, int kind, const char* timestamp, int flags = 0, int length = -1);
+
+// The MM flags of versions 07 to 09 by their place in the row of eighteen;
+// version 07's ZEITKIND stands where 08 and 09 have EELENDE.
+enum MmFlag : int {
+  kName, kAnschrift, kAllgemein, kEntgelt, kZeitkg, kZeitkind, kEelende = kZeitkind, kFehlzeit, kFreistell,
+  kUnfall, kEntmu, kVoer, kHoeent, kBeiein, kUeglta, kEntsee, kTrakug, kAnsprech, kId,
+};
+
+// The eighteen flags that an employer's report of the ABGABEGRUND sets
+// without a flag error (the flags left free "N", MM-ANSPRECH "J"), in version
+// 07 and in versions 08 and 09; then with some flags changed.
+std::string v07_flags(int gd);
+std::string v08_flags(int gd);
+std::string changed(std::string flags, std::initializer_list<std::pair<MmFlag, char>> changes);
+
+// The codes of a fixed part checked alone: the walk ends at the first block
+// that the flags announce, with its "missing" code, which is left out here
+// (the chain suites test those codes); the entries before it, by their
+// wordings, are the fixed part's own, in order.
+Codes fixed_part_codes(const Rec& fixed, int kind, const char* timestamp);
+
+}  // namespace tvr::testkit
+
+#endif
