@@ -2,7 +2,9 @@
 // communication record and for DSLW of version 09, valid (a report on
 // ABGABEGRUND 21 with eleven blocks) and with nine errors in its head (the
 // copy-out of all nine entries is part of that cost), each from an
-// employer's file (SenderKind 1); the valid DSLW also beside the floor.
+// employer's file (SenderKind 1); the valid DSLW also beside the floor. The
+// same two for version 06 at a processing date of its window (ABGABEGRUND 21
+// with nine blocks; nine errors in the fixed part).
 #include <benchmark/benchmark.h>
 
 #include "insured/eel/dslw_records.h"
@@ -13,11 +15,12 @@ namespace {
 
 using tvr::testkit::Rec;
 
-void run(benchmark::State& state, const Rec& rec, RecordCheckFn check) {
+void run(benchmark::State& state, const Rec& rec, RecordCheckFn check,
+         const char* timestamp = tvr::testkit::kEelDate) {
   char errors[9 * TVR_DBFE_WIDTH];
   for (auto _ : state) {
     int length = rec.size();
-    benchmark::DoNotOptimize(check(1, 0, rec.data(), &length, errors, 1, nullptr, tvr::testkit::kEelDate));
+    benchmark::DoNotOptimize(check(1, 0, rec.data(), &length, errors, 1, nullptr, timestamp));
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());
@@ -29,6 +32,12 @@ void BM_EelDslwValid(benchmark::State& state) { run(state, tvr::testkit::dslw_v0
 void BM_EelDslwFaulty(benchmark::State& state) {
   run(state, tvr::testkit::dslw_v09_nine_errors(), tvr_dtval_eel_dslw);
 }
+void BM_EelDslwV06Valid(benchmark::State& state) {
+  run(state, tvr::testkit::dslw_v06_valid(), tvr_dtval_eel_dslw, tvr::testkit::kEelV06Date);
+}
+void BM_EelDslwV06Faulty(benchmark::State& state) {
+  run(state, tvr::testkit::dslw_v06_nine_errors(), tvr_dtval_eel_dslw, tvr::testkit::kEelV06Date);
+}
 void BM_Paired_EelDslwValid(benchmark::State& state) {
   tvr::bench::run_paired(state, tvr::testkit::dslw_v09(), tvr_dtval_eel_dslw, 1);
 }
@@ -36,6 +45,8 @@ void BM_Paired_EelDslwValid(benchmark::State& state) {
 BENCHMARK(BM_EelDskoValid);
 BENCHMARK(BM_EelDslwValid);
 BENCHMARK(BM_EelDslwFaulty);
+BENCHMARK(BM_EelDslwV06Valid);
+BENCHMARK(BM_EelDslwV06Faulty);
 BENCHMARK(BM_Paired_EelDslwValid);
 
 }  // namespace

@@ -73,8 +73,11 @@ BENCHMARK(BM_Paired_DsmeFaulty);
 }  // namespace
 
 namespace tvr::bench {
+namespace {
 
-void run_paired(benchmark::State& state, const tvr::testkit::Rec& rec, RecordCheckFn check, int sender_kind) {
+// The paired loop; `check(errors)` runs the record check once.
+template <typename Check>
+void run_paired_with(benchmark::State& state, const tvr::testkit::Rec& rec, const Check& check) {
   using Clock = std::chrono::steady_clock;
   const auto* bytes = reinterpret_cast<const unsigned char*>(rec.data());
   char errors[9 * TVR_DBFE_WIDTH];
@@ -88,8 +91,7 @@ void run_paired(benchmark::State& state, const tvr::testkit::Rec& rec, RecordChe
     }
     const Clock::time_point between = Clock::now();
     for (int i = 0; i < kBatch; ++i) {
-      int length = rec.size();
-      benchmark::DoNotOptimize(check(1, 0, rec.data(), &length, errors, sender_kind, nullptr, "20190615120000"));
+      benchmark::DoNotOptimize(check(errors));
       benchmark::ClobberMemory();
     }
     const Clock::time_point end = Clock::now();
@@ -100,6 +102,24 @@ void run_paired(benchmark::State& state, const tvr::testkit::Rec& rec, RecordChe
   if (check_seconds <= 0) return;
   state.counters["floor_ratio"] = std::chrono::duration<double>(floor_time).count() / check_seconds;
   state.counters["check_records_per_s"] = static_cast<double>(state.iterations()) * kBatch / check_seconds;
+}
+
+}  // namespace
+
+void run_paired(benchmark::State& state, const tvr::testkit::Rec& rec, RecordCheckFn check, int sender_kind) {
+  run_paired_with(state, rec, [&](char* errors) {
+    int length = rec.size();
+    return check(1, 0, rec.data(), &length, errors, sender_kind, nullptr, "20190615120000");
+  });
+}
+
+void run_paired(benchmark::State& state, const tvr::testkit::Rec& rec, SumRecordCheckFn check, int sender_kind,
+                const char* timestamp) {
+  run_paired_with(state, rec, [&](char* errors) {
+    int length = rec.size();
+    double total = 0.0;
+    return check(1, 0, rec.data(), &length, errors, sender_kind, nullptr, timestamp, &total);
+  });
 }
 
 }  // namespace tvr::bench

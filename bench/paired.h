@@ -18,6 +18,11 @@ namespace tvr::bench {
 // floor); check_records_per_s the check's own rate in those steps.
 void run_paired(benchmark::State& state, const tvr::testkit::Rec& rec, RecordCheckFn check, int sender_kind);
 
+// The same for a record that hands back its total, checked at the processing
+// date of `timestamp`.
+void run_paired(benchmark::State& state, const tvr::testkit::Rec& rec, SumRecordCheckFn check, int sender_kind,
+                const char* timestamp);
+
 }  // namespace tvr::bench
 
 #endif

@@ -1,5 +1,6 @@
-// Throughput of the SOKA-BAU report checks: records per second of SIMEL,
-// GEMEL, RAMEL and SUMEL, valid and with nine errors (the copy-out of all nine
+// Throughput of the SOKA-BAU report checks: records per second of each
+// report (URMEL, the monthly holiday and wage report, is the procedure's main
+// one), valid and with nine errors (the copy-out of all nine
 // entries is part of that cost), each checked again and again on one handle
 // as the reports of a file are (the valid GEMEL and SUMEL close the group and
 // the file's totals they open, so each call compares with the same counts).
@@ -49,6 +50,31 @@ void BM_SokabauSumelFaulty(benchmark::State& state) {
   run(state, tvr::testkit::sumel_nine_errors(), tvr_dtval_sokabau_sumel);
 }
 
+void BM_SokabauAnmelValid(benchmark::State& state) {
+  run(state, tvr::testkit::anmel(), tvr_dtval_sokabau_anmel);
+}
+void BM_SokabauAnmelFaulty(benchmark::State& state) {
+  run(state, tvr::testkit::anmel_nine_errors(), tvr_dtval_sokabau_anmel);
+}
+void BM_SokabauBemelValid(benchmark::State& state) {
+  run(state, tvr::testkit::bemel(), tvr_dtval_sokabau_bemel);
+}
+void BM_SokabauBemelFaulty(benchmark::State& state) {
+  run(state, tvr::testkit::bemel_nine_errors(), tvr_dtval_sokabau_bemel);
+}
+void BM_SokabauBgmelValid(benchmark::State& state) {
+  run(state, tvr::testkit::bgmel(), tvr_dtval_sokabau_bgmel);
+}
+void BM_SokabauBgmelFaulty(benchmark::State& state) {
+  run(state, tvr::testkit::bgmel_nine_errors(), tvr_dtval_sokabau_bgmel);
+}
+void BM_SokabauUrmelValid(benchmark::State& state) {
+  run(state, tvr::testkit::urmel(), tvr_dtval_sokabau_urmel);
+}
+void BM_SokabauUrmelFaulty(benchmark::State& state) {
+  run(state, tvr::testkit::urmel_nine_errors(), tvr_dtval_sokabau_urmel);
+}
+
 BENCHMARK(BM_SokabauSimelValid);
 BENCHMARK(BM_SokabauSimelFaulty);
 BENCHMARK(BM_SokabauGemelValid);
@@ -57,5 +83,13 @@ BENCHMARK(BM_SokabauRamelValid);
 BENCHMARK(BM_SokabauRamelFaulty);
 BENCHMARK(BM_SokabauSumelValid);
 BENCHMARK(BM_SokabauSumelFaulty);
+BENCHMARK(BM_SokabauAnmelValid);
+BENCHMARK(BM_SokabauAnmelFaulty);
+BENCHMARK(BM_SokabauBemelValid);
+BENCHMARK(BM_SokabauBemelFaulty);
+BENCHMARK(BM_SokabauBgmelValid);
+BENCHMARK(BM_SokabauBgmelFaulty);
+BENCHMARK(BM_SokabauUrmelValid);
+BENCHMARK(BM_SokabauUrmelFaulty);
 
 }  // namespace

@@ -14,15 +14,18 @@
 // record (NCSZ). The header hands its SenderKind and VoszSummary on to the
 // later checks of its file; the trailer is checked against the number of
 // records between the header and the trailer (the communication record and the
-// data records), as the senders count them. When the header check hands back
-// nothing (its record is too short or too long), the caller says so once and
-// checks the records up to the next header without them. A file that ends, or
-// meets the next header, before its trailer, and a record after a trailer that
-// no header follows, are file errors of their own. A procedure without header
-// and trailer (SOKA-BAU) checks the whole file on one CheckHandle, which keeps
-// the file's counts, totals and keys from report to report: the caller creates
-// it with the charset, flags and timestamp, checks each report through the
-// export its name (the first five bytes) picks, and frees it at the end.
+// data records), as the senders count them. In the procedures with a control
+// sum (BNA) the caller adds up the totals that the file's statements hand back
+// and passes the sum to the trailer, which compares it with its own. When the
+// header check hands back nothing (its record is too short or too long), the
+// caller says so once and checks the records up to the next header without
+// them. A file that ends, or meets the next header, before its trailer, and a
+// record after a trailer that no header follows, are file errors of their own.
+// A procedure without header and trailer (SOKA-BAU) checks the whole file on
+// one CheckHandle, which keeps the file's counts, totals and keys from report
+// to report: the caller creates it with the charset, flags and timestamp,
+// checks each report through the export its name (the first five bytes)
+// picks, and frees it at the end.
 //
 // Exit status: 0 when every record passed, 1 when any record or file has
 // errors, 2 on a usage error, when the file cannot be checked at all (missing,
@@ -57,13 +60,16 @@ constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
 // ---- the procedures and their exports ---------------------------------------
 
 // The export shapes are the public header's RecordCheckFn, HeaderCheckFn,
-// TrailerCheckFn and HandleRecordCheckFn.
+// TrailerCheckFn and HandleRecordCheckFn, and for the procedures with a
+// control sum SumRecordCheckFn and TrailerCheckWithSumFn.
 
 // A data record's check, by its identifier (four bytes, or a SOKA-BAU report's
-// five): an ordinary record check, or one that checks on a handle.
+// five): an ordinary record check, one that hands back the record's total
+// (sum_check), or one that checks on a handle.
 struct RecordEntry {
   const char* id;
   RecordCheckFn check;
+  SumRecordCheckFn sum_check;
   HandleRecordCheckFn handle_check;
 };
 
@@ -78,6 +84,7 @@ struct Procedure {
   HeaderCheckFn header;
   const char* trailer_id;
   TrailerCheckFn trailer;
+  TrailerCheckWithSumFn trailer_with_sum;  // instead of trailer: the control sum as well
   const RecordEntry* records;
   std::size_t record_count;
 
@@ -90,6 +97,7 @@ struct FrameExports {
   HeaderCheckFn header = nullptr;
   const char* trailer_id = nullptr;
   TrailerCheckFn trailer = nullptr;
+  TrailerCheckWithSumFn trailer_with_sum = nullptr;
   int entry_width = 0;
 };
 
@@ -114,6 +122,9 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "insured/elena/exports.def"
 #define TVR_PROCEDURE_TABLES elena_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "employer/bna/exports.def"
+#define TVR_PROCEDURE_TABLES bna_exports
+#include "procedure_exports.inc"
 #define TVR_PROCEDURE_EXPORTS "certificates/a1/exports.def"
 #define TVR_PROCEDURE_TABLES a1_exports
 #include "procedure_exports.inc"
@@ -122,7 +133,7 @@ template <std::size_t N>
 constexpr Procedure procedure(const char* name, const char* title, const FrameExports& frame,
                               const RecordEntry (&records)[N]) {
   return {name, title, frame.entry_width, frame.header_id, frame.header, frame.trailer_id, frame.trailer,
-          records, N};
+          frame.trailer_with_sum, records, N};
 }
 
 // The procedure table: one row per procedure.
@@ -133,6 +144,7 @@ constexpr Procedure kProcedures[] = {
     procedure("zav", "ZAV", zav_exports::kFrame, zav_exports::kRecords),
     procedure("sokabau", "SOKA-BAU", sokabau_exports::kFrame, sokabau_exports::kRecords),
     procedure("elena", "ELENA", elena_exports::kFrame, elena_exports::kRecords),
+    procedure("bna", "BNA", bna_exports::kFrame, bna_exports::kRecords),
     procedure("a1", "A1", a1_exports::kFrame, a1_exports::kRecords),
 };
 
@@ -201,6 +213,8 @@ void print_help() {
       "A file runs from its header record to its trailer record; the trailer's record\n"
       "count is compared with the number of records between the two (the\n"
       "communication record and the data records, without header and trailer).\n"
+      "BNA: the caller adds up the totals that the statements hand back and passes\n"
+      "the sum to the trailer, which compares it with its control sum.\n"
       "A file that ends, or meets the next header, before its trailer and a record\n"
       "after a trailer without a new header are file errors. A procedure without\n"
       "header and trailer (sokabau) checks the file's reports in order on one check\n"
@@ -489,6 +503,7 @@ struct FileState {
   bool without_told = false;     // the caller said that records go without them
   int sender_kind = 0;
   char summary[TVR_VOSZ_SUMMARY_LEN] = {};
+  double control_sum = 0.0;      // the totals that the file's statements handed back, added up
 };
 
 void tell_checked_without_header(FileState& file, long long record_number) {
@@ -608,8 +623,13 @@ void check_record(const Options& options, const RecordLine& rec, FileState& file
   } else if (is_trailer) {
     tell_checked_without_header(file, number);
     const int expected = file.between > INT_MAX ? INT_MAX : static_cast<int>(file.between);
-    count = p.trailer(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind,
-                      file.header_usable ? file.summary : nullptr, options.timestamp, expected);
+    const char* summary = file.header_usable ? file.summary : nullptr;
+    if (p.trailer_with_sum)
+      count = p.trailer_with_sum(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind,
+                                 summary, options.timestamp, expected, &file.control_sum);
+    else
+      count = p.trailer(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind, summary,
+                        options.timestamp, expected);
     report(number, bytes, size, count, length, buffer, p.entry_width);
     file = FileState{};  // the trailer ends the file
     file.place = FileState::Place::after_trailer;
@@ -617,8 +637,17 @@ void check_record(const Options& options, const RecordLine& rec, FileState& file
   } else if (const RecordEntry* entry = find_record_entry(p, bytes, size)) {
     ++file.between;
     tell_checked_without_header(file, number);
-    count = entry->check(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind,
-                         file.header_usable ? file.summary : nullptr, options.timestamp);
+    const char* summary = file.header_usable ? file.summary : nullptr;
+    if (entry->sum_check) {
+      // A statement hands back its total; the file's totals add up to the trailer's control sum.
+      double total = 0.0;
+      count = entry->sum_check(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind,
+                               summary, options.timestamp, &total);
+      file.control_sum += total;
+    } else {
+      count = entry->check(options.charset, options.flags, bytes, &length, buffer.data(), file.sender_kind,
+                           summary, options.timestamp);
+    }
     report(number, bytes, size, count, length, buffer, p.entry_width);
   } else {
     ++file.between;

@@ -50,20 +50,11 @@ std::string vosz(const char* vfmm, const char* sender, const char* receiver) {
 
 // A communication record of version 04 naming the procedure.
 std::string dsko(const char* verfahren, const char* sender, const char* receiver) {
-  std::string r(415, ' ');
-  put(r, 0, "DSKO");
+  std::string r = tvr::fuzzkit::communication_record("DSKO", "04", "20190601080000000000", "");
   put(r, 4, verfahren);
   put(r, 9, sender);
   put(r, 24, receiver);
-  put(r, 39, "0420190601080000000000");
-  put(r, 61, "0012345671");
   put(r, 78, "LOHN001MOD00001");
-  put(r, 93, "Musterfirma GmbH");
-  put(r, 183, "10115");
-  put(r, 193, "Berlin");
-  put(r, 269, "WErika Muster");
-  put(r, 300, "030 1234567");
-  put(r, 340, "lohn@musterfirma.de");
   return r;
 }
 

@@ -51,43 +51,13 @@ std::string vosz(const char* vfmm, const char* sender, const char* receiver, con
 // The communication record of an employer's file: version 04, or 02 with
 // its confirmation fields.
 std::string dsko(const char* version, const char* created) {
-  std::string r(415, ' ');
-  put(r, 0, "DSKOLEIST12345671");
-  put(r, 24, "66667777");
-  put(r, 39, version);
-  put(r, 41, created);
-  put(r, 61, "00");
-  put(r, 63, "12345671");
-  put(r, 93, "Musterfirma GmbH");
-  put(r, 183, "10115");
-  put(r, 193, "Berlin");
-  put(r, 269, "WErika Muster");
-  put(r, 300, "030 1234567");
-  put(r, 340, "lohn@musterfirma.de");
-  if (version[1] == '2') put(r, 410, "JK");
-  return r;
-}
-
-// A DSLW of the version, as long as its fixed part, with its head and common
-// part valid at the processing date after `created` (versions 05 and 06,
-// whose own fields are not checked yet).
-std::string dslw(const char* version, std::size_t length, const char* created) {
-  std::string r(length, ' ');
-  put(r, 0, "DSLWLEIST12345671");
-  put(r, 24, "66667777");
-  put(r, 39, version);
-  put(r, 41, created);
-  put(r, 61, "00");
-  put(r, 63, "15070649C103");
-  put(r, 75, "19490715");
-  put(r, 83, "12345671");
-  return r;
+  return tvr::fuzzkit::communication_record("DSKOLEIST12345671", version, created, "JK");
 }
 
 // A template with the SenderKind, processing date and RecordFlags it is
 // valid with (version 06 with RecordFlags 1, so that a cut reaches its
-// shortened form). From version 07 on a DSLW is a complete report with the
-// blocks its flags announce (the record kit's valid records).
+// shortened form). A DSLW is a complete report with the blocks its flags
+// announce (the record kit's valid records).
 struct EelTemplate {
   std::string record;
   int sender_kind;
@@ -114,8 +84,8 @@ const EelTemplate& eel_template(int which) {
       {dsko("04", "20190601080000000000"), 1, "20190615120000", 0},
       {dsko("02", "20150601080000000000"), 1, "20150615120000", 0},
       {returned(dsko("04", "20190601080000000000")), 2, "20190615120000", TVR_FLAG_LONG},
-      {dslw("05", 261, "20100601080000000000"), 1, "20100615120000", 0},
-      {dslw("06", 292, "20130601080000000000"), 1, "20130615120000", TVR_FLAG_SHORT},
+      {tvr::testkit::dslw_v05(21).str(), 1, tvr::testkit::kEelV05Date, 0},
+      {tvr::testkit::dslw_v06(21).str(), 1, tvr::testkit::kEelV06Date, TVR_FLAG_SHORT},
       {tvr::testkit::dslw_v07_gd11().str(), 1, "20150615120000", 0},
       {tvr::testkit::dslw_v08_gd11(8, "20180201080000000000").str(), 1, "20180215120000", 0},
       {tvr::testkit::dslw_v09().str(), 1, "20190615120000", 0},
@@ -141,15 +111,21 @@ void fuzz_eel_patched(Input in, int variant) {
   tvr::fuzzkit::run_patched(in, kEel, p, t.record, p.with_summary ? employer_summary().c_str() : nullptr);
 }
 
-// The DSLW of versions 07, 08 and 09 with their blocks, each with the
-// SenderKind and processing date it is valid for: a report announcing every
+// The DSLW of every version with their blocks, each with the SenderKind,
+// processing date and RecordFlags it is valid for: a report announcing every
 // block of its version's chain, and the counted blocks (DBFR of version 07,
-// DBVO) with no entry (a cancellation), one and several.
+// DBVO) with no entry (a cancellation), one and several; versions 05 and 06
+// by their ABGABEGRUNDs (05 with its own DBAV, 06 with the rule after DBMU)
+// and shortened under RecordFlags 1.
 struct DslwTemplate {
   std::string record;
   int sender_kind;
   const char* timestamp;
+  int flags = 0;
 };
+
+// A record cut to `length` bytes.
+std::string cut(const tvr::testkit::Rec& rec, std::size_t length) { return rec.str().substr(0, length); }
 
 const DslwTemplate& dslw_template(int which) {
   using namespace tvr::testkit;
@@ -170,21 +146,27 @@ const DslwTemplate& dslw_template(int which) {
       {dslw_v08_gd61(9, 1).str(), 1, kEelDate},
       {dslw_v08_gd61(9, 3).str(), 1, kEelDate},
       {dslw_v08_gd21(9).str(), 2, kEelDate},
+      {dslw_v05(21).str(), 1, kEelV05Date},
+      {dslw_v05(41).str(), 1, kEelV05Date},
+      {dslw_v06(21).str(), 1, kEelV06Date},
+      {dslw_v06(3).str(), 2, kEelV06Date},
+      {cut(dslw_v06(23), 280), 1, kEelV06Date, TVR_FLAG_SHORT},
+      {cut(dslw_v05(3), 250), 1, kEelV05Date, TVR_FLAG_SHORT},
   };
   return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
 }
 
 // A DSLW template patched with the fuzzer's bytes, chosen by the input's kind
-// (`variant`); on every other input the call takes the template's SenderKind
-// and processing date without RecordFlags, so that the block checks are
-// reached.
+// (`variant`); on every other input the call takes the template's SenderKind,
+// processing date and RecordFlags, so that the block checks (or the end of a
+// shortened record) are reached.
 void fuzz_dslw_patched(Input in, int variant) {
   CallParams p = take_call_params(in);
   const DslwTemplate& t = dslw_template(variant);
   if (in.take() % 2 == 0) {
     p.sender_kind = t.sender_kind;
     p.timestamp = t.timestamp;
-    p.flags = 0;
+    p.flags = t.flags;
   }
   tvr::fuzzkit::run_patched(in, kEel, p, t.record, p.with_summary ? employer_summary().c_str() : nullptr);
 }

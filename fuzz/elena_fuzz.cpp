@@ -99,18 +99,37 @@ std::string dbag(int version) {
                                                {283, "030 1234567"},
                                                {308, "lohn@musterfirma.de"}});
 }
-// DBAB, DBFZ (two absences in December 2010), DBSE, DBSB (two payments each),
-// DBAS, DBZD, DBNB, DBHA and DBKE of version 01.
-std::string further_blocks_v01() {
-  const std::string absence =
-      "20101207"
-      "01"
-      "20101208";
+// The counted blocks: DBFZ with two absences in the month (JJJJMM), DBSE
+// and DBSB with two payments each.
+std::string counted_blocks(const std::string& month) {
   const std::string payment = make_block(43, {{1, "0000010000"}, {11, "01"}});
+  return "DBFZ02" + month + "0701" + month + "08" + month + "1501" + month + "16" + "DBSE02" + payment + payment +
+         "DBSB02" + payment + payment;
+}
+// DBKE of the version: notice given by the employer, no benefits.
+std::string dbke(int version) {
+  std::string b = make_block(85, {{0, "DBKE20110228N"},
+                                  {14, "000000000000000000000000"},
+                                  {39, "20110115N"},
+                                  {48, "0000000000000000201102"},
+                                  {70, "2"},
+                                  {74, "0"},
+                                  {77, "00000000"}});
+  if (version == 2) return b + "N000020110115201102280062"
+                               "1N NN N00N00000000N00000000N0000000000000NN";
+  b.resize(522, ' ');
+  put(b, 340, "N0");
+  put(b, 372, "2011011520110228");
+  put(b, 388, "00621N");
+  put(b, 455, "N");
+  put(b, 457, "N");
+  put(b, 488, "N00000000N00000000N0000000000000NN");
+  return b;
+}
+// DBAB, DBFZ, DBSE, DBSB, DBAS, DBZD, DBNB, DBHA and DBKE of version 01.
+std::string further_blocks_v01() {
   std::string blocks = make_block(51, {{0, "DBABD  14467"}, {17, "Potsdam"}});
-  blocks += "DBFZ02" + absence + absence;
-  blocks += "DBSE02" + payment + payment;
-  blocks += "DBSB02" + payment + payment;
+  blocks += counted_blocks("201012");
   blocks +=
       "DBAS12009080120120731"
       "00000000";
@@ -119,19 +138,7 @@ std::string further_blocks_v01() {
   blocks +=
       "DBHA0240100000050000"
       "1";
-  blocks += make_block(522, {{0, "DBKE20110228N"},
-                             {14, "000000000000000000000000"},
-                             {39, "20110115N"},
-                             {48, "0000000000000000201102"},
-                             {70, "2"},
-                             {74, "0"},
-                             {77, "00000000"},
-                             {340, "N0"},
-                             {372, "2011011520110228"},
-                             {388, "00621N"},
-                             {455, "N"},
-                             {457, "N"},
-                             {488, "N00000000N00000000N0000000000000NN"}});
+  blocks += dbke(1);
   return blocks;
 }
 
@@ -149,6 +156,12 @@ std::string returned(std::string record, std::size_t fekz_at) {
   const std::string dbfe = make_block(76, {{0, "DBFEMVDS142 BBNRVU ungueltig"}});
   put(record, fekz_at, "12");
   return record + dbfe + dbfe;
+}
+
+// A fixed part with GD 69, which takes DBKE in version 02.
+std::string put_gd69(std::string fixed) {
+  put(fixed, 165, "69");
+  return fixed;
 }
 
 const ElenaTemplate& elena_template(int which) {
@@ -169,6 +182,9 @@ const ElenaTemplate& elena_template(int which) {
       {make_block(63,
                   {{0, "NCSZAGELE12345671"}, {24, "77772222"}, {39, "20110301000001"}, {53, "0000000301"}}),
        50, kElenaDate, 0},
+      {mvds("02", "2011020128", "JJJJJNJJJNNNNN") + dben(2) + person_blocks() + dbag(2) + counted_blocks("201102"),
+       50, kElenaDate, 0},
+      {put_gd69(mvds("02", "2011020128", "NJJJNNNNNNNNNJ")) + person_blocks() + dbke(2), 50, kElenaDate, 0},
   };
   return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
 }
@@ -177,7 +193,8 @@ const ElenaTemplate& elena_template(int which) {
 // (`variant`): the VOSZ of an employer and of the central storage office, a
 // DSKO and a returned one with DBFE blocks, the MVDS of version 02 with its
 // usual blocks, of version 01 with all fourteen, a returned one and the
-// version 02 one with RecordFlags 1, a DSVV and the NCSZ. On every other
+// version 02 one with RecordFlags 1, a DSVV, the NCSZ, the MVDS of version 02
+// with its counted blocks and one of GD 69 with DBKE. On every other
 // input the call takes the template's SenderKind, processing date and
 // RecordFlags and the employer's header summary, so that the walk reaches
 // deep into the chain.

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -46,12 +47,15 @@ inline std::unique_ptr<char[]> exact_copy(const char* bytes, int size) {
 
 // One row per export, expanded from a procedure's export list (export_rows.inc),
 // with the export's DbfeBlock width (TVR_DBFE_WIDTH_AAG for the AAG exports).
+// One of the check pointers is set, by the row's shape.
 struct ExportRow {
   const char* name;
   int width;
   HeaderCheckFn header;
   RecordCheckFn record;
   TrailerCheckFn trailer;
+  SumRecordCheckFn sum_record = nullptr;         // a record that hands back its total
+  TrailerCheckWithSumFn trailer_with_sum = nullptr;  // a trailer that compares a control sum
 };
 
 // A procedure's exports for the record targets: its rows, and the data-record
@@ -93,14 +97,24 @@ inline CallParams take_call_params(Input& in) {
   return p;
 }
 
+// The expected control sums a trailer with sum runs with besides none: the
+// total that a statement handed back, and values no statement gives.
+inline constexpr double kControlSums[] = {
+    std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+    -std::numeric_limits<double>::infinity(), 1e300, -0.0, 99999999999.99};
+
 // Runs every export of the set on the bytes, each with an exactly sized copy
 // and an error buffer of its own width. The trailer's record count is the
 // SenderKind byte; the set's negated check also runs with the negated length
-// and no error buffer.
+// and no error buffer. A record that hands back its total runs with and
+// without the total's pointer (and with the negated length); a trailer with
+// sum without a control sum, with the total handed back last, and with each
+// of kControlSums.
 inline void run_exports(const ExportSet& exports, const char* bytes, int size, const CallParams& p,
                         const char* summary) {
   const int given = size - (p.cut <= size ? p.cut : size);
   auto record = exact_copy(bytes, size);
+  double total = 0.0;
   for (const ExportRow& row : exports.rows) {
     std::unique_ptr<char[]> errors(new char[static_cast<std::size_t>(9 * row.width)]);
     int length = given;
@@ -110,6 +124,21 @@ inline void run_exports(const ExportSet& exports, const char* bytes, int size, c
       row.header(p.charset, p.flags, record.get(), &length, errors.get(), &kind, out_summary, p.timestamp);
     } else if (row.trailer) {
       row.trailer(p.charset, p.flags, record.get(), &length, errors.get(), 0, summary, nullptr, p.sender_kind);
+    } else if (row.sum_record) {
+      row.sum_record(p.charset, p.flags, record.get(), &length, errors.get(), p.sender_kind, summary, p.timestamp,
+                     &total);
+      length = -given;
+      row.sum_record(p.charset, p.flags, record.get(), &length, nullptr, p.sender_kind, summary, p.timestamp,
+                     nullptr);
+    } else if (row.trailer_with_sum) {
+      const auto run = [&](const double* sum) {
+        int trailer_length = given;
+        row.trailer_with_sum(p.charset, p.flags, record.get(), &trailer_length, errors.get(), 0, summary,
+                             p.timestamp, p.sender_kind, sum);
+      };
+      run(nullptr);
+      run(&total);
+      for (const double& sum : kControlSums) run(&sum);
     } else {
       row.record(p.charset, p.flags, record.get(), &length, errors.get(), p.sender_kind, summary, p.timestamp);
     }
@@ -140,6 +169,29 @@ inline std::string make_block(std::size_t length,
   std::string b(length, ' ');
   for (const auto& [at, text] : fields) put(b, at, text);
   return b;
+}
+
+// A communication record (415 bytes) from the employer 12345671 to the
+// acceptance office 66667777: `head` holds KENNUNG, VERFAHREN and the sender
+// (bytes 0-16), then the version, the creation stamp, the contact fields and,
+// for a version below 04, the confirmation fields (bytes 410-411).
+inline std::string communication_record(const char* head, const char* version, const char* created,
+                                        const char* confirmation) {
+  std::string r(415, ' ');
+  put(r, 0, head);
+  put(r, 24, "66667777");
+  put(r, 39, version);
+  put(r, 41, created);
+  put(r, 61, "00");
+  put(r, 63, "12345671");
+  put(r, 93, "Musterfirma GmbH");
+  put(r, 183, "10115");
+  put(r, 193, "Berlin");
+  put(r, 269, "WErika Muster");
+  put(r, 300, "030 1234567");
+  put(r, 340, "lohn@musterfirma.de");
+  if (version[0] == '0' && version[1] < '4') put(r, 410, confirmation);
+  return r;
 }
 
 // Patches a template with the fuzzer's bytes and runs the set's exports on it.

@@ -14,6 +14,18 @@
 // pointers and the timestamp, a record check the SenderKind, VoszSummary and
 // timestamp, a trailer check the VoszSummary and the record count.
 //
+// Two further row kinds serve the procedures with a control sum (BNA, BNZ):
+// SUM_RECORD_EXPORT, a record that hands back its total (SumRecordCheckFn:
+// the record check's arguments, then the total's double pointer, which may be
+// null), and TRAILER_WITH_SUM_EXPORT, a trailer that also compares a control
+// sum (TrailerCheckWithSumFn: the record count, then the expected sum's
+// const double pointer, null for none). Their checks take the arguments of
+// the record check and of the trailer check, then the pointer:
+//   sum record:       (st, record, length, sender_kind, summary, timestamp, total)
+//   trailer with sum: (st, record, length, summary, timestamp, record_count, control_sum)
+// (the trailer with sum takes the timestamp, as its processing date picks
+// the trailer's form).
+//
 // A procedure whose checks keep a file's state in the caller's CheckHandle
 // (SOKA-BAU) lists HANDLE_EXPORT rows: the export takes (handle or null,
 // record, length, errors), reads CharsetId, RecordFlags and the CheckTimestamp
@@ -106,6 +118,28 @@ int run_handle_list_check(CharsetTest test, const char* record_id, MessageTable 
     return ::tvr::run_record_check(::tvr::CharsetTest::test, id, width, messages, charset, flags, errors, \
                                    [&](::tvr::CheckState& st) {                                       \
                                      return ns::check(st, record, length, summary, record_count);      \
+                                   });                                                                 \
+  }
+
+#define TVR_DEFINE_SUM_RECORD_EXPORT(messages, ns, name, id, test, width, check)                         \
+  extern "C" TVR_API int name(int charset, int flags, const char* record, int* length, char* errors,    \
+                              int sender_kind, const char* summary, const char* timestamp,             \
+                              double* total) noexcept {                                                \
+    return ::tvr::run_record_check(::tvr::CharsetTest::test, id, width, messages, charset, flags, errors, \
+                                   [&](::tvr::CheckState& st) {                                       \
+                                     return ns::check(st, record, length, sender_kind, summary,        \
+                                                      timestamp, total);                               \
+                                   });                                                                 \
+  }
+
+#define TVR_DEFINE_TRAILER_WITH_SUM_EXPORT(messages, ns, name, id, test, width, check)                    \
+  extern "C" TVR_API int name(int charset, int flags, const char* record, int* length, char* errors,    \
+                              int, const char* summary, const char* timestamp, int record_count,       \
+                              const double* control_sum) noexcept {                                    \
+    return ::tvr::run_record_check(::tvr::CharsetTest::test, id, width, messages, charset, flags, errors, \
+                                   [&](::tvr::CheckState& st) {                                       \
+                                     return ns::check(st, record, length, summary, timestamp,          \
+                                                      record_count, control_sum);                      \
                                    });                                                                 \
   }
 

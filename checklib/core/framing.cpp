@@ -35,6 +35,18 @@ int check_version_01(CheckState& st, const char* field, int not_numeric, int wro
   return st.count;
 }
 
+// A two-digit VERSIONS-NR judged by the procedure's rule on the processing
+// date: not two digits `not_numeric`, a version the rule refuses
+// `wrong_value`. Answers false when it recorded an error.
+bool check_version_by_rule(CheckState& st, const char* field, VersionAccepted accepted, int date, int not_numeric,
+                           int wrong_value) noexcept {
+  const int version = digits_to_int(field, 2);
+  const int code = version < 0 ? not_numeric : (accepted(version, date) ? kNoCode : wrong_value);
+  if (code == kNoCode) return true;
+  record_error(st, code);
+  return false;
+}
+
 // FEHLER-ANZAHL DBFE blocks at the chain's position: each must begin with
 // "DBFE" (else `length_code`, which ends the check), goes through the DBFE
 // check and adds its 76 bytes to the length argument. Answers false when the
@@ -73,7 +85,7 @@ bool check_record_length(CheckState& st, RecordArg& arg, int full, int minimum,
     record_error(st, code);
     return false;
   }
-  if (given != full) arg.write_length(full);
+  if (given != full && negative != NegativeLength::never_writes_back) arg.write_length(full);
   if (given < full && !(st.has_flag(TVR_FLAG_SHORT) && given >= minimum && minimum < full)) {
     record_error(st, code);
     return false;
@@ -152,9 +164,11 @@ int check_error_flag(CheckState& st, unsigned char byte, const char* accepted, i
 }
 
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
-                         const CreationStampCodes& codes, int later_time) noexcept {
+                         const CreationStampCodes& codes, int later_time, int* created) noexcept {
   CreationStamp stamp{};
-  TVR_STOP_AT_NINE(check_creation_stamp(st, field, date, codes, &stamp));
+  const int count = check_creation_stamp(st, field, date, codes, &stamp);
+  if (created) *created = stamp.date;
+  TVR_STOP_AT_NINE(count);
   if (stamp.time >= 0 && stamp.date == date && stamp.time > time) TVR_RECORD(st, later_time);
   return st.count;
 }
@@ -224,8 +238,15 @@ int check_vosz(CheckState& st, const VoszProfile& profile, const char* record, i
       TVR_RECORD(st, codes.creation_date);
   }
   if (!rec.field(kVosz.lfd_datei_nr).numeric()) TVR_RECORD(st, codes.file_number);
-  TVR_STOP_AT_NINE(check_version_01(st, rec.field(kVosz.versions_nr), codes.version_not_numeric,
-                                    codes.version_value, profile.version_not_numeric_records_both));
+  if (profile.version_accepted) {
+    if (!check_version_by_rule(st, rec.field(kVosz.versions_nr), profile.version_accepted, date,
+                               codes.version_not_numeric, codes.version_value) &&
+        (profile.version_errors_end || st.count == kMaxErrors))
+      return st.count;
+  } else {
+    TVR_STOP_AT_NINE(check_version_01(st, rec.field(kVosz.versions_nr), codes.version_not_numeric,
+                                      codes.version_value, profile.version_not_numeric_records_both));
+  }
   check_surplus(st, arg, shape.length, codes.length);
   return st.count;
 }
@@ -267,6 +288,7 @@ int check_dsko(CheckState& st, const DskoProfile& profile, const DbfeCodes& dbfe
     TVR_RECORD(st, codes.verfahren);
   if (summary && !same_as_summary(rec.field(kDsko.absendernummer), summary, kSummary.absendernummer))
     TVR_RECORD(st, codes.sender);
+  if (!summary && profile.check_sender) TVR_STOP_AT_NINE(profile.check_sender(st, ctx));
   TVR_STOP_AT_NINE(profile.check_receiver(st, ctx));
   TVR_STOP_AT_NINE(profile.check_version(st, ctx));
   // The older versions end at byte 411: a record shortened below that is refused.
@@ -310,29 +332,23 @@ int check_dsko(CheckState& st, const DskoProfile& profile, const DbfeCodes& dbfe
 
 // ---- NCSZ -------------------------------------------------------------------------------
 
-int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, int* length,
-               const char* summary, int record_count) noexcept {
-  RecordArg arg(record, length);
-  const NcszCodes& codes = profile.codes;
-  const FrameRecordShape& shape = profile.shape;
-  if (!check_record_length(st, arg, shape.length, shape.minimum, true, codes.length, shape.negative))
-    return st.count;
-  const FrameView rec(arg.data, arg.given < shape.length ? arg.given : shape.length);
-
-  if (!rec.field(kNcsz.kennung).equals_bytes(shape.kennung)) TVR_RECORD(st, codes.kennung);
+int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung, const char* rec,
+                    const char* summary, int record_count, int* count, NonNumericCount non_numeric) noexcept {
+  *count = -1;
+  if (!field_at(rec, kNcsz.kennung).equals_bytes(kennung)) TVR_RECORD(st, codes.kennung);
   if (summary) {
-    if (!same_as_summary(rec.field(kNcsz.vfmm), summary, kSummary.vfmm)) TVR_RECORD(st, codes.vfmm);
-    if (!same_as_summary(rec.field(kNcsz.absendernummer), summary, kSummary.absendernummer))
+    if (!same_as_summary(field_at(rec, kNcsz.vfmm), summary, kSummary.vfmm)) TVR_RECORD(st, codes.vfmm);
+    if (!same_as_summary(field_at(rec, kNcsz.absendernummer), summary, kSummary.absendernummer))
       TVR_RECORD(st, codes.sender);
-    if (!same_as_summary(rec.field(kNcsz.empfaengernummer), summary, kSummary.empfaengernummer))
+    if (!same_as_summary(field_at(rec, kNcsz.empfaengernummer), summary, kSummary.empfaengernummer))
       TVR_RECORD(st, codes.receiver);
   }
-  const FieldBytes created = rec.field(kNcsz.datum_erstellung);
+  const FieldBytes created = field_at(rec, kNcsz.datum_erstellung);
   if (!created.numeric())
     TVR_RECORD(st, codes.creation_not_numeric);
   else if (summary && !same_as_summary(created, summary, kSummary.datum_erstellung))
     TVR_RECORD(st, codes.creation);
-  const FieldBytes file_number = rec.field(kNcsz.lfd_datei_nr);
+  const FieldBytes file_number = field_at(rec, kNcsz.lfd_datei_nr);
   if (!file_number.numeric())
     TVR_RECORD(st, codes.file_number_not_numeric);
   else if (summary && !same_as_summary(file_number, summary, kSummary.lfd_datei_nr))
@@ -340,16 +356,56 @@ int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, i
 
   // ANZAHL-SAETZE: a non-numeric field counts as -1 against the caller's
   // count, or is not compared at all (the profile says which).
-  const FieldBytes anzahl = rec.field(kNcsz.anzahl_saetze);
-  const int count = anzahl.numeric() ? digits_to_int(anzahl, anzahl.width) : -1;
-  if (count < 0) TVR_RECORD(st, codes.count_not_numeric);
-  const bool compared = count >= 0 || profile.non_numeric_count == NonNumericCount::counts_as_minus_one;
-  if (compared && record_count != 0 && record_count != count) TVR_RECORD(st, codes.count);
+  const FieldBytes anzahl = field_at(rec, kNcsz.anzahl_saetze);
+  *count = anzahl.numeric() ? digits_to_int(anzahl, anzahl.width) : -1;
+  if (*count < 0) TVR_RECORD(st, codes.count_not_numeric);
+  const bool compared = *count >= 0 || non_numeric == NonNumericCount::counts_as_minus_one;
+  if (compared && record_count != 0 && record_count != *count) TVR_RECORD(st, codes.count);
+  return st.count;
+}
 
-  TVR_STOP_AT_NINE(check_version_01(st, rec.field(kNcsz.versions_nr), codes.version_not_numeric,
-                                    codes.version_value, false));
+namespace {
+
+// The NCSZ check; `date` is the processing date, read only by a profile's
+// own VERSIONS-NR rule.
+int check_ncsz_on(CheckState& st, const NcszProfile& profile, const char* record, int* length,
+                  const char* summary, int record_count, int date) noexcept {
+  RecordArg arg(record, length);
+  const NcszCodes& codes = profile.codes;
+  const FrameRecordShape& shape = profile.shape;
+  if (!check_record_length(st, arg, shape.length, shape.minimum, true, codes.length, shape.negative))
+    return st.count;
+  const FrameView rec(arg.data, arg.given < shape.length ? arg.given : shape.length);
+
+  int count = -1;
+  TVR_STOP_AT_NINE(check_ncsz_head(st, codes, shape.kennung, rec.at(0), summary, record_count, &count,
+                                   profile.non_numeric_count));
+
+  if (profile.version_accepted) {
+    if (!check_version_by_rule(st, rec.field(kNcsz.versions_nr), profile.version_accepted, date,
+                               codes.version_not_numeric, codes.version_value) &&
+        st.count == kMaxErrors)
+      return st.count;
+  } else {
+    TVR_STOP_AT_NINE(check_version_01(st, rec.field(kNcsz.versions_nr), codes.version_not_numeric,
+                                      codes.version_value, false));
+  }
   check_surplus(st, arg, shape.length, codes.length);
   return st.count;
+}
+
+}  // namespace
+
+int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, int* length,
+               const char* summary, int record_count) noexcept {
+  return check_ncsz_on(st, profile, record, length, summary, record_count, 0);
+}
+
+int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, int* length,
+               const char* summary, int record_count, const char* timestamp) noexcept {
+  int date = 0;
+  get_check_date(timestamp, &date, nullptr);
+  return check_ncsz_on(st, profile, record, length, summary, record_count, date);
 }
 
 // ---- data blocks -------------------------------------------------------------------------

@@ -143,8 +143,10 @@ using FrameView = PaddedView<kFrameViewWidth>;
 
 // What a negative given length writes back through the length argument
 // before the record's length error: as a rule nothing; some procedures'
-// records write their full length back even then.
-enum class NegativeLength : bool { writes_nothing, writes_full_length };
+// records write their full length back even then. A few records never write
+// their length back, whatever the given length (never_writes_back): the
+// caller's value stays as it was.
+enum class NegativeLength : unsigned char { writes_nothing, writes_full_length, never_writes_back };
 
 // What a profile says of its record: the identifier and the lengths.
 struct FrameRecordShape {
@@ -158,6 +160,11 @@ struct FrameRecordShape {
 // An error number that a procedure does not have, or that a field's result
 // maps to no error.
 inline constexpr int kNoCode = -1;
+
+// A procedure's own VERSIONS-NR rule for its header and trailer, in place of
+// the fixed "01": whether the two digits' value is accepted on the processing
+// date.
+using VersionAccepted = bool (*)(int version, int date) noexcept;
 
 // Records the error number a field's result maps to (nothing for kNoCode);
 // answers the count, 9 at the ninth error.
@@ -245,9 +252,11 @@ struct CreationStampCodes {
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, const CreationStampCodes& codes,
                          CreationStamp* stamp) noexcept;
 // The same, then a valid time later than the processing time on the
-// processing day records `later_time`. Answers the count, 9 at the ninth error.
+// processing day records `later_time`. `created`, when given, receives the
+// stamp's date (-1 when it is none), also when the ninth error ends the
+// check. Answers the count, 9 at the ninth error.
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
-                         const CreationStampCodes& codes, int later_time) noexcept;
+                         const CreationStampCodes& codes, int later_time, int* created = nullptr) noexcept;
 
 // FEHLER-KENNZ (or FEKZ, one byte), as the records that refuse a value
 // outright read it, with the record's own codes: a digit, else `not_digit`;
@@ -337,6 +346,12 @@ struct VoszProfile {
   // on the processing date (ELENA: one month, three from 20101201) names its
   // own function.
   int (*earliest_creation)(int date) noexcept = date_minus_6_months;
+  // The procedure's VERSIONS-NR rule (null: "01"): a version that is not two
+  // digits records version_not_numeric, one the rule refuses version_value.
+  VersionAccepted version_accepted = nullptr;
+  // With the procedure's rule: either version error ends the check (no
+  // surplus test follows).
+  bool version_errors_end = false;
 };
 
 // The VOSZ check: length, KENNUNG, VFMM (SenderKind and VoszSummary written
@@ -406,6 +421,9 @@ struct DskoProfile {
   // VERFAHREN, bytes 4-8, where the procedure accepts more than one word
   // (null: the word `verfahren`, else codes.verfahren).
   DskoHook check_verfahren = nullptr;
+  // ABSENDERNUMMER (bytes 9-23) when no VoszSummary is given (null: not
+  // tested then); with a summary the number is only compared with it.
+  DskoHook check_sender = nullptr;
 };
 
 // ---- DBFE blocks inside records ------------------------------------------------
@@ -455,6 +473,9 @@ struct NcszProfile {
   FrameRecordShape shape;  // "NCSZ", 63, 63
   NcszCodes codes;
   NonNumericCount non_numeric_count = NonNumericCount::counts_as_minus_one;
+  // The procedure's VERSIONS-NR rule (null: "01"); it takes the processing
+  // date, so a profile with one is checked by the check_ncsz with a timestamp.
+  VersionAccepted version_accepted = nullptr;
 };
 
 // The NCSZ check: length, KENNUNG, the header fields against the VoszSummary
@@ -462,6 +483,23 @@ struct NcszProfile {
 // surplus. The processing date plays no part.
 int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, int* length,
                const char* summary, int record_count) noexcept;
+
+// The same for a profile whose VERSIONS-NR rule takes the processing date
+// (of the timestamp, get_check_date).
+int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, int* length,
+               const char* summary, int record_count, const char* timestamp) noexcept;
+
+// The trailer's fields from KENNUNG to ANZAHL-SAETZE (bytes 0-60, kNcsz), in
+// the order of check_ncsz, read from `rec` (the trailer's bytes, blank-padded
+// to at least 61): KENNUNG against `kennung`, the header fields against the
+// VoszSummary (when given), ANZAHL-SAETZE against the caller's count (unless
+// 0; a non-numeric count as `non_numeric` says). `count` receives
+// ANZAHL-SAETZE's value, -1 when not numeric. Answers the error count, 9 at
+// the ninth error. For a procedure whose trailer continues otherwise than the
+// NCSZ of 63 bytes.
+int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung, const char* rec,
+                    const char* summary, int record_count, int* count,
+                    NonNumericCount non_numeric = NonNumericCount::counts_as_minus_one) noexcept;
 
 // ---- data blocks -----------------------------------------------------------------------
 

@@ -2,8 +2,8 @@
 // the test-only library libtvrdtval_jnitest.so together with the adapters and
 // bound to the native methods of tvrtest.AdapterTest. Each fake writes what it
 // received into its first error entry, so that the Java side can see exactly
-// what the adapter passed: the sum shapes (not yet used by any export) and the
-// AAG entry width are tested here.
+// what the adapter passed: the sum shapes (every value they hand on, beyond
+// what the BNA exports show) and the AAG entry width are tested here.
 #include <cstdio>
 #include <cstring>
 

@@ -40,6 +40,22 @@ void expect_survives_no_bytes(TrailerCheckFn fn, int width) {
   EXPECT_EQ(fn(1, 0, nullptr, nullptr, buffer.data(), 0, nullptr, nullptr, 0), 1);
 }
 
+void expect_survives_no_bytes(SumRecordCheckFn fn, int width, int sender_kind) {
+  std::string buffer(static_cast<std::size_t>(9 * width), ' ');
+  int length = 0;
+  double total = -1.0;
+  EXPECT_GE(fn(1, 0, "", &length, buffer.data(), sender_kind, nullptr, nullptr, &total), 1);
+  EXPECT_EQ(total, 0.0);
+  EXPECT_GE(fn(1, 0, nullptr, nullptr, buffer.data(), sender_kind, nullptr, nullptr, nullptr), 1);
+}
+
+void expect_survives_no_bytes(TrailerCheckWithSumFn fn, int width) {
+  std::string buffer(static_cast<std::size_t>(9 * width), ' ');
+  int length = 0;
+  EXPECT_EQ(fn(1, 0, "", &length, buffer.data(), 0, nullptr, nullptr, 0, nullptr), 1);
+  EXPECT_EQ(fn(1, 0, nullptr, nullptr, buffer.data(), 0, nullptr, nullptr, 0, nullptr), 1);
+}
+
 void expect_survives_no_bytes(HandleRecordCheckFn fn, int width) {
   std::string buffer(static_cast<std::size_t>(9 * width), ' ');
   int length = 0;

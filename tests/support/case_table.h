@@ -38,6 +38,11 @@ void expect_codes(const std::vector<Case>& cases, const CaseRunner& run,
 void expect_survives_no_bytes(HeaderCheckFn fn, int width);
 void expect_survives_no_bytes(RecordCheckFn fn, int width, int sender_kind);
 void expect_survives_no_bytes(TrailerCheckFn fn, int width);
+// The statement that hands back its total (with and without the total's
+// pointer: at least 1, the total 0.0) and the trailer with a control sum (with
+// none: 1).
+void expect_survives_no_bytes(SumRecordCheckFn fn, int width, int sender_kind);
+void expect_survives_no_bytes(TrailerCheckWithSumFn fn, int width);
 void expect_survives_no_bytes(HandleRecordCheckFn fn, int width);
 
 // One record of a sequence on one handle: the export and record, the

@@ -114,6 +114,7 @@ CheckResult run_sum_record(SumRecordCheckFn fn, const Rec& record, const Options
   CheckResult r;
   std::string buffer(static_cast<std::size_t>(9 * options.width), kPrefill);
   r.length = length_argument(record, options);
+  r.total = -99.0;  // a check that writes no total leaves this
   const int count = fn(options.charset, options.flags, record.data(), &r.length,
                        options.null_buffer ? nullptr : buffer.data(), options.sender_kind,
                        options.summary, options.timestamp, &r.total);

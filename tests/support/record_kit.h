@@ -88,7 +88,7 @@ struct CheckResult {
   bool buffer_untouched = false;  // the buffer still holds its pre-fill
   int sender_kind = 0;      // header checks: the SenderKind handed back
   std::string summary;      // header checks: the 49 VoszSummary bytes
-  double total = 0.0;       // records that hand back their total
+  double total = 0.0;       // records that hand back their total (-99.0 when none was written)
   FileContextView context;  // checks on a handle: the handle's FileContext after the call
 };
 

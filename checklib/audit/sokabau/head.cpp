@@ -128,6 +128,24 @@ int check_annr_field(CheckState& st, const FieldBytes& annr, int not_numeric, in
   return st.count;
 }
 
+int hand_back_amount(CheckState& st, const FieldBytes& field, std::int64_t& amount, int not_numeric) noexcept {
+  const std::int64_t value = digits_to_int64(field, field.width);
+  if (value < 0) return record_error(st, not_numeric);
+  amount = value;
+  return st.count;
+}
+
+int period_date(const FieldBytes& field) noexcept {
+  if (field.blank()) return 0;
+  return field.numeric() ? parse_date_or_zero(field, kDateYmd) : -1;
+}
+
+BirthDateResult check_birth_date(const FieldBytes& gbd, int date) noexcept {
+  if (!gbd.numeric() || parse_date_day_zero(gbd, kDateYmd) < 0) return BirthDateResult::invalid;
+  const int birth_year = gbd.part(Field{0, 4}).digits();
+  return birth_year > year_of(date) - kMinimumAgeYears ? BirthDateResult::too_young : BirthDateResult::valid;
+}
+
 int check_total(CheckState& st, const FieldBytes& total, std::int64_t expected, int not_numeric,
                 int differs) noexcept {
   if (!total.numeric())

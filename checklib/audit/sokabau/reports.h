@@ -102,6 +102,115 @@ inline constexpr ReportShape kUrmel{
 
 // ---- the report bodies ---------------------------------------------------------------
 
+// ANMEL and BGMEL report a person in the same places up to the country key
+// LDKZ (BGMEL does not examine the birthplace).
+struct PersonReportLayout : ReportHeadLayout {
+  Field annr{70, 13};
+  Field not_examined_2{83, 13};
+  Field mesc{96, 4};
+  Field mebeg{100, 8};
+  Field meend{108, 8};
+  Field angr{116, 4};
+  Field fmna{120, 30};
+  Field vona{150, 30};
+  Field gbd{180, 8};
+  Field gbort{188, 30};
+  Field str{218, 30};
+  Field plz{248, 7};
+  Field ort{255, 25};
+  Field ldkz{280, 3};
+};
+
+struct AnmelLayout : PersonReportLayout {
+  Field not_examined_3{283, 50};
+  Field geschlecht{333, 1};
+  Field reserve_1{334, 4};
+  Field not_examined_4{338, 6};
+  Field blz{344, 8};
+  Field bknr{352, 10};
+  Field reserve_2{362, 8};
+  Field ldkzal{370, 3};
+  Field reserve_3{373, 1};
+  Field bknral{374, 35};
+  Field reserve_4{409, 30};
+  Field reserve_5{439, 3};
+  Field reserve_6{442, 8};
+  Field ttsc{450, 9};
+  Field not_examined_5{459, 45};  // with RecordFlags 1 the record may end before it
+};
+inline constexpr AnmelLayout kAnmelLayout{};
+static_assert(fields_chain(kAnmelLayout, kAnmel.length));
+static_assert(kAnmelLayout.not_examined_5.offset == kAnmel.minimum);
+
+struct BemelLayout : ReportHeadLayout {
+  Field abrmonat{70, 2};
+  Field abrjahr{72, 4};
+  Field wkz{76, 3};
+  Field blsum{79, 10};
+  Field anzahl{89, 4};
+  Field byoav{93, 9};
+  Field anzvmby{102, 4};
+  Field byan{106, 8};
+  Field anztage{114, 3};
+  Field tby{117, 6};
+  Field blsumwbu{123, 10};  // "0000000000"
+  Field anzwbu{133, 4};     // "0000"
+  Field ulwbf{137, 9};      // "000000000"
+  Field lfdnr{146, 2};
+  Field stkzma{148, 1};
+  Field stkzme{149, 1};
+};
+inline constexpr BemelLayout kBemelLayout{};
+static_assert(fields_chain(kBemelLayout, kBemel.length));
+
+struct BgmelLayout : PersonReportLayout {
+  Field reserve_1{283, 50};
+  Field geschlecht{333, 1};
+  Field reserve_2{334, 4};
+  Field nation{338, 3};
+  Field reserve_3{341, 33};
+  Field wkz{374, 3};
+  Field gross_pay{377, 8};
+  Field last_digits{385, 2};
+};
+inline constexpr BgmelLayout kBgmelLayout{};
+static_assert(fields_chain(kBgmelLayout, kBgmel.length));
+
+struct UrmelLayout : ReportHeadLayout {
+  Field annr{70, 13};
+  Field not_examined_2{83, 13};
+  Field ma{96, 2};
+  Field abrmonat{98, 2};
+  Field abrjahr{100, 4};
+  Field mebeg{104, 8};
+  Field meend{112, 8};
+  Field krtnr{120, 2};
+  Field wkz{122, 3};
+  Field btage{125, 3};
+  Field gross_wage{128, 8};
+  Field reserve_1{136, 6};
+  Field reserve_2{142, 16};
+  Field ultage{158, 2};
+  Field ulvgt{160, 7};
+  Field ulzrk{167, 2};
+  Field reserve_3{169, 4};
+  Field anzglstd{173, 5};
+  Field gzstd{178, 5};
+  Field brtstdlohn{183, 4};
+  Field lohngr{187, 4};
+  Field fmna{191, 30};
+  Field vona{221, 30};
+  Field wgeld{251, 6};
+  Field uebg{257, 5};
+  Field wuz{262, 6};
+  Field stdkrank{268, 5};
+  Field stdsaison{273, 5};
+  Field btgkrank{278, 6};
+  Field btgsaison{284, 6};
+};
+inline constexpr UrmelLayout kUrmelLayout{};
+static_assert(fields_chain(kUrmelLayout, kUrmel.length));
+
 struct SimelLayout : ReportHeadLayout {
   Field annr{70, 13};
   Field not_examined_2{83, 13};
@@ -199,6 +308,26 @@ int check_annr_field(CheckState& st, const FieldBytes& annr, int not_numeric, in
 // count, 9 at the ninth error.
 int check_total(CheckState& st, const FieldBytes& total, std::int64_t expected, int not_numeric,
                 int differs) noexcept;
+
+// An amount handed back to the export: a field of digits gives its value;
+// otherwise `not_numeric` is recorded and the amount keeps its 0. Answers
+// the count, 9 at the ninth error.
+int hand_back_amount(CheckState& st, const FieldBytes& field, std::int64_t& amount, int not_numeric) noexcept;
+
+// A date of the reported period (MEBEG, MEEND): 0 when blank or "00000000"
+// (absent), the date JJJJMMTT when valid, else -1.
+int period_date(const FieldBytes& field) noexcept;
+
+// A birth date GBD (8 bytes) of a person reported.
+enum class BirthDateResult {
+  valid,
+  invalid,    // not 8 digits, or no date JJJJMMTT (day 00 allowed)
+  too_young,  // born later than the processing year minus kMinimumAgeYears
+};
+BirthDateResult check_birth_date(const FieldBytes& gbd, int date) noexcept;
+
+// GESCHLECHT: "M", "W", "m" or "w".
+constexpr bool valid_sex(char c) noexcept { return c == 'M' || c == 'W' || c == 'm' || c == 'w'; }
 
 // The frame of a report check: the processing date, the length rule, the
 // head, then Body (which reads the record through a view of `ViewLength`

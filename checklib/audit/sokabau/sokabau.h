@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "audit/sokabau/messages.h"
+#include "core/dates.h"
 #include "core/frame.h"
 #include "core/handle.h"
 
@@ -40,6 +41,25 @@ inline constexpr const char* kRetiredSoftwareVersions[] = {"4.5.022   ", "4.5.02
 
 // RAMEL: the most remaining holiday days RESTTAGE may give.
 inline constexpr int kMaxRemainingDays = 35;
+
+// ANMEL: the cancellation keys (MESC 9010 to 9042) are refused from this
+// processing date on.
+inline constexpr DateWindow kAnmelCancellationKeysRefused{20150101};
+
+// ANMEL and BGMEL: a person born in a year later than the processing year
+// minus this is too young to be reported.
+inline constexpr int kMinimumAgeYears = 14;
+
+// URMEL: the most days worked BTAGE a month may give, and for the Berlin fund.
+inline constexpr int kMaxDaysWorked = 30;
+inline constexpr int kMaxDaysWorkedBerlinFund = 31;
+// URMEL: the first settlement year, the first one with ULZRK, the first with
+// the hours lost through sickness and the winter season, and the most hours
+// (in hundredths) those may give in a month, each and together.
+inline constexpr int kUrmelFirstYear = 2002;
+inline constexpr int kUrmelUlzrkFirstYear = 2007;
+inline constexpr int kUrmelLostHoursFirstYear = 2013;
+inline constexpr int kUrmelMaxLostHours = 25000;
 
 // ---- what a report check reads and hands back -------------------------------------
 

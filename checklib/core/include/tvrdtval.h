@@ -468,8 +468,9 @@ TVR_API int tvr_dtval_zav_ncsz(int charset, int flags, const char *record, int *
  *   - tvr_dtval_clear before each file (it also sets the file's CharsetId,
  *     RecordFlags and CheckTimestamp), then one call per report in file order;
  *   - the first report with a usable RZAB fixes the file's RZAB, the first
- *     report of a data group its BKN, ED and currency WKZ, SIMEL its
- *     settlement month and period; a later report that differs gets its
+ *     report of a data group its BKN, ED and currency WKZ, the first SIMEL
+ *     or URMEL with KRTNR 00 its settlement month and period (SIMEL year and
+ *     month, URMEL the year alone); a later report that differs gets its
  *     "nicht einheitlich" error ("Waehrungswechsel" for WKZ);
  *   - GEMEL compares its ANZDS with the SIMEL records of the group and itself,
  *     and its totals with the group's GSBTRG and ENBTRG sums, then ends the
@@ -544,6 +545,58 @@ TVR_API int tvr_dtval_elena_dsvv(int charset, int flags, const char *record, int
 TVR_API int tvr_dtval_elena_ncsz(int charset, int flags, const char *record, int *length,
                                  char *errors, int sender_kind, const char *summary,
                                  const char *timestamp, int record_count) TVR_NOEXCEPT;
+
+/* ---- BNA ------------------------------------------------------------------ */
+
+/* The BNA record checks (employers' monthly contribution statements to the
+ * health insurers), with 76-byte DbfeBlocks. The processing date of the
+ * timestamp picks the generation of the records: before 20120101 the old
+ * forms (VOSZ 550 bytes (549 with TVR_FLAG_SHORT), NCSZ 550 (549), BW02 582
+ * (561)), from 20120101 the 2012 forms (VOSZ 105 and NCSZ 63, neither
+ * shorter, BW02 678 (658)); the header and the trailer take the 2012 form only
+ * when they hold at least 105 and 63 bytes, a shorter one meets the old
+ * form's length rule. The communication record DSKO has one form: 415 bytes
+ * (341), its DBFE blocks on top. The 2012 VOSZ and NCSZ never write their
+ * length back. The BNA header check gives these SenderKinds:
+ *   48 BWNAC (employer; both forms)   59 KVTAG (2012 form only)
+ * and 0 for any other marker; the DSKO and the BW02 accept 48 alone.
+ *
+ * The control sum: each old-form BW02 hands back its ZAHLBETRAG/GUTHABEN,
+ * signed, through its ninth argument; the caller adds these up over the file
+ * and passes the total to the old-form trailer, which compares it, rounded to
+ * the cent, with its SUMZAHL and VORZEICHEN. */
+
+/* Header record VOSZ: sets *sender_kind to 0 first, then hands back the
+ * file's SenderKind and its 49-byte VoszSummary (either pointer may be null),
+ * as described at the top of this file. */
+TVR_API int tvr_dtval_bna_vosz(int charset, int flags, const char *record, int *length,
+                               char *errors, int *sender_kind, char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DSKO: takes the SenderKind and VoszSummary that its
+ * file's header check handed back; without a summary the sender number is
+ * tested on its own. */
+TVR_API int tvr_dtval_bna_dsko(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Contribution statement BW02 (SumRecordCheckFn): sets *total to 0.0 first
+ * (when total is not null); an old-form statement then hands back its
+ * ZAHLBETRAG/GUTHABEN in euros (digits / 100 plus 0.00001 when not zero,
+ * negative for the sign "-"), when its check reaches that field and it holds
+ * 11 digits. A 2012-form statement hands back 0.0. */
+TVR_API int tvr_dtval_bna_bw02(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp, double *total) TVR_NOEXCEPT;
+/* Trailer record NCSZ (TrailerCheckWithSumFn): compares the header fields
+ * with summary (null: none of them) and its record count with record_count
+ * (0: not compared); the old form also compares its SUMZAHL, with the sign
+ * VORZEICHEN, with *control_sum, the total of the file's statements (null:
+ * SUMZAHL is only tested for its digits). *control_sum is read, never
+ * written; NaN, infinities and a total that rounds below 0.00 with "+" (or
+ * above with "-") never match. sender_kind is ignored. */
+TVR_API int tvr_dtval_bna_ncsz(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp, int record_count,
+                               const double *control_sum) TVR_NOEXCEPT;
 
 /* ---- A1 ------------------------------------------------------------------- */
 

@@ -3,7 +3,6 @@
 // part field by field, where the version decides what some stretches mean,
 // then the chain of its announced blocks (DBKA or DBPA, DBTN), the DBFE blocks
 // and the tail.
-#include "insured/dua/address_codes.h"
 #include "insured/dua/dsbd.h"
 
 #include <cstring>
@@ -14,6 +13,7 @@
 #include "core/framing.h"
 #include "core/names.h"
 #include "core/numbers.h"
+#include "core/person_codes.h"
 #include "core/text.h"
 #include "insured/dua/dua.h"
 

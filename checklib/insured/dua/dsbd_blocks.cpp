@@ -9,8 +9,8 @@
 #include "core/framing.h"
 #include "core/names.h"
 #include "core/numbers.h"
+#include "core/person_codes.h"
 #include "core/text.h"
-#include "insured/dua/address_codes.h"
 #include "insured/dua/dsbd.h"
 #include "insured/dua/dua.h"
 

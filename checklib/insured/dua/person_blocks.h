@@ -1,29 +1,16 @@
 // The DEUEV person blocks DBNA (name), DBGB (birth data) and DBAN (address):
-// their layouts, the values they read and hand back, and their checks. DSME
-// calls them in its chain; the other reports that carry them fill the context
-// with their own values.
+// the birth block's layout (the name and address blocks have the layouts of
+// core/person_blocks.h), the values they read and hand back, and their
+// checks. DSME calls them in its chain; the other reports that carry them
+// fill the context with their own values.
 #ifndef TVR_INSURED_DUA_PERSON_BLOCKS_H
 #define TVR_INSURED_DUA_PERSON_BLOCKS_H
 
 #include "core/frame.h"
+#include "core/person_blocks.h"
 #include "core/record_view.h"
 
 namespace tvr::dua {
-
-// DBNA, the name.
-struct DbnaLayout {
-  Field kennung{0, 4};
-  Field fmna{4, 30};     // family name
-  Field vona{34, 30};    // first names
-  Field vosa{64, 20};    // prefix word
-  Field nazu{84, 20};    // name suffix
-  Field titel{104, 20};
-  Field kennzab{124, 1};  // the kind of name: blank, "A" or "M"
-};
-inline constexpr DbnaLayout kDbna{};
-inline constexpr int kDbnaLength = 125;
-inline constexpr int kDbnaMinimum = 34;
-static_assert(fields_chain(kDbna, kDbnaLength));
 
 // DBGB, the birth data.
 struct DbgbLayout {
@@ -39,21 +26,6 @@ inline constexpr DbgbLayout kDbgb{};
 inline constexpr int kDbgbLength = 117;
 inline constexpr int kDbgbMinimum = 82;
 static_assert(fields_chain(kDbgb, kDbgbLength));
-
-// DBAN, the address.
-struct DbanLayout {
-  Field kennung{0, 4};
-  Field laenderkennz{4, 3};  // country code
-  Field plz{7, 10};
-  Field ort{17, 34};
-  Field strasse{51, 33};
-  Field hausnummer{84, 9};
-  Field adrzu{93, 40};  // address supplement
-};
-inline constexpr DbanLayout kDban{};
-inline constexpr int kDbanLength = 133;
-inline constexpr int kDbanMinimum = 4;
-static_assert(fields_chain(kDban, kDbanLength));
 
 // What the person blocks read of their record, and what they hand on: DBNA's
 // lone "+" to DBGB, DBGB's birth date and place to the record.

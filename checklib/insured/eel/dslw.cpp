@@ -1,9 +1,9 @@
 // DSLW, the EEL data record: the front that every version shares (the head up
 // to VERSIONS-NR, the choice of the version checker), the common part of the
 // fixed part (bytes 41-97), the fields that every version has at its own
-// offsets, and the version checkers of 05 and 06, each the frame of dslw.h
-// around its version's own rules (07 in dslw_v07.cpp, 08 and 09 in
-// dslw_v08.cpp).
+// offsets. The version checkers, each the frame of dslw.h around its
+// version's own rules, are in dslw_v05.cpp, dslw_v06.cpp, dslw_v07.cpp and
+// dslw_v08.cpp (08 and 09).
 #include "insured/eel/dslw.h"
 
 #include "core/betriebsnummer.h"
@@ -160,13 +160,6 @@ int check_birth_date(CheckState& st, const FieldBytes& field, const DslwContext&
   return st.count;
 }
 
-// ---- versions 05 and 06 -----------------------------------------------------------------
-// Their fields from byte 98 on, their MM flags and their DataBlockChains come
-// with their own rules; until then these versions test nothing after the
-// common part and walk no block.
-int no_own_fields(CheckState& st, const char*, DslwContext&) noexcept { return st.count; }
-bool no_blocks(CheckState&, RecordArg&, ChainCursor&, DslwContext&) noexcept { return true; }
-
 }  // namespace
 
 int check_common_part(CheckState& st, const char* fixed, DslwContext& c) noexcept {
@@ -188,13 +181,14 @@ int check_common_part(CheckState& st, const char* fixed, DslwContext& c) noexcep
   return st.count;
 }
 
-int check_bbnr_kk(CheckState& st, const FieldBytes& field, const DslwContext& c) noexcept {
+int check_bbnr_kk(CheckState& st, const FieldBytes& field, const DslwContext& c, bool against_receiver) noexcept {
   const BetriebsnummerText number = read_betriebsnummer(field.part(kNumberField.number));
   if (!number.valid(kBbnrOrdinaryPrefix, 0)) {
     TVR_RECORD(st, DSLW110);
   } else if (c.sender_kind == kAgeel) {
     for (const int refused : kRefusedBbnrKk)
       if (number.value == refused) TVR_RECORD(st, DSLW111);
+    if (against_receiver && number.value != c.receiver) TVR_RECORD(st, DSLW112);
   }
   if (!field.part(kNumberField.tail).blank()) TVR_RECORD(st, DSLW110);
   return st.count;
@@ -226,19 +220,6 @@ int check_receiver_for_gd(CheckState& st, const DslwContext& c) noexcept {
   if (c.gd == 22 && r != kReceiverGd22 && r != kReceiverGd22From2013) TVR_RECORD(st, DSLW032);
   if (c.gd == 31 && r != kReceiverGd31) TVR_RECORD(st, DSLW033);
   return st.count;
-}
-
-// Version 05, before 20110701. From byte 98: BBNR-KK (DSLW110-112),
-// BBNR-ABRECHNUNGSSTELLE (DSLW120), the contact person (DSLW130-150),
-// RUECKMELDUNGENTGELDERSATZLEISTUNG (DSLW160, 161), ABGABEGRUND (DSLW180,
-// 181), KENNZ-STORNO (DSLW190), sixteen MM flags and their blocks.
-int check_eel_dslw_v05(CheckState& st, RecordArg& arg, DslwContext& c) noexcept {
-  return check_version_frame<kDslwV05, no_own_fields, no_blocks>(st, arg, c);
-}
-
-// Version 06, 20110701 to 20150100: its fields from byte 98, MM flags and blocks.
-int check_eel_dslw_v06(CheckState& st, RecordArg& arg, DslwContext& c) noexcept {
-  return check_version_frame<kDslwV06, no_own_fields, no_blocks>(st, arg, c);
 }
 
 int check_eel_dslw(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,

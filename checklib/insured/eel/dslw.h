@@ -39,6 +39,79 @@ inline constexpr DslwShape kDslwV06{292, 274};
 inline constexpr DslwShape kDslwV07{205, 205};
 inline constexpr DslwShape kDslwV08{219, 219};  // versions 08 and 09
 
+// The fixed part of version 05: the contact person in the fixed part,
+// sixteen MM flags, each announcing the block beside it.
+struct DslwV05Layout : DslwHeadLayout {
+  Field no_rule_1{98, 20};
+  Field bbnr_kk{118, 15};  // 8 digits and 7 blanks
+  Field no_rule_2{133, 20};
+  Field bbnr_abrechnungsstelle{153, 15};
+  Field anrede{168, 1};    // ANREDE-ANSPRECHPARTNER
+  Field name{169, 30};     // NAME-ANSPRECHPARTNER
+  Field telefon{199, 20};  // TELEFON-ANSPRECHPARTNER
+  Field no_rule_3{219, 20};
+  Field rueckmeldung{239, 1};  // RUECKMELDUNGENTGELDERSATZLEISTUNG
+  Field reserve{240, 2};
+  Field abgabegrund{242, 2};
+  Field kennz_storno{244, 1};
+  Field mm_name{245, 1};       // DBNA
+  Field mm_anschrift{246, 1};  // DBAN
+  Field mm_allgemein{247, 1};  // DBAL
+  Field mm_entgelt{248, 1};    // DBAE
+  Field mm_zeitkg{249, 1};     // DBZA
+  Field mm_zeitkind{250, 1};   // DBZE
+  Field mm_fehlzeit{251, 1};   // DBFZ
+  Field mm_freistell{252, 1};  // DBFR
+  Field mm_unfall{253, 1};     // DBUN
+  Field mm_entmu{254, 1};      // DBMU
+  Field mm_anfoer{255, 1};     // DBAV
+  Field mm_voer{256, 1};       // DBVO
+  Field mm_hoeet{257, 1};      // DBHE
+  Field mm_beiein{258, 1};     // DBBE
+  Field mm_ueglta{259, 1};     // DBLT
+  Field mm_entsee{260, 1};     // DBSE
+};
+inline constexpr DslwV05Layout kDslwV05Fixed{};
+static_assert(fields_chain(kDslwV05Fixed, kDslwV05.length));
+
+// The fixed part of version 06: the contact person still in the fixed part,
+// seventeen MM flags (DBAW in the place of DBFZ, DBSF in the place of DBSE,
+// and DBTK).
+struct DslwV06Layout : DslwHeadLayout {
+  Field no_rule_1{98, 40};
+  Field bbnr_kk{138, 15};  // 8 digits and 7 blanks
+  Field no_rule_2{153, 20};
+  Field bbnr_abrechnungsstelle{173, 15};
+  Field reserve_1{188, 11};
+  Field anrede{199, 1};    // ANREDE-ANSPRECHPARTNER
+  Field name{200, 30};     // NAME-ANSPRECHPARTNER
+  Field telefon{230, 20};  // TELEFON-ANSPRECHPARTNER
+  Field no_rule_3{250, 20};
+  Field rueckmeldung{270, 1};  // RUECKMELDUNGENTGELDERSATZLEISTUNG
+  Field reserve_2{271, 1};
+  Field abgabegrund{272, 2};
+  Field kennz_storno{274, 1};
+  Field mm_name{275, 1};       // DBNA
+  Field mm_anschrift{276, 1};  // DBAN
+  Field mm_allgemein{277, 1};  // DBAL
+  Field mm_entgelt{278, 1};    // DBAE
+  Field mm_zeitkg{279, 1};     // DBZA
+  Field mm_zeitkind{280, 1};   // DBZE
+  Field mm_fehlzeit{281, 1};   // DBAW
+  Field mm_freistell{282, 1};  // DBFR
+  Field mm_unfall{283, 1};     // DBUN
+  Field mm_entmu{284, 1};      // DBMU
+  Field mm_anfvoer{285, 1};    // DBAV
+  Field mm_voer{286, 1};       // DBVO
+  Field mm_hoeent{287, 1};     // DBHE
+  Field mm_beiein{288, 1};     // DBBE
+  Field mm_ueglta{289, 1};     // DBLT
+  Field mm_entsee{290, 1};     // DBSF
+  Field mm_trakug{291, 1};     // DBTK
+};
+inline constexpr DslwV06Layout kDslwV06Fixed{};
+static_assert(fields_chain(kDslwV06Fixed, kDslwV06.length));
+
 // The fixed part of version 07: no contact-person fields (the contact person
 // is the DBAP block), eighteen MM flags, each announcing the block beside it.
 struct DslwV07Layout : DslwHeadLayout {
@@ -245,8 +318,11 @@ int check_common_part(CheckState& st, const char* fixed, DslwContext& c) noexcep
 
 // BBNR-KK (15 bytes): 8 digits forming a valid establishment number (the
 // prefixes 100-109 refused), else DSLW110; an employer may not name the
-// numbers of kRefusedBbnrKk (DSLW111); 7 blanks behind, else DSLW110.
-int check_bbnr_kk(CheckState& st, const FieldBytes& field, const DslwContext& c) noexcept;
+// numbers of kRefusedBbnrKk (DSLW111); with `against_receiver` (version 05)
+// an employer's valid number must be the value of EMPFAENGERNUMMER (DSLW112);
+// 7 blanks behind, else DSLW110.
+int check_bbnr_kk(CheckState& st, const FieldBytes& field, const DslwContext& c,
+                  bool against_receiver = false) noexcept;
 // BBNR-ABRECHNUNGSSTELLE (15 bytes): blank, or a valid establishment number
 // and 7 blanks; else DSLW120.
 int check_billing_office(CheckState& st, const FieldBytes& field) noexcept;

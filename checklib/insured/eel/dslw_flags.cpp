@@ -15,6 +15,19 @@ bool names_gd(const FlagStep& rule, const DslwContext& c) noexcept {
 
 }  // namespace
 
+int check_listed_abgabegrund(CheckState& st, const FieldBytes& field, const GdSet& listed, int not_digits,
+                             int unlisted, DslwContext& c) noexcept {
+  const int gd = field.digits();
+  if (gd < 0) {
+    TVR_RECORD(st, not_digits);
+    return st.count;
+  }
+  c.gd = gd;
+  c.gd_listed = tables::in_bitmap(listed, gd);
+  if (!c.gd_listed) TVR_RECORD(st, unlisted);
+  return st.count;
+}
+
 int check_mm_flags(CheckState& st, const char* fixed, std::span<const FlagStep> steps, DslwContext& c) noexcept {
   bool is_j = false;  // the flag read last counts as "J"
   for (const FlagStep& s : steps) {

@@ -27,6 +27,15 @@ using GdSet = tables::CodeBitmap<100>;
 template <int... Gd>
 inline constexpr GdSet kGds = tables::bitmap_of<100>(std::array<int, sizeof...(Gd)>{Gd...});
 
+// The ABGABEGRUNDs of versions 05 to 07.
+inline constexpr GdSet kGdsV05ToV07 = kGds<1, 2, 3, 4, 11, 12, 21, 22, 23, 31, 41, 51, 61, 71>;
+
+// ABGABEGRUND of versions 05 to 07: two digits (else `not_digits`, the GD
+// then 0) of the version's list `listed` (else `unlisted`). Sets c.gd and
+// c.gd_listed; answers the count, 9 at the ninth error.
+int check_listed_abgabegrund(CheckState& st, const FieldBytes& field, const GdSet& listed, int not_digits,
+                             int unlisted, DslwContext& c) noexcept;
+
 // A condition on the record that a row holds under (null: always).
 using DslwCondition = bool (*)(const DslwContext& c) noexcept;
 

@@ -10,8 +10,8 @@ namespace {
 constexpr const DslwV07Layout& L = kDslwV07Fixed;
 using B = DslwBlock;
 
-// The ABGABEGRUNDs of version 07; 04 only with a cancellation.
-constexpr GdSet kValidGds = kGds<1, 2, 3, 4, 11, 12, 21, 22, 23, 31, 41, 51, 61, 71>;
+// The ABGABEGRUNDs of version 07 (04 only with a cancellation).
+constexpr const GdSet& kValidGds = kGdsV05ToV07;
 
 bool from_employer(const DslwContext& c) noexcept { return c.sender_kind == kAgeel; }
 bool not_cancelled(const DslwContext& c) noexcept { return !c.cancelled(); }
@@ -79,14 +79,8 @@ int check_fixed_part(CheckState& st, const char* fixed, DslwContext& c) noexcept
   // ABGABEGRUND: two digits (else 0) of the version's list; then the
   // receiver it asks for (not for 04) and, from an employer, no reply asked
   // for with GD 41.
-  const int gd = field_at(fixed, L.abgabegrund).digits();
-  if (gd < 0) {
-    TVR_RECORD(st, DSLW190_);
-  } else {
-    c.gd = gd;
-    c.gd_listed = tables::in_bitmap(kValidGds, gd);
-    if (!c.gd_listed) TVR_RECORD(st, DSLW191_);
-  }
+  TVR_STOP_AT_NINE(
+      check_listed_abgabegrund(st, field_at(fixed, L.abgabegrund), kValidGds, DSLW190_, DSLW191_, c));
   if (c.gd != 4) TVR_STOP_AT_NINE(check_receiver_for_gd(st, c));
   if (c.sender_kind == kAgeel && c.gd == 41 && c.rueckmeldung == 1) TVR_RECORD(st, DSLW172_);
 

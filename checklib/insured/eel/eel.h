@@ -15,6 +15,11 @@ namespace tvr::eel {
 // dates). A rule states its window with them: from(c.date, kJan2018),
 // before(c.date, kJul2018), until(c.date, kMar2016End).
 inline constexpr int kJul2011 = 20110701;
+inline constexpr int kJul2012 = 20120701;
+inline constexpr int kDec2012 = 20121201;
+inline constexpr int kJan2013 = 20130101;
+inline constexpr int kMar2013Day17 = 20130317;
+inline constexpr int kJun2014 = 20140601;
 inline constexpr int kJan2015 = 20150101;
 inline constexpr int kJan2016 = 20160101;
 inline constexpr int kMar2016End = 20160331;
@@ -64,12 +69,7 @@ inline constexpr DbfeCodes kDbfeCodes{DBFE001, DBFE910};
 // `created`, when given, receives the stamp's date (-1 when it is none).
 inline int check_creation(CheckState& st, const FieldBytes& field, int date, int time,
                           const CreationStampCodes& codes, int later_time, int* created = nullptr) noexcept {
-  CreationStamp stamp{};
-  const int count = check_creation_stamp(st, field, date, codes, &stamp);
-  if (created) *created = stamp.date;
-  TVR_STOP_AT_NINE(count);
-  if (stamp.time >= 0 && stamp.date == date && stamp.time > time) TVR_RECORD(st, later_time);
-  return st.count;
+  return check_creation_stamp(st, field, date, time, codes, later_time, created);
 }
 
 int check_eel_vosz(CheckState& st, const char* record, int* length, int* sender_kind, char* summary,

@@ -109,13 +109,18 @@ struct DbalV09Layout {
 inline constexpr DbalV09Layout kDbalV09{};
 static_assert(fields_chain(kDbalV09, kDbalLength.v09));
 
+// Each check tests the length (no shorter form: DBAL910 in its version's
+// wording) and the identifier (DBAL010), both ending the check, then the
+// fields in offset order; answers the count, 9 at the ninth error.
 // Version 05 (DATUM-ERSTELLUNG, ABGABEGRUND, BBNR-VU, MM-ZEITKG): hands back
 // AE-VERGLEICHNETTO, DATUM-LETZTAG and MM-KUG.
 int check_eel_dbal_v05(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept;
-// Versions 06 to 09 (DATUM-ERSTELLUNG, ABGABEGRUND, BBNR-VU, MM-ZEITKG,
-// MM-TRAKUG, RUECKMELDUNGENTGELDERSATZLEISTUNG, KENNZ-STORNO as its cancel
-// mark, processing date, version): hands back DATUM-AB, DATUM-LETZTAG
-// (version 06), AE-VERGLEICHNETTO (06 to 08) and MM-KUG.
+// Versions 06 to 09, each through its own layout (DATUM-ERSTELLUNG,
+// ABGABEGRUND, BBNR-VU, MM-ZEITKG, MM-TRAKUG,
+// RUECKMELDUNGENTGELDERSATZLEISTUNG, KENNZ-STORNO as its cancel mark,
+// processing date, version): records the record's MM-TRAKUG codes DSLW373
+// and DSLW375 beside MM-KUG; hands back DATUM-AB, DATUM-LETZTAG (version
+// 06), AE-VERGLEICHNETTO (06 to 08) and MM-KUG.
 int check_eel_dbal_v06(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept;
 
 }  // namespace tvr::eel

@@ -1,7 +1,7 @@
 // DBVO, the earlier periods of incapacity for work that count towards the
 // benefit (flag MM-VOER), in its two forms: fifteen fixed periods (versions
 // 05 and 06) and a counted list of periods (versions 07 to 09); and DBAV,
-// version 06's request for such periods. Their lengths and checks.
+// the request for such periods of versions 05 and 06. Their lengths and checks.
 #ifndef TVR_INSURED_EEL_INCAPACITY_BLOCKS_H
 #define TVR_INSURED_EEL_INCAPACITY_BLOCKS_H
 
@@ -11,6 +11,16 @@ namespace tvr::eel {
 
 inline constexpr int kDbvoV05Length = 253;  // versions 05 and 06
 inline constexpr int kDbavLength = 13;
+
+// DBAV of version 05: the identifier and AU-AB. The version checker of 05
+// tests it itself.
+struct DbavV05Layout {
+  Field kennung{0, 4};
+  Field au_ab{4, 8};
+};
+inline constexpr DbavV05Layout kDbavV05{};
+inline constexpr int kDbavV05Length = 12;
+static_assert(fields_chain(kDbavV05, kDbavV05Length));
 
 // Versions 07 to 09: 24 bytes, then one entry per period: 33 bytes, 50 in
 // version 09.

@@ -1,45 +1,111 @@
-// The DSLW person blocks: DBNA, DBAN, DBAP and DBID. A block shortened by
-// RecordFlags 1 (down to its minimum) is read with its missing bytes as
-// blanks.
+// The DSLW person blocks: DBNA and DBAN, the shared name and address block
+// checks driven by EEL's profiles; DBAP, the contact person; DBID.
 #include "insured/eel/person_blocks.h"
 
+#include "core/person_blocks.h"
+#include "core/person_codes.h"
+#include "core/text.h"
+#include "core/values.h"
+
 namespace tvr::eel {
+namespace {
 
-// DBNA (SenderKind, processing date, version).
-int check_eel_dbna(CheckState& st, const char*, int remaining, DslwContext&) noexcept {
-  if (!check_block_length(st, remaining, kDbnaLength, kDbnaMinimum, DBNA910)) return st.count;
-  // KENNUNG "DBNA": DBNA001, and the check ends.
-  // FMNA (4, 30): DBNA005, DBNA010-DBNA022; DBNA007 (SenderKinds 6, 24, 31, 46 before 20140601).
-  // VONA (34, 30): DBNA028, DBNA030-DBNA038, DBNA039; DBNA029 (SenderKinds 6, 24, 31, 46).
-  // VOSA (64, 20): DBNA040-DBNA050. NAZU (84, 20): DBNA060-DBNA070. TITEL (104, 20): DBNA080-DBNA089.
-  // KENNZAB (124, 1): DBNA090, DBNA092.
-  return st.count;
+// SenderKinds of other procedures' headers that the EEL address and name
+// rules still name.
+inline constexpr int kAgdeu = 3;   // DEUEV's employer: no KENNZAB "M" in version 05
+inline constexpr int kKvtrv = 7;   // may give an address without fixed abode
+inline constexpr int kRvtkv = 38;  // likewise
+
+// ---- DBNA --------------------------------------------------------------------
+
+// The insurance bodies towards the employers give names of at least two
+// characters (the family name before 20140601 only).
+bool short_names_refused(const PersonBlockArgs& a) noexcept {
+  return one_of(a.sender_kind, kKvtwl, kWltrv, kUvtwl, kRvtwl);
 }
 
-// DBAN (SenderKind, processing date).
-int check_eel_dban(CheckState& st, const char*, int remaining, DslwContext&) noexcept {
-  if (!check_block_length(st, remaining, kDbanLength, kDbanMinimum, DBAN910)) return st.count;
-  // KENNUNG "DBAN": DBAN001, and the check ends.
-  // LAENDER-KENNZ (4, 3): DBAN012-DBAN014. PLZ (7, 10): DBAN018-DBAN026. ORT (17, 34): DBAN118-DBAN144.
-  // STRASSE (51, 33): DBAN150-DBAN168. HAUSNUMMER (84, 9): DBAN170-DBAN176.
-  // ADRZU (93, 40), up to processing date 20140600: DBAN180-DBAN188.
-  return st.count;
+// KENNZAB: blank; versions 05 and 07 also "A" and "M", though version 05 not
+// "M" from a DEUEV employer.
+int kennzab_code(char ab, const PersonBlockArgs& a) noexcept {
+  const bool marks_allowed = a.version == 5 || a.version == 7;
+  if (ab != ' ' && !(marks_allowed && (ab == 'A' || ab == 'M'))) return DBNA090;
+  if (a.version == 5 && ab == 'M' && a.sender_kind == kAgdeu) return DBNA092;
+  return kNoCode;
 }
 
-// DBAP, the contact person.
-int check_eel_dbap(CheckState& st, const char*, int remaining, DslwContext&) noexcept {
+constexpr DbnaProfile kEelDbna{
+    .minimum = kDbnaMinimum,
+    .length_code = DBNA910,
+    .identifier_code = DBNA001,
+    .name_kind = kNameEel,
+    .codes = TVR_DBNA_CODES(DBNA020, DBNA036),
+    .both_plus = DBNA039,
+    .short_name_senders = short_names_refused,
+    .short_family_name = DBNA007,
+    .short_family_name_before = kJun2014,
+    .short_first_name = DBNA029,
+    .kennzab = kennzab_code,
+};
+
+// ---- DBAN --------------------------------------------------------------------
+
+// The senders that may give an address without fixed abode ("OFW"). Kind 28
+// stands for RVTBA, which the rule's text names, as well as for WLTUV; the
+// check cannot tell them apart and accepts both.
+bool ofw_sender(const PersonBlockArgs& a) noexcept {
+  return one_of(a.sender_kind, kWltkv, kKvtwl, kKvtrv, kRvtkv, kWltuv);
+}
+
+constexpr DbanProfile kEelDban{
+    .minimum = kDbanMinimum,
+    .length_code = DBAN910,
+    .identifier_code = DBAN001,
+    .codes = TVR_DBAN_CODES,
+    .no_abode_senders = ofw_sender,
+    .sud_former_from = kDec2012,
+    .adrzu_before = kJun2014,
+};
+
+}  // namespace
+
+int check_eel_dbna(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
+  return check_dbna<kEelDbna>(st, block, remaining, {c.sender_kind, c.date, c.version}, nullptr);
+}
+
+int check_eel_dban(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
+  return check_dban<kEelDban>(st, block, remaining, {c.sender_kind, c.date, c.version});
+}
+
+// DBAP, the contact person: the salutation, name and telephone, the sender's
+// name, postcode and place given; an e-mail address may be blank.
+int check_eel_dbap(CheckState& st, const char* block, int remaining, DslwContext&) noexcept {
   if (!check_block_length(st, remaining, kDbapLength, kDbapMinimum, DBAP910)) return st.count;
-  // KENNUNG "DBAP": DBAP010, and the check ends.
-  // ANREDE-ANSPRECHPARTNER (4, 1): DBAP020. NAME-ANSPRECHPARTNER (5, 30): DBAP030.
-  // TELEFON-ANSPRECHPARTNER (35, 20): DBAP040. EMAIL-ANSPRECHPARTNER (75, 70): DBAP052, DBAP054.
-  // NAME1 (145, 30): DBAP060. PLZ (235, 10): DBAP070. ORT (245, 34): DBAP080.
+  const PaddedView<kDbapLength> b(block, remaining);
+  if (!b.field(kDbap.kennung).equals("DBAP")) {
+    TVR_RECORD(st, DBAP010);
+    return st.count;
+  }
+  const char anrede = b.field(kDbap.anrede).ch();
+  if (anrede != 'M' && anrede != 'W' && anrede != 'S') TVR_RECORD(st, DBAP020);
+  if (b.field(kDbap.name).blank()) TVR_RECORD(st, DBAP030);
+  if (b.field(kDbap.telefon).blank()) TVR_RECORD(st, DBAP040);
+  const FieldBytes email = b.field(kDbap.email);
+  switch (check_email(email, email.width, st.charset)) {
+    case EmailResult::valid:
+    case EmailResult::blank: break;
+    case EmailResult::bad_char: TVR_RECORD(st, DBAP052); break;
+    case EmailResult::at_sign: TVR_RECORD(st, DBAP054); break;
+  }
+  if (b.field(kDbap.name1).blank()) TVR_RECORD(st, DBAP060);
+  if (b.field(kDbap.plz).blank()) TVR_RECORD(st, DBAP070);
+  if (b.field(kDbap.ort).blank()) TVR_RECORD(st, DBAP080);
   return st.count;
 }
 
 // DBID: only its identifier carries a rule.
-int check_eel_dbid(CheckState& st, const char*, int remaining, DslwContext&) noexcept {
+int check_eel_dbid(CheckState& st, const char* block, int remaining, DslwContext&) noexcept {
   if (!check_block_length(st, remaining, kDbidLength, kDbidMinimum, DBID910)) return st.count;
-  // KENNUNG "DBID": DBID010.
+  if (!field_at(block, kDbid.kennung).equals("DBID")) TVR_RECORD(st, DBID010);
   return st.count;
 }
 

@@ -88,23 +88,28 @@ TEST(SokabauHead, BknPrefixAndKeyOrder) {
   expect_sequence(handle.get(),
                   {
                       {"BEMEL sets the group's BKN", tvr_dtval_sokabau_bemel, valid_report("BEMEL"), 0, {},
-                       {.file_count = 1, .rzab = "00480012", .bkn = 24123456, .ed = 20190601}},
+                       {.file_count = 1, .blsum = 2500000, .byan = 12000, .tby = 3000, .wkz = "EUR",
+                        .rzab = "00480012", .bkn = 24123456, .ed = 20190601}},
                       {"ANMEL of another BKN", tvr_dtval_sokabau_anmel, valid_report("ANMEL"), 0, {"ANME031"},
-                       {.file_count = 2, .rzab = "00480012", .bkn = 24123456, .ed = 20190601}},
+                       {.file_count = 2, .blsum = 2500000, .byan = 12000, .tby = 3000, .wkz = "EUR",
+                        .rzab = "00480012", .bkn = 24123456, .ed = 20190601}},
                       {"ANMEL of the group's BKN", tvr_dtval_sokabau_anmel,
                        valid_report("ANMEL").put(21, "24123456"), 0, {"ANME032"},
-                       {.file_count = 3, .rzab = "00480012", .bkn = 24123456, .ed = 20190601}},
+                       {.file_count = 3, .blsum = 2500000, .byan = 12000, .tby = 3000, .wkz = "EUR",
+                        .rzab = "00480012", .bkn = 24123456, .ed = 20190601}},
                       {"BGMEL without 24", tvr_dtval_sokabau_bgmel, valid_report("BGMEL").put(21, "10123456"),
                        0, {"BGME032", "BGME031"},
-                       {.file_count = 4, .rzab = "00480012", .bkn = 24123456, .ed = 20190601}},
+                       {.file_count = 4, .blsum = 2500000, .byan = 12000, .tby = 3000, .bgmel = 180000,
+                        .wkz = "EUR", .rzab = "00480012", .bkn = 24123456, .ed = 20190601}},
                       {"BEMEL of a BKN not digits", tvr_dtval_sokabau_bemel,
                        valid_report("BEMEL").put(21, "2412345X"), 0, {"BEME030"},
-                       {.file_count = 5, .rzab = "00480012", .bkn = 24123456, .ed = 20190601}},
+                       {.file_count = 5, .blsum = 5000000, .byan = 24000, .tby = 6000, .bgmel = 180000,
+                        .wkz = "EUR", .rzab = "00480012", .bkn = 24123456, .ed = 20190601}},
                   });
 }
 
 // The key rule in each report: on a handle whose keys another file's reports
-// set, each report compares RZAB, BKN and ED (and SIMEL and RAMEL their WKZ)
+// set, each report compares RZAB, BKN and ED (and those with a WKZ their WKZ)
 // and replaces none of them; GEMEL and SUMEL then end the data group.
 TEST(SokabauHead, KeysAreComparedAndNeverReplaced) {
   const struct {
@@ -112,10 +117,10 @@ TEST(SokabauHead, KeysAreComparedAndNeverReplaced) {
     Codes digits;
     bool ends_group;
   } cases[] = {
-      {"ANMEL", {"022", "031", "060"}, false}, {"BEMEL", {"022", "031", "060"}, false},
-      {"BGMEL", {"022", "031", "060"}, false}, {"GEMEL", {"022", "031", "060"}, true},
+      {"ANMEL", {"022", "031", "060"}, false}, {"BEMEL", {"022", "031", "060", "111"}, false},
+      {"BGMEL", {"022", "031", "060", "281"}, false}, {"GEMEL", {"022", "031", "060"}, true},
       {"RAMEL", {"022", "031", "060", "131"}, false}, {"SIMEL", {"022", "031", "060", "181"}, false},
-      {"SUMEL", {"022", "031", "060"}, true},  {"URMEL", {"022", "031", "060"}, false},
+      {"SUMEL", {"022", "031", "060"}, true},  {"URMEL", {"022", "031", "060", "171"}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.report);

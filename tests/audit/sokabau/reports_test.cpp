@@ -11,22 +11,6 @@
 namespace tvr::testkit {
 namespace {
 
-struct BodyCase {
-  const char* what;
-  Rec rec;
-  Codes codes;
-};
-
-// Each case through its report's export on a fresh handle (processing date
-// 15 June 2019), so that nothing but the record itself is compared.
-void expect_bodies(HandleRecordCheckFn fn, const std::vector<BodyCase>& cases, int flags = 0) {
-  for (const BodyCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    HandlePtr handle = make_handle(1, flags, kSokabauDate);
-    EXPECT_EQ(run_on_handle(fn, c.rec, handle.get()).codes, c.codes);
-  }
-}
-
 TEST(SokabauSimel, Fields) {
   expect_bodies(tvr_dtval_sokabau_simel,
                 {

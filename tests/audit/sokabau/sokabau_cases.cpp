@@ -1,5 +1,7 @@
 #include "audit/sokabau/sokabau_cases.h"
 
+#include <gtest/gtest.h>
+
 #include <ctime>
 
 namespace tvr::testkit {
@@ -27,6 +29,14 @@ Codes report_codes(const std::string& name, const Codes& digits) {
 
 Codes report_codes(const std::string& name, std::initializer_list<const char*> digits) {
   return report_codes(name, Codes(digits.begin(), digits.end()));
+}
+
+void expect_bodies(HandleRecordCheckFn fn, const std::vector<BodyCase>& cases, int flags) {
+  for (const BodyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    HandlePtr handle = make_handle(1, flags, kSokabauDate);
+    EXPECT_EQ(run_on_handle(fn, c.rec, handle.get()).codes, c.codes);
+  }
 }
 
 }  // namespace tvr::testkit

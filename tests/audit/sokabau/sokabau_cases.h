@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "audit/sokabau/sokabau_records.h"
 #include "support/case_table.h"
@@ -32,6 +33,18 @@ Rec dated_today(Rec report);
 // The report's codes of the three digits given ("010" of SIMEL: "SIME010").
 Codes report_codes(const std::string& name, std::initializer_list<const char*> digits);
 Codes report_codes(const std::string& name, const Codes& digits);
+
+// A record of a report and the codes its check records, in order.
+struct BodyCase {
+  const char* what;
+  Rec rec;
+  Codes codes;
+};
+
+// Each case through its report's export on a fresh handle (processing date
+// 15 June 2019, the RecordFlags given), so that nothing but the record
+// itself is compared.
+void expect_bodies(HandleRecordCheckFn fn, const std::vector<BodyCase>& cases, int flags = 0);
 
 }  // namespace tvr::testkit
 

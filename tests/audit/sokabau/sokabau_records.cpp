@@ -79,14 +79,97 @@ Rec sumel(int anzds, std::int64_t restansp_total) {
       .put(210, "1.0");
 }
 
+Rec anmel() {
+  return sokabau_head("ANMEL", 504)
+      .put(70, "8804121234509")
+      .put(96, "0010")
+      .put(100, "20190501")
+      .put(116, "0001")
+      .put(120, "Neumann")
+      .put(150, "Paul")
+      .put(180, "19880412")
+      .put(188, "Bremen")
+      .put(218, "Hafenstrasse 12")
+      .put(248, "20095")
+      .put(255, "Hamburg")
+      .put(280, "D")
+      .put(333, "M")
+      .put(344, "20050550")
+      .put(352, "1234567890")
+      .put(450, "011041111");
+}
+
+Rec bemel(std::int64_t blsum, std::int64_t byan, std::int64_t tby) {
+  return sokabau_head("BEMEL", 150)
+      .put(70, "05")
+      .put(72, "2019")
+      .put(76, "EUR")
+      .put(79, digits(blsum, 10))
+      .put(89, "0003")
+      .put(93, "000045000")
+      .put(102, "0002")
+      .put(106, digits(byan, 8))
+      .put(114, "020")
+      .put(117, digits(tby, 6))
+      .put(123, "00000000000000000000000")
+      .put(146, "01")
+      .put(148, "2")
+      .put(149, "0");
+}
+
+Rec bgmel(std::int64_t gross_pay) {
+  return sokabau_head("BGMEL", 387)
+      .put(70, "0002031234568")
+      .put(96, "0020")
+      .put(100, "20190501")
+      .put(116, "0001")
+      .put(120, "Schmidt")
+      .put(150, "Lena")
+      .put(180, "20000203")
+      .put(333, "W")
+      .put(338, "000")
+      .put(374, "EUR")
+      .put(377, digits(gross_pay, 8))
+      .put(385, "00");
+}
+
+Rec urmel(std::int64_t gross_wage, std::int64_t holiday_pay) {
+  return sokabau_head("URMEL", 290)
+      .put(70, "7801151234501")
+      .put(96, "01")
+      .put(98, "05")
+      .put(100, "2019")
+      .put(120, "00")
+      .put(122, "EUR")
+      .put(125, "021")
+      .put(128, digits(gross_wage, 8))
+      .put(158, "02")
+      .put(160, digits(holiday_pay, 7))
+      .put(167, "00")
+      .put(173, "17200")
+      .put(178, "16800")
+      .put(183, "1850")
+      .put(187, "0400")
+      .put(191, "Becker")
+      .put(221, "Jonas")
+      .put(251, "000000")
+      .put(257, "00000")
+      .put(262, "000000")
+      .put(268, "00000")
+      .put(273, "00000")
+      .put(278, "000000000000");
+}
+
 Rec valid_report(const char* name) {
   const std::string n = name;
+  if (n == "ANMEL") return anmel();
+  if (n == "BEMEL") return bemel();
+  if (n == "BGMEL") return bgmel();
   if (n == "SIMEL") return simel();
   if (n == "GEMEL") return gemel(1, 0, 0);
   if (n == "RAMEL") return ramel();
   if (n == "SUMEL") return sumel(1);
-  const int length = n == "ANMEL" ? 504 : n == "BEMEL" ? 150 : n == "BGMEL" ? 387 : 290;
-  return sokabau_head(name, length);
+  return urmel();
 }
 
 namespace {
@@ -135,6 +218,46 @@ Rec sumel_nine_errors() {
       .put(100, "000000000001")  // the first reserve not zeros
       .put(112, "00000000000X")  // the second reserve not zeros
       .put(124, "00000000000X");  // the RAMEL total not digits: the ninth
+}
+
+Rec anmel_nine_errors() {
+  return with_head_errors(anmel())
+      .put(70, "88041212345XX")  // ANNR not digits
+      .put(96, "0048")  // MESC not listed
+      .put(180, "1988041X")  // GBD not digits
+      .put(333, "X")  // GESCHLECHT
+      .put(344, "2005055X")  // BLZ not digits
+      .put(450, "000000000");  // TTSC no occupation: the ninth
+}
+
+Rec bemel_nine_errors() {
+  return with_head_errors(bemel())
+      .put(70, "13")  // ABRMONAT
+      .put(72, "1998")  // ABRJAHR before 1999
+      .put(79, "000250000X")  // BLSUM not digits
+      .put(102, "000X")  // ANZVMBY not digits
+      .put(146, "X1")  // LFDNR not digits
+      .put(148, "9");  // STKZMA: the ninth
+}
+
+Rec bgmel_nine_errors() {
+  return with_head_errors(bgmel())
+      .put(70, "X")  // ANNR not digits
+      .put(96, "0099")  // MESC not listed
+      .put(116, "0002")  // ANGR
+      .put(333, "X")  // GESCHLECHT
+      .put(338, "ABC")  // NATION not digits
+      .put(385, "XX");  // the last two digits: the ninth
+}
+
+Rec urmel_nine_errors() {
+  return with_head_errors(urmel())
+      .put(96, "99")  // MA not listed
+      .put(98, "13")  // ABRMONAT
+      .put(125, "0X0")  // BTAGE not digits
+      .put(160, "004200X")  // ULVGT not digits
+      .put(191, std::string(30, ' '))  // FMNA blank
+      .put(268, "0000X");  // STDKRANK not digits: the ninth
 }
 
 }  // namespace tvr::testkit

@@ -26,9 +26,19 @@ Rec ramel(std::int64_t restansp = 45000);
 // sent by the program LOHN2019 in version 1.0.
 Rec sumel(int anzds, std::int64_t restansp_total = 0);
 
+// An ANMEL of MESC 10 (a new employee from 1 May 2019, living in Hamburg).
+Rec anmel();
+// A BEMEL of May 2019 (EUR) with the gross wage total BLSUM and the
+// contributions BYAN and TBY, their counts above 0.
+Rec bemel(std::int64_t blsum = 2500000, std::int64_t byan = 12000, std::int64_t tby = 3000);
+// A BGMEL of MESC 20 (EUR) with the gross pay.
+Rec bgmel(std::int64_t gross_pay = 180000);
+// A URMEL of May 2019 (MA 01, KRTNR 00, EUR, 21 days worked and 2 holiday
+// days) with the gross wage and the holiday pay ULVGT.
+Rec urmel(std::int64_t gross_wage = 350000, std::int64_t holiday_pay = 42000);
+
 // A valid report of each name on its own (a GEMEL and a SUMEL with ANZDS 1,
-// which counts the report itself, and totals of 0). The reports whose bodies
-// are not checked yet are their head and blanks.
+// which counts the report itself, and totals of 0).
 Rec valid_report(const char* name);
 
 // Each with exactly nine errors, the ninth ending the check.
@@ -36,6 +46,10 @@ Rec simel_nine_errors();
 Rec gemel_nine_errors();
 Rec ramel_nine_errors();
 Rec sumel_nine_errors();
+Rec anmel_nine_errors();
+Rec bemel_nine_errors();
+Rec bgmel_nine_errors();
+Rec urmel_nine_errors();
 
 }  // namespace tvr::testkit
 

@@ -1,5 +1,5 @@
-// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU and ELENA) of valid, faulty,
-// shortened and refused records runs without a single call of operator new.
+// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA, BNA
+// and A1) of valid, faulty, shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
 // by counting forms that hand on to malloc and free; every other suite runs
@@ -14,6 +14,7 @@
 #include "audit/dguv/dguv_records.h"
 #include "audit/sokabau/sokabau_records.h"
 #include "certificates/a1/a1_records.h"
+#include "employer/bna/bw02_records.h"
 #include "insured/dua/dsme_records.h"
 #include "insured/eel/dslw_records.h"
 #include "insured/elena/mvds_records.h"
@@ -153,10 +154,31 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_a1_ncsx(1, 0, a1_ncsx.data(), &length, errors, 0, summary, nullptr, 3);
     return count;
   };
+  // An old-form BNA file: header, communication record, a statement handing
+  // back its total, and the trailer comparing it with its control sum.
+  const Rec bna_vosz = tvr::testkit::bna_old_vosz();
+  const Rec bna_dsko = tvr::testkit::bna_dsko();
+  const Rec bna_bw02 = tvr::testkit::bna_bw02();
+  const Rec bna_ncsz = tvr::testkit::bna_old_ncsz("00000002", "+0000000012345");
+  const auto bna_file = [&]() {
+    const char* date = tvr::testkit::kBnaDate;
+    int kind = 0;
+    int length = bna_vosz.size();
+    int count = tvr_dtval_bna_vosz(1, 0, bna_vosz.data(), &length, errors, &kind, summary, date);
+    length = bna_dsko.size();
+    count += tvr_dtval_bna_dsko(1, 0, bna_dsko.data(), &length, errors, kind, summary, date);
+    double total = 0.0;
+    length = bna_bw02.size();
+    count += tvr_dtval_bna_bw02(1, 0, bna_bw02.data(), &length, errors, kind, summary, date, &total);
+    length = bna_ncsz.size();
+    count += tvr_dtval_bna_ncsz(1, 0, bna_ncsz.data(), &length, errors, kind, summary, date, 2, &total);
+    return count;
+  };
   // SOKA-BAU reports on one handle, made before counting (a handle is the
   // caller's, allocated once per run): a SIMEL group, its GEMEL, a short
-  // RAMEL, the SUMEL, faulty reports, and a SIMEL without a handle (dated
-  // today: without a handle the local clock gives the processing date).
+  // RAMEL, the SUMEL, a SIMEL, a BEMEL and a BGMEL without a handle (dated
+  // today: without a handle the local clock gives the processing date), an
+  // ANMEL and a URMEL, and faulty reports.
   const tvr::testkit::HandlePtr handle = tvr::testkit::make_handle(1, TVR_FLAG_SHORT, "20190615120000");
   const Rec simel = tvr::testkit::simel(100, 10);
   char today[9];
@@ -170,6 +192,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec sumel = tvr::testkit::sumel(5, 500);
   const Rec simel_faulty = tvr::testkit::simel_nine_errors();
   const Rec sumel_faulty = tvr::testkit::sumel_nine_errors();
+  const Rec anmel = tvr::testkit::anmel();
+  const Rec urmel = tvr::testkit::urmel();
+  const Rec bemel_today = tvr::testkit::bemel().put(38, today);
+  const Rec bgmel_today = tvr::testkit::bgmel().put(38, today);
+  const Rec urmel_faulty = tvr::testkit::urmel_nine_errors();
   const auto sokabau_file = [&]() {
     tvr_dtval_clear(handle.get(), 1, TVR_FLAG_SHORT, "20190615120000");
     const struct {
@@ -180,6 +207,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
         {&simel, tvr_dtval_sokabau_simel, handle.get()}, {&simel, tvr_dtval_sokabau_simel, handle.get()},
         {&gemel, tvr_dtval_sokabau_gemel, handle.get()}, {&ramel, tvr_dtval_sokabau_ramel, handle.get()},
         {&sumel, tvr_dtval_sokabau_sumel, handle.get()}, {&simel_today, tvr_dtval_sokabau_simel, nullptr},
+        {&anmel, tvr_dtval_sokabau_anmel, handle.get()}, {&urmel, tvr_dtval_sokabau_urmel, handle.get()},
+        {&bemel_today, tvr_dtval_sokabau_bemel, nullptr}, {&bgmel_today, tvr_dtval_sokabau_bgmel, nullptr},
     };
     int count = 0;
     for (const auto& r : reports) {
@@ -189,7 +218,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     int length = simel_faulty.size();
     const int nine = tvr_dtval_sokabau_simel(handle.get(), simel_faulty.data(), &length, errors);
     length = sumel_faulty.size();
-    return count * 100 + nine + tvr_dtval_sokabau_sumel(handle.get(), sumel_faulty.data(), &length, errors);
+    const int nine_more = tvr_dtval_sokabau_sumel(handle.get(), sumel_faulty.data(), &length, errors);
+    length = urmel_faulty.size();
+    return count * 100 + nine + nine_more + tvr_dtval_sokabau_urmel(handle.get(), urmel_faulty.data(), &length, errors);
   };
   // The A1 handle variants on a handle of two entries: a DXA1 with an error
   // and a DXAV without one, then a DXA1 whose error no longer fits.
@@ -218,6 +249,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                 calls[i].sender_kind, nullptr, calls[i].timestamp);
   }
   ASSERT_EQ(header_and_trailer(), 0);
+  ASSERT_EQ(bna_file(), 0);
   const int sokabau_results = sokabau_file();
   ASSERT_EQ(a1_handle_file(), 2);  // every call answers 0; the list holds its two entries
 
@@ -235,6 +267,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
     if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV and A1 headers and trailers";
+    if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
     if (a1_handle_file() != 2) ADD_FAILURE() << "the A1 handle variants";
   }
@@ -268,7 +301,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[29], 0);
   EXPECT_EQ(results[30], 9);
   EXPECT_EQ(results[31], 0);
-  EXPECT_EQ(sokabau_results, 18);  // the file's reports pass; each faulty one has nine errors
+  EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 
 }  // namespace

@@ -39,7 +39,6 @@ TEST(EelDslwBlocks, LengthsByVersion) {
   using namespace eel;
   const LengthRow rows[] = {
       {"DBNA", check_eel_dbna, 7, 125, 36, DBNA910},        {"DBNA", check_eel_dbna, 9, 125, 36, DBNA910},
-      {"DBAN", check_eel_dban, 8, 133, 4, DBAN910},         {"DBAP", check_eel_dbap, 7, 321, 245, DBAP910},
       {"DBID", check_eel_dbid, 9, 44, 4, DBID910},          {"DBAL", check_eel_dbal_v05, 5, 92, 92, DBAL910},
       {"DBAL", check_eel_dbal_v06, 6, 108, 108, DBAL910},   {"DBAL", check_eel_dbal_v06, 7, 100, 100, DBAL910_minus_},
       {"DBAL", check_eel_dbal_v06, 8, 99, 99, DBAL910_minus_}, {"DBAL", check_eel_dbal_v06, 9, 90, 90, DBAL910_minus_},
@@ -64,7 +63,14 @@ TEST(EelDslwBlocks, LengthsByVersion) {
   };
   for (const LengthRow& r : rows) {
     SCOPED_TRACE(std::string(r.id) + " of version " + std::to_string(r.version));
-    const Rec block = Rec(r.length).put(0, r.id);
+    // DBAL and DBNA test their fields: a valid one of the version (DBNA's
+    // least length holds FMNA and two letters of VONA). DBAN and DBAP, whose
+    // least lengths leave fields blank that they refuse, have their length
+    // rules in person_blocks_test.cpp.
+    const Rec block = std::string(r.id) == "DBNA" ? eel_dbna()
+                      : std::string(r.id) != "DBAL" ? Rec(r.length).put(0, r.id)
+                      : r.version <= 6            ? eel_dbal_v05(r.version, 2013, true, false)
+                                                  : eel_dbal(r.version, 2015, true, false);
     DslwContext c;
     c.version = r.version;
     EXPECT_EQ(errors_of(r.check, block, r.length, c), std::vector<int>());

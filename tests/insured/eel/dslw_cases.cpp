@@ -82,10 +82,18 @@ std::string changed(std::string flags, std::initializer_list<std::pair<MmFlag, c
   return flags;
 }
 
+Rec first_bytes(const Rec& rec, int length) {
+  return Rec(0).append(rec.str().substr(0, static_cast<std::size_t>(length)));
+}
+
 Codes fixed_part_codes(const Rec& fixed, int kind, const char* timestamp) {
   static const Codes kMissing = {"DSLW212_", "DSLW222_", "DSLW231_", "DSLW241_", "DSLW251_", "DSLW261_",
                                  "DSLW261_dot_", "DSLW271_", "DSLW281_", "DSLW291_", "DSLW301_", "DSLW321_",
-                                 "DSLW331_", "DSLW341_", "DSLW351_", "DSLW361", "DSLW371", "DSLW384", "DSLW394"};
+                                 "DSLW331_", "DSLW341_", "DSLW351_", "DSLW361", "DSLW371", "DSLW384", "DSLW394",
+                                 // version 06's DBAV, and the missing blocks of version 05
+                                 "DSLW311_", "DSLW202", "DSLW212", "DSLW221", "DSLW231", "DSLW241", "DSLW251",
+                                 "DSLW261", "DSLW271", "DSLW281", "DSLW291", "DSLW301", "DSLW311", "DSLW321",
+                                 "DSLW331", "DSLW341", "DSLW351"};
   const CheckResult r = check_dslw(fixed, kind, timestamp);
   Codes names = wordings(r);
   if (!names.empty() && r.count < 9 && std::find(kMissing.begin(), kMissing.end(), names.back()) != kMissing.end())

@@ -38,6 +38,9 @@ std::string v07_flags(int gd);
 std::string v08_flags(int gd);
 std::string changed(std::string flags, std::initializer_list<std::pair<MmFlag, char>> changes);
 
+// The record's first `length` bytes (a record shortened under RecordFlags 1).
+Rec first_bytes(const Rec& rec, int length);
+
 // The codes of a fixed part checked alone: the walk ends at the first block
 // that the flags announce, with its "missing" code, which is left out here
 // (the chain suites test those codes); the entries before it, by their

@@ -244,9 +244,10 @@ TEST(EelDslwChain, BlockLengthErrors) {
   const int dbap = block_starts(7, whole)[16];
   EXPECT_EQ(dslw_wordings(Rec(whole).resize(dbap + 320), 1, kEelV07Date, 0, dbap + 321),
             Codes({"DBAP910", "DSLW394"}));
-  // With RecordFlags 1 DBAP may stop after its 245 bytes; DBID may not.
+  // With RecordFlags 1 DBAP may stop after its 245 bytes (its ORT then reads
+  // blank); DBID may not.
   EXPECT_EQ(dslw_wordings(Rec(whole).resize(dbap + 245), 1, kEelV07Date, TVR_FLAG_SHORT, dbap + 321),
-            Codes({"DSLW394"}));
+            Codes({"DBAP080", "DSLW394"}));
   EXPECT_EQ(dslw_wordings(Rec(whole).resize(whole.size() - 1), 1, kEelV07Date, 0, whole.size()),
             Codes({"DBID910"}));
   EXPECT_EQ(dslw_wordings(Rec(whole).resize(whole.size() - 40), 1, kEelV07Date, TVR_FLAG_SHORT, whole.size()),

@@ -26,8 +26,6 @@ struct FlagCase {
   Codes codes;
 };
 
-std::string gd_text(int gd) { return (gd < 10 ? "0" : "") + std::to_string(gd); }
-
 // Version 07 at 20150615 unless a case says otherwise.
 std::vector<FlagCase> v07_cases() {
   const auto f = [](int gd, std::initializer_list<std::pair<MmFlag, char>> c = {}) { return changed(v07_flags(gd), c); };

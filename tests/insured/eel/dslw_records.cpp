@@ -3,6 +3,7 @@
 // kit. The blocks are written field by field at the offsets of their layouts.
 #include "insured/eel/dslw_records.h"
 
+#include <iterator>
 #include <string>
 
 namespace tvr::testkit {
@@ -296,6 +297,170 @@ Rec dslw_every_block(int version, const char* created) {
       .append(eel_dblt()).append(eel_dbsf()).append(eel_dbtk()).append(eel_dbap()).append(eel_dbid());
 }
 
+// ---- versions 05 and 06 ---------------------------------------------------------------
+
+// DBAL of versions 05 and 06: employed until the last day 31 October, from
+// 1 November (DATUM-AB; zero for a report without a benefit's beginning),
+// continued pay until 12 December, no earnings comparison, no end of the
+// employment, no KUG or LAG period, not in the miners' insurance.
+Rec eel_dbal_v05(int version, int year, bool from_gd, bool transfer_kug) {
+  Rec dbal = Rec(version == 5 ? 92 : 108, '0')
+                 .put(0, "DBAL").put(4, from_gd ? on(year, "1101") : kZeroDate).put(12, on(year, "1031"))
+                 .put(20, on(year, "1212")).put(28, "N").put(55, "NN");
+  if (version == 5) return dbal.put(57, "NN");  // MM-KUG, ABM
+  return dbal.put(57, transfer_kug ? "3" : "0").put(74, "N");
+}
+
+// DBAE of versions 05 and 06: no release amounts, one settlement period in
+// October with its gross and net, ENTGART, every further amount 0.
+Rec eel_dbae_v05(int version, int year, char entgart) {
+  return Rec(version == 5 ? 181 : 173, '0')
+      .put(0, "DBAE").put(28, on(year, "1001")).put(36, on(year, "1031")).put(44, "0030000000200000")
+      .put(68, std::string(1, entgart));
+}
+
+Rec eel_dbza_v05(int year) {
+  return Rec(76, '0').put(0, "DBZA").put(4, "16000").put(9, "4000").put(13, on(year, "1001"))
+      .put(21, on(year, "1031")).put(29, "16000");
+}
+
+Rec eel_dbze_v05(int year) {
+  return Rec(64, '0').put(0, "DBZE130").put(7, on(year, "1010")).put(15, on(year, "1014")).put(23, "05")
+      .put(61, "1");
+}
+
+Rec eel_dbfz(const char* kennung, int year) {
+  return Rec(58, '0').put(0, kennung).put(4, on(year, "1010")).put(12, on(year, "1014")).put(20, "05");
+}
+
+Rec eel_dbfr_v05(int year) {
+  return Rec(203, '0').put(0, "DBFR").put(4, on(year, "1201")).put(12, on(year, "1202")).put(200, "N");
+}
+
+Rec eel_dbun_v05(int year) {
+  return Rec(127, '0').put(0, "DBUN").put(4, "UV-AZ-4711          ").put(24, on(year, "1215"))
+      .put(32, "120391742      ");
+}
+
+// DBMU as in the later versions; version 06 with ABM "N".
+Rec eel_dbmu_v05(int version, int year) {
+  Rec dbmu = Rec(version == 5 ? 203 : 204, '0')
+                 .put(0, "DBMU").put(4, on(year, "1020")).put(12, "20050101").put(20, on(year, "1019")).put(65, "JN");
+  if (version == 6) dbmu.put(203, "N");
+  return dbmu;
+}
+
+Rec eel_dbav(int version, int year) {
+  if (version == 5) return Rec(12).put(0, "DBAV").put(4, on(year, "1201"));
+  return Rec(13).put(0, "DBAV1").put(5, on(year, "1201"));
+}
+
+Rec eel_dbvo_v05(int year) {
+  return Rec(253, '0').put(0, "DBVO1").put(5, on(year, "1201")).put(13, on(year, "1001")).put(21, on(year, "1010"));
+}
+
+// DBLT of the later versions, with KENN-BG.
+Rec eel_dblt_v05() { return eel_dblt().append(Rec(15).put(0, "120391742")); }
+
+Rec eel_dbse(const char* kennung) { return Rec(61, '0').put(0, kennung); }
+
+Rec eel_dbtk_v06() { return Rec(44).put(0, "DBTK").put(4, "0025000000180000000400000015000000110000"); }
+
+Rec dslw_v05_fixed(const char* gd, const char* flags, const char* storno, const char* created) {
+  return dslw_head("05", 261, created)
+      .put(24, "47110002").put(118, "47110002").put(168, "WErika Muster").put(199, "030 1234567").put(239, "N")
+      .put(242, gd).put(244, storno).put(245, flags);
+}
+
+Rec dslw_v06_fixed(const char* gd, const char* flags, const char* storno, const char* created) {
+  return dslw_head("06", 292, created)
+      .put(24, "47110002").put(138, "47110002").put(199, "WErika Muster").put(230, "030 1234567").put(270, "N")
+      .put(272, gd).put(274, storno).put(275, flags);
+}
+
+namespace {
+
+std::string flags_with(std::size_t count, std::initializer_list<int> j) {
+  std::string flags(count, 'N');
+  for (const int at : j) flags[static_cast<std::size_t>(at)] = 'J';
+  return flags;
+}
+
+constexpr int kV05Year = 2010;
+constexpr int kV06Year = 2013;
+
+}  // namespace
+
+std::string gd_text(int gd) { return (gd < 10 ? "0" : "") + std::to_string(gd); }
+
+const char* dslw_v06_receiver(int gd) {
+  if (gd == 11 || gd == 12) return "66667777";
+  if (gd == 22) return "22672327";
+  if (gd == 31) return "76641777";
+  return "47110002";
+}
+
+std::string v05_flags_with(std::initializer_list<int> j) { return flags_with(16, j); }
+std::string v06_flags_with(std::initializer_list<int> j) { return flags_with(17, j); }
+
+Rec dslw_v05(int gd) {
+  constexpr int y = kV05Year;
+  const std::string g = gd_text(gd);
+  const auto fixed = [&](std::initializer_list<int> j) { return dslw_v05_fixed(g.c_str(), v05_flags_with(j).c_str()); };
+  const Rec head = Rec(0).append(eel_dbna()).append(eel_dban());
+  switch (gd) {
+    case 21:
+      return fixed({0, 1, 2, 3, 4, 6, 8, 15}).append(head).append(eel_dbal_v05(5, y, true, false))
+          .append(eel_dbae_v05(5, y, '1')).append(eel_dbza_v05(y)).append(eel_dbfz("DBFZ", y))
+          .append(eel_dbun_v05(y)).append(eel_dbse("DBSE"));
+    case 23:
+      return fixed({0, 1, 2, 3, 5, 7}).append(head).append(eel_dbal_v05(5, y, false, false))
+          .append(eel_dbae_v05(5, y, '2')).append(eel_dbze_v05(y)).append(eel_dbfr_v05(y));
+    case 3: return fixed({0, 1, 9}).append(head).append(eel_dbmu_v05(5, y));
+    case 41: return fixed({0, 1, 10}).append(head).append(eel_dbav(5, y));
+    case 61: return fixed({0, 1, 11}).append(head).append(eel_dbvo_v05(y));
+    case 71: return fixed({0, 1, 12}).append(head).append(eel_dbhe(8, y));
+    case 51: return fixed({0, 1, 13}).append(head).append(eel_dbbe(y));
+    default:
+      return fixed({0, 1, 2, 3, 14}).append(head).append(eel_dbal_v05(5, y, true, false))
+          .append(eel_dbae_v05(5, y, '2')).append(eel_dblt_v05());
+  }
+}
+
+Rec dslw_v06(int gd) {
+  constexpr int y = kV06Year;
+  const std::string g = gd_text(gd);
+  const auto fixed = [&](std::initializer_list<int> j) {
+    return dslw_v06_fixed(g.c_str(), v06_flags_with(j).c_str()).put(24, dslw_v06_receiver(gd));
+  };
+  const Rec head = Rec(0).append(eel_dbna()).append(eel_dban());
+  switch (gd) {
+    case 21:
+      return fixed({0, 1, 2, 3, 4, 6, 8, 15, 16}).append(head).append(eel_dbal_v05(6, y, true, true))
+          .append(eel_dbae_v05(6, y, '1')).append(eel_dbza_v05(y)).append(eel_dbfz("DBAW", y))
+          .append(eel_dbun_v05(y)).append(eel_dbse("DBSF")).append(eel_dbtk_v06());
+    case 23:
+      return fixed({0, 1, 2, 3, 5, 7, 8}).append(head).append(eel_dbal_v05(6, y, false, false))
+          .append(eel_dbae_v05(6, y, '2')).append(eel_dbze_v05(y)).append(eel_dbfr_v05(y)).append(eel_dbun_v05(y));
+    case 3: return fixed({0, 1, 9}).append(head).append(eel_dbmu_v05(6, y));
+    case 41: return fixed({0, 1, 10}).append(head).append(eel_dbav(6, y));
+    case 61: return fixed({0, 1, 11}).append(head).append(eel_dbvo_v05(y));
+    case 71: return fixed({0, 1, 12}).append(head).append(eel_dbhe(7, y));
+    case 51: return fixed({0, 1, 13}).append(head).append(eel_dbbe(y));
+    default:
+      return fixed({0, 1, 2, 3, 14}).append(head).append(eel_dbal_v05(6, y, true, false))
+          .append(eel_dbae_v05(6, y, '2')).append(eel_dblt_v05());
+  }
+}
+
+Rec dslw_v06_valid() { return dslw_v06(21); }
+
+Rec dslw_v06_nine_errors() {
+  return dslw_v06_valid()
+      .put(138, "47110003").put(199, "X").put(200, std::string(30, ' ')).put(230, std::string(20, ' '))
+      .put(270, "X").put(271, "X").put(274, "X").put(275, "X");
+}
+
 std::vector<ValidDslw> valid_dslw_records() {
   std::vector<ValidDslw> records = {
       {"07 GD 23", dslw_v07_gd23(), kEelV07Date, 205},
@@ -305,6 +470,15 @@ std::vector<ValidDslw> valid_dslw_records() {
       {"07 GD 71", dslw_v07_gd71(), kEelV07Date, 205},
       {"07 GD 51", dslw_v07_gd51(), kEelV07Date, 205},
   };
+  static constexpr const char* kV05Names[] = {"05 GD 21", "05 GD 23", "05 GD 03", "05 GD 41",
+                                              "05 GD 61", "05 GD 71", "05 GD 51", "05 GD 11"};
+  static constexpr const char* kV06Names[] = {"06 GD 21", "06 GD 23", "06 GD 03", "06 GD 41",
+                                              "06 GD 61", "06 GD 71", "06 GD 51", "06 GD 11"};
+  static_assert(std::size(kV05Names) == std::size(kDslwV05Gds));
+  for (std::size_t i = 0; i < std::size(kDslwV05Gds); ++i) {
+    records.push_back({kV05Names[i], dslw_v05(kDslwV05Gds[i]), kEelV05Date, 261});
+    records.push_back({kV06Names[i], dslw_v06(kDslwV05Gds[i]), kEelV06Date, 292});
+  }
   records.push_back({"07 every block", dslw_every_block(7), kEelV07Date, 205});
   records.push_back({"08 every block", dslw_every_block(8), kEelV08Date, 219});
   records.push_back({"09 every block", dslw_every_block(9), kEelDate, 219});

@@ -2,11 +2,13 @@
 // no-allocation batch: an employer's (SenderKind 1) communication record of
 // version 04, the DSLW head and common part of every version, the DSLW data
 // blocks filled field by field with valid values, and complete valid DSLW
-// records of versions 07, 08 and 09 whose ABGABEGRUNDs together walk every
-// block of their chains.
+// records of versions 05 to 09 whose ABGABEGRUNDs together walk every block
+// of their chains.
 #ifndef TVR_TESTS_EEL_DSLW_RECORDS_H
 #define TVR_TESTS_EEL_DSLW_RECORDS_H
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "support/record_kit.h"
@@ -18,6 +20,9 @@ namespace tvr::testkit {
 inline constexpr const char* kEelDate = "20190615120000";
 inline constexpr const char* kEelV08Date = "20170615120000";
 inline constexpr const char* kEelV07Date = "20150615120000";
+// Version 06 (20140615) and 05 (20110615).
+inline constexpr const char* kEelV06Date = "20140615120000";
+inline constexpr const char* kEelV05Date = "20110615120000";
 
 // The communication record of version 04 from an employer's file, sent to
 // the acceptance office 66667777.
@@ -62,6 +67,32 @@ Rec eel_dblt();  // ABGABEGRUND 11
 Rec eel_dbsf();
 Rec eel_dbtk();
 
+// The blocks of versions 05 and 06 where their layout differs from the later
+// one (`version` 5 or 6 where the two differ); the dates lie in `year`.
+// DBAL with DATUM-LETZTAG, and DATUM-AB for an ABGABEGRUND that has it (not
+// 02 and 23); MM-KUG "N" (05), 3 or 0 (06).
+Rec eel_dbal_v05(int version, int year, bool from_gd, bool transfer_kug);
+// DBAE with one settlement period in October, ENTGART as given.
+Rec eel_dbae_v05(int version, int year, char entgart);
+// DBZA with 160 hours in one working-time period in October.
+Rec eel_dbza_v05(int year);
+// DBZE with 30 days and five absence days in October.
+Rec eel_dbze_v05(int year);
+// DBFZ (05) and DBAW (06): five absence days in October.
+Rec eel_dbfz(const char* kennung, int year);
+// DBFR with two release days in December.
+Rec eel_dbfr_v05(int year);
+Rec eel_dbun_v05(int year);
+Rec eel_dbmu_v05(int version, int year);
+// DBAV: 12 bytes in version 05 (AU-AB), 13 in 06 (GRUNDAV and AU-AB).
+Rec eel_dbav(int version, int year);
+// DBVO with one earlier period in October.
+Rec eel_dbvo_v05(int year);
+Rec eel_dblt_v05();
+// DBSE (05) and DBSF (06): no incapacity on board.
+Rec eel_dbse(const char* kennung);
+Rec eel_dbtk_v06();
+
 // ---- fixed parts ----------------------------------------------------------------------
 // The fixed part alone of an employer's report: BBNR-KK 47110002, no reply
 // asked for (RUECKMELDUNGENTGELDERSATZLEISTUNG "N"), the ABGABEGRUND,
@@ -72,6 +103,23 @@ Rec dslw_v07_fixed(const char* gd, const char* flags, const char* storno = "N",
                    const char* created = "20150601080000000000");
 Rec dslw_v08_fixed(int version, const char* gd, const char* flags, const char* storno = "N",
                    const char* created = nullptr);
+
+// Versions 05 and 06 (an employer's report to the health insurer 47110002,
+// which is also the BBNR-KK; the contact person "W" Erika Muster): the
+// ABGABEGRUND, KENNZ-STORNO and the sixteen (05) or seventeen (06) MM flags.
+Rec dslw_v05_fixed(const char* gd, const char* flags, const char* storno = "N",
+                   const char* created = "20110601080000000000");
+Rec dslw_v06_fixed(const char* gd, const char* flags, const char* storno = "N",
+                   const char* created = "20140601080000000000");
+// An ABGABEGRUND as its two digits ("03"), and the receiver that version 06
+// asks for with it (47110002 where it asks for none).
+std::string gd_text(int gd);
+const char* dslw_v06_receiver(int gd);
+
+// The MM flags of version 05 (16) and 06 (17) with "J" at the given places
+// in the row and "N" elsewhere.
+std::string v05_flags_with(std::initializer_list<int> j);
+std::string v06_flags_with(std::initializer_list<int> j);
 
 // ---- complete DSLW records -----------------------------------------------------------
 // An employer's reports, no cancellation unless a counted block lists nothing
@@ -114,6 +162,16 @@ Rec dslw_v08_gd51(int version, const char* created = nullptr, int year = 2015);
 // day (20150601, 20170601, 20190601) unless `created` says otherwise.
 Rec dslw_every_block(int version, const char* created = nullptr);
 
+// Versions 05 and 06 (created on the fixed parts' default days, dates of
+// 2010 and 2013), sent to the receiver each ABGABEGRUND asks for:
+// GD 21 with DBNA DBAN DBAL DBAE DBZA DBFZ/DBAW DBUN DBSE/DBSF (06: and DBTK);
+// GD 23 with DBZE DBFR (06: and DBUN); GD 03 with DBMU; GD 41 with DBAV;
+// GD 61 with DBVO; GD 71 with DBHE; GD 51 with DBBE; GD 11 with DBLT.
+Rec dslw_v05(int gd);
+Rec dslw_v06(int gd);
+// The ABGABEGRUNDs above, which together walk every block of both chains.
+inline constexpr int kDslwV05Gds[] = {21, 23, 3, 41, 61, 71, 51, 11};
+
 // A complete record, its version's processing date, its fixed length and
 // the SenderKind it is valid for.
 struct ValidDslw {
@@ -124,7 +182,7 @@ struct ValidDslw {
   int sender_kind = 1;
 };
 // Every complete record above with default arguments: together they walk
-// every block of the chains of versions 07, 08 and 09.
+// every block of the chains of versions 05 to 09.
 std::vector<ValidDslw> valid_dslw_records();
 
 // The valid DSLW of version 09 with the most blocks (dslw_v08_gd21(9)).
@@ -135,6 +193,14 @@ Rec dslw_v09();
 // FEHLER-KENNZ of an employer, FEHLER-ANZAHL, the VSNR's check digit,
 // GEBURTSDAT in the future and BBNR-VU.
 Rec dslw_v09_nine_errors();
+
+// The valid DSLW of version 06 with the most blocks (dslw_v06(21)), and the
+// same with exactly nine errors in its fixed part: BBNR-KK, the contact
+// person's ANREDE, NAME and TELEFON, the reply neither J nor N, the reserve
+// before ABGABEGRUND, KENNZ-STORNO, and MM-NAME neither J nor N (so not "J"
+// from an employer).
+Rec dslw_v06_valid();
+Rec dslw_v06_nine_errors();
 
 }  // namespace tvr::testkit
 

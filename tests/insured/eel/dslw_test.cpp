@@ -42,11 +42,13 @@ Codes codes(const Rec& rec, int length, const CheckWith& run = {}) {
 }
 
 // A valid record of the version, created at 08:00 on the date of the
-// timestamp: from version 07 on a complete report of ABGABEGRUND 11 with its
-// blocks; the head alone for versions 05 and 06 and for any other number.
+// timestamp: a complete report of ABGABEGRUND 11 with its blocks; the head
+// alone for any other number.
 Rec record_of(const char* version, int length, const char* timestamp) {
   const std::string created = std::string(timestamp, 8) + "080000000000";
   const std::string v = version;
+  if (v == "05") return dslw_v05(11).put(41, created);
+  if (v == "06") return dslw_v06(11).put(41, created);
   if (v == "07") return dslw_v07_gd11(created.c_str());
   if (v == "08") return dslw_v08_gd11(8, created.c_str());
   if (v == "09") return dslw_v08_gd11(9, created.c_str());
@@ -275,7 +277,8 @@ TEST(EelDslw, CommonPartInTheOlderVersions) {
 }
 
 // The length of each version's fixed part: the shorter forms of 05 and 06
-// with RecordFlags 1 (read with blanks), no shorter form from 07 on; a longer
+// with RecordFlags 1 (read with blanks: the last flag's error, and the
+// blocks announced end the check), no shorter form from 07 on; a longer
 // record's tail (behind its blocks) is DBFE blocks or, with RecordFlags 2,
 // blanks.
 TEST(EelDslw, VersionLengths) {
@@ -286,17 +289,17 @@ TEST(EelDslw, VersionLengths) {
     int flags;
     Codes codes;
   } cases[] = {
-      {"05 shortened", 0, 244, TVR_FLAG_SHORT, {}},
+      {"05 shortened", 0, 260, TVR_FLAG_SHORT, {"DSLW350", "DSLW910"}},
       {"05 too short", 0, 243, TVR_FLAG_SHORT, {"DSLW910"}},
       {"05 shortened without the flag", 0, 260, 0, {"DSLW910"}},
-      {"06 shortened", 1, 274, TVR_FLAG_SHORT, {}},
+      {"06 shortened", 1, 291, TVR_FLAG_SHORT, {"DSLW370", "DSLW910"}},
       {"06 too short", 1, 273, TVR_FLAG_SHORT, {"DSLW910"}},
       {"07 no shorter form", 2, 204, TVR_FLAG_SHORT, {"DSLW910"}},
       {"08 no shorter form", 3, 218, TVR_FLAG_SHORT, {"DSLW910"}},
       {"09 no shorter form", 4, 100, TVR_FLAG_SHORT, {"DSLW910"}},
       {"09 longer", 4, -1, 0, {"DSLW910"}},
       {"09 longer with blanks", 4, -81, TVR_FLAG_LONG, {}},
-      {"05 longer with blanks", 0, 300, TVR_FLAG_LONG, {}},
+      {"05 longer with blanks", 0, -39, TVR_FLAG_LONG, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

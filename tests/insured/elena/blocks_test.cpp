@@ -11,6 +11,7 @@
 #include "insured/elena/dbke.h"
 #include "insured/elena/elena.h"
 #include "insured/elena/employer_blocks.h"
+#include "insured/elena/mvds_records.h"
 #include "insured/elena/person_blocks.h"
 #include "support/record_kit.h"
 
@@ -29,6 +30,8 @@ struct FixedBlock {
   int minimum;  // with RecordFlags 1
   const char* kennung_code;
   BlockCheck check;
+  Rec valid{};          // a valid block; none: blanks behind the identifier
+  Codes at_minimum{};   // what the block cut to its minimum records
 };
 
 const FixedBlock kBlocks[] = {
@@ -37,13 +40,16 @@ const FixedBlock kBlocks[] = {
        int avbeg = 0;
        return elena::check_elena_dben(st, b, r, 50, false, 101, false, 0, kDate, &avbeg, 20110201, 1, 28, 123,
                                       1);
-     }},
+     },
+     elena_dben(1)},
     {"DBEN 02", "DBEN", 238, 237, "DBEN001",
      [](CheckState& st, const char* b, int r) {
        int avbeg = 0;
        return elena::check_elena_dben(st, b, r, 50, false, 101, false, 0, kDate, &avbeg, 20110201, 1, 28, 123,
                                       2);
-     }},
+     },
+     elena_dben(2),
+     {"DBEN260"}},
     {"DBNA", "DBNA", 125, 36, "DBNA001",
      [](CheckState& st, const char* b, int r) {
        return elena::check_elena_dbna(st, b, r, elena::kFromMvds, kDate);
@@ -73,11 +79,13 @@ const FixedBlock kBlocks[] = {
     {"DBKE 01", "DBKE", 522, 520, "DBKE001",
      [](CheckState& st, const char* b, int r) {
        return elena::check_elena_dbke(st, b, r, false, 0, 20050401, kDate, false, 1);
-     }},
+     },
+     elena_dbke(1)},
     {"DBKE 02", "DBKE", 153, 151, "DBKE001",
      [](CheckState& st, const char* b, int r) {
        return elena::check_elena_dbke(st, b, r, false, 0, 20050401, kDate, false, 2);
-     }},
+     },
+     elena_dbke(2)},
 };
 
 Codes block_codes(const FixedBlock& b, const Rec& block, int flags = 0) {
@@ -89,12 +97,12 @@ Codes block_codes(const FixedBlock& b, const Rec& block, int flags = 0) {
 TEST(ElenaBlocks, LengthByVersionAndKennung) {
   for (const FixedBlock& b : kBlocks) {
     SCOPED_TRACE(b.what);
-    const Rec block = Rec(b.full).put(0, b.id);
+    const Rec block = b.valid.size() > 0 ? b.valid : Rec(b.full).put(0, b.id);
     const std::string length_code = std::string(b.id) + "910";
     EXPECT_EQ(block_codes(b, block), Codes());
     EXPECT_EQ(block_codes(b, Rec(block).resize(b.full - 1)), Codes({length_code}));
     // RecordFlags 1 takes the block down to its minimum.
-    EXPECT_EQ(block_codes(b, Rec(block).resize(b.minimum), TVR_FLAG_SHORT), Codes());
+    EXPECT_EQ(block_codes(b, Rec(block).resize(b.minimum), TVR_FLAG_SHORT), b.at_minimum);
     EXPECT_EQ(block_codes(b, Rec(block).resize(b.minimum - 1), TVR_FLAG_SHORT), Codes({length_code}));
     // The length first, then the identifier, whose error ends the block.
     EXPECT_EQ(block_codes(b, Rec(block).put(0, "DBXX")), Codes({b.kennung_code}));
@@ -143,8 +151,23 @@ CountedResult dbsb(const Rec& block, int flags = 0) {
   return {r.codes, count, 0};
 }
 
-// The head and `count` blank entries of `entry` bytes.
-Rec counted(const char* head, int entries, int entry) { return Rec(6 + entries * entry).put(0, head); }
+// The head and `entries` valid entries of `entry` bytes: DBFZ one-day
+// absences on the first days of January 2011, payments of 100.00 euros of
+// kind 01.
+Rec counted(const char* head, int entries, int entry) {
+  Rec block = Rec(6 + entries * entry).put(0, head);
+  for (int i = 0; i < entries; ++i) {
+    const int at = 6 + i * entry;
+    if (entry == 18) {
+      const std::string day = "201101" + std::string(1, static_cast<char>('0' + (i + 1) / 10)) +
+                              std::string(1, static_cast<char>('0' + (i + 1) % 10));
+      block.put(at, day + "01" + day);
+    } else {
+      block.put(at + 1, "000001000001");
+    }
+  }
+  return block;
+}
 
 TEST(ElenaBlocks, DbfzCountRules) {
   const struct {
@@ -185,7 +208,7 @@ TEST(ElenaBlocks, PaymentCountRules) {
   CountedResult r = dbse(three);
   EXPECT_EQ(r.codes, Codes());
   EXPECT_EQ(r.count, 3);
-  EXPECT_EQ(r.kind, 0);  // no valid kind read yet
+  EXPECT_EQ(r.kind, 1);  // the kind of the last valid entry
   EXPECT_EQ(dbse(Rec(5).put(0, "DBSE0")).codes, Codes({"DBSE910"}));
   EXPECT_EQ(dbse(counted("DBSX01", 1, 43)).codes, Codes({"DBSE001"}));
   r = dbse(counted("DBSE0X", 1, 43));

@@ -68,20 +68,28 @@ TEST(ElenaMvdsChain, LengthsByVersion) {
   EXPECT_EQ(r.texts, std::vector<std::string>({"MVDS746 MMKE bei GD=54 ist nur N zulaessig"}));
   EXPECT_EQ(r.length, 245 + 237 + 125 + 117 + 133 + 348 + 522);
   // A version 02 report with the blocks of version 01: DBEN is read with its
-  // 238 bytes, so DBNA is no longer where it should be.
+  // 238 bytes (DBNA's "D" as STAPAG), so DBNA is no longer where it should be.
   const Rec mixed = Rec(mvds_fixed_v02())
                         .append(elena_dben(1))
                         .append(elena_dbna())
                         .append(elena_dbgb())
                         .append(elena_dban())
                         .append(elena_dbag(2));
-  EXPECT_EQ(run_mvds(mixed).codes, Codes({"MVDS931"}));
+  EXPECT_EQ(run_mvds(mixed).codes, Codes({"DBEN260", "MVDS931"}));
 }
 
-// A counted block of `count` entries: the head and `count` copies of the entry.
+// A counted block of `count` entries: the head and `count` copies of the
+// entry, DBFZ's absences each moved on by two days so that none overlaps.
 Rec counted(const char* id, int count, const Rec& entry) {
   Rec block = Rec(6).put(0, id).put(4, (count < 10 ? "0" : "") + std::to_string(count));
-  for (int i = 0; i < count; ++i) block.append(entry);
+  for (int i = 0; i < count; ++i) {
+    Rec e = entry;
+    if (std::string(id) == "DBFZ") {
+      const std::string day = "2011020" + std::to_string(1 + 2 * i);
+      e.put(0, day).put(10, day);
+    }
+    block.append(e);
+  }
   return block;
 }
 const Rec kAbsence = Rec(18).put(0, "20110207").put(8, "01").put(10, "20110208");

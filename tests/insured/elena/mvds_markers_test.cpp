@@ -50,7 +50,8 @@ TEST(ElenaMvdsMarkers, DbenDbagAndThePersonBlocks) {
        on(gd69(), "20100630", "20100601"),
        50,
        "20100630120000",
-       {"MVDS231", "MVDS262", "MVDS651"}},
+       // (The DBKE's AVENLZ "N" is refused before 20100701.)
+       {"MVDS231", "MVDS262", "MVDS651", "DBKE302"}},
       // The storage office's GD counts as 00.
       {"storage office's GD 69", gd69(), 52, d, {"MVDS262", "MVDS651", "MVDS746"}},
   };
@@ -131,7 +132,7 @@ TEST(ElenaMvdsMarkers, NoticeBlockByGdVersionAndDate) {
        on(with(v01, 165, "54"), "20100630", "20100601").put(230, "J"),
        50,
        "20100630120000",
-       {"MVDS231"}},
+       {"MVDS231", "DBKE302"}},
   };
   expect_codes(cases, mvds_case_codes);
   // Each version shows its own text of MVDS746.

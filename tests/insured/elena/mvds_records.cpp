@@ -206,6 +206,12 @@ Rec elena_dbke(int version) {
       .put(116, "N00N00000000N00000000N0000000000000NN");
 }
 
+Codes shown_codes(const CheckResult& r) {
+  Codes shown;
+  for (const std::string& text : r.texts) shown.push_back(text.substr(0, text.find(' ')));
+  return shown;
+}
+
 Rec with_announced_blocks(const Rec& fixed) {
   const int version = fixed.at(39, 2) == "01" ? 1 : 2;
   const Rec blocks[] = {elena_dben(version),

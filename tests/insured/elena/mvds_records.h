@@ -47,6 +47,10 @@ Rec elena_dbnb();                                     // 108
 Rec elena_dbha();                                     // 21
 Rec elena_dbke(int version);                          // 153 in version 02, 522 in version 01
 
+// The codes as the entries show them: a code with two texts (DBSE060 and
+// "DBSE060_STSOBARTTX ...") by the word that opens its text.
+Codes shown_codes(const CheckResult& r);
+
 // A whole report from a fixed part: behind it each block that its markers
 // announce ("J"), in chain order, in the form of the fixed part's version.
 Rec with_announced_blocks(const Rec& fixed);

@@ -43,9 +43,10 @@ TEST(ElenaMvds, HeadRulesInOrder) {
   const std::vector<Case> cases = {
       {"KENNUNG ends the check", v02(0, "MVDX").put(4, "DEUEV"), 50, d, {"MVDS001"}},
       // MVDS comes from AGELE and ZSELE only.
-      {"SenderKind AGENR", mvds_fixed_v02(), 51, d, {"MVDSz03"}},
-      {"SenderKind ZSENR", mvds_fixed_v02(), 53, d, {"MVDSz03"}},
-      {"SenderKind 0", mvds_fixed_v02(), 0, d, {"MVDSz03"}},
+      // DBEN too comes from employers and the storage office only.
+      {"SenderKind AGENR", mvds_fixed_v02(), 51, d, {"MVDSz03", "DBEN004"}},
+      {"SenderKind ZSENR", mvds_fixed_v02(), 53, d, {"MVDSz03", "DBEN004"}},
+      {"SenderKind 0", mvds_fixed_v02(), 0, d, {"MVDSz03", "DBEN004"}},
       {"VERFAHREN", v02(4, "DEUEV"), 50, d, {"MVDS007"}},
       // BBNRAB: from 20100701 a report also differs from the header's sender (KENNZST).
       {"BBNRAB not digits", v02(9, "1234567X"), 50, d, {"MVDS020", "MVDSz15"}},
@@ -120,22 +121,25 @@ TEST(ElenaMvds, PersgrGdBeamAndMonthInOrder) {
       {"PERSGR of an employer beginning with 2", v02(162, "203"), 50, d, {"MVDS202"}},
       {"PERSGR unknown", v02(162, "115"), 50, d, {"MVDS204"}},
       {"PERSGR 999", v02(162, "999"), 52, d, {"MVDS202", "MVDS204"}},
-      {"PERSGR beginning with 2 from SenderKind 0", v02(162, "203"), 0, d, {"MVDSz03"}},
+      {"PERSGR beginning with 2 from SenderKind 0", v02(162, "203"), 0, d, {"MVDSz03", "DBEN004"}},
       // (PERSGR 102 in a report needs DBAS from 20101201.)
       {"BBNRVU 985 with PERSGR 102", v02(77, "98512345").put(162, "102").put(226, "J"), 50, d, {}},
       {"BBNRVU 985 with PERSGR 109", v02(77, "98512345").put(162, "109"), 50, d, {"MVDS208"}},
       {"BBNRVU 987 with PERSGR 101", v02(77, "98712347"), 50, d, {"MVDS208"}},
       {"PERSGR 140 outside 099 and 990-992", v02(162, "140"), 50, d, {"MVDS209"}},
-      {"PERSGR 149 with BBNRVU 099", v02(162, "149").put(77, "09912342"), 50, d, {}},
-      {"PERSGR 143 with BBNRVU 990", v02(162, "143").put(77, "99012342"), 50, d, {}},
+      // (DBEN's contribution group 1111 does not fit these PERSGR.)
+      {"PERSGR 149 with BBNRVU 099", v02(162, "149").put(77, "09912342"), 50, d, {"DBEN052"}},
+      {"PERSGR 143 with BBNRVU 990", v02(162, "143").put(77, "99012342"), 50, d, {"DBEN052"}},
       // A refused BBNRVU counts as 0.
       {"PERSGR 140 with a refused BBNRVU 099",
        v02(162, "140").put(77, "09912343"),
        50,
        d,
        {"MVDS142", "MVDS209"}},
-      {"PERSGR 190 without BBNR-KK", v02(162, "190").put(112, "        "), 50, d, {}},
-      {"PERSGR 000 of a civil servant", v02(162, "000").put(170, "J").put(112, "        "), 50, d, {}},
+      // (DBEN's contribution group and amounts then are those of an insured employee.)
+      {"PERSGR 190 without BBNR-KK", v02(162, "190").put(112, "        "), 50, d, {"DBEN048", "DBEN052"}},
+      {"PERSGR 000 of a civil servant", v02(162, "000").put(170, "J").put(112, "        "), 50, d,
+       {"DBEN048", "DBEN092", "DBEN132", "DBEN152", "DBEN172", "DBEN192"}},
       // GD: an employer's GD from the list; for the storage office it counts as 00.
       {"GD not digits", v02(165, "0X"), 50, d, {"MVDS230"}},
       {"GD 20 from an employer", v02(165, "20"), 50, d, {"MVDS231"}},

@@ -10,14 +10,15 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 import talverin.jni.DtVal;
+import talverin.jni.DtVal.Return_tvr_dtval_bnw;
 import talverin.jni.DtVal.Return_tvr_dtval_ds_ncsz;
 import talverin.jni.DtVal.Return_tvr_dtval_vosz;
 
 /**
- * The DEUEV, EEL, DGUV, ZAV and ELENA record checks through talverin.jni.DtVal on the JVM: every
- * entry point with valid and faulty records, its result object field by field as the C export
- * answers, the refused character set, null arguments, and a sweep that calls every native method of
- * the class.
+ * The DEUEV, EEL, DGUV, ZAV, ELENA and BNA record checks through talverin.jni.DtVal on the JVM:
+ * every entry point with valid and faulty records, its result object field by field as the C
+ * export answers, the refused character set, null arguments, and a sweep that calls every native
+ * method of the class.
  */
 public final class DtValTest {
   private static final String DATE = "20190615120000";
@@ -677,6 +678,87 @@ public final class DtValTest {
         refusal("NCSZ"));
   }
 
+  // ---- BNA -----------------------------------------------------------------------------------
+
+  // An employer's file of the old forms (BWNAC, SenderKind 48), processed in 2011.
+  static final String BNA_DATE = "20110615120000";
+
+  static Rec bnaVosz() {
+    return new Rec(550).put(0, "VOSZBWNAC12345671").put(24, "66667777").put(39, "01062011000001")
+        .put(547, "05");
+  }
+
+  // A statement for May 2011 whose ZAHLBETRAG/GUTHABEN is the sign and the 11 digits given.
+  static Rec bnaBw02(String amount) {
+    Rec r = new Rec(582).put(0, "BW02BWNAC12345671").put(24, "66667777").put(39, "00012345671")
+        .put(57, "0105201131052011");
+    for (int at = 73; at < 349; at += 12) {
+      r.put(at, "+00000000000");
+    }
+    return r.put(337, amount).put(349, "Musterfirma GmbH").put(442, "10115Berlin")
+        .put(522, " 146000001400W0010620111").put(546, "08E+00000000000");
+  }
+
+  static Rec bnaNcsz(String signAndSum) {
+    return bnaVosz().put(0, "NCSZ").put(53, "00000001").put(61, signAndSum);
+  }
+
+  static void expectSum(String what, Return_tvr_dtval_bnw r, int count, int length, double sum,
+      String... texts) {
+    if (r == null) {
+      t.check(false, what + ": result object is null");
+      return;
+    }
+    t.equal(count, r.m_iErrorCount, what + ": m_iErrorCount");
+    t.equal(length, r.m_iDataLength, what + ": m_iDataLength");
+    t.check(Math.abs(r.m_dSum - sum) < 1e-9, what + ": m_dSum " + r.m_dSum + ", expected " + sum);
+    expectTexts(what, r.m_strarrayDbfe, texts);
+  }
+
+  static void bna() {
+    Rec header = bnaVosz();
+    byte[] summary = header.at(4, 49);
+    expectHeader("BNA VOSZ", DtVal.tvr_dtval_bna_vosz(1, 0, header.bytes(), BNA_DATE), 0, 550, 48, summary);
+    // A header too short for either form: the old form's length rule, SenderKind 0.
+    expectHeader("BNA VOSZ short", DtVal.tvr_dtval_bna_vosz(1, 0, header.at(0, 104), BNA_DATE), 1, 550, 0,
+        new byte[49], "VOSZv99 Laenge VOSZ falsch, Abbruch");
+
+    // The statement hands back its ZAHLBETRAG/GUTHABEN, 0.00001 above the cents, signed.
+    Return_tvr_dtval_bnw statement =
+        DtVal.tvr_dtval_bna_bw02(1, 0, bnaBw02("-00000012345").bytes(), 48, summary, BNA_DATE);
+    expectSum("BNA BW02", statement, 0, 582, -123.45001);
+    expectSum("BNA BW02 amount not numeric",
+        DtVal.tvr_dtval_bna_bw02(1, 0, bnaBw02("-0000001234X").bytes(), 48, summary, BNA_DATE), 1, 582, 0.0,
+        "BW02560 ZAHLBETRAG/GUTHABEN nicht numerisch");
+    // From 2012 the 2012 form: its length, and no total.
+    expectSum("BNA BW02 in 2012",
+        DtVal.tvr_dtval_bna_bw02(1, 0, bnaBw02("-00000012345").bytes(), 48, summary, "20120101120000"), 1,
+        678, 0.0, "BW02010 Laenge BW02 ungleich 678, Abbruch");
+    expectSum("BNA BW02 charset 3",
+        DtVal.tvr_dtval_bna_bw02(3, 0, bnaBw02("-00000012345").bytes(), 48, summary, BNA_DATE), 1, 582, 0.0,
+        refusal("BW02"));
+
+    // The trailer compares the statements' total with SUMZAHL and its sign; 0.0 is no control sum.
+    expect("BNA NCSZ", DtVal.tvr_dtval_bna_ncsz(1, 0, bnaNcsz("-0000000012345").bytes(), 48, summary,
+        BNA_DATE, 1, statement.m_dSum), 0, 550);
+    expect("BNA NCSZ sign", DtVal.tvr_dtval_bna_ncsz(1, 0, bnaNcsz("+0000000012345").bytes(), 48, summary,
+        BNA_DATE, 1, statement.m_dSum), 1, 550,
+        "NCSZv74 SUMZAHL mit VORZEICHEN ungleich Summe der Zahlbetraege");
+    expect("BNA NCSZ without control sum", DtVal.tvr_dtval_bna_ncsz(1, 0, bnaNcsz("+0000000012345").bytes(),
+        48, summary, BNA_DATE, 1, 0.0), 0, 550);
+    expect("BNA NCSZ NaN", DtVal.tvr_dtval_bna_ncsz(1, 0, bnaNcsz("+0000000012345").bytes(), 48, summary,
+        BNA_DATE, 1, Double.NaN), 1, 550, "NCSZv74 SUMZAHL mit VORZEICHEN ungleich Summe der Zahlbetraege");
+    expect("BNA NCSZ null record", DtVal.tvr_dtval_bna_ncsz(1, 0, null, 48, summary, BNA_DATE, 1, 0.0), 1,
+        550, "NCSZv99 Laenge NCSZ falsch, Abbruch");
+
+    // The communication record answers with the BNA messages; SenderKind 59 may not send one.
+    Rec dsko = dsko("66667777").put(4, "BWNAC").put(39, "02").put(41, "20110601080000000000")
+        .put(410, "JJ");
+    expect("BNA DSKO", DtVal.tvr_dtval_bna_dsko(1, 0, dsko.bytes(), 48, summary, BNA_DATE), 0, 415);
+    expect("BNA DSKO SenderKind 59", DtVal.tvr_dtval_bna_dsko(1, 0, dsko.bytes(), 59, summary, BNA_DATE), 1,
+        415, "DSKO004 KENNUNG unzulaessig fuer diesen Absender (VFMM im VOSZ)");
+  }
+
   // ---- A1 ------------------------------------------------------------------------------------
 
   private static final String A1_DATE = "20190615120000";
@@ -756,13 +838,13 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 35, "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA and A1 methods: " + names);
+    t.check(names.size() >= 39, "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, BNA and A1 methods: " + names);
   }
 
   public static void main(String[] args) {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
-      DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::a1,
+      DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::bna, DtValTest::a1,
       DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {

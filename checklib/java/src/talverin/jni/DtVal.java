@@ -188,6 +188,32 @@ public class DtVal {
       String timestamp,
       int recordCount);
 
+  // ---- BNA -----------------------------------------------------------------------------------
+
+  public static native Return_tvr_dtval_vosz tvr_dtval_bna_vosz(
+      int charset, int flags, byte[] record, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_bna_dsko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The statement: {@code m_dSum} receives its total (0.0 for a 2012-form statement). */
+  public static native Return_tvr_dtval_bnw tvr_dtval_bna_bw02(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /**
+   * The trailer: recordCount 0 is not compared; controlSum is the total of the file's statements,
+   * 0.0 for none (SUMZAHL is then only tested for its digits); senderKind is not used.
+   */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_bna_ncsz(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount,
+      double controlSum);
+
   // ---- A1 ------------------------------------------------------------------------------------
 
   /**

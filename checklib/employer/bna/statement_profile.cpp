@@ -1,0 +1,164 @@
+// BNA's profile of the contribution-statement kit: its codes, its markers
+// BWNAC (48) and, in the 2012 header, KVTAG (59), the date 0 that its
+// establishment-number tests take, and its values of KENNZ-FEHLRUECK. The
+// checks of the four exports are the kit's with this profile.
+#include "core/betriebsnummer.h"
+#include "employer/bna/bna.h"
+
+namespace tvr::bna {
+namespace {
+
+constexpr StatementProfile kProfile{
+    "BWNAC",
+    kBwnac,
+    "KVTAG",
+    kKvtag,
+    false,  // check_betriebsnummer with date 0
+    kBbnrAnyPrefix,  // AGNR
+    "BW02",
+    // VOSZ, both forms
+    {{VOSZv01, VOSZv10, kNoCode, VOSZv40, VOSZv44, VOSZv50, VOSZv70, VOSZv72, VOSZv99},
+     VOSZv20,
+     VOSZv30,
+     VOSZv35,
+     VOSZv30,  // a KVTAG file's receiver in test mode
+     VOSZv60,
+     VOSZv90},
+    // NCSZ: the 2012 form's version codes, then the old form's
+    {{NCSZv01, NCSZv10, NCSZv20, NCSZv30, NCSZv40, NCSZv45, NCSZv50, NCSZv55, NCSZv60, NCSZv65, NCSZv70_minus_,
+      NCSZv75_, NCSZv99},
+     NCSZv70,
+     NCSZv72,
+     NCSZv74,
+     NCSZv76,
+     NCSZv85,
+     NCSZv80,
+     NCSZv90},
+    // DSKO
+    {{DSKOv01, DSKO004, DSKOv05, DSKOv15, DSKO500, DSKO530, DSKO540, DSKO570, DSKO580, DSKO590, DSKO605, DSKO610,
+      DSKO612, DSKO900, DSKO910},
+     DSKOv20,
+     DSKO040,
+     DSKO042,
+     {DSKO050, DSKO052, DSKO054, DSKO056},
+     DSKO060,
+     DSKO062,
+     DSKOe40,
+     DSKO070,
+     DSKO072,
+     DSKOv50,
+     DSKOv80,
+     DSKO620,
+     // KENNZ-FEHLRUECK: "J" and "P" always, "K" from 2012, "N" until 2012.
+     {{'J'}, {'P'}, {'K', kJan2012, 99999999, DSKO630, kNoCode}, {'N', 0, kDec2012End, kNoCode, DSKO630_}},
+     DSKO630,
+     DSKO630},
+    {DBFE001, DBFE910},
+    // BW02, old form
+    {BW02010,
+     BW02v01,
+     BW02020,
+     BW02030,
+     BW02040,
+     BW02050,
+     BW02060,
+     BW02070,  // KENNZWERTGUTH: "0" only ("1" is refused as well)
+     BW02080,
+     BW02090,
+     BW02092,
+     BW02096,
+     BW02100,
+     BW02102,
+     BW02106,
+     BW02065,
+     BW02104,
+     {{BW02110, BW02120},
+      {BW02130, BW02140},
+      {BW02150, BW02160},
+      {BW02170, BW02180},
+      {BW02190, BW02200},
+      {BW02210, BW02220, AmountRule::zeros},  // BEITRRVANG
+      {BW02230, BW02240},
+      {BW02250, BW02260},
+      {BW02270, BW02280},
+      {BW02290, BW02300},
+      {BW02310, BW02320},
+      {BW02330, BW02340},
+      {BW02350, BW02360},
+      {BW02370, BW02380},
+      {BW02390, BW02400, AmountRule::zeros},  // BEITRRVANGPSCHL
+      {BW02410, BW02420},
+      {BW02430, BW02440},
+      {BW02450, BW02460},
+      {BW02470, BW02480},
+      {BW02490, BW02500, AmountRule::zeros},  // BETRAG1
+      {BW02510, BW02520},
+      {BW02530, BW02540},
+      {BW02550, BW02560}},
+     BW02145,
+     BW02570,
+     BW02580,
+     BW02590,
+     BW02600,
+     BW02610,
+     BW02620,
+     BW02625,
+     BW02630,
+     BW02640,
+     BW02650,
+     BW02660,
+     BW02665,
+     BW02094,
+     BW02670,
+     BW02680,
+     BW02685,
+     BW02690,
+     {BW02700, BW02710},
+     BW02720},
+    // BW02, 2012 form
+    {BW02010_, BW02v01},
+    {check_bna_vosz_from_2012, check_bna_ncsz_from_2012, check_bna_bw02_from_2012},
+};
+
+}  // namespace
+
+int check_bna_vosz(CheckState& st, const char* record, int* length, int* sender_kind, char* summary,
+                   const char* timestamp) noexcept {
+  return check_statement_vosz(st, kProfile, record, length, sender_kind, summary, timestamp);
+}
+
+int check_bna_vosz_from_2012(CheckState& st, const char* record, int* length, int* sender_kind, char* summary,
+                             const char* timestamp) noexcept {
+  return check_vosz(st, kStatementVosz2012<kProfile>, record, length, sender_kind, summary, timestamp);
+}
+
+int check_bna_dsko(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
+                   const char* timestamp) noexcept {
+  return check_dsko(st, kStatementDsko<kProfile>, kProfile.dbfe, record, length, sender_kind, summary, timestamp);
+}
+
+int check_bna_bw02(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
+                   const char* timestamp, double* total) noexcept {
+  return check_statement(st, kProfile, record, length, sender_kind, summary, timestamp, total);
+}
+
+int check_bna_bw02_from_2012(CheckState& st, const char* record, int* length, int sender_kind,
+                             const char* summary, const char* timestamp) noexcept {
+  return check_statement_2012(st, kProfile, record, length, sender_kind, summary, timestamp);
+}
+
+int check_bna_ncsz(CheckState& st, const char* record, int* length, const char* summary, const char* timestamp,
+                   int record_count, const double* control_sum) noexcept {
+  return check_statement_ncsz(st, kProfile, record, length, summary, timestamp, record_count, control_sum);
+}
+
+int check_bna_ncsz_from_2012(CheckState& st, const char* record, int* length, const char* summary,
+                             const char* timestamp, int record_count) noexcept {
+  return check_ncsz(st, kStatementNcsz2012<kProfile>, record, length, summary, record_count, timestamp);
+}
+
+int check_bna_dbfe(CheckState& st, const char* block, int remaining) noexcept {
+  return check_dbfe(st, kProfile.dbfe, block, remaining);
+}
+
+}  // namespace tvr::bna
