@@ -127,6 +127,8 @@ struct FrameExports {
 #include "procedure_exports.inc"
 #define TVR_PROCEDURE_EXPORTS "employer/bnz/exports.def"
 #define TVR_PROCEDURE_TABLES bnz_exports
+#define TVR_PROCEDURE_EXPORTS "certificates/a1/exports.def"
+#define TVR_PROCEDURE_TABLES a1_exports
 #include "procedure_exports.inc"
 
 template <std::size_t N>
@@ -146,6 +148,7 @@ constexpr Procedure kProcedures[] = {
     procedure("elena", "ELENA", elena_exports::kFrame, elena_exports::kRecords),
     procedure("bna", "BNA", bna_exports::kFrame, bna_exports::kRecords),
     procedure("bnz", "BNZ", bnz_exports::kFrame, bnz_exports::kRecords),
+    procedure("a1", "A1", a1_exports::kFrame, a1_exports::kRecords),
 };
 
 const Procedure* find_procedure(const char* name) {
