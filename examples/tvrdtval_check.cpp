@@ -127,6 +127,7 @@ struct FrameExports {
 #include "procedure_exports.inc"
 #define TVR_PROCEDURE_EXPORTS "employer/bnz/exports.def"
 #define TVR_PROCEDURE_TABLES bnz_exports
+#include "procedure_exports.inc"
 #define TVR_PROCEDURE_EXPORTS "certificates/a1/exports.def"
 #define TVR_PROCEDURE_TABLES a1_exports
 #include "procedure_exports.inc"

@@ -816,6 +816,8 @@ public final class DtValTest {
     expect("BNZ DSKO K in 2011", DtVal.tvr_dtval_bnz_dsko(1, 0, dsko.put(411, "K").bytes(), 48, summary,
         BNA_DATE), 2, 415, "DSKO004 KENNUNG unzulaessig fuer diesen Absender (VFMM im VOSZ)",
         "DSKO635 FERUECK ungleich N");
+  }
+
   // ---- A1 ------------------------------------------------------------------------------------
 
   private static final String A1_DATE = "20190615120000";
