@@ -151,6 +151,32 @@ constexpr int place_code(PlaceResult r, const PlaceCodes& codes) noexcept {
   return kNoCode;
 }
 
+// GEBURTSORT (check_geburtsort): a birthplace answers a placeholder.
+struct BirthplaceCodes {
+  int doubled_special, three_equal, bad_char, bad_first, too_short, placeholder, bad_last;
+};
+
+constexpr int birthplace_code(PlaceResult r, const BirthplaceCodes& codes) noexcept {
+  using R = PlaceResult;
+  switch (r) {
+    case R::doubled_special: return codes.doubled_special;
+    case R::three_equal: return codes.three_equal;
+    case R::bad_char: return codes.bad_char;
+    case R::bad_first: return codes.bad_first;
+    case R::too_short: return codes.too_short;
+    case R::placeholder: return codes.placeholder;
+    case R::bad_last: return codes.bad_last;
+    case R::valid:
+    case R::bad_char_foreign:
+    case R::dot_not_after_letter:
+    case R::bad_last_foreign:
+    case R::missing:
+    case R::bad_last_agort:
+    case R::bad_char_agort: return kNoCode;  // not answered for a birthplace
+  }
+  return kNoCode;
+}
+
 // STRASSE. A blank street of a foreign address (`missing`) is recorded by the
 // person's address; an establishment's records test a blank street
 // themselves and leave it kNoCode.

@@ -644,6 +644,61 @@ TVR_API int tvr_dtval_bnz_ncsz(int charset, int flags, const char *record, int *
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp, int record_count,
                                const double *control_sum) TVR_NOEXCEPT;
+/* ---- A1 ------------------------------------------------------------------- */
+
+/* The A1 record checks (the A1 certificate for a person posted abroad, the
+ * exception agreement, and the answers to both), each of the RecordCheckFn
+ * shape described at the top of this file, with 76-byte DbfeBlocks. Full
+ * lengths (minimum with TVR_FLAG_SHORT): VOSX 171 (71), DXKO 442 (273), DXA1
+ * 1423 (923) and DXAV 2459 (2448) with their counted groups on top, DXAB 2357
+ * (294), DXAA 3295 (1296), NCSX 116 (16). No A1 check reads sender_kind or
+ * summary, so the records of a file are not compared with each other; a
+ * refused CharsetId gives the refusal entry behind the record identifier
+ * ("DBFEVOSXP01 Zeichensatz ungueltig"). */
+
+/* Header record VOSX: hands back the file's SenderKind through sender_kind
+ * (may be null): 80 for the marker "A1A", 81 for "A1S", 0 for any other and
+ * when the length ends the check. summary is not touched. */
+TVR_API int tvr_dtval_a1_vosx(int charset, int flags, const char *record, int *length,
+                              char *errors, int *sender_kind, char *summary,
+                              const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DXKO; data records DXA1, DXAV, DXAB, DXAA. */
+TVR_API int tvr_dtval_a1_dxko(int charset, int flags, const char *record, int *length,
+                              char *errors, int sender_kind, const char *summary,
+                              const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_a1_dxa1(int charset, int flags, const char *record, int *length,
+                              char *errors, int sender_kind, const char *summary,
+                              const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_a1_dxav(int charset, int flags, const char *record, int *length,
+                              char *errors, int sender_kind, const char *summary,
+                              const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_a1_dxab(int charset, int flags, const char *record, int *length,
+                              char *errors, int sender_kind, const char *summary,
+                              const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_a1_dxaa(int charset, int flags, const char *record, int *length,
+                              char *errors, int sender_kind, const char *summary,
+                              const char *timestamp) TVR_NOEXCEPT;
+/* Trailer record NCSX: compares DATENSAETZE with record_count, the number of
+ * records that the caller counted between the header and the trailer (0: not
+ * compared). sender_kind, summary and timestamp are ignored. */
+TVR_API int tvr_dtval_a1_ncsx(int charset, int flags, const char *record, int *length,
+                              char *errors, int sender_kind, const char *summary,
+                              const char *timestamp, int record_count) TVR_NOEXCEPT;
+
+/* The handle variants of the DXA1 and DXAV checks: CharsetId, RecordFlags and
+ * the CheckTimestamp come from the handle; the record's errors are appended
+ * to the handle's error list (read back with tvr_dtval_get_error), each with
+ * the number of the repeated group it was found in (or 0) and the handle's
+ * record number, which starts at 1 after tvr_dtval_init and tvr_dtval_clear
+ * and grows by one per call. Errors that no longer fit the list are dropped.
+ * error_count and hint_count (each may be null) receive the number of entries
+ * now in the handle's error and hint lists. Result: 5 for a null handle; 4
+ * when the handle's CharsetId is refused (the handle and both outputs are
+ * left as they were); otherwise 0, whatever the record's errors. */
+TVR_API int tvr_dtval_a1_dxa1_v2(CheckHandle *handle, const char *record, int *length,
+                                 int *error_count, int *hint_count) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_a1_dxav_v2(CheckHandle *handle, const char *record, int *length,
+                                 int *error_count, int *hint_count) TVR_NOEXCEPT;
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,5 @@
 // The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA, BNA
-// and BNZ) of valid, faulty, shortened and refused records runs without a single call of operator new.
+// BNZ and A1) of valid, faulty, shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
 // by counting forms that hand on to malloc and free; every other suite runs
@@ -13,6 +13,7 @@
 
 #include "audit/dguv/dguv_records.h"
 #include "audit/sokabau/sokabau_records.h"
+#include "certificates/a1/a1_records.h"
 #include "employer/bna/bw02_records.h"
 #include "employer/bnz/bw03_records.h"
 #include "insured/dua/dsme_records.h"
@@ -81,6 +82,13 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec mvds_v01 = tvr::testkit::mvds_v01();
   const Rec mvds_cut = Rec(mvds.str().substr(0, 1000));  // DBAG cut off: its own length error
   const Rec elena_dsko = tvr::testkit::elena_dsko();
+  // The A1 frame records and answers of an employer's file.
+  const Rec a1_vosx = tvr::testkit::a1_vosx();
+  const Rec a1_dxko = tvr::testkit::a1_dxko();
+  const Rec a1_dxab = tvr::testkit::a1_dxab();
+  const Rec a1_dxab_faulty = tvr::testkit::a1_dxab_nine_errors();
+  const Rec a1_dxaa = tvr::testkit::a1_dxaa();
+  const Rec a1_ncsx = tvr::testkit::a1_ncsx();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -121,6 +129,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&mvds_cut, tvr_dtval_elena_mvds, 1, 1, tvr::testkit::kElenaDate, 50},  // read with blanks
       {&mvds, tvr_dtval_elena_mvds, 2, 0, tvr::testkit::kElenaDate, 50},  // CharsetId 2 refused
       {&elena_dsko, tvr_dtval_elena_dsko, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&a1_dxko, tvr_dtval_a1_dxko, 1, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxab, tvr_dtval_a1_dxab, 2, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxab_faulty, tvr_dtval_a1_dxab, 1, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxaa, tvr_dtval_a1_dxaa, 1, 0, tvr::testkit::kA1Date, 0},
   };
   // The headers and trailers of the EEL, the DGUV and the ZAV file.
   const auto header_and_trailer = [&]() {
@@ -137,6 +149,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_zav_vosz(1, 0, zav_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kZavDate);
     length = zav_ncsz.size();
     count += tvr_dtval_zav_ncsz(1, 0, zav_ncsz.data(), &length, errors, 0, summary, nullptr, 3);
+    length = a1_vosx.size();
+    count += tvr_dtval_a1_vosx(1, 0, a1_vosx.data(), &length, errors, &kind, summary, tvr::testkit::kA1Date);
+    length = a1_ncsx.size();
+    count += tvr_dtval_a1_ncsx(1, 0, a1_ncsx.data(), &length, errors, 0, summary, nullptr, 3);
     return count;
   };
   // An old-form BNA file: header, communication record, a statement handing
@@ -220,6 +236,24 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     length = urmel_faulty.size();
     return count * 100 + nine + nine_more + tvr_dtval_sokabau_urmel(handle.get(), urmel_faulty.data(), &length, errors);
   };
+  // The A1 handle variants on a handle of two entries: a DXA1 with an error
+  // and a DXAV without one, then a DXA1 whose error no longer fits.
+  const tvr::testkit::HandlePtr a1_handle = tvr::testkit::make_handle(1, 0, tvr::testkit::kA1Date, 2);
+  const Rec dxa1_faulty = Rec(1423).put(0, "DXAX");
+  const Rec dxav = Rec(2459).put(0, "DXAV");
+  const auto a1_handle_file = [&]() {
+    tvr_dtval_clear(a1_handle.get(), 1, 0, tvr::testkit::kA1Date);
+    int used = 0;
+    int length = dxa1_faulty.size();
+    int status = tvr_dtval_a1_dxa1_v2(a1_handle.get(), dxa1_faulty.data(), &length, &used, nullptr);
+    length = dxav.size();
+    status += tvr_dtval_a1_dxav_v2(a1_handle.get(), dxav.data(), &length, &used, nullptr);
+    length = dxa1_faulty.size();
+    status += tvr_dtval_a1_dxa1_v2(a1_handle.get(), dxa1_faulty.data(), &length, nullptr, nullptr);
+    length = dxa1_faulty.size();
+    status += tvr_dtval_a1_dxa1_v2(a1_handle.get(), dxa1_faulty.data(), &length, &used, nullptr);
+    return status * 100 + used;
+  };
   // Every call once before counting, so that nothing done once per program
   // (the C library's time-zone set-up) is counted against the checks.
   int results[std::size(calls)] = {};
@@ -232,6 +266,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   ASSERT_EQ(bna_file(), 0);
   ASSERT_EQ(bnz_file(), 0);
   const int sokabau_results = sokabau_file();
+  ASSERT_EQ(a1_handle_file(), 2);  // every call answers 0; the list holds its two entries
 
   long before = g_allocations.load();
   int* volatile probe = new int(1);  // the counter sees an allocation
@@ -246,10 +281,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                        errors, calls[i].sender_kind, nullptr, calls[i].timestamp);
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
-    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV and ZAV headers and trailers";
+    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV and A1 headers and trailers";
     if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
     if (bnz_file() != 0) ADD_FAILURE() << "the BNZ file";
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
+    if (a1_handle_file() != 2) ADD_FAILURE() << "the A1 handle variants";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
   EXPECT_EQ(results[0], 0);
@@ -277,6 +313,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[25], 0);
   EXPECT_EQ(results[26], 1);
   EXPECT_EQ(results[27], 0);
+  EXPECT_EQ(results[28], 0);
+  EXPECT_EQ(results[29], 0);
+  EXPECT_EQ(results[30], 9);
+  EXPECT_EQ(results[31], 0);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

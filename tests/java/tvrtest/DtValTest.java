@@ -812,6 +812,50 @@ public final class DtValTest {
         "DSKO635 FERUECK ungleich N");
   }
 
+  // ---- A1 ------------------------------------------------------------------------------------
+
+  private static final String A1_DATE = "20190615120000";
+
+  static Rec a1Vosx(String marker) {
+    return new Rec(171).put(0, "VOSX").put(4, "010000").put(10, marker).put(15, "12345671")
+        .put(30, "66667777").put(45, "20190615103000000000").put(65, "000001");
+  }
+
+  static Rec a1Head(String kennung, int length) {
+    return new Rec(length).put(0, kennung).put(4, "010000").put(10, "12345671").put(25, "66667777")
+        .put(40, "20190615103000000000").put(92, "N").put(93, "W").put(94, "Erika")
+        .put(124, "Mustermann").put(214, "15070649C103").put(226, "ANTRAG-2019-000042")
+        .put(278, "12345671");
+  }
+
+  static void a1() {
+    expectHeader("A1 VOSX A1A", DtVal.tvr_dtval_a1_vosx(1, 0, a1Vosx("A1A").bytes(), A1_DATE), 0, 171, 80,
+        new byte[49]);
+    expectHeader("A1 VOSX A1S", DtVal.tvr_dtval_a1_vosx(2, 0, a1Vosx("A1S").bytes(), A1_DATE), 0, 171, 81,
+        new byte[49]);
+    expectHeader("A1 VOSX marker", DtVal.tvr_dtval_a1_vosx(1, 0, a1Vosx("A1X").bytes(), A1_DATE), 1, 171, 0,
+        new byte[49], "VOSXv10 VERFAHRENSMERKMAL lautet nicht A1A oder A1S");
+
+    Rec dxko = new Rec(442).put(0, "DXKO").put(4, "010000").put(10, "PRD0001").put(17, "MOD00001")
+        .put(25, "Musterfirma GmbH").put(115, "10115").put(125, "Berlin").put(201, "M")
+        .put(202, "Max Mustermann").put(232, "030 123456").put(272, "max.mustermann@example.de");
+    expect("A1 DXKO valid", DtVal.tvr_dtval_a1_dxko(1, 0, dxko.bytes(), 0, null, A1_DATE), 0, 442);
+    expect("A1 DXA1 identifier", DtVal.tvr_dtval_a1_dxa1(1, 0, new Rec(1423).put(0, "DXA1").bytes(), 0, null,
+        A1_DATE), 0, 1423);
+    expect("A1 DXAV short", DtVal.tvr_dtval_a1_dxav(1, 0, new Rec(100).put(0, "DXAV").bytes(), 0, null,
+        A1_DATE), 1, 2459, "DXAV910 Laenge DXAV falsch");
+    Rec dxab = a1Head("DXAB", 2357).put(293, "Die Bescheinigung A1 wurde ausgestellt.");
+    expect("A1 DXAB valid", DtVal.tvr_dtval_a1_dxab(1, 0, dxab.bytes(), 0, null, A1_DATE), 0, 2357);
+    Rec dxaa = a1Head("DXAA", 3295).put(293, "03").put(295, "Entsendung zu lang.").put(1295, "Hinweis.");
+    expect("A1 DXAA valid", DtVal.tvr_dtval_a1_dxaa(1, 0, dxaa.bytes(), 0, null, A1_DATE), 0, 3295);
+    expect("A1 DXAA reason", DtVal.tvr_dtval_a1_dxaa(1, 0, dxaa.put(293, "00").bytes(), 0, null, A1_DATE), 1,
+        3295, "DXAA200 ABLEHNUNGSGRUND unzulaessig");
+    byte[] trailer = new Rec(116).put(0, "NCSX").put(4, "010000").put(10, "000003").bytes();
+    expect("A1 NCSX valid", DtVal.tvr_dtval_a1_ncsx(1, 0, trailer, 0, null, null, 3), 0, 116);
+    expect("A1 NCSX count", DtVal.tvr_dtval_a1_ncsx(1, 0, trailer, 0, null, null, 4), 1, 116,
+        "NCSXP32 DATENSAETZE ungleich Anzahl der Datensaetze der Datei");
+  }
+
   // ---- every native method -------------------------------------------------------------------
 
   /**
@@ -847,15 +891,15 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 36,
-        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, BNA and BNZ methods: " + names);
+    t.check(names.size() >= 43,
+        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, BNA, BNZ and A1 methods: " + names);
   }
 
   public static void main(String[] args) {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
       DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::bna,
-      DtValTest::bnz, DtValTest::everyNativeMethod,
+      DtValTest::bnz, DtValTest::a1, DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {
       try {
