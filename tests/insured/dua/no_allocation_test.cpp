@@ -75,6 +75,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec zav_dsko = tvr::testkit::zav_dsko();
   const Rec zav_dsko_faulty = tvr::testkit::zav_dsko_nine_errors();
   const Rec dsvz = tvr::testkit::zav_dsvz_v01();
+  const Rec dsvz_v02 = tvr::testkit::zav_dsvz_v02();
+  const Rec dsvz_faulty = tvr::testkit::zav_dsvz_nine_errors();
+  const Rec dsvz_insurer = tvr::testkit::zav_dsvz_v02_insurer();
   const Rec zav_ncsz = tvr::testkit::zav_ncsz();
   // The ELENA records: an employer's file (SenderKind 50).
   const Rec mvds = tvr::testkit::mvds_v02();
@@ -133,6 +136,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&a1_dxab, tvr_dtval_a1_dxab, 2, 0, tvr::testkit::kA1Date, 0},
       {&a1_dxab_faulty, tvr_dtval_a1_dxab, 1, 0, tvr::testkit::kA1Date, 0},
       {&a1_dxaa, tvr_dtval_a1_dxaa, 1, 0, tvr::testkit::kA1Date, 0},
+      {&dsvz_v02, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
+      {&dsvz_faulty, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
+      {&dsvz_insurer, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 33},
   };
   // The headers and trailers of the EEL, the DGUV and the ZAV file.
   const auto header_and_trailer = [&]() {
@@ -317,6 +323,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[29], 0);
   EXPECT_EQ(results[30], 9);
   EXPECT_EQ(results[31], 0);
+  EXPECT_EQ(results[32], 0);  // the ZAV DSVZ of version 02, its nine errors, the insurer's answer
+  EXPECT_EQ(results[33], 9);
+  EXPECT_EQ(results[34], 0);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

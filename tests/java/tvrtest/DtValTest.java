@@ -579,10 +579,16 @@ public final class DtValTest {
         "DSKO004 KENNUNG unzulaessig fuer diesen Absender (VFMM im VOSZ)");
 
     Rec dsvz = dsvz();
-    expect("ZAV DSVZ valid", DtVal.tvr_dtval_zav_dsvz(1, 0, dsvz.bytes(), 32, summary, ZAV_DATE), 0, 190);
+    expect("ZAV DSVZ valid", DtVal.tvr_dtval_zav_dsvz(1, 0, dsvz.bytes(), 32, summary, ZAV_DATE), 0, 552);
     expect("ZAV DSVZ identifier",
-        DtVal.tvr_dtval_zav_dsvz(7, 0, dsvz().put(0, "DSVX").bytes(), 32, summary, ZAV_DATE), 1, 190,
+        DtVal.tvr_dtval_zav_dsvz(7, 0, dsvz().put(0, "DSVX").bytes(), 32, summary, ZAV_DATE), 1, 552,
         "DSVZv01 KENNUNG ungleich DSZV");
+    // MMGA "N" refused with GD 1 and a VSNR, and the DBGA behind it without its marker ends the record.
+    expect("ZAV DSVZ faulty",
+        DtVal.tvr_dtval_zav_dsvz(1, 0, dsvz().put(172, "N").bytes(), 32, summary, ZAV_DATE), 3, 190 + 91 + 125,
+        "DSVZ281 Angabe zum MMGA in Verbindung mit dem Feld GD unzulaessig",
+        "DSVZ248 GD Kombination Datenbausteine falsch",
+        "DSVZ939 MMGA = N aber Datenbaustein DBGA vorhanden");
     expect("ZAV DSVZ null record", DtVal.tvr_dtval_zav_dsvz(1, 0, null, 32, summary, ZAV_DATE), 1, 190,
         "DSVZ910 Gesamtlaenge DSVZ einschliessl. der angeh. Datenbausteine falsch");
 
