@@ -38,24 +38,14 @@ constexpr const char* kElenaDate = "20110315120000";
 
 // A header of the marker from the sender to the receiver, created on 20110301.
 std::string vosz(const char* vfmm, const char* sender, const char* receiver) {
-  return make_block(
-      105, {{0, "VOSZ"}, {4, vfmm}, {9, sender}, {24, receiver}, {39, "20110301000001"}, {103, "01"}});
+  return tvr::fuzzkit::header_record(vfmm, sender, receiver, "20110301000001");
 }
 
 // The communication record of a file to the receiver.
 std::string dsko(const char* receiver) {
-  return make_block(415, {{0, "DSKOELENA12345671"},
-                          {24, receiver},
-                          {39, "0220110301080000000000"},
-                          {61, "00"},
-                          {63, "12345671"},
-                          {93, "Musterfirma GmbH"},
-                          {183, "10115"},
-                          {193, "Berlin"},
-                          {269, "WErika Muster"},
-                          {300, "030 1234567"},
-                          {340, "lohn@musterfirma.de"},
-                          {410, "JK"}});
+  std::string r = tvr::fuzzkit::communication_record("DSKOELENA12345671", "02", "20110301080000000000", "JK");
+  put(r, 24, receiver);
+  return r;
 }
 
 // The fixed part of a report of the version for the month (MONATBEG, MONATEND)
