@@ -75,26 +75,7 @@ constexpr FamilyNameCodes kDbgbGbnaFrom2014 = gbna_codes(DBGB020_GBNA);
 constexpr ListedWordCodes kDbgbVosa{DBGB040, DBGB044, DBGB046, DBGB048, DBGB050};
 constexpr ListedWordCodes kDbgbNazu{DBGB060, DBGB064, DBGB066, DBGB068, DBGB070};
 
-int gbort_code(PlaceResult r) noexcept {
-  using R = PlaceResult;
-  switch (r) {
-    case R::doubled_special: return DBGB130;
-    case R::three_equal: return DBGB131;
-    case R::bad_first: return DBGB136;
-    case R::too_short: return DBGB138;
-    case R::bad_char: return DBGB134;
-    case R::bad_last: return DBGB142;
-    case R::placeholder: return DBGB140;
-    case R::valid:
-    case R::bad_char_foreign:
-    case R::dot_not_after_letter:
-    case R::bad_last_foreign:
-    case R::missing:
-    case R::bad_last_agort:
-    case R::bad_char_agort: return kNoCode;  // not answered for a birthplace
-  }
-  return kNoCode;
-}
+constexpr BirthplaceCodes kDbgbGbort = TVR_GBORT_CODES;
 
 // ---- DBAN --------------------------------------------------------------------
 
@@ -197,7 +178,7 @@ int check_dua_dbgb(CheckState& st, const char* block, int remaining, PersonConte
     if (!(ctx.match > 0 || ctx.gd == 99 || ctx.blank_place_passes)) TVR_RECORD(st, DBGB128);
   } else {
     ctx.birth_place_given = 1;
-    TVR_STOP_AT_NINE(record_mapped(st, gbort_code(check_geburtsort(gbort, gbort.width, charset, ctx.sasc, date))));
+    TVR_STOP_AT_NINE(record_mapped(st, birthplace_code(check_geburtsort(gbort, gbort.width, charset, ctx.sasc, date), kDbgbGbort)));
   }
   return st.count;
 }
