@@ -306,6 +306,19 @@ struct PerVersion {
 // valid date.
 inline int read_date_or_zero(const FieldBytes& f) noexcept { return f.numeric() ? parse_date_or_zero(f, kDateYmd) : -1; }
 inline int read_date(const FieldBytes& f) noexcept { return f.numeric() ? parse_date(f, kDateYmd) : -1; }
+// A date further than five years from the processing date, either way
+// (DATUM-AE-BIS of DBAE, EEL-ENDE of DBEE), and the value that stands for an
+// end not known yet.
+inline bool beyond_five_years(int date, int today) noexcept {
+  return date < date_minus_5_years(today) || date > date_plus_5_years(today);
+}
+inline constexpr int kOpenEnd = 99999999;
+// Two values of the rules above that are both dates (neither zero nor -1):
+// order and month are compared only then.
+constexpr bool both_dates(int a, int b) noexcept { return a > 0 && b > 0; }
+// A block whose layout changes by version is read through a table of its
+// fields per version; a field the version does not have stays {0, 0}.
+constexpr bool in_version(Field f) noexcept { return f.width > 0; }
 
 // The common part (bytes 41-97) of a version's fixed part read through its
 // view: DATUM-ERSTELLUNG, FEHLER-KENNZ, FEHLER-ANZAHL, VSNR, GEBURTSDAT and

@@ -569,9 +569,10 @@ TEST(EelDbal, InTheRecord) {
        {"DSLW120", "DBAL090_minus_"}},
       {"08", dslw_v08_gd21(8).put(182, "12345678").put(dbal_at(219) + 46, "07"), kEelV08Date,
        {"DSLW120", "DBAL090_dot_"}},
-      // The record announces DBTK (MM-TRAKUG "J"): MM-KUG 1 without its period.
+      // The record announces DBTK (MM-TRAKUG "J"): MM-KUG 1 without its period;
+      // DBAE then wants BRUTTO-1 and NETTO-1, which it leaves 0 for MM-KUG 3.
       {"09", dslw_v08_gd21(9).put(182, "12345678").put(dbal_at(219) + 41, "1"), kEelDate,
-       {"DSLW120", "DSLW375_", "DBAL131"}},
+       {"DSLW120", "DSLW375_", "DBAL131", "DBAE071", "DBAE082"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -44,6 +44,17 @@ Codes wordings(const CheckResult& r) {
   return names;
 }
 
+Codes block_wordings(const CheckResult& r) {
+  Codes names;
+  for (const std::string& text : r.texts) {
+    std::string name = text.substr(0, 7);
+    for (int m = 0; m < eel::kMsgCount; ++m)
+      if (text == eel::kMessageTexts[m]) name = kNames[m];
+    names.push_back(name);
+  }
+  return names;
+}
+
 Codes dslw_wordings(const Rec& rec, int kind, const char* timestamp, int flags, int length) {
   const CheckResult r = check_dslw(rec, kind, timestamp, flags);
   EXPECT_EQ(r.length, length < 0 ? rec.size() : length);

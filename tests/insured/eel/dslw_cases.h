@@ -21,6 +21,9 @@ CheckResult check_dslw(const Rec& rec, int kind, const char* timestamp, int flag
 // case states the wording its version shows; an entry whose text two
 // wordings share is named by its code alone.
 Codes wordings(const CheckResult& r);
+// The same for a block check run directly (run_block), whose texts are the
+// table's own, the character after the code included.
+Codes block_wordings(const CheckResult& r);
 // The export's entries by their wordings, its length argument checked on the way.
 Codes dslw_wordings(const Rec& rec, int kind, const char* timestamp, int flags = 0, int length = -1);
 

@@ -29,7 +29,8 @@ const std::vector<ChainRow>& v07_chain() {
   static const std::vector<ChainRow> kRows = {
       {"DBNA", "DSLW212_", {"DSLW211_", "DSLW213"}}, {"DBAN", "DSLW222_", {"DSLW221_", "DSLW223_"}},
       {"DBAL", "DSLW231_", {"DSLW234"}},             {"DBAE", "DSLW241_", {"DSLW246"}},
-      {"DBZA", "DSLW251_", {"DSLW253_"}},            {"DBZE", "DSLW261_", {"DSLW264_"}},
+      // MM-ZEITKG "N" also refuses DBAE's ENTGART 1 (paid by the hour).
+      {"DBZA", "DSLW251_", {"DBAE101", "DSLW253_"}}, {"DBZE", "DSLW261_", {"DSLW264_"}},
       {"DBAW", "DSLW271_", {"DSLW273_"}},            {"DBFR", "DSLW281_", {"DSLW284"}},
       {"DBUN", "DSLW291_", {"DSLW293_"}},            {"DBMU", "DSLW301_", {"DSLW304"}},
       {"DBVO", "DSLW321_", {"DSLW324"}},             {"DBHE", "DSLW331_", {"DSLW334"}},
@@ -47,7 +48,7 @@ std::vector<ChainRow> v08_chain(int version) {
   return {
       {"DBNA", "DSLW212_", {"DSLW210_dot_", "DSLW222_"}}, {"DBAN", "DSLW222_", {"DSLW220_dot_", "DSLW231_"}},
       {"DBAL", "DSLW231_", {"DSLW241_"}},                 {"DBAE", "DSLW241_", {"DSLW251_"}},
-      {"DBZA", "DSLW251_", {"DSLW261_dot_"}},             {"DBEE", "DSLW261_dot_", {"DSLW263_dot_"}},
+      {"DBZA", "DSLW251_", {"DBAE101", "DSLW261_dot_"}},  {"DBEE", "DSLW261_dot_", {"DSLW263_dot_"}},
       {"DBAW", "DSLW271_", {"DSLW281_"}},                 {"DBFR", "DSLW281_", {"DSLW291_"}},
       {"DBUN", "DSLW291_", {"DSLW301_"}},                 {"DBMU", "DSLW301_", {"DSLW321_"}},
       {"DBVO", "DSLW321_", {"DSLW331_"}},                 {"DBHE", "DSLW331_", {"DSLW341_"}},

@@ -311,26 +311,44 @@ Rec eel_dbal_v05(int version, int year, bool from_gd, bool transfer_kug) {
   return dbal.put(57, transfer_kug ? "3" : "0").put(74, "N");
 }
 
-// DBAE of versions 05 and 06: no release amounts, one settlement period in
-// October with its gross and net, ENTGART, every further amount 0.
-Rec eel_dbae_v05(int version, int year, char entgart) {
-  return Rec(version == 5 ? 181 : 173, '0')
-      .put(0, "DBAE").put(28, on(year, "1001")).put(36, on(year, "1031")).put(44, "0030000000200000")
-      .put(68, std::string(1, entgart));
+// DBAE of versions 05 and 06: no release amounts, a settlement period in
+// October with its gross and net (0 with MM-KUG 3), ENTGART; version 05 with
+// the two periods before it that it asks for behind a second, September and
+// August, with their amounts; every further amount 0.
+Rec eel_dbae_v05(int version, int year, char entgart, bool transfer_kug) {
+  Rec dbae = Rec(version == 5 ? 181 : 173, '0')
+                 .put(0, "DBAE").put(28, on(year, "1001")).put(36, on(year, "1031"))
+                 .put(44, transfer_kug ? "0000000000000000" : "0030000000200000").put(68, std::string(1, entgart));
+  if (version == 5) {
+    dbae.put(85, on(year, "0901")).put(93, on(year, "0930")).put(101, "0025000000180000")
+        .put(117, on(year, "0801")).put(125, on(year, "0831")).put(133, "0025000000180000");
+  }
+  return dbae;
 }
 
+// DBZA of versions 05 and 06: the working-time periods of the settlement
+// periods of DBAE of version 05 (October, September, August), 160 hours each.
 Rec eel_dbza_v05(int year) {
   return Rec(76, '0').put(0, "DBZA").put(4, "16000").put(9, "4000").put(13, on(year, "1001"))
-      .put(21, on(year, "1031")).put(29, "16000");
+      .put(21, on(year, "1031")).put(29, "16000").put(34, on(year, "0901")).put(42, on(year, "0930"))
+      .put(50, "16000").put(55, on(year, "0801")).put(63, on(year, "0831")).put(71, "16000");
 }
 
+// DBZE of versions 05 and 06: 30 days, five absence days in the settlement
+// period of October, the reduction by five absence days.
 Rec eel_dbze_v05(int year) {
-  return Rec(64, '0').put(0, "DBZE130").put(7, on(year, "1010")).put(15, on(year, "1014")).put(23, "05")
-      .put(61, "1");
+  return Rec(64, '0').put(0, "DBZE130").put(7, on(year, "1001")).put(15, on(year, "1031")).put(23, "05")
+      .put(61, "105");
 }
 
+// DBFZ (05): the three settlement periods of DBAE; DBAW (06): October's.
+// Five absence days in October.
 Rec eel_dbfz(const char* kennung, int year) {
-  return Rec(58, '0').put(0, kennung).put(4, on(year, "1010")).put(12, on(year, "1014")).put(20, "05");
+  Rec block = Rec(58, '0').put(0, kennung).put(4, on(year, "1001")).put(12, on(year, "1031")).put(20, "05");
+  if (std::string(kennung) == "DBFZ") {
+    block.put(22, on(year, "0901")).put(30, on(year, "0930")).put(40, on(year, "0801")).put(48, on(year, "0831"));
+  }
+  return block;
 }
 
 Rec eel_dbfr_v05(int year) {
@@ -437,7 +455,7 @@ Rec dslw_v06(int gd) {
   switch (gd) {
     case 21:
       return fixed({0, 1, 2, 3, 4, 6, 8, 15, 16}).append(head).append(eel_dbal_v05(6, y, true, true))
-          .append(eel_dbae_v05(6, y, '1')).append(eel_dbza_v05(y)).append(eel_dbfz("DBAW", y))
+          .append(eel_dbae_v05(6, y, '1', true)).append(eel_dbza_v05(y)).append(eel_dbfz("DBAW", y))
           .append(eel_dbun_v05(y)).append(eel_dbse("DBSF")).append(eel_dbtk_v06());
     case 23:
       return fixed({0, 1, 2, 3, 5, 7, 8}).append(head).append(eel_dbal_v05(6, y, false, false))

@@ -72,13 +72,16 @@ Rec eel_dbtk();
 // DBAL with DATUM-LETZTAG, and DATUM-AB for an ABGABEGRUND that has it (not
 // 02 and 23); MM-KUG "N" (05), 3 or 0 (06).
 Rec eel_dbal_v05(int version, int year, bool from_gd, bool transfer_kug);
-// DBAE with one settlement period in October, ENTGART as given.
-Rec eel_dbae_v05(int version, int year, char entgart);
-// DBZA with 160 hours in one working-time period in October.
+// DBAE with a settlement period in October (version 05: and in September
+// and August), ENTGART as given; BRUTTO-1 and NETTO-1 0 with MM-KUG 3.
+Rec eel_dbae_v05(int version, int year, char entgart, bool transfer_kug = false);
+// DBZA with 160 hours in each of the working-time periods October,
+// September and August.
 Rec eel_dbza_v05(int year);
 // DBZE with 30 days and five absence days in October.
 Rec eel_dbze_v05(int year);
-// DBFZ (05) and DBAW (06): five absence days in October.
+// DBFZ (05: the periods of DBAE) and DBAW (06: October's): five absence
+// days in October.
 Rec eel_dbfz(const char* kennung, int year);
 // DBFR with two release days in December.
 Rec eel_dbfr_v05(int year);

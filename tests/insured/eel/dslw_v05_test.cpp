@@ -162,9 +162,10 @@ TEST(EelDslwV05, MissingBlocks) {
 // Version 05 refuses no block against a flag "N": the next expected
 // identifier or the tail meets it.
 TEST(EelDslwV05, NoBlockRefusedByItsFlag) {
-  // GD 21 without MM-ZEITKG but with its DBZA: DBFZ is expected there.
+  // GD 21 without MM-ZEITKG but with its DBZA: DBFZ is expected there
+  // (and DBAE's ENTGART 1 wants working time).
   Rec rec = dslw_v05(21).put(249, "N");
-  EXPECT_EQ(dslw_wordings(rec, 1, d, 0, 261 + 125 + 133 + 92 + 181), Codes({"DSLW261"}));
+  EXPECT_EQ(dslw_wordings(rec, 1, d, 0, 261 + 125 + 133 + 92 + 181), Codes({"DBAE101", "DSLW261"}));
   // A DBSE after the last block announced: surplus.
   rec = dslw_v05(3).append(eel_dbse("DBSE"));
   EXPECT_EQ(dslw_wordings(rec, 1, d, 0, 261 + 125 + 133 + 203), Codes({"DSLW910"}));

@@ -236,7 +236,7 @@ TEST(EelDslwV06, MissingAndMustNotBlocks) {
       {eel_dbna(), "DSLW212_", nullptr},
       {eel_dban(), "DSLW222_", nullptr},
       {eel_dbal_v05(6, 2013, true, false), "DSLW231_", nullptr},
-      {eel_dbae_v05(6, 2013, '1'), "DSLW241_", "DSLW246"},
+      {eel_dbae_v05(6, 2013, '2'), "DSLW241_", "DSLW246"},
       {eel_dbza_v05(2013), "DSLW251_", "DSLW253_"},
       {eel_dbze_v05(2013), "DSLW261_", "DSLW264_"},
       {eel_dbfz("DBAW", 2013), "DSLW271_", "DSLW273_"},
