@@ -80,6 +80,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec mvds_v01 = tvr::testkit::mvds_v01();
   const Rec mvds_cut = Rec(mvds.str().substr(0, 1000));  // DBAG cut off: its own length error
   const Rec elena_dsko = tvr::testkit::elena_dsko();
+  const Rec mvds_further = tvr::testkit::mvds_v02_further_blocks();
+  const Rec elena_dsvv = tvr::testkit::elena_dsvv();
+  const Rec elena_dsvv_faulty = tvr::testkit::elena_dsvv_nine_errors();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -120,6 +123,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&mvds_cut, tvr_dtval_elena_mvds, 1, 1, tvr::testkit::kElenaDate, 50},  // read with blanks: AGAP, AGTEL
       {&mvds, tvr_dtval_elena_mvds, 2, 0, tvr::testkit::kElenaDate, 50},  // CharsetId 2 refused
       {&elena_dsko, tvr_dtval_elena_dsko, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&mvds_further, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&elena_dsvv, tvr_dtval_elena_dsvv, 1, 0, tvr::testkit::kElenaDate, 51},
+      {&elena_dsvv_faulty, tvr_dtval_elena_dsvv, 1, 0, tvr::testkit::kElenaDate, 51},
   };
   // The headers and trailers of the EEL, the DGUV and the ZAV file.
   const auto header_and_trailer = [&]() {
@@ -261,6 +267,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[25], 2);
   EXPECT_EQ(results[26], 1);
   EXPECT_EQ(results[27], 0);
+  EXPECT_EQ(results[28], 0);
+  EXPECT_EQ(results[29], 0);
+  EXPECT_EQ(results[30], 9);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

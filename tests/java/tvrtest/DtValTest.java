@@ -661,7 +661,8 @@ public final class DtValTest {
         245, "MVDS910 Gesamtlaenge MVDS einschliessl. der angeh. Datenbausteine falsch");
 
     // A DSVV of an employer's file without earnings (AGENR, SenderKind 51) with DBNA, DBGB and
-    // DBAN (620 bytes); then with a blank birthplace, which a DSVV must name.
+    // DBAN (620 bytes); then with a blank birthplace, which a DSVV must name. A wrong identifier
+    // ends the check before the blocks: the length becomes the fixed part's 245.
     Rec dsvv = new Rec(245).put(0, "DSVVELENA12345671").put(24, "77772222")
         .put(39, "0120110301080000000000").put(61, "00").put(77, "12345671").put(112, "47110002")
         .put(162, "00000000N0000000000").put(216, "NNJJJNNNNNNNNNN")
@@ -675,7 +676,7 @@ public final class DtValTest {
     expect("ELENA DSVV charset 2", DtVal.tvr_dtval_elena_dsvv(2, 0, dsvv.bytes(), 51, summary, ELENA_DATE),
         1, 620, refusal("DSVV"));
     expect("ELENA DSVV identifier",
-        DtVal.tvr_dtval_elena_dsvv(1, 0, dsvv.put(0, "DSVX").bytes(), 51, summary, ELENA_DATE), 1, 620,
+        DtVal.tvr_dtval_elena_dsvv(1, 0, dsvv.put(0, "DSVX").bytes(), 51, summary, ELENA_DATE), 1, 245,
         "DSVV001 KENNUNG ungleich DSVV, Abbruch");
 
     // A count in the trailer that is no number is not compared.
