@@ -15,7 +15,7 @@
 // later checks of its file; the trailer is checked against the number of
 // records between the header and the trailer (the communication record and the
 // data records), as the senders count them. In the procedures with a control
-// sum (BNA) the caller adds up the totals that the file's statements hand back
+// sum (BNA, BNZ) the caller adds up the totals that the file's statements hand back
 // and passes the sum to the trailer, which compares it with its own. When the
 // header check hands back nothing (its record is too short or too long), the
 // caller says so once and checks the records up to the next header without
@@ -125,6 +125,12 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "employer/bna/exports.def"
 #define TVR_PROCEDURE_TABLES bna_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "employer/bnz/exports.def"
+#define TVR_PROCEDURE_TABLES bnz_exports
+#include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "certificates/a1/exports.def"
+#define TVR_PROCEDURE_TABLES a1_exports
+#include "procedure_exports.inc"
 
 template <std::size_t N>
 constexpr Procedure procedure(const char* name, const char* title, const FrameExports& frame,
@@ -142,6 +148,8 @@ constexpr Procedure kProcedures[] = {
     procedure("sokabau", "SOKA-BAU", sokabau_exports::kFrame, sokabau_exports::kRecords),
     procedure("elena", "ELENA", elena_exports::kFrame, elena_exports::kRecords),
     procedure("bna", "BNA", bna_exports::kFrame, bna_exports::kRecords),
+    procedure("bnz", "BNZ", bnz_exports::kFrame, bnz_exports::kRecords),
+    procedure("a1", "A1", a1_exports::kFrame, a1_exports::kRecords),
 };
 
 const Procedure* find_procedure(const char* name) {
@@ -209,7 +217,7 @@ void print_help() {
       "A file runs from its header record to its trailer record; the trailer's record\n"
       "count is compared with the number of records between the two (the\n"
       "communication record and the data records, without header and trailer).\n"
-      "BNA: the caller adds up the totals that the statements hand back and passes\n"
+      "BNA, BNZ: the caller adds up the totals that the statements hand back and passes\n"
       "the sum to the trailer, which compares it with its control sum.\n"
       "A file that ends, or meets the next header, before its trailer and a record\n"
       "after a trailer without a new header are file errors. A procedure without\n"

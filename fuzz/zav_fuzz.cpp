@@ -99,6 +99,18 @@ std::string dsvz(const char* version) {
          make_block(133, {{0, "DBAND  10115"}, {17, "Berlin"}, {51, "Hauptstrasse"}, {84, "1"}});
 }
 
+// A health insurer's DSVZ of version 02 answering with GD 2: its blocks DBNA,
+// DBKZ and a DBBF of one entry, whose count the fuzzer's patches reach.
+std::string insurer_dsvz() {
+  std::string r = dsvz("02").substr(0, 237);
+  put(r, 9, "47110002");
+  put(r, 24, "12345671");
+  put(r, 165, "02");
+  put(r, 217, "NJNJNJ");
+  return r + make_block(125, {{0, "DBNAMustermann"}, {34, "Erika"}}) + dbkz() + make_block(20, {{0, "DBBF1"}}) +
+         make_block(72, {{0, "BESTANDSDATEN"}});
+}
+
 // A template with the SenderKind, processing date and RecordFlags it is
 // valid with (the DSVZ of version 01 also with RecordFlags 1, so that a cut
 // reaches its shortened form).
@@ -125,6 +137,7 @@ const ZavTemplate& zav_template(int which) {
       {dsvz("01"), 32, "20160115120000", TVR_FLAG_SHORT},
       {dsvz("02"), 32, "20160115120000", 0},
       {returned(dsvz("01")), 6, "20160115120000", TVR_FLAG_LONG},
+      {insurer_dsvz(), 33, "20160115120000", 0},
   };
   return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
 }
@@ -132,7 +145,8 @@ const ZavTemplate& zav_template(int which) {
 // A template patched with the fuzzer's bytes, chosen by the input's kind
 // (`variant`): the VOSZ of a paying agent and of a health insurer, the DSKO
 // of versions 04 and 02 and a returned one with DBFE blocks, the DSVZ of
-// versions 01 and 02 and a returned one. On every other input the call takes
+// versions 01 and 02, a returned one and the insurer's version 02 with DBKZ
+// and DBBF. On every other input the call takes
 // the template's SenderKind, processing date, RecordFlags and the paying
 // agent's header summary, so that the checks behind the head are reached.
 void fuzz_zav_patched(Input in, int variant) {

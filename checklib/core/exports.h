@@ -32,6 +32,14 @@
 // from the handle (handle_settings) and runs the frame around the row's
 // function, which takes (CheckState&, record, length, HandleSettings) and
 // does the procedure's own work on the handle's FileContext.
+//
+// A procedure whose checks collect their errors in the handle's error list
+// (the A1 handle variants) lists HANDLE_LIST_EXPORT rows: the export takes
+// (handle, record, length, error count or null, hint count or null), reads
+// CharsetId, RecordFlags and the CheckTimestamp from the handle as the
+// HANDLE_EXPORT rows do, runs the row's record check (SenderKind 0, no
+// VoszSummary), appends its errors to the handle's list and advances the
+// handle's record number (run_handle_list_check).
 #ifndef TVR_CORE_EXPORTS_H
 #define TVR_CORE_EXPORTS_H
 
@@ -50,6 +58,36 @@ int run_handle_check(CharsetTest test, const char* record_id, int entry_width, M
   const HandleSettings settings = handle_settings(handle);
   return run_record_check(test, record_id, entry_width, table, settings.charset, settings.flags, errors,
                           [&](CheckState& st) { return run(st, settings); });
+}
+
+// Results of the exports that collect errors on a handle.
+inline constexpr int kHandleListDone = 0;
+inline constexpr int kHandleListRefusedCharset = 4;
+inline constexpr int kHandleListNoHandle = 5;
+
+// The frame of an export that collects its errors in the handle's error
+// list: 5 without a handle; 4 when the handle's CharsetId is refused (the
+// handle and both outputs untouched); otherwise the check with the handle's
+// settings, its errors appended to the list (each with the handle's record
+// number; those beyond the list's capacity dropped), the list's error and
+// hint counts written where given, the record number advanced, 0.
+template <typename Check>
+int run_handle_list_check(CharsetTest test, const char* record_id, MessageTable table, CheckHandle* handle,
+                          int* error_count, int* hint_count, Check&& check) noexcept {
+  if (!handle) return kHandleListNoHandle;
+  const HandleSettings settings = handle_settings(handle);
+  if ((test == CharsetTest::latin1_or_850 && check_charset(settings.charset, record_id, nullptr, 0)) ||
+      (test == CharsetTest::latin1_only && check_charset_latin1(settings.charset, record_id, nullptr, 0)))
+    return kHandleListRefusedCharset;
+  CheckState state{};
+  state.charset = settings.charset;
+  state.flags = settings.flags;
+  check(state, settings.timestamp);
+  if (state.count > 0) append_errors_to_handle(state, handle, table);
+  if (error_count) *error_count = handle->errors_used;
+  if (hint_count) *hint_count = handle->hints_used;
+  ++handle->record_number;
+  return kHandleListDone;
 }
 
 }  // namespace tvr
@@ -111,6 +149,17 @@ int run_handle_check(CharsetTest test, const char* record_id, int entry_width, M
                                    [&](::tvr::CheckState& st, const ::tvr::HandleSettings& settings) {       \
                                      return ns::run(st, record, length, settings);                           \
                                    });                                                                       \
+  }
+
+// The row's width names the DbfeBlock width of the ordinary export of the
+// same record; the handle's ErrorEntries have their own fixed width.
+#define TVR_DEFINE_HANDLE_LIST_EXPORT(messages, ns, name, id, test, width, check)                         \
+  extern "C" TVR_API int name(CheckHandle* handle, const char* record, int* length, int* error_count,      \
+                              int* hint_count) noexcept {                                                 \
+    return ::tvr::run_handle_list_check(::tvr::CharsetTest::test, id, messages, handle, error_count,       \
+                                        hint_count, [&](::tvr::CheckState& st, const char* timestamp) {    \
+                                          return ns::check(st, record, length, 0, nullptr, timestamp);     \
+                                        });                                                                \
   }
 
 #endif

@@ -113,6 +113,13 @@ NumberField read_number_field(const char* field, int date) noexcept {
   return number;
 }
 
+NumberField read_number_field(const char* field, int date, ANumberForm form) noexcept {
+  NumberField number = read_number_field(field, date);
+  number.a_number = field[0] == 'A' && (form == ANumberForm::always ||
+                                        (form == ANumberForm::from_2018 && date >= kANumberDate));
+  return number;
+}
+
 NumberFieldCheck check_number_field(const NumberField& number, int mode, int date) noexcept {
   if (!number.readable()) return NumberFieldCheck::unreadable;
   if (number.a_number)

@@ -202,6 +202,13 @@ struct NumberField {
 };
 NumberField read_number_field(const char* field, int date) noexcept;
 
+// When a leading "A" makes an A number: from 20180101 (the DEUEV family's
+// rule, read_number_field above), at every processing date (the frame and
+// data records of A1 and RV-BEA), or never (an establishment number field:
+// the "A" text is read as a number and refused by check_betriebsnummer).
+enum class ANumberForm { from_2018, always, never };
+NumberField read_number_field(const char* field, int date, ANumberForm form) noexcept;
+
 // The verdict on a sender or receiver number field. Each record maps the
 // outcomes to its own codes (some records tell a refused A number apart).
 enum class NumberFieldCheck {

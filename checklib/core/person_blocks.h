@@ -228,6 +228,12 @@ struct DbanProfile {
   int sud_former_from;
   // ADRZU is tested before this processing date only.
   int adrzu_before;
+  // A wrong KENNUNG ends the check (false: it is recorded and the check goes on).
+  bool identifier_ends = true;
+  // After the STR check: a STR that is not blank, shorter than 2 characters
+  // and not beginning with a capital A-Z records this code, also when the
+  // STR check gave it already (kNoCode: no such rule).
+  int short_street = kNoCode;
 };
 
 // A listed country code that names a former state: a code beginning "YU",
@@ -241,7 +247,7 @@ int check_dban(CheckState& st, const char* block, int remaining, const PersonBlo
   const PaddedView<kDbanLength> b(block, remaining);
   if (!b.field(kDban.kennung).equals("DBAN")) {
     TVR_RECORD(st, P.identifier_code);
-    return st.count;
+    if (P.identifier_ends) return st.count;
   }
   const int charset = st.charset;
   const int date = args.date;
@@ -271,6 +277,11 @@ int check_dban(CheckState& st, const char* block, int remaining, const PersonBlo
   const FieldBytes strasse = b.field(kDban.strasse);
   TVR_STOP_AT_NINE(record_mapped(
       st, street_code(check_strasse(strasse, strasse.width, country_kind, charset, date), codes.strasse)));
+  if constexpr (P.short_street != kNoCode) {
+    const int street_length = trimmed_length(strasse, strasse.width);
+    if (street_length > 0 && street_length < 2 && !(strasse.ch() >= 'A' && strasse.ch() <= 'Z'))
+      TVR_STOP_AT_NINE(record_mapped(st, P.short_street));
+  }
   const FieldBytes nr = b.field(kDban.hausnummer);
   TVR_STOP_AT_NINE(record_mapped(st, house_number_code(check_hausnummer(nr, nr.width, charset), codes.hausnummer)));
   if (before(date, P.adrzu_before)) {

@@ -154,9 +154,9 @@ constexpr int place_code(PlaceResult r, const PlaceCodes& codes) noexcept {
   return kNoCode;
 }
 
-// GBORT, the place of birth (check_geburtsort).
+// GEBURTSORT (check_geburtsort): a birthplace answers a placeholder.
 struct BirthplaceCodes {
-  int doubled_special, three_equal, bad_first, too_short, bad_char, bad_last, placeholder;
+  int doubled_special, three_equal, bad_char, bad_first, too_short, placeholder, bad_last;
 };
 
 constexpr int birthplace_code(PlaceResult r, const BirthplaceCodes& codes) noexcept {
@@ -164,11 +164,11 @@ constexpr int birthplace_code(PlaceResult r, const BirthplaceCodes& codes) noexc
   switch (r) {
     case R::doubled_special: return codes.doubled_special;
     case R::three_equal: return codes.three_equal;
+    case R::bad_char: return codes.bad_char;
     case R::bad_first: return codes.bad_first;
     case R::too_short: return codes.too_short;
-    case R::bad_char: return codes.bad_char;
-    case R::bad_last: return codes.bad_last;
     case R::placeholder: return codes.placeholder;
+    case R::bad_last: return codes.bad_last;
     case R::valid:
     case R::bad_char_foreign:
     case R::dot_not_after_letter:
@@ -184,7 +184,7 @@ constexpr int birthplace_code(PlaceResult r, const BirthplaceCodes& codes) noexc
 // procedure that checks the birth block: expanded inside a module's
 // namespace, the macro gives that module's BirthplaceCodes.
 #define TVR_GBORT_CODES \
-  BirthplaceCodes { DBGB130, DBGB131, DBGB136, DBGB138, DBGB134, DBGB142, DBGB140 }
+  BirthplaceCodes { DBGB130, DBGB131, DBGB134, DBGB136, DBGB138, DBGB140, DBGB142 }
 
 // STRASSE. A blank street of a foreign address (`missing`) is recorded by the
 // person's address; an establishment's records test a blank street

@@ -277,6 +277,10 @@ struct StatementDskoCodes {
   ReturnKindRule return_kinds[4];  // the accepted values of KENNZ-FEHLRUECK
   int return_kind_other_before_2012;  // any other value before 20120101 ...
   int return_kind_other_from_2012;    // ... and from then
+  // FEHLER-KENNZ from 20120101: a digit other than 0 is refused (error_flag)
+  // in the procedure's own file alone, before it in every file (BNZ); false:
+  // in every file at any date (BNA).
+  bool error_flag_own_file_only_from_2012 = false;
 };
 
 // How the old statement judges an amount's 11 digits.
@@ -332,6 +336,11 @@ struct OldStatementCodes {
   int currency;
   OldAmountCodes contribution;  // BEITRAG (549)
   int satzende;
+  // The pay office's statement keeps reserves where the employer's has its
+  // increased and reduced rates and UMLAGE-KENNZ: 527 and 531 four digits of
+  // value 0 (else rate_increased, rate_reduced), 536 "0" (else levy); false:
+  // the employer's rates and mark.
+  bool rates_and_levy_reserved = false;
 };
 
 // The 2012 statement's codes (the rules built so far).
@@ -510,5 +519,50 @@ inline constexpr DskoProfile kStatementDsko{
 };
 
 }  // namespace tvr
+
+// The checks of a procedure's module, each the kit's with the module's
+// profile: check_<procedure>_vosz and _vosz_from_2012, _dsko, the statement's
+// check_<procedure>_<statement> and _<statement>_from_2012, _ncsz and
+// _ncsz_from_2012, and _dbfe, as the module's header declares them. Expanded
+// once in the module's namespace, behind its profile:
+//
+//   TVR_DEFINE_STATEMENT_CHECKS(bna, bw02, kProfile)
+#define TVR_DEFINE_STATEMENT_CHECKS(procedure, statement, profile)                                           \
+  int check_##procedure##_vosz(CheckState& st, const char* record, int* length, int* sender_kind,         \
+                               char* summary, const char* timestamp) noexcept {                            \
+    return check_statement_vosz(st, profile, record, length, sender_kind, summary, timestamp);             \
+  }                                                                                                        \
+  int check_##procedure##_vosz_from_2012(CheckState& st, const char* record, int* length, int* sender_kind, \
+                                         char* summary, const char* timestamp) noexcept {                  \
+    return check_vosz(st, ::tvr::kStatementVosz2012<profile>, record, length, sender_kind, summary,        \
+                      timestamp);                                                                          \
+  }                                                                                                        \
+  int check_##procedure##_dsko(CheckState& st, const char* record, int* length, int sender_kind,          \
+                               const char* summary, const char* timestamp) noexcept {                      \
+    return check_dsko(st, ::tvr::kStatementDsko<profile>, profile.dbfe, record, length, sender_kind, summary, \
+                      timestamp);                                                                          \
+  }                                                                                                        \
+  int check_##procedure##_##statement(CheckState& st, const char* record, int* length, int sender_kind,   \
+                                      const char* summary, const char* timestamp, double* total) noexcept { \
+    return check_statement(st, profile, record, length, sender_kind, summary, timestamp, total);           \
+  }                                                                                                        \
+  int check_##procedure##_##statement##_from_2012(CheckState& st, const char* record, int* length,        \
+                                                  int sender_kind, const char* summary,                    \
+                                                  const char* timestamp) noexcept {                        \
+    return check_statement_2012(st, profile, record, length, sender_kind, summary, timestamp);             \
+  }                                                                                                        \
+  int check_##procedure##_ncsz(CheckState& st, const char* record, int* length, const char* summary,      \
+                               const char* timestamp, int record_count, const double* control_sum) noexcept { \
+    return check_statement_ncsz(st, profile, record, length, summary, timestamp, record_count, control_sum); \
+  }                                                                                                        \
+  int check_##procedure##_ncsz_from_2012(CheckState& st, const char* record, int* length,                 \
+                                         const char* summary, const char* timestamp,                       \
+                                         int record_count) noexcept {                                      \
+    return check_ncsz(st, ::tvr::kStatementNcsz2012<profile>, record, length, summary, record_count,       \
+                      timestamp);                                                                          \
+  }                                                                                                        \
+  int check_##procedure##_dbfe(CheckState& st, const char* block, int remaining) noexcept {               \
+    return check_dbfe(st, profile.dbfe, block, remaining);                                                 \
+  }
 
 #endif

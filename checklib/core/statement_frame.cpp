@@ -331,8 +331,9 @@ int statement_dsko_creation(CheckState& st, DskoContext& c, const StatementProfi
 // FEHLER-KENNZ and FEHLER-ANZAHL. A FEHLER-KENNZ that is no digit counts as
 // 0; any other digit than 0 is refused and keeps its value (the record must
 // then carry DBFE blocks), in the employer's file from 20120101 with a code of
-// its own besides. A FEHLER-ANZAHL that is no digit counts as 0 and is not
-// tested further.
+// its own besides; where the profile says so, from 20120101 the refusal
+// concerns the procedure's own file alone (the value is kept in every file). A
+// FEHLER-ANZAHL that is no digit counts as 0 and is not tested further.
 int statement_dsko_error_flags(CheckState& st, DskoContext& c, const StatementProfile& p) noexcept {
   const StatementDskoCodes& codes = p.dsko;
   const unsigned char kennz = c.rec.field(kDsko.fehler_kennz).byte();
@@ -341,7 +342,9 @@ int statement_dsko_error_flags(CheckState& st, DskoContext& c, const StatementPr
     TVR_RECORD(st, codes.error_flag_not_digit);
   } else if (kennz != '0') {
     c.fehler_kennz = kennz - '0';
-    TVR_RECORD(st, codes.error_flag);
+    if (!codes.error_flag_own_file_only_from_2012 || before(c.date, kStatementForms2012) ||
+        c.sender_kind == p.sender_kind)
+      TVR_RECORD(st, codes.error_flag);
     if (codes.error_flag_employer != kNoCode && c.sender_kind == p.sender_kind &&
         from(c.date, kStatementForms2012))
       TVR_RECORD(st, codes.error_flag_employer);

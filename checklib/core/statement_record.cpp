@@ -153,14 +153,18 @@ int check_old_statement(CheckState& st, const StatementProfile& p, RecordArg& ar
   if (rec.field(kOldStatement.ort).blank()) TVR_RECORD(st, c.place);
   if (!one_of(rec.field(kOldStatement.verarmerkm).ch(), ' ', 'S', 'E', 'X')) TVR_RECORD(st, c.processing_mark);
   if (!rec.field(kOldStatement.beitrsatz_allg).numeric()) TVR_RECORD(st, c.rate_general);
+  // Where the rates are reserves, a value other than 0 is refused as well.
+  const bool reserved = c.rates_and_levy_reserved;
   const int increased_rate = rec.field(kOldStatement.beitrsatz_erhoeht).digits();
-  if (increased_rate < 0)
+  if (increased_rate < 0 || (reserved && increased_rate != 0))
     TVR_RECORD(st, c.rate_increased);
   else if (increased_rate != 0 && period.begin_usable() && period.begin_after_2008())
     TVR_RECORD(st, c.rate_increased_after_2008);
-  if (!rec.field(kOldStatement.beitragsatz_ermaessigt).numeric()) TVR_RECORD(st, c.rate_reduced);
+  const int reduced_rate = rec.field(kOldStatement.beitragsatz_ermaessigt).digits();
+  if (reduced_rate < 0 || (reserved && reduced_rate != 0)) TVR_RECORD(st, c.rate_reduced);
   if (!one_of(rec.field(kOldStatement.rechtskreis_kennz).ch(), 'W', 'O')) TVR_RECORD(st, c.legal_area);
-  if (!one_of(rec.field(kOldStatement.umlage_kennz).ch(), '0', '1')) TVR_RECORD(st, c.levy);
+  const char levy = rec.field(kOldStatement.umlage_kennz).ch();
+  if (levy != '0' && (reserved || levy != '1')) TVR_RECORD(st, c.levy);
 
   // ERSTELLDAT: a valid date, and the period begins no later than the month
   // after the creation month.
@@ -228,6 +232,26 @@ int check_statement_2012(CheckState& st, const StatementProfile& p, const char* 
   // KENNZEICHEN VERARBEITUNGSMERKMAL (BW02710_, BW02710-, BW02712_, BW02100-).
   // The rates, KENNZEICHEN RECHTSKREIS and UMLAGE, LAUFENDE NR, WAEHRUNGS-KENNZ, BEITRAG (BW02720_ to BW02802_).
   // The bytes after 678: RecordFlags 2 and blanks (BW02010_, ends).
+  // BNZ's BW03, where its codes or rules differ:
+  // VERFAHREN "BWBNV" (BW03V20); ABSENDERNUMMER by the dated number test (BW03V30, BW03034, BW03030).
+  // EMPFAENGERNUMMER by the dated number test (BW03040).
+  // VERSIONS-NR (BW03050_, ends; BW03052_, BW03052-, BW03052., each ends).
+  // DATUM-ERSTELLUNG (BW03060_, BW03062, BW03064, BW03066).
+  // FEHLER-KENNZ and FEHLER-ANZAHL (BW03070_, BW03072, BW03074, BW03080_, BW03082, BW03V50_).
+  // No reserve test at 63-82.
+  // KENNZEICHEN ART, KENNZEICHEN KORREKTUR, the reserve at 105 (BW03090_, BW03100_, BW03110_).
+  // BBNR-ZA: mode 4 with the processing date, 7 blanks (BW03120_).
+  // ZEITRAUM-BEGINN, the creation month plus three (BW03130_, BW03132_, BW03134_, BW03135, BW03136_).
+  // ZEITRAUM-ENDE by regime (BW03140_, BW03142_, BW03142-, BW03144_, BW03144-, BW03146, BW03146_, BW03146-,
+  //   BW03148_, BW03148-, BW03102_).
+  // The amounts, most of them reserves, with subtotal and total (BW03150_ to BW03600_, BW03260-,
+  //   BW03262, BW03P02, BW03P03).
+  // KVBEITR1SA or DS-ID, the reserves at 425-448 (BW03610_ to BW03660_, BW03610., BW03620-, BW03622-,
+  //   BW03624).
+  // The pay office's address: NAME1, Laenderkennzeichen, PLZ, ORT (BW03670_ to BW03700_).
+  // KENNZEICHEN VERARBEITUNGSMERKMAL (BW03710, BW03710-, BW03712_, BW03100-).
+  // The rate, the reserves, LAUFENDE NR, WAEHRUNGS-KENNZ, the reserve amount (BW03720_ to BW03800_).
+  // Bytes 658-677 blank (BW03810_); the bytes after 678: RecordFlags 2 and blanks (BW03010_, ends).
   return st.count;
 }
 

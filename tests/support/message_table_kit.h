@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/message_table.h"
@@ -52,6 +53,42 @@ inline std::string dbfe_entry(const std::string& buffer, int index) {
   return buffer.substr(static_cast<std::size_t>(index * 76), 76);
 }
 inline std::string padded_entry(const std::string& text) { return text + std::string(76 - text.size(), ' '); }
+
+// The codes of a group as its list gives them, each with its number of
+// texts: a code of three characters stands behind the group's identifier,
+// every other code is given in full, and "*n" after a code gives its number
+// of texts (one without it).
+inline std::vector<std::pair<std::string, int>> listed_codes(const MessageGroup& g) {
+  std::vector<std::pair<std::string, int>> codes;
+  for (const std::string& listed : split_words(g.codes)) {
+    const std::size_t star = listed.find('*');
+    const std::string code = listed.substr(0, star);
+    codes.emplace_back(code.size() == 3 ? g.id + code : code,
+                       star == std::string::npos ? 1 : std::stoi(listed.substr(star + 1)));
+  }
+  return codes;
+}
+
+// The codes of the entries first to end - 1 of a table, each with its number
+// of texts standing side by side.
+inline std::vector<std::pair<std::string, int>> table_codes(const MessageTable& table, int first, int end) {
+  std::vector<std::pair<std::string, int>> entries;
+  for (int i = first; i < end; ++i) {
+    const std::string code = code_of(table.texts[i]);
+    if (entries.empty() || entries.back().first != code)
+      entries.emplace_back(code, 1);
+    else
+      ++entries.back().second;
+  }
+  return entries;
+}
+
+// The entry of the wording that a text's code and character name, or -1.
+inline int index_of_wording(const MessageTable& table, const char* text) {
+  for (int i = 0; i < table.count; ++i)
+    if (code_of(table.texts[i]) == code_of(text) && mark_of(table.texts[i]) == mark_of(text)) return i;
+  return -1;
+}
 
 // Every text of a table is printable 7-bit ASCII.
 inline void expect_seven_bit_ascii(const MessageTable& table) {

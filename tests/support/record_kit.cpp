@@ -187,6 +187,35 @@ HandlePtr make_handle(int charset, int flags, const char* timestamp) {
   return HandlePtr(tvr_dtval_init(charset, flags, timestamp, 1, 0, message));
 }
 
+HandlePtr make_handle(int charset, int flags, const char* timestamp, int error_capacity) {
+  char message[TVR_INIT_MESSAGE_LEN];
+  return HandlePtr(tvr_dtval_init(charset, flags, timestamp, error_capacity, 0, message));
+}
+
+std::vector<HandleEntry> handle_entries(CheckHandle* handle) {
+  std::vector<HandleEntry> entries;
+  for (unsigned i = 1;; ++i) {
+    char out[TVR_HANDLE_BLOCK_LEN] = {};
+    HandleEntry e;
+    if (tvr_dtval_get_error(handle, i, out, &e.value, &e.record_number) != 0 || out[0] == '\0') break;
+    std::string text(out + 4, TVR_DBFE_WIDTH - 4);
+    text.erase(text.find_last_not_of(' ') + 1);
+    e.code = text.substr(0, 7);
+    e.text = text;
+    entries.push_back(e);
+  }
+  return entries;
+}
+
+HandleListResult run_handle_list(HandleListCheckFn fn, const Rec& record, CheckHandle* handle,
+                                 std::optional<int> length) {
+  HandleListResult r;
+  r.length = length.value_or(record.size());
+  r.status = fn(handle, record.data(), &r.length, &r.error_count, &r.hint_count);
+  if (handle) r.entries = handle_entries(handle);
+  return r;
+}
+
 CheckResult run_on_handle(HandleRecordCheckFn fn, const Rec& record, CheckHandle* handle,
                           const Options& options) {
   CheckResult r;

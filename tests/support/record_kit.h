@@ -154,6 +154,44 @@ struct HandleStep {
 // the FileContext after it.
 std::vector<CheckResult> run_sequence(CheckHandle* handle, const std::vector<HandleStep>& steps);
 
+// ---- handle variants: errors collected in the handle's error list ------------------
+// The exports of the shape (handle, record, length, error count, hint count)
+// take CharsetId, RecordFlags and the timestamp from the handle:
+//   HandlePtr h = make_handle(1, 0, "20190615120000", 20);
+//   HandleListResult r = run_handle_list(tvr_dtval_a1_dxa1_v2, dxa1, h.get());
+
+using HandleListCheckFn = int (*)(CheckHandle* handle, const char* record, int* length, int* error_count,
+                                  int* hint_count);
+
+// A handle from tvr_dtval_init with room for error_capacity error entries and no hints.
+HandlePtr make_handle(int charset, int flags, const char* timestamp, int error_capacity);
+
+// One ErrorEntry of a handle, as tvr_dtval_get_error hands it back.
+struct HandleEntry {
+  std::string code;  // the 7-character code
+  std::string text;  // the entry without "DBFE", trailing blanks removed
+  int value = 0;
+  int record_number = 0;
+  bool operator==(const HandleEntry&) const = default;
+};
+
+// What one call of a handle variant gave back. The counts keep their
+// pre-fill (-7) when the export did not write them.
+struct HandleListResult {
+  int status = 0;
+  int error_count = -7;
+  int hint_count = -7;
+  int length = 0;
+  std::vector<HandleEntry> entries;  // every entry in the handle's list after the call
+};
+
+// One call on the handle (null: none), then the handle's whole error list.
+HandleListResult run_handle_list(HandleListCheckFn fn, const Rec& record, CheckHandle* handle,
+                                 std::optional<int> length = {});
+
+// The entries of a handle's error list (index 1 up to the entries used).
+std::vector<HandleEntry> handle_entries(CheckHandle* handle);
+
 // ---- block checks ----------------------------------------------------------------
 // A block check of a module, called with its record's context:
 //   CheckResult r = run_block(dua::check_dua_dbna, dbna(), ctx, dua::kMessages);

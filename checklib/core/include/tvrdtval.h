@@ -598,6 +598,108 @@ TVR_API int tvr_dtval_bna_ncsz(int charset, int flags, const char *record, int *
                                const char *timestamp, int record_count,
                                const double *control_sum) TVR_NOEXCEPT;
 
+/* ---- BNZ ------------------------------------------------------------------ */
+
+/* The BNZ record checks (pay offices' monthly contribution statements to the
+ * health insurers), the twins of the BNA checks with 76-byte DbfeBlocks: the
+ * same two generations of records by the processing date (old forms before
+ * 20120101: VOSZ 550 bytes (549), NCSZ 550 (549), BW03 582 (561); 2012 forms
+ * from then: VOSZ 105 and NCSZ 63, BW03 678 (658)), the same choice of form
+ * of the header and trailer by their length, the DSKO of 415 bytes (341), and
+ * the 2012 VOSZ and NCSZ that never write their length back. The BNZ header
+ * check gives these SenderKinds:
+ *   49 BWBNV (pay office; both forms)   60 KVTZS (2012 form only)
+ * and 0 for any other marker; the DSKO accepts 49 alone.
+ *
+ * The control sum: each old-form BW03 hands back its SUM, signed, through
+ * its ninth argument; the caller adds these up over the file and passes the
+ * total to the old-form trailer, which compares it, rounded to the cent, with
+ * its SUMZAHL and VORZEICHEN. */
+
+/* Header record VOSZ: sets *sender_kind to 0 first, then hands back the
+ * file's SenderKind and its 49-byte VoszSummary (either pointer may be null),
+ * as described at the top of this file. */
+TVR_API int tvr_dtval_bnz_vosz(int charset, int flags, const char *record, int *length,
+                               char *errors, int *sender_kind, char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DSKO: takes the SenderKind and VoszSummary that its
+ * file's header check handed back; without a summary the sender number is
+ * tested on its own. */
+TVR_API int tvr_dtval_bnz_dsko(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Contribution statement BW03 (SumRecordCheckFn): sets *total to 0.0 first
+ * (when total is not null); an old-form statement then hands back its SUM in
+ * euros (digits / 100 plus 0.00001 when not zero, negative for the sign "-"),
+ * when its check reaches that field and it holds 11 digits. A 2012-form
+ * statement hands back 0.0. */
+TVR_API int tvr_dtval_bnz_bw03(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp, double *total) TVR_NOEXCEPT;
+/* Trailer record NCSZ (TrailerCheckWithSumFn): as tvr_dtval_bna_ncsz, the
+ * old form comparing its SUMZAHL and VORZEICHEN with *control_sum, the total
+ * of the file's BW03 statements (null: SUMZAHL is only tested for its
+ * digits); *control_sum is read, never written. sender_kind is ignored. */
+TVR_API int tvr_dtval_bnz_ncsz(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp, int record_count,
+                               const double *control_sum) TVR_NOEXCEPT;
+/* ---- A1 ------------------------------------------------------------------- */
+
+/* The A1 record checks (the A1 certificate for a person posted abroad, the
+ * exception agreement, and the answers to both), each of the RecordCheckFn
+ * shape described at the top of this file, with 76-byte DbfeBlocks. Full
+ * lengths (minimum with TVR_FLAG_SHORT): VOSX 171 (71), DXKO 442 (273), DXA1
+ * 1423 (923) and DXAV 2459 (2448) with their counted groups on top, DXAB 2357
+ * (294), DXAA 3295 (1296), NCSX 116 (16). No A1 check reads sender_kind or
+ * summary, so the records of a file are not compared with each other; a
+ * refused CharsetId gives the refusal entry behind the record identifier
+ * ("DBFEVOSXP01 Zeichensatz ungueltig"). */
+
+/* Header record VOSX: hands back the file's SenderKind through sender_kind
+ * (may be null): 80 for the marker "A1A", 81 for "A1S", 0 for any other and
+ * when the length ends the check. summary is not touched. */
+TVR_API int tvr_dtval_a1_vosx(int charset, int flags, const char *record, int *length,
+                              char *errors, int *sender_kind, char *summary,
+                              const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DXKO; data records DXA1, DXAV, DXAB, DXAA. */
+TVR_API int tvr_dtval_a1_dxko(int charset, int flags, const char *record, int *length,
+                              char *errors, int sender_kind, const char *summary,
+                              const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_a1_dxa1(int charset, int flags, const char *record, int *length,
+                              char *errors, int sender_kind, const char *summary,
+                              const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_a1_dxav(int charset, int flags, const char *record, int *length,
+                              char *errors, int sender_kind, const char *summary,
+                              const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_a1_dxab(int charset, int flags, const char *record, int *length,
+                              char *errors, int sender_kind, const char *summary,
+                              const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_a1_dxaa(int charset, int flags, const char *record, int *length,
+                              char *errors, int sender_kind, const char *summary,
+                              const char *timestamp) TVR_NOEXCEPT;
+/* Trailer record NCSX: compares DATENSAETZE with record_count, the number of
+ * records that the caller counted between the header and the trailer (0: not
+ * compared). sender_kind, summary and timestamp are ignored. */
+TVR_API int tvr_dtval_a1_ncsx(int charset, int flags, const char *record, int *length,
+                              char *errors, int sender_kind, const char *summary,
+                              const char *timestamp, int record_count) TVR_NOEXCEPT;
+
+/* The handle variants of the DXA1 and DXAV checks: CharsetId, RecordFlags and
+ * the CheckTimestamp come from the handle; the record's errors are appended
+ * to the handle's error list (read back with tvr_dtval_get_error), each with
+ * the number of the repeated group it was found in (or 0) and the handle's
+ * record number, which starts at 1 after tvr_dtval_init and tvr_dtval_clear
+ * and grows by one per call. Errors that no longer fit the list are dropped.
+ * error_count and hint_count (each may be null) receive the number of entries
+ * now in the handle's error and hint lists. Result: 5 for a null handle; 4
+ * when the handle's CharsetId is refused (the handle and both outputs are
+ * left as they were); otherwise 0, whatever the record's errors. */
+TVR_API int tvr_dtval_a1_dxa1_v2(CheckHandle *handle, const char *record, int *length,
+                                 int *error_count, int *hint_count) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_a1_dxav_v2(CheckHandle *handle, const char *record, int *length,
+                                 int *error_count, int *hint_count) TVR_NOEXCEPT;
+
 #ifdef __cplusplus
 }
 #endif

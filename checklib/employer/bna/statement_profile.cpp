@@ -122,43 +122,6 @@ constexpr StatementProfile kProfile{
 
 }  // namespace
 
-int check_bna_vosz(CheckState& st, const char* record, int* length, int* sender_kind, char* summary,
-                   const char* timestamp) noexcept {
-  return check_statement_vosz(st, kProfile, record, length, sender_kind, summary, timestamp);
-}
-
-int check_bna_vosz_from_2012(CheckState& st, const char* record, int* length, int* sender_kind, char* summary,
-                             const char* timestamp) noexcept {
-  return check_vosz(st, kStatementVosz2012<kProfile>, record, length, sender_kind, summary, timestamp);
-}
-
-int check_bna_dsko(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
-                   const char* timestamp) noexcept {
-  return check_dsko(st, kStatementDsko<kProfile>, kProfile.dbfe, record, length, sender_kind, summary, timestamp);
-}
-
-int check_bna_bw02(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
-                   const char* timestamp, double* total) noexcept {
-  return check_statement(st, kProfile, record, length, sender_kind, summary, timestamp, total);
-}
-
-int check_bna_bw02_from_2012(CheckState& st, const char* record, int* length, int sender_kind,
-                             const char* summary, const char* timestamp) noexcept {
-  return check_statement_2012(st, kProfile, record, length, sender_kind, summary, timestamp);
-}
-
-int check_bna_ncsz(CheckState& st, const char* record, int* length, const char* summary, const char* timestamp,
-                   int record_count, const double* control_sum) noexcept {
-  return check_statement_ncsz(st, kProfile, record, length, summary, timestamp, record_count, control_sum);
-}
-
-int check_bna_ncsz_from_2012(CheckState& st, const char* record, int* length, const char* summary,
-                             const char* timestamp, int record_count) noexcept {
-  return check_ncsz(st, kStatementNcsz2012<kProfile>, record, length, summary, record_count, timestamp);
-}
-
-int check_bna_dbfe(CheckState& st, const char* block, int remaining) noexcept {
-  return check_dbfe(st, kProfile.dbfe, block, remaining);
-}
+TVR_DEFINE_STATEMENT_CHECKS(bna, bw02, kProfile)
 
 }  // namespace tvr::bna

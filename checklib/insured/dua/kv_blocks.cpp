@@ -11,6 +11,7 @@
 #include "core/countries.h"
 #include "core/dates.h"
 #include "core/framing.h"
+#include "core/inventory_block.h"
 #include "core/keys.h"
 #include "core/numbers.h"
 #include "core/record_view.h"
@@ -458,26 +459,7 @@ int check_dua_dbkv(CheckState& st, const char* block, int remaining, DsmeContext
 }
 
 int check_dua_dbbf(CheckState& st, const char* block, int remaining, DsmeContext& c) noexcept {
-  c.dbbf_count = 0;
-  if (remaining <= kDbbfHeadLength) {
-    TVR_RECORD(st, DBBF910);
-    return st.count;
-  }
-  const auto b = view_of<kDbbfHeadLength>(block, remaining, kDbbfHeadLength);
-  if (!b.field(kDbbf.kennung).equals("DBBF")) {
-    TVR_RECORD(st, DBBF001);
-    return st.count;
-  }
-  const char n = b.field(kDbbf.anzahl).ch();
-  if (n >= '1' && n <= '9')
-    c.dbbf_count = n - '0';
-  else
-    TVR_RECORD(st, DBBF010);
-  // Every entry the count names must be there (with RecordFlags 1 the head is enough).
-  if (!check_block_length(st, remaining, dbbf_length(c.dbbf_count), kDbbfHeadLength + 1, DBBF910)) return st.count;
-  if (!b.field(kDbbf.reserve).blank()) TVR_RECORD(st, DBBF020);
-  // The entries are not read.
-  return st.count;
+  return check_dbbf(st, block, remaining, {DBBF910, DBBF001, DBBF010, DBBF020}, &c.dbbf_count);
 }
 
 int check_dua_dbbm(CheckState& st, const char* block, int remaining, DsmeContext& c) noexcept {

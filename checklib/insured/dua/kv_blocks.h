@@ -4,6 +4,7 @@
 #ifndef TVR_INSURED_DUA_KV_BLOCKS_H
 #define TVR_INSURED_DUA_KV_BLOCKS_H
 
+#include "core/inventory_block.h"
 #include "core/record_view.h"
 
 namespace tvr::dua {
@@ -45,17 +46,8 @@ inline constexpr int kDbkvLongMinimum = 97;
 static_assert(fields_chain(kDbkvShort, kDbkvShortLength));
 static_assert(fields_chain(kDbkvLong, kDbkvLongLength));
 
-// DBBF: a head and 1-9 entries, which the check does not read.
-struct DbbfLayout {
-  Field kennung{0, 4};
-  Field anzahl{4, 1};  // the number of entries, "1"-"9"
-  Field reserve{5, 15};
-};
-inline constexpr DbbfLayout kDbbf{};
-inline constexpr int kDbbfHeadLength = 20;
-inline constexpr int kDbbfEntryLength = 72;
-static_assert(fields_chain(kDbbf, kDbbfHeadLength));
-constexpr int dbbf_length(int count) noexcept { return kDbbfHeadLength + kDbbfEntryLength * count; }
+// DBBF: its layout, length and check are the shared ones of
+// core/inventory_block.h.
 
 // DBBM: the inventory data of an insurance body.
 struct DbbmLayout {

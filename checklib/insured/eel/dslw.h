@@ -306,6 +306,8 @@ struct PerVersion {
 // valid date.
 inline int read_date_or_zero(const FieldBytes& f) noexcept { return f.numeric() ? parse_date_or_zero(f, kDateYmd) : -1; }
 inline int read_date(const FieldBytes& f) noexcept { return f.numeric() ? parse_date(f, kDateYmd) : -1; }
+// A mark of the blocks that must be "J" or "N".
+constexpr bool is_j_or_n(char mark) noexcept { return read_cancel_mark(mark) >= 0; }
 // A date further than five years from the processing date, either way
 // (DATUM-AE-BIS of DBAE, EEL-ENDE of DBEE), and the value that stands for an
 // end not known yet.

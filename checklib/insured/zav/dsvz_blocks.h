@@ -1,6 +1,8 @@
-// The two big blocks of the DSVZ: DBZK (the pension payment) and DBKZ (the
-// health insurer's block), their layouts, and the values the DSVZ hands them.
-// The DSVZ calls their checks (zav.h) in its chain.
+// The blocks of the DSVZ: DBZK (the pension payment) and DBKZ (the health
+// insurer's block), DBGA (birth date and sex) and DBPS, their layouts, and the
+// values the DSVZ hands them. DBNA and DBAN have the shared layouts of
+// core/person_blocks.h, DBBF the one of core/inventory_block.h. The DSVZ
+// calls their checks (zav.h) in its chain.
 #ifndef TVR_INSURED_ZAV_DSVZ_BLOCKS_H
 #define TVR_INSURED_ZAV_DSVZ_BLOCKS_H
 
@@ -72,6 +74,35 @@ inline constexpr DbkzLayout kDbkz{};
 inline constexpr int kDbkzLength = 60;
 inline constexpr int kDbkzMinimum = kDbkz.kennzanpz.offset;  // 43
 static_assert(fields_chain(kDbkz, kDbkzLength));
+
+// DBNA with RecordFlags 1: at least KENNUNG, FMNA and two bytes of VONA.
+inline constexpr int kZavDbnaMinimum = 36;
+// DBAN with RecordFlags 1: at least its KENNUNG.
+inline constexpr int kZavDbanMinimum = 4;
+
+// DBGA, 13 bytes; no shortened form.
+struct DbgaLayout {
+  Field kennung{0, 4};  // "DBGA"
+  Field gbdt{4, 8};     // birth date JJJJMMTT; day and month may be 00
+  Field ge{12, 1};      // sex, "M" or "W"
+};
+inline constexpr DbgaLayout kDbga{};
+inline constexpr int kDbgaLength = 13;
+static_assert(fields_chain(kDbga, kDbgaLength));
+
+// DBPS, 37 bytes (version 01); with RecordFlags 1 at least 14, the bytes
+// behind ZRBG being unexamined.
+struct DbpsLayout {
+  Field kennung{0, 4};    // "DBPS"
+  Field kennzst{4, 1};    // "J" or "N"
+  Field kennzsoza{5, 1};  // "1" to "3"
+  Field zrbg{6, 8};       // a date JJJJMMTT
+  Field unexamined{14, 23};
+};
+inline constexpr DbpsLayout kDbps{};
+inline constexpr int kDbpsLength = 37;
+inline constexpr int kDbpsMinimum = kDbps.unexamined.offset;  // 14
+static_assert(fields_chain(kDbps, kDbpsLength));
 
 // A date field JJJJMMTT of the blocks, read once. Eight zeros mean that no
 // date is given: they are told before the validity test and never count as an

@@ -20,11 +20,13 @@ inline constexpr int kJul2010 = 20100701;
 inline constexpr int kJan2012 = 20120101;
 inline constexpr int kJul2012 = 20120701;
 inline constexpr int kJan2013 = 20130101;
+inline constexpr int kApr2015 = 20150401;
 inline constexpr int kJan2016 = 20160101;
 inline constexpr int kMar2016End = 20160331;
 inline constexpr int kDec2016End = 20161231;
 inline constexpr int kJan2017 = 20170101;
 inline constexpr int kJan2018 = 20180101;
+inline constexpr int kMar2018End = 20180331;
 
 // SenderKinds of the ZAV header, named after their VFMM markers (the
 // numbering is the library's).
@@ -67,6 +69,17 @@ int check_zav_dbzk(CheckState& st, const char* block, int remaining, int created
 // 1 for KENNZST "J" and 0 for "N", leaves it otherwise.
 int check_zav_dbkz(CheckState& st, const char* block, int remaining, int bbnrkk, int date, int version,
                    int* cancellation_mark) noexcept;
+
+// The DSVZ's smaller blocks. DBNA, the recipient's name, and DBAN, the
+// address: the shared name and address checks with ZAV's profiles. DBGA,
+// birth date and sex. DBPS (version 01). DBBF (version 02), the counted
+// block: `count` receives its entry count, the DSVZ moves on by
+// dbbf_length(*count).
+int check_zav_dbna(CheckState& st, const char* block, int remaining, int sender_kind, int date) noexcept;
+int check_zav_dbga(CheckState& st, const char* block, int remaining, int date) noexcept;
+int check_zav_dban(CheckState& st, const char* block, int remaining, int date) noexcept;
+int check_zav_dbps(CheckState& st, const char* block, int remaining) noexcept;
+int check_zav_dbbf(CheckState& st, const char* block, int remaining, int* count) noexcept;
 
 }  // namespace tvr::zav
 

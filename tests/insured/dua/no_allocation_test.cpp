@@ -1,5 +1,5 @@
-// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA and
-// BNA) of valid, faulty, shortened and refused records runs without a single call of operator new.
+// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA, BNA
+// BNZ and A1) of valid, faulty, shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
 // by counting forms that hand on to malloc and free; every other suite runs
@@ -13,7 +13,9 @@
 
 #include "audit/dguv/dguv_records.h"
 #include "audit/sokabau/sokabau_records.h"
+#include "certificates/a1/a1_records.h"
 #include "employer/bna/bw02_records.h"
+#include "employer/bnz/bw03_records.h"
 #include "insured/dua/dsme_records.h"
 #include "insured/eel/dslw_records.h"
 #include "insured/elena/mvds_records.h"
@@ -73,6 +75,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec zav_dsko = tvr::testkit::zav_dsko();
   const Rec zav_dsko_faulty = tvr::testkit::zav_dsko_nine_errors();
   const Rec dsvz = tvr::testkit::zav_dsvz_v01();
+  const Rec dsvz_v02 = tvr::testkit::zav_dsvz_v02();
+  const Rec dsvz_faulty = tvr::testkit::zav_dsvz_nine_errors();
+  const Rec dsvz_insurer = tvr::testkit::zav_dsvz_v02_insurer();
   const Rec zav_ncsz = tvr::testkit::zav_ncsz();
   // The ELENA records: an employer's file (SenderKind 50).
   const Rec mvds = tvr::testkit::mvds_v02();
@@ -83,6 +88,13 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec mvds_further = tvr::testkit::mvds_v02_further_blocks();
   const Rec elena_dsvv = tvr::testkit::elena_dsvv();
   const Rec elena_dsvv_faulty = tvr::testkit::elena_dsvv_nine_errors();
+  // The A1 frame records and answers of an employer's file.
+  const Rec a1_vosx = tvr::testkit::a1_vosx();
+  const Rec a1_dxko = tvr::testkit::a1_dxko();
+  const Rec a1_dxab = tvr::testkit::a1_dxab();
+  const Rec a1_dxab_faulty = tvr::testkit::a1_dxab_nine_errors();
+  const Rec a1_dxaa = tvr::testkit::a1_dxaa();
+  const Rec a1_ncsx = tvr::testkit::a1_ncsx();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -123,6 +135,13 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&mvds_cut, tvr_dtval_elena_mvds, 1, 1, tvr::testkit::kElenaDate, 50},  // read with blanks: AGAP, AGTEL
       {&mvds, tvr_dtval_elena_mvds, 2, 0, tvr::testkit::kElenaDate, 50},  // CharsetId 2 refused
       {&elena_dsko, tvr_dtval_elena_dsko, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&a1_dxko, tvr_dtval_a1_dxko, 1, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxab, tvr_dtval_a1_dxab, 2, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxab_faulty, tvr_dtval_a1_dxab, 1, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxaa, tvr_dtval_a1_dxaa, 1, 0, tvr::testkit::kA1Date, 0},
+      {&dsvz_v02, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
+      {&dsvz_faulty, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
+      {&dsvz_insurer, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 33},
       {&mvds_further, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
       {&elena_dsvv, tvr_dtval_elena_dsvv, 1, 0, tvr::testkit::kElenaDate, 51},
       {&elena_dsvv_faulty, tvr_dtval_elena_dsvv, 1, 0, tvr::testkit::kElenaDate, 51},
@@ -142,6 +161,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_zav_vosz(1, 0, zav_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kZavDate);
     length = zav_ncsz.size();
     count += tvr_dtval_zav_ncsz(1, 0, zav_ncsz.data(), &length, errors, 0, summary, nullptr, 3);
+    length = a1_vosx.size();
+    count += tvr_dtval_a1_vosx(1, 0, a1_vosx.data(), &length, errors, &kind, summary, tvr::testkit::kA1Date);
+    length = a1_ncsx.size();
+    count += tvr_dtval_a1_ncsx(1, 0, a1_ncsx.data(), &length, errors, 0, summary, nullptr, 3);
     return count;
   };
   // An old-form BNA file: header, communication record, a statement handing
@@ -163,6 +186,19 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     length = bna_ncsz.size();
     count += tvr_dtval_bna_ncsz(1, 0, bna_ncsz.data(), &length, errors, kind, summary, date, 2, &total);
     return count;
+  };
+  // An old-form BNZ file: the same four records of a pay office.
+  const Rec bnz_records[] = {tvr::testkit::bnz_old_vosz(), tvr::testkit::bnz_dsko(), tvr::testkit::bnz_bw03(),
+                             tvr::testkit::bnz_old_ncsz("00000002", "+0000000010000")};
+  const auto bnz_file = [&]() {
+    const char* date = tvr::testkit::kBnzDate;
+    int kind = 0;
+    double total = 0.0;
+    int lengths[] = {550, 415, 582, 550};
+    return tvr_dtval_bnz_vosz(1, 0, bnz_records[0].data(), &lengths[0], errors, &kind, summary, date) +
+           tvr_dtval_bnz_dsko(1, 0, bnz_records[1].data(), &lengths[1], errors, kind, summary, date) +
+           tvr_dtval_bnz_bw03(1, 0, bnz_records[2].data(), &lengths[2], errors, kind, summary, date, &total) +
+           tvr_dtval_bnz_ncsz(1, 0, bnz_records[3].data(), &lengths[3], errors, kind, summary, date, 2, &total);
   };
   // SOKA-BAU reports on one handle, made before counting (a handle is the
   // caller's, allocated once per run): a SIMEL group, its GEMEL, a short
@@ -212,6 +248,24 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     length = urmel_faulty.size();
     return count * 100 + nine + nine_more + tvr_dtval_sokabau_urmel(handle.get(), urmel_faulty.data(), &length, errors);
   };
+  // The A1 handle variants on a handle of two entries: a DXA1 with an error
+  // and a DXAV without one, then a DXA1 whose error no longer fits.
+  const tvr::testkit::HandlePtr a1_handle = tvr::testkit::make_handle(1, 0, tvr::testkit::kA1Date, 2);
+  const Rec dxa1_faulty = Rec(1423).put(0, "DXAX");
+  const Rec dxav = Rec(2459).put(0, "DXAV");
+  const auto a1_handle_file = [&]() {
+    tvr_dtval_clear(a1_handle.get(), 1, 0, tvr::testkit::kA1Date);
+    int used = 0;
+    int length = dxa1_faulty.size();
+    int status = tvr_dtval_a1_dxa1_v2(a1_handle.get(), dxa1_faulty.data(), &length, &used, nullptr);
+    length = dxav.size();
+    status += tvr_dtval_a1_dxav_v2(a1_handle.get(), dxav.data(), &length, &used, nullptr);
+    length = dxa1_faulty.size();
+    status += tvr_dtval_a1_dxa1_v2(a1_handle.get(), dxa1_faulty.data(), &length, nullptr, nullptr);
+    length = dxa1_faulty.size();
+    status += tvr_dtval_a1_dxa1_v2(a1_handle.get(), dxa1_faulty.data(), &length, &used, nullptr);
+    return status * 100 + used;
+  };
   // Every call once before counting, so that nothing done once per program
   // (the C library's time-zone set-up) is counted against the checks.
   int results[std::size(calls)] = {};
@@ -222,7 +276,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   }
   ASSERT_EQ(header_and_trailer(), 0);
   ASSERT_EQ(bna_file(), 0);
+  ASSERT_EQ(bnz_file(), 0);
   const int sokabau_results = sokabau_file();
+  ASSERT_EQ(a1_handle_file(), 2);  // every call answers 0; the list holds its two entries
 
   long before = g_allocations.load();
   int* volatile probe = new int(1);  // the counter sees an allocation
@@ -237,9 +293,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                        errors, calls[i].sender_kind, nullptr, calls[i].timestamp);
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
-    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV and ZAV headers and trailers";
+    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV and A1 headers and trailers";
     if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
+    if (bnz_file() != 0) ADD_FAILURE() << "the BNZ file";
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
+    if (a1_handle_file() != 2) ADD_FAILURE() << "the A1 handle variants";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
   EXPECT_EQ(results[0], 0);
@@ -270,6 +328,13 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[28], 0);
   EXPECT_EQ(results[29], 0);
   EXPECT_EQ(results[30], 9);
+  EXPECT_EQ(results[31], 0);
+  EXPECT_EQ(results[32], 0);  // the ZAV DSVZ of version 02, its nine errors, the insurer's answer
+  EXPECT_EQ(results[33], 9);
+  EXPECT_EQ(results[34], 0);
+  EXPECT_EQ(results[35], 0);  // ELENA's MVDS with its further blocks, the DSVV, its nine errors
+  EXPECT_EQ(results[36], 0);
+  EXPECT_EQ(results[37], 9);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

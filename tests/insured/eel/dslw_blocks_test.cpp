@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "insured/eel/dslw_chain.h"
@@ -56,6 +57,8 @@ TEST(EelDslwBlocks, LengthsByVersion) {
       {"DBTK", check_eel_dbtk, 6, 44, 44, DBTK910},         {"DBTK", check_eel_dbtk, 7, 52, 52, DBTK910_minus_},
   };
   for (const LengthRow& r : rows) {
+    // These test their fields: EelFieldCheckedBlocks tests their lengths with valid blocks.
+    if (std::string_view("DBFR DBMU DBVO DBAV").find(r.id) != std::string_view::npos) continue;
     SCOPED_TRACE(std::string(r.id) + " of version " + std::to_string(r.version));
     // DBAL and DBNA test their fields: a valid one of the version (DBNA's
     // least length holds FMNA and two letters of VONA). DBAN and DBAP, whose

@@ -140,8 +140,10 @@ TEST(EelDslwChain, CountedDbfr) {
   const int dbfr = block_starts(7, two_days)[6];
   EXPECT_EQ(block_length(7, two_days.str(), dbfr), 27);
   EXPECT_EQ(dslw_wordings(two_days, 1, kEelV07Date), Codes());
-  // The count says 3 with two days listed: the walk misses DBUN.
-  EXPECT_EQ(dslw_wordings(with(two_days, dbfr + 9, "03"), 1, kEelV07Date, 0, dbfr + 35), Codes({"DSLW291_"}));
+  // The count says 3 with two days listed: DBUN's first bytes are no day,
+  // and the walk misses DBUN.
+  EXPECT_EQ(dslw_wordings(with(two_days, dbfr + 9, "03"), 1, kEelV07Date, 0, dbfr + 35),
+            Codes({"DBFR060_minus_", "DSLW291_"}));
   // Count 00 without a cancellation (KENNZ-STORNO X counts as none).
   const Rec no_days = dslw_v07_gd23(0);
   EXPECT_EQ(dslw_wordings(with(no_days, 186, "N"), 1, kEelV07Date), Codes({"DBFR050_minus_"}));

@@ -352,7 +352,7 @@ Rec eel_dbfz(const char* kennung, int year) {
 }
 
 Rec eel_dbfr_v05(int year) {
-  return Rec(203, '0').put(0, "DBFR").put(4, on(year, "1201")).put(12, on(year, "1202")).put(200, "N");
+  return Rec(203, '0').put(0, "DBFR").put(4, on(year, "1201")).put(12, on(year, "1202"));
 }
 
 Rec eel_dbun_v05(int year) {
@@ -360,10 +360,11 @@ Rec eel_dbun_v05(int year) {
       .put(32, "120391742      ");
 }
 
-// DBMU as in the later versions; version 06 with ABM "N".
+// DBMU as in the later versions, but with fixed earnings (AE-FEST "J"), so
+// that no first period is asked for before 20130101; version 06 with ABM "N".
 Rec eel_dbmu_v05(int version, int year) {
   Rec dbmu = Rec(version == 5 ? 203 : 204, '0')
-                 .put(0, "DBMU").put(4, on(year, "1020")).put(12, "20050101").put(20, on(year, "1019")).put(65, "JN");
+                 .put(0, "DBMU").put(4, on(year, "1020")).put(12, "20050101").put(20, on(year, "1019")).put(65, "JJ");
   if (version == 6) dbmu.put(203, "N");
   return dbmu;
 }

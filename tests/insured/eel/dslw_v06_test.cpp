@@ -297,8 +297,9 @@ TEST(EelDslwV06, Abgabegrund03AfterDbmu) {
       {"18 March 2013, employer", "N", "00", 1, "20130318120000", both},
       {"18 March 2013, employer cancelled", "J", "00", 1, "20130318120000", {}},
       {"18 March 2013, KENNZ-STORNO X", "X", "00", 1, "20130318120000", {"DSLW200_", "DSLW254_", "DSLW274_"}},
-      {"BV-GEKUEND 01", "N", "01", 1, d, {}},
-      {"BV-GEKUEND invalid", "N", "0X", 1, d, {}},
+      // DBMU's own rules: "01" without the employment's end, "0X" refused.
+      {"BV-GEKUEND 01", "N", "01", 1, d, {"DBMU051", "DBMU063"}},
+      {"BV-GEKUEND invalid", "N", "0X", 1, d, {"DBMU070"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

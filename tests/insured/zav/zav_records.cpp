@@ -2,6 +2,8 @@
 // described in zav_records.h), compiled once into the record kit.
 #include "insured/zav/zav_records.h"
 
+#include "tvrdtval.h"
+
 namespace tvr::testkit {
 
 Rec zav_vosz() {
@@ -30,6 +32,14 @@ Rec zav_ncsz(const char* count) {
       .put(47, "000001").put(53, count).put(61, "01");
 }
 
+Rec zav_dbna() { return Rec(125).put(0, "DBNA").put(4, "Mustermann").put(34, "Erika"); }
+
+Rec zav_dbga() { return Rec(13).put(0, "DBGA").put(4, "19490715").put(12, "W"); }
+
+Rec zav_dban() {
+  return Rec(133).put(0, "DBAN").put(4, "D").put(7, "10115").put(17, "Berlin").put(51, "Hauptstrasse").put(84, "1");
+}
+
 namespace {
 
 // The fields of the DSVZ that both versions share (bytes 0-166).
@@ -42,11 +52,7 @@ Rec dsvz_head(int length, const char* version) {
 
 // The blocks of a new pension: DBZK, DBNA, DBGA, DBAN.
 Rec with_blocks(Rec fixed) {
-  return fixed.append(zav_dbzk())
-      .append(Rec(125).put(0, "DBNA").put(4, "Mustermann").put(34, "Erika"))
-      .append(Rec(13).put(0, "DBGA").put(4, "19490715").put(12, "W"))
-      .append(Rec(133).put(0, "DBAN").put(4, "D").put(7, "10115").put(17, "Berlin").put(51, "Hauptstrasse")
-                  .put(84, "1"));
+  return fixed.append(zav_dbzk()).append(zav_dbna()).append(zav_dbga()).append(zav_dban());
 }
 
 }  // namespace
@@ -57,6 +63,35 @@ Rec zav_dsvz_v02() {
   return with_blocks(dsvz_head(237, "02")
                          .put(167, "PROD001").put(174, "MOD00001").put(182, "ZAHL0000000000000000000000000001")
                          .put(217, "JJJNJN").put(223, "15070649C103"));
+}
+
+Rec zav_dsvz_v02_insurer() {
+  return dsvz_head(237, "02")
+      .put(9, "47110002").put(24, "12345671").put(165, "02")
+      .put(167, "PROD001").put(174, "MOD00001").put(182, "ZAHL0000000000000000000000000001")
+      .put(217, "NJNJNJ").put(223, "15070649C103")
+      .append(zav_dbna())
+      .append(zav_dbkz())
+      .append(Rec(20).put(0, "DBBF").put(4, "1"))
+      .append(Rec(72).put(0, "BESTANDSDATEN"));
+}
+
+Rec zav_dsvz_nine_errors() {
+  Rec r = zav_dsvz_v02().put(17, "X").put(41, "20160230").put(62, "1").put(77, "12345671").put(147, "10612345X")
+              .put(182, "ZAHL#");
+  // The blocks: DBZK at 237, DBNA at 328, DBGA at 453, DBAN at 466.
+  return r.put(328 + 4, "Muster--mann").put(453 + 4, "19491315").put(466 + 7, "1011 ");
+}
+
+CheckResult run_zav_dsvz(const Rec& rec, int kind, const char* timestamp, int flags, std::optional<int> length,
+                         const char* summary) {
+  Options o;
+  o.sender_kind = kind;
+  o.timestamp = timestamp;
+  o.flags = flags;
+  o.length = length;
+  o.summary = summary;
+  return run_check(tvr_dtval_zav_dsvz, rec, o);
 }
 
 Rec zav_dbzk() {

@@ -5,6 +5,8 @@
 #ifndef TVR_TESTS_ZAV_ZAV_RECORDS_H
 #define TVR_TESTS_ZAV_ZAV_RECORDS_H
 
+#include <optional>
+
 #include "support/record_kit.h"
 
 namespace tvr::testkit {
@@ -40,6 +42,26 @@ Rec zav_ncsz(const char* count = "00000003");
 // program's identifiers and a DATENSATZ-ID).
 Rec zav_dsvz_v01();
 Rec zav_dsvz_v02();
+
+// A health insurer's (KVDAZ, SenderKind 33) answer of version 02 (GD 2) to
+// that report: the blocks DBNA, DBKZ (zav_dbkz) and a DBBF of one entry.
+Rec zav_dsvz_v02_insurer();
+
+// The version-02 report of the paying agent with exactly nine errors: the
+// blanks behind ABSN, the ED date, FEAN without FEKZ, BBNRVU, the blanks
+// behind BBNRAS, the DATENSATZ-ID, and in the blocks FMNA, GBDT and PLZ.
+Rec zav_dsvz_nine_errors();
+
+// A DSVZ through its export, with the SenderKind, processing timestamp and
+// RecordFlags (and a length argument other than the record's size).
+CheckResult run_zav_dsvz(const Rec& rec, int kind, const char* timestamp = kZavDate, int flags = 0,
+                         std::optional<int> length = {}, const char* summary = nullptr);
+
+// The recipient's blocks of those reports: name (Erika Mustermann), birth
+// date and sex (19490715, W), address (Hauptstrasse 1, 10115 Berlin).
+Rec zav_dbna();
+Rec zav_dbga();
+Rec zav_dban();
 
 // A paying agent's new pension (GD 1) from 20160101 of 500.00 a month, no
 // cancellation, no capital payment.

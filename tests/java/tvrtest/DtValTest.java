@@ -15,7 +15,7 @@ import talverin.jni.DtVal.Return_tvr_dtval_ds_ncsz;
 import talverin.jni.DtVal.Return_tvr_dtval_vosz;
 
 /**
- * The DEUEV, EEL, DGUV, ZAV, ELENA and BNA record checks through talverin.jni.DtVal on the JVM:
+ * The DEUEV, EEL, DGUV, ZAV, ELENA, BNA and BNZ record checks through talverin.jni.DtVal on the JVM:
  * every entry point with valid and faulty records, its result object field by field as the C
  * export answers, the refused character set, null arguments, and a sweep that calls every native
  * method of the class.
@@ -579,10 +579,16 @@ public final class DtValTest {
         "DSKO004 KENNUNG unzulaessig fuer diesen Absender (VFMM im VOSZ)");
 
     Rec dsvz = dsvz();
-    expect("ZAV DSVZ valid", DtVal.tvr_dtval_zav_dsvz(1, 0, dsvz.bytes(), 32, summary, ZAV_DATE), 0, 190);
+    expect("ZAV DSVZ valid", DtVal.tvr_dtval_zav_dsvz(1, 0, dsvz.bytes(), 32, summary, ZAV_DATE), 0, 552);
     expect("ZAV DSVZ identifier",
-        DtVal.tvr_dtval_zav_dsvz(7, 0, dsvz().put(0, "DSVX").bytes(), 32, summary, ZAV_DATE), 1, 190,
+        DtVal.tvr_dtval_zav_dsvz(7, 0, dsvz().put(0, "DSVX").bytes(), 32, summary, ZAV_DATE), 1, 552,
         "DSVZv01 KENNUNG ungleich DSZV");
+    // MMGA "N" refused with GD 1 and a VSNR, and the DBGA behind it without its marker ends the record.
+    expect("ZAV DSVZ faulty",
+        DtVal.tvr_dtval_zav_dsvz(1, 0, dsvz().put(172, "N").bytes(), 32, summary, ZAV_DATE), 3, 190 + 91 + 125,
+        "DSVZ281 Angabe zum MMGA in Verbindung mit dem Feld GD unzulaessig",
+        "DSVZ248 GD Kombination Datenbausteine falsch",
+        "DSVZ939 MMGA = N aber Datenbaustein DBGA vorhanden");
     expect("ZAV DSVZ null record", DtVal.tvr_dtval_zav_dsvz(1, 0, null, 32, summary, ZAV_DATE), 1, 190,
         "DSVZ910 Gesamtlaenge DSVZ einschliessl. der angeh. Datenbausteine falsch");
 
@@ -770,6 +776,103 @@ public final class DtValTest {
         415, "DSKO004 KENNUNG unzulaessig fuer diesen Absender (VFMM im VOSZ)");
   }
 
+  // ---- BNZ -----------------------------------------------------------------------------------
+
+  // A pay office's file of the old forms (BWBNV, SenderKind 49), processed in 2011.
+  static Rec bnzVosz() {
+    return new Rec(550).put(0, "VOSZBWBNV12345671").put(24, "66667777").put(39, "01062011000001")
+        .put(547, "05");
+  }
+
+  // A statement for May 2011 of the pay office 10612341 whose KVBEITR1, ZWS and SUM are the sign and
+  // the 11 digits given.
+  static Rec bnzBw03(String sum) {
+    Rec r = new Rec(582).put(0, "BW03BWBNV12345671").put(24, "66667777").put(39, "00010612341")
+        .put(57, "0105201131052011");
+    for (int at = 73; at < 349; at += 12) {
+      r.put(at, "+00000000000");
+    }
+    return r.put(73, sum).put(253, sum).put(337, sum).put(349, "Versorgungskasse Muster")
+        .put(442, "10115Berlin").put(522, " 146000000000W0010620111").put(546, "08E+00000000000");
+  }
+
+  static void bnz() {
+    Rec header = bnzVosz();
+    byte[] summary = header.at(4, 49);
+    expectHeader("BNZ VOSZ", DtVal.tvr_dtval_bnz_vosz(1, 0, header.bytes(), BNA_DATE), 0, 550, 49, summary);
+
+    // The statement hands back its SUM, 0.00001 above the cents, signed.
+    Return_tvr_dtval_bnw statement =
+        DtVal.tvr_dtval_bnz_bw03(1, 0, bnzBw03("+00000010000").bytes(), 49, summary, BNA_DATE);
+    expectSum("BNZ BW03", statement, 0, 582, 100.00001);
+    expectSum("BNZ BW03 reserve", DtVal.tvr_dtval_bnz_bw03(1, 0, bnzBw03("-00000010000").put(133,
+        "+00000000001").bytes(), 49, summary, BNA_DATE), 1, 582, -100.00001,
+        "BW03220 RESERVE5 ungleich Grundstellung");
+    expectSum("BNZ BW03 in 2012",
+        DtVal.tvr_dtval_bnz_bw03(1, 0, bnzBw03("+00000010000").bytes(), 49, summary, "20120101120000"), 1,
+        678, 0.0, "BW03010 Datensatzlaenge ungleich 678");
+
+    // The trailer compares the statement's total with SUMZAHL and its sign.
+    Rec trailer = header.put(0, "NCSZ").put(53, "00000001").put(61, "+0000000010000");
+    expect("BNZ NCSZ", DtVal.tvr_dtval_bnz_ncsz(1, 0, trailer.bytes(), 49, summary, BNA_DATE, 1,
+        statement.m_dSum), 0, 550);
+    expect("BNZ NCSZ sign", DtVal.tvr_dtval_bnz_ncsz(1, 0, trailer.put(61, "-").bytes(), 49, summary,
+        BNA_DATE, 1, statement.m_dSum), 1, 550,
+        "NCSZv74 SUMZAHL mit VORZEICHEN ungleich Summe der Zahlbetraege");
+
+    // The communication record answers with the BNZ messages; BNA's SenderKind 48 may not send one.
+    Rec dsko = dsko("66667777").put(4, "BWBNV").put(39, "02").put(41, "20110601080000000000")
+        .put(410, "JN");
+    expect("BNZ DSKO", DtVal.tvr_dtval_bnz_dsko(1, 0, dsko.bytes(), 49, summary, BNA_DATE), 0, 415);
+    expect("BNZ DSKO K in 2011", DtVal.tvr_dtval_bnz_dsko(1, 0, dsko.put(411, "K").bytes(), 48, summary,
+        BNA_DATE), 2, 415, "DSKO004 KENNUNG unzulaessig fuer diesen Absender (VFMM im VOSZ)",
+        "DSKO635 FERUECK ungleich N");
+  }
+
+  // ---- A1 ------------------------------------------------------------------------------------
+
+  private static final String A1_DATE = "20190615120000";
+
+  static Rec a1Vosx(String marker) {
+    return new Rec(171).put(0, "VOSX").put(4, "010000").put(10, marker).put(15, "12345671")
+        .put(30, "66667777").put(45, "20190615103000000000").put(65, "000001");
+  }
+
+  static Rec a1Head(String kennung, int length) {
+    return new Rec(length).put(0, kennung).put(4, "010000").put(10, "12345671").put(25, "66667777")
+        .put(40, "20190615103000000000").put(92, "N").put(93, "W").put(94, "Erika")
+        .put(124, "Mustermann").put(214, "15070649C103").put(226, "ANTRAG-2019-000042")
+        .put(278, "12345671");
+  }
+
+  static void a1() {
+    expectHeader("A1 VOSX A1A", DtVal.tvr_dtval_a1_vosx(1, 0, a1Vosx("A1A").bytes(), A1_DATE), 0, 171, 80,
+        new byte[49]);
+    expectHeader("A1 VOSX A1S", DtVal.tvr_dtval_a1_vosx(2, 0, a1Vosx("A1S").bytes(), A1_DATE), 0, 171, 81,
+        new byte[49]);
+    expectHeader("A1 VOSX marker", DtVal.tvr_dtval_a1_vosx(1, 0, a1Vosx("A1X").bytes(), A1_DATE), 1, 171, 0,
+        new byte[49], "VOSXv10 VERFAHRENSMERKMAL lautet nicht A1A oder A1S");
+
+    Rec dxko = new Rec(442).put(0, "DXKO").put(4, "010000").put(10, "PRD0001").put(17, "MOD00001")
+        .put(25, "Musterfirma GmbH").put(115, "10115").put(125, "Berlin").put(201, "M")
+        .put(202, "Max Mustermann").put(232, "030 123456").put(272, "max.mustermann@example.de");
+    expect("A1 DXKO valid", DtVal.tvr_dtval_a1_dxko(1, 0, dxko.bytes(), 0, null, A1_DATE), 0, 442);
+    expect("A1 DXA1 identifier", DtVal.tvr_dtval_a1_dxa1(1, 0, new Rec(1423).put(0, "DXA1").bytes(), 0, null,
+        A1_DATE), 0, 1423);
+    expect("A1 DXAV short", DtVal.tvr_dtval_a1_dxav(1, 0, new Rec(100).put(0, "DXAV").bytes(), 0, null,
+        A1_DATE), 1, 2459, "DXAV910 Laenge DXAV falsch");
+    Rec dxab = a1Head("DXAB", 2357).put(293, "Die Bescheinigung A1 wurde ausgestellt.");
+    expect("A1 DXAB valid", DtVal.tvr_dtval_a1_dxab(1, 0, dxab.bytes(), 0, null, A1_DATE), 0, 2357);
+    Rec dxaa = a1Head("DXAA", 3295).put(293, "03").put(295, "Entsendung zu lang.").put(1295, "Hinweis.");
+    expect("A1 DXAA valid", DtVal.tvr_dtval_a1_dxaa(1, 0, dxaa.bytes(), 0, null, A1_DATE), 0, 3295);
+    expect("A1 DXAA reason", DtVal.tvr_dtval_a1_dxaa(1, 0, dxaa.put(293, "00").bytes(), 0, null, A1_DATE), 1,
+        3295, "DXAA200 ABLEHNUNGSGRUND unzulaessig");
+    byte[] trailer = new Rec(116).put(0, "NCSX").put(4, "010000").put(10, "000003").bytes();
+    expect("A1 NCSX valid", DtVal.tvr_dtval_a1_ncsx(1, 0, trailer, 0, null, null, 3), 0, 116);
+    expect("A1 NCSX count", DtVal.tvr_dtval_a1_ncsx(1, 0, trailer, 0, null, null, 4), 1, 116,
+        "NCSXP32 DATENSAETZE ungleich Anzahl der Datensaetze der Datei");
+  }
+
   // ---- every native method -------------------------------------------------------------------
 
   /**
@@ -805,14 +908,15 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 32, "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA and BNA methods: " + names);
+    t.check(names.size() >= 43,
+        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, BNA, BNZ and A1 methods: " + names);
   }
 
   public static void main(String[] args) {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
       DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::bna,
-      DtValTest::everyNativeMethod,
+      DtValTest::bnz, DtValTest::a1, DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {
       try {

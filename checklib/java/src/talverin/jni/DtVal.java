@@ -213,4 +213,65 @@ public class DtVal {
       String timestamp,
       int recordCount,
       double controlSum);
+
+  // ---- BNZ -----------------------------------------------------------------------------------
+
+  public static native Return_tvr_dtval_vosz tvr_dtval_bnz_vosz(
+      int charset, int flags, byte[] record, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_bnz_dsko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The statement: {@code m_dSum} receives its SUM (0.0 for a 2012-form statement). */
+  public static native Return_tvr_dtval_bnw tvr_dtval_bnz_bw03(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /**
+   * The trailer: recordCount 0 is not compared; controlSum is the total of the file's statements,
+   * 0.0 for none (SUMZAHL is then only tested for its digits); senderKind is not used.
+   */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_bnz_ncsz(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount,
+      double controlSum);
+
+  // ---- A1 ------------------------------------------------------------------------------------
+
+  /**
+   * The A1 header VOSX: hands back SenderKind 80 ("A1A") or 81 ("A1S"), 0 otherwise; its VoszSummary
+   * is 49 zero bytes (the A1 header writes none).
+   */
+  public static native Return_tvr_dtval_vosz tvr_dtval_a1_vosx(
+      int charset, int flags, byte[] record, String timestamp);
+
+  /** The A1 records read neither senderKind nor voszSummary. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_a1_dxko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_a1_dxa1(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_a1_dxav(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_a1_dxab(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_a1_dxaa(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The trailer: recordCount 0 is not compared; senderKind, voszSummary and timestamp are not used. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_a1_ncsx(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount);
 }

@@ -1,0 +1,134 @@
+// BNZ's profile of the contribution-statement kit: its codes, its markers
+// BWBNV (49) and, in the 2012 header, KVTZS (60), the processing date that its
+// establishment-number tests take, the pay office's number BBNRZA of the
+// prefixes 106-108, the reserves of its statement and its values of
+// KENNZ-FEHLRUECK. The checks of the four exports are the kit's with this
+// profile.
+#include "core/betriebsnummer.h"
+#include "employer/bnz/bnz.h"
+
+namespace tvr::bnz {
+namespace {
+
+constexpr StatementProfile kProfile{
+    "BWBNV",
+    kBwbnv,
+    "KVTZS",
+    kKvtzs,
+    true,  // check_betriebsnummer with the processing date
+    kBbnrPrefix106To108,  // BBNRZA: a pay office
+    "BW03",
+    // VOSZ, both forms
+    {{VOSZv01, VOSZv10, kNoCode, VOSZv40, VOSZv44, VOSZv50, VOSZv70, VOSZv72, VOSZv99},
+     VOSZv20,
+     VOSZv30,
+     VOSZv35,
+     VOSZv35,  // a KVTZS file's receiver in test mode
+     VOSZv60,
+     VOSZv90},
+    // NCSZ: the 2012 form's version codes, then the old form's
+    {{NCSZv01, NCSZv10, NCSZv20, NCSZv30, NCSZv40, NCSZv45, NCSZv50, NCSZv55, NCSZv60, NCSZv65, NCSZv70_minus_,
+      NCSZv75_, NCSZv99},
+     NCSZv70,
+     NCSZv72,
+     NCSZv74,
+     NCSZv76,
+     NCSZv85,
+     NCSZv80,
+     NCSZv90},
+    // DSKO
+    {{DSKOv01, DSKO004, DSKOv05, DSKOv15, DSKO500, DSKO530, DSKO540, DSKO570, DSKO580, DSKO590, DSKO605, DSKO610,
+      DSKO612, DSKO900, DSKO910},
+     DSKOv20,
+     DSKO040,
+     DSKO042,
+     {DSKO050, DSKO052, DSKO054, DSKO056},
+     DSKO060,
+     DSKO062,
+     kNoCode,  // no code of its own for the pay office's error flag
+     DSKO070,
+     DSKO072,
+     DSKOv50,
+     DSKOv80,
+     DSKO620,
+     // KENNZ-FEHLRUECK: "J" and "K" from 2012, "N" until 2012, "P" always.
+     {{'J', kJan2012, 99999999, DSKO635, kNoCode},
+      {'K', kJan2012, 99999999, DSKO635, kNoCode},
+      {'N', 0, kDec2012End, kNoCode, DSKO630_},
+      {'P'}},
+     DSKO635,
+     DSKO630,
+     true},  // from 2012 FEHLER-KENNZ is refused in the pay office's file alone
+    {DBFE001, DBFE910},
+    // BW03, old form
+    {BW03010,
+     BW03V01,
+     BW03020,
+     BW03030,
+     BW03040,
+     BW03050,
+     BW03060,
+     BW03070,  // the reserve at 41: "0"
+     BW03080,
+     BW03090,
+     BW03092,
+     BW03096,
+     BW03100,
+     BW03102,
+     kNoCode,  // no rule on the month of ZREND against ZRBEG
+     BW03065,
+     BW03105,
+     {{BW03110, BW03120},                      // KVBEITR1
+      {BW03130, BW03140, AmountRule::zeros},   // RESERVE2
+      {BW03150, BW03160, AmountRule::zeros},   // RESERVE3
+      {BW03170, BW03180},                      // PVBEITR
+      {BW03190, BW03200, AmountRule::zeros},   // RESERVE4 ...
+      {BW03210, BW03220, AmountRule::zeros},
+      {BW03230, BW03240, AmountRule::zeros},
+      {BW03250, BW03260, AmountRule::zeros},
+      {BW03270, BW03280, AmountRule::zeros},
+      {BW03290, BW03300, AmountRule::zeros},
+      {BW03310, BW03320, AmountRule::zeros},
+      {BW03330, BW03340, AmountRule::zeros},
+      {BW03350, BW03360, AmountRule::zeros},
+      {BW03370, BW03380, AmountRule::zeros},
+      {BW03390, BW03400, AmountRule::zeros},   // ... RESERVE14
+      {BW03410, BW03420},                      // ZWS
+      {BW03430, BW03440, AmountRule::zeros},   // RESERVE15 ...
+      {BW03450, BW03460, AmountRule::zeros},
+      {BW03470, BW03480, AmountRule::zeros},
+      {BW03490, BW03500, AmountRule::zeros},
+      {BW03510, BW03520, AmountRule::zeros},
+      {BW03530, BW03540, AmountRule::zeros},   // ... RESERVE20
+      {BW03550, BW03560}},                     // SUM, the control sum
+     kNoCode,  // no rule on an increased contribution
+     BW03570,
+     BW03580,
+     BW03590,
+     BW03600,
+     BW03610,
+     BW03620,  // RESERVE22
+     kNoCode,  // no rule on an increased rate
+     BW03630,  // RESERVE23
+     BW03640,
+     BW03650,  // RESERVE24
+     BW03660,
+     BW03665,
+     BW03095,
+     BW03670,
+     BW03680,
+     BW03685,
+     BW03690,
+     {BW03700, BW03710, AmountRule::zeros},  // the reserve amount at 549
+     BW03720,
+     true},  // reserves at 527, 531 and 536
+    // BW03, 2012 form
+    {BW03010_, BW03V01},
+    {check_bnz_vosz_from_2012, check_bnz_ncsz_from_2012, check_bnz_bw03_from_2012},
+};
+
+}  // namespace
+
+TVR_DEFINE_STATEMENT_CHECKS(bnz, bw03, kProfile)
+
+}  // namespace tvr::bnz

@@ -1,0 +1,146 @@
+// libFuzzer harness of the A1 record checks: the first input byte chooses a
+// target from kTargets (and, divided by their number, the target's kind of
+// input), the rest of the input is the target's. The raw-bytes target runs
+// the seven ordinary A1 exports on the bytes, the DXAA check also with the
+// negated length; the patched target runs them on a valid record with the
+// fuzzer's bytes put into it; the handle target runs the handle variants on
+// a small handle. Built without libFuzzer (TVR_FUZZ_REPLAY) it replays the
+// input files it is given (its seeds are fuzz/a1_corpus/).
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+#include "record_fuzz_kit.h"
+#include "tvrdtval.h"
+
+namespace {
+
+using tvr::fuzzkit::CallParams;
+using tvr::fuzzkit::ExportRow;
+using tvr::fuzzkit::ExportSet;
+using tvr::fuzzkit::Input;
+using tvr::fuzzkit::put;
+using tvr::fuzzkit::take_call_params;
+using tvr::fuzzkit::Target;
+
+constexpr ExportRow kExports[] = {
+#define TVR_FUZZ_EXPORT_LIST "certificates/a1/exports.def"
+#include "export_rows.inc"
+};
+constexpr ExportSet kA1{kExports, tvr_dtval_a1_dxaa};
+
+using HandleListCheckFn = int (*)(CheckHandle*, const char*, int*, int*, int*);
+constexpr HandleListCheckFn kHandleVariants[] = {
+#define HANDLE_LIST_EXPORT(name, id, test, width, check) name,
+#define HEADER_EXPORT(...)
+#define RECORD_EXPORT(...)
+#define TRAILER_EXPORT(...)
+#include "certificates/a1/exports.def"
+#undef HANDLE_LIST_EXPORT
+#undef HEADER_EXPORT
+#undef RECORD_EXPORT
+#undef TRAILER_EXPORT
+};
+
+// The raw bytes as a record of every A1 record type.
+void fuzz_a1_records(Input in, int) { tvr::fuzzkit::run_raw_records(in, kA1); }
+
+// ---- valid records to patch ----------------------------------------------------
+
+std::string vosx(const char* marker) {
+  std::string r(171, ' ');
+  put(r, 0, "VOSX010000");
+  put(r, 10, marker);
+  put(r, 15, "12345671");
+  put(r, 30, "66667777");
+  put(r, 45, "20190615103000000000000001");
+  return r;
+}
+
+std::string dxko() {
+  std::string r(442, ' ');
+  put(r, 0, "DXKO010000PRD0001MOD00001Musterfirma GmbH");
+  put(r, 115, "10115");
+  put(r, 125, "Berlin");
+  put(r, 201, "MMax Mustermann");
+  put(r, 232, "030 123456");
+  put(r, 272, "max.mustermann@example.de");
+  return r;
+}
+
+std::string answer(const char* kennung, int length) {
+  std::string r(static_cast<std::size_t>(length), ' ');
+  put(r, 0, kennung);
+  put(r, 4, "01000012345671");
+  put(r, 25, "66667777");
+  put(r, 40, "20190615103000000000A1-2019-000123");
+  put(r, 92, "NWErika");
+  put(r, 124, "Mustermann");
+  put(r, 214, "15070649C103ANTRAG-2019-000042");
+  put(r, 258, "AZ 4711");
+  put(r, 278, "12345671");
+  put(r, 293, length == 2357 ? "Hinweis" : "03Fehlertext");
+  if (length != 2357) put(r, 1295, "Hinweis");
+  return r;
+}
+
+const std::string& a1_template(int which) {
+  static const std::string kTemplates[] = {
+      vosx("A1A"), vosx("A1S"), dxko(), answer("DXAB", 2357), answer("DXAA", 3295),
+      std::string("NCSX010000000003") + std::string(100, ' '),
+  };
+  return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
+}
+
+// A template patched with the fuzzer's bytes, chosen by the input's kind.
+void fuzz_a1_patched(Input in, int variant) {
+  CallParams p = take_call_params(in);
+  if (in.take() % 2 == 0) p.timestamp = "20190615120000";
+  tvr::fuzzkit::run_patched(in, kA1, p, a1_template(variant), nullptr);
+}
+
+// The handle variants: a handle of small capacity with CharsetId and
+// RecordFlags from the input, cleared, a few calls on the bytes cut at
+// different lengths, freed.
+void fuzz_a1_handle(Input in, int) {
+  const std::uint8_t c = in.take();
+  const int charset = c % 8 == 7 ? static_cast<std::int8_t>(c) : (c % 2 == 0 ? 1 : 2);
+  const int flags = in.take() & 0x7F;
+  const int capacity = in.take() % 4;
+  const int calls = 1 + in.take() % 4;
+  const char* timestamp = tvr::fuzzkit::kTimestamps[in.take() % std::size(tvr::fuzzkit::kTimestamps)];
+  char message[TVR_INIT_MESSAGE_LEN];
+  CheckHandle* handle = tvr_dtval_init(charset, flags, timestamp, capacity, 0, message);
+  if (!handle) return;
+  tvr_dtval_clear(handle, charset, flags, timestamp);
+  const int size = in.rest_size();
+  auto record = tvr::fuzzkit::exact_copy(in.rest(), size);
+  for (int i = 0; i < calls; ++i) {
+    int length = size - i * 7;
+    int errors = 0;
+    int hints = 0;
+    kHandleVariants[static_cast<std::size_t>(i) % std::size(kHandleVariants)](handle, record.get(), &length,
+                                                                             &errors, i % 2 ? nullptr : &hints);
+  }
+  char out[TVR_HANDLE_BLOCK_LEN];
+  tvr_dtval_get_error(handle, 1, out, nullptr, nullptr);
+  tvr_dtval_cleanup(handle);
+}
+
+constexpr Target kTargets[] = {
+    {"A1 record checks", fuzz_a1_records},
+    {"A1 records, patched", fuzz_a1_patched},
+    {"A1 handle variants", fuzz_a1_handle},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return tvr::fuzzkit::run_target(kTargets, data, size);
+}
+
+#ifdef TVR_FUZZ_REPLAY
+// Without libFuzzer (the normal build): replays the seed corpus through the targets.
+#include "corpus_replay.h"
+#endif
