@@ -31,7 +31,13 @@ i64 read_digits(const char* text, int length, i64 limit) noexcept {
   // short (every amount and date) cannot reach the limit and skips its test.
   const int short_enough = limit >= INT64_MAX ? 18 : limit >= INT_MAX ? 9 : 0;
   if (length <= short_enough) {
-    for (int i = 0; i < length; ++i) {
+    int i = 0;
+    for (; i + 8 <= length; i += 8) {  // eight digits at once
+      const std::uint64_t w = words::load(text + i);
+      if (!words::all_digits(w)) return -1;
+      value = value * 100000000 + words::eight_digits_value(w);
+    }
+    for (; i < length; ++i) {
       const unsigned char c = static_cast<unsigned char>(text[i]);
       if (!is_digit(c)) return -1;
       value = value * 10 + (c - '0');
