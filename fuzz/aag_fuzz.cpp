@@ -40,30 +40,14 @@ void fuzz_aag_records(Input in, int) { tvr::fuzzkit::run_raw_records(in, kAag); 
 
 // The header of a health insurer's answer file from the acceptance office
 // 66667777 to the employer 12345671, created on 20170201.
-std::string vosz() {
-  std::string r(105, ' ');
-  put(r, 0, "VOSZKVAAG66667777");
-  put(r, 24, "12345671");
-  put(r, 39, "20170201000001");
-  put(r, 103, "01");
-  return r;
-}
+std::string vosz() { return tvr::fuzzkit::header_record("KVAAG", "66667777", "12345671", "20170201000001"); }
 
-// The communication record of version 04 of that file.
+// The communication record of version 04 of that file: the shared builder's,
+// with the insurer's numbers.
 std::string dsko() {
-  std::string r(415, ' ');
-  put(r, 0, "DSKOAAGER66667777");
+  std::string r = tvr::fuzzkit::communication_record("DSKOAAGER66667777", "04", "20170201080000000000", "");
   put(r, 24, "12345671");
-  put(r, 39, "04");
-  put(r, 41, "20170201080000000000");
-  put(r, 61, "00");
   put(r, 63, "66667777");
-  put(r, 93, "Krankenkasse Muster");
-  put(r, 183, "10115");
-  put(r, 193, "Berlin");
-  put(r, 269, "WEva Beispiel");
-  put(r, 300, "030 1234000");
-  put(r, 340, "aag@kasse-muster.de");
   return r;
 }
 

@@ -37,7 +37,7 @@ constexpr DbnaProfile kAagDbna{
     .short_family_name = DBNA007,
     .short_family_name_before = kJun2014,
     .kennzab = kennzab_code,
-    .short_family_name_only_when_valid = true,
+    .short_family_name_unanswered_only = true,
 };
 
 // ---- DBAN --------------------------------------------------------------------
