@@ -49,8 +49,8 @@ bool check_version_by_rule(CheckState& st, const char* field, VersionAccepted ac
 
 // FEHLER-ANZAHL DBFE blocks at the chain's position: each must begin with
 // "DBFE" (else `length_code`, which ends the check), goes through the DBFE
-// check and adds its 76 bytes to the length argument. Answers false when the
-// check is to end.
+// check and adds its width (76 unless the procedure says otherwise) to the
+// length argument. Answers false when the check is to end.
 bool walk_dbfe_blocks(CheckState& st, RecordArg& arg, ChainCursor& chain, int count, const DbfeCodes& dbfe,
                       int length_code) noexcept {
   for (int i = 0; i < count; ++i) {
@@ -59,8 +59,8 @@ bool walk_dbfe_blocks(CheckState& st, RecordArg& arg, ChainCursor& chain, int co
       return false;
     }
     if (check_dbfe(st, dbfe, chain.here(), chain.remaining()) == kMaxErrors) return false;
-    arg.add_length(kDbfeBlockLength);
-    chain.advance(kDbfeBlockLength);
+    arg.add_length(dbfe.width);
+    chain.advance(dbfe.width);
   }
   return true;
 }
@@ -163,6 +163,18 @@ int check_error_flag(CheckState& st, unsigned char byte, const char* accepted, i
   return st.count;
 }
 
+int check_error_flag_keeping_digit(CheckState& st, unsigned char byte, int not_digit, int above_one,
+                                   int* flag) noexcept {
+  *flag = 0;
+  if (!is_digit(byte)) {
+    TVR_RECORD(st, not_digit);
+    return st.count;
+  }
+  *flag = byte - '0';
+  if (*flag > 1) TVR_RECORD(st, above_one);
+  return st.count;
+}
+
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
                          const CreationStampCodes& codes, int later_time, int* created) noexcept {
   CreationStamp stamp{};
@@ -254,7 +266,7 @@ int check_vosz(CheckState& st, const VoszProfile& profile, const char* record, i
 // ---- DBFE -------------------------------------------------------------------------------
 
 int check_dbfe(CheckState& st, const DbfeCodes& codes, const char* block, int remaining) noexcept {
-  if (remaining >= kDbfeBlockLength || (st.has_flag(TVR_FLAG_SHORT) && remaining >= 11)) {
+  if (remaining >= codes.width || (st.has_flag(TVR_FLAG_SHORT) && remaining >= 11)) {
     if (!same_bytes(block, "DBFE", 4)) TVR_RECORD(st, codes.kennung);
   } else {
     TVR_RECORD(st, codes.length);

@@ -266,6 +266,13 @@ int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int 
 // the error count, 9 at the ninth error.
 int check_error_flag(CheckState& st, unsigned char byte, const char* accepted, int not_digit, int not_accepted,
                      int refused_value, int* flag) noexcept;
+// FEHLER-KENNZ (one byte) as the records read it that keep a refused digit's
+// value (a digit 2-9 then announces DBFE blocks all the same): not a digit
+// records `not_digit` and gives 0, a digit above 1 records `above_one` and
+// stands as it is. `flag` receives the value. Answers the error count, 9 at
+// the ninth error.
+int check_error_flag_keeping_digit(CheckState& st, unsigned char byte, int not_digit, int above_one,
+                                   int* flag) noexcept;
 // FEHLER-ANZAHL (one byte) beside FEHLER-KENNZ as read, each rule with the
 // record's own code: not a digit (the count is 0, and nothing further is
 // tested), a count other than 0 with FEHLER-KENNZ 0, and FEHLER-KENNZ above 0
@@ -431,11 +438,14 @@ struct DskoProfile {
 struct DbfeCodes {
   int kennung;  // "DBFE001 KENNUNG ungleich DBFE"
   int length;   // "DBFE910 Gesamtlaenge DBFE falsch"
+  // The width of a DBFE block inside the procedure's records (AAG: 354).
+  int width = kDbfeBlockLength;
 };
 
 // One DBFE block at `block` with `remaining` bytes from its start: with at
-// least 76 bytes (or 11 with RecordFlags 1) its identifier must be "DBFE";
-// with fewer the length error. Answers the count, 9 at the ninth error.
+// least the block's width (76, or the procedure's, DbfeCodes::width) or 11
+// bytes with RecordFlags 1, its identifier must be "DBFE"; with fewer the
+// length error. Answers the count, 9 at the ninth error.
 int check_dbfe(CheckState& st, const DbfeCodes& codes, const char* block, int remaining) noexcept;
 
 // The DSKO check: length, KENNUNG, SenderKind, VERFAHREN, sender against the
@@ -514,8 +524,8 @@ bool check_block_length(CheckState& st, int remaining, int full, int minimum, in
 // The DBFE blocks behind a data record's blocks and the bytes left over:
 // with FEHLER-KENNZ 0 or less a "DBFE" at the position is the total-length
 // error; with FEHLER-KENNZ and FEHLER-ANZAHL above 0 that many DBFE blocks are
-// walked (each adding 76 to the length argument); then the tail must be empty
-// or, with RecordFlags 2, blank. The total-length error ends the check.
+// walked (each adding its width, DbfeCodes::width, to the length argument);
+// then the tail must be empty or, with RecordFlags 2, blank. The total-length error ends the check.
 int check_dbfe_blocks_and_tail(CheckState& st, RecordArg& arg, ChainCursor& chain,
                                int fehler_kennz, int fehler_anzahl, const DbfeCodes& dbfe,
                                int total_length_code) noexcept;

@@ -704,6 +704,53 @@ TVR_API int tvr_dtval_a1_dxa1_v2(CheckHandle *handle, const char *record, int *l
 TVR_API int tvr_dtval_a1_dxav_v2(CheckHandle *handle, const char *record, int *length,
                                  int *error_count, int *hint_count) TVR_NOEXCEPT;
 
+/* ---- AAG ------------------------------------------------------------------ */
+
+/* The AAG record checks (the employers' claims for the reimbursement of sick
+ * pay, employment-ban pay and the maternity-benefit supplement, and the health
+ * insurers' answers), each of the RecordCheckFn shape described at the top of
+ * this file. Unlike every other procedure, their DbfeBlocks are
+ * TVR_DBFE_WIDTH_AAG (354) bytes wide: "DBFE", the code, a blank and the text
+ * blank-padded to 350 characters; the error buffer holds
+ * 9 * TVR_DBFE_WIDTH_AAG = 3186 bytes. The DBFE blocks inside a returned DSKO,
+ * DSER or DSRA are 354 bytes wide as well. A CharsetId other than 1 and 2 is
+ * refused. Full lengths (minimum with TVR_FLAG_SHORT): VOSZ 105 (no shorter),
+ * DSKO 415 (341; versions below 04 and a non-numeric version at least 412),
+ * DSER 223 before the processing date 20160331 and 455 from then (199 and
+ * 355), DSRA 351 (no shorter), NCSZ 63 (no shorter); the data blocks and DBFE
+ * blocks come on top. Given a negative *length, the DSRA check writes 351 back
+ * before its length error; the VOSZ, DSKO and NCSZ checks write nothing. The
+ * AAG header check gives these SenderKinds:
+ *   57 AGAAG (employer)   58 KVAAG (health insurer to the employer side)
+ *    5 WLTKV               6 KVTWL
+ * and 0 for any other marker. */
+
+/* Header record VOSZ: hands back the file's SenderKind through sender_kind and
+ * its 49-byte VoszSummary through summary (either may be null). */
+TVR_API int tvr_dtval_aag_vosz(int charset, int flags, const char *record, int *length,
+                               char *errors, int *sender_kind, char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DSKO: takes the SenderKind and VoszSummary that its
+ * file's header check handed back. */
+TVR_API int tvr_dtval_aag_dsko(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Data records DSER (the employer's claim; for now its length and identifier
+ * only) and DSRA (the health insurer's answer): the same arguments. */
+TVR_API int tvr_dtval_aag_dser(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_aag_dsra(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Trailer record NCSZ: compares procedure marker, sender and receiver numbers,
+ * creation date and file number with summary (null: none of them), and its
+ * record count with record_count (0: not compared; a non-numeric count is
+ * only its format error). sender_kind and timestamp are ignored. */
+TVR_API int tvr_dtval_aag_ncsz(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp, int record_count) TVR_NOEXCEPT;
+
 #ifdef __cplusplus
 }
 #endif

@@ -20,6 +20,7 @@
 #include "insured/eel/dslw_records.h"
 #include "insured/elena/mvds_records.h"
 #include "insured/zav/zav_records.h"
+#include "employer/aag/dsra_records.h"
 #include "tvrdtval.h"
 
 namespace {
@@ -266,6 +267,22 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     status += tvr_dtval_a1_dxa1_v2(a1_handle.get(), dxa1_faulty.data(), &length, &used, nullptr);
     return status * 100 + used;
   };
+  // An AAG answer file with its 354-byte DbfeBlocks: header, communication
+  // record, a valid answer and one with nine errors, the trailer.
+  char aag_errors[9 * TVR_DBFE_WIDTH_AAG];
+  const Rec aag_records[] = {tvr::testkit::aag_vosz(), tvr::testkit::aag_dsko(), tvr::testkit::aag_dsra(),
+                             tvr::testkit::aag_dsra_nine_errors(), tvr::testkit::aag_ncsz()};
+  const auto aag_file = [&]() {
+    const char* date = tvr::testkit::kAagDate;
+    int kind = 0;
+    int lengths[5];
+    for (std::size_t i = 0; i < std::size(lengths); ++i) lengths[i] = aag_records[i].size();
+    return tvr_dtval_aag_vosz(1, 0, aag_records[0].data(), &lengths[0], aag_errors, &kind, summary, date) +
+           tvr_dtval_aag_dsko(1, 0, aag_records[1].data(), &lengths[1], aag_errors, kind, summary, date) +
+           tvr_dtval_aag_dsra(1, 0, aag_records[2].data(), &lengths[2], aag_errors, kind, summary, date) +
+           tvr_dtval_aag_dsra(2, 0, aag_records[3].data(), &lengths[3], aag_errors, kind, summary, date) +
+           tvr_dtval_aag_ncsz(1, 0, aag_records[4].data(), &lengths[4], aag_errors, kind, summary, date, 2);
+  };
   // Every call once before counting, so that nothing done once per program
   // (the C library's time-zone set-up) is counted against the checks.
   int results[std::size(calls)] = {};
@@ -279,6 +296,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   ASSERT_EQ(bnz_file(), 0);
   const int sokabau_results = sokabau_file();
   ASSERT_EQ(a1_handle_file(), 2);  // every call answers 0; the list holds its two entries
+  ASSERT_EQ(aag_file(), 9);  // the file passes but for the answer with nine errors
 
   long before = g_allocations.load();
   int* volatile probe = new int(1);  // the counter sees an allocation
@@ -298,6 +316,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     if (bnz_file() != 0) ADD_FAILURE() << "the BNZ file";
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
     if (a1_handle_file() != 2) ADD_FAILURE() << "the A1 handle variants";
+    if (aag_file() != 9) ADD_FAILURE() << "the AAG file";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
   EXPECT_EQ(results[0], 0);

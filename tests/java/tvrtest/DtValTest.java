@@ -15,7 +15,7 @@ import talverin.jni.DtVal.Return_tvr_dtval_ds_ncsz;
 import talverin.jni.DtVal.Return_tvr_dtval_vosz;
 
 /**
- * The DEUEV, EEL, DGUV, ZAV, ELENA, BNA and BNZ record checks through talverin.jni.DtVal on the JVM:
+ * The DEUEV, EEL, DGUV, ZAV, ELENA, BNA, BNZ and AAG record checks through talverin.jni.DtVal on the JVM:
  * every entry point with valid and faulty records, its result object field by field as the C
  * export answers, the refused character set, null arguments, and a sweep that calls every native
  * method of the class.
@@ -598,6 +598,90 @@ public final class DtValTest {
         "NCSZv60 ANZAHL-SAETZE ungleich Anzahl der uebermittelten Saetze");
   }
 
+  // ---- AAG -----------------------------------------------------------------------------------
+
+  private static final String AAG_DATE = "20170215120000";
+  private static final int AAG_TEXT = 350; // a DbfeBlock of 354 bytes without "DBFE"
+
+  static void expectAag(String what, Return_tvr_dtval_ds_ncsz r, int count, int length, String... texts) {
+    if (r == null) {
+      t.check(false, what + ": result object is null");
+      return;
+    }
+    t.equal(count, r.m_iErrorCount, what + ": m_iErrorCount");
+    t.equal(length, r.m_iDataLength, what + ": m_iDataLength");
+    if (texts.length == 0) {
+      t.check(r.m_strarrayDbfe == null, what + ": m_strarrayDbfe is null without errors");
+      return;
+    }
+    String[] expected = Arrays.stream(texts).map(x -> Tally.pad(x, AAG_TEXT)).toArray(String[]::new);
+    t.equal(expected, r.m_strarrayDbfe, what + ": m_strarrayDbfe");
+  }
+
+  // A health insurer's answer file (KVAAG, SenderKind 58) of February 2017: the communication
+  // record of version 04 and a DSRA of version 02 with its blocks DBRA, DBAP and DBNA.
+  static Rec aagDsko() {
+    return dsko("12345671").put(4, "AAGER").put(9, "66667777").put(41, "20170201080000000000")
+        .put(63, "66667777");
+  }
+
+  static Rec dsra() {
+    return new Rec(351).put(0, "DSRA").put(4, "AAGER").put(9, "66667777").put(24, "12345671")
+        .put(39, "02").put(41, "20170201080000000000").put(61, "00").put(63, "15070649C103")
+        .put(95, "12345671").put(145, "01").put(147, "N").put(148, "AAG00000000000000000000000000001")
+        .put(248, "JJJ")
+        .append(new Rec(140).put(0, "DBRA2017010220170127000123450000123450001")
+            .put(41, "0000000000000000"))
+        .append(new Rec(321).put(0, "DBAPMMax Muster").put(35, "030 1234567")
+            .put(75, "erstattung@kasse-muster.de").put(145, "Krankenkasse Muster").put(235, "10115")
+            .put(245, "Berlin"))
+        .append(new Rec(125).put(0, "DBNA").put(4, "Mustermann").put(34, "Erika"));
+  }
+
+  static void aag() {
+    Rec header = vosz("KVAAG", "66667777", "12345671", "20170201");
+    byte[] summary = header.at(4, 49);
+    Return_tvr_dtval_vosz h = DtVal.tvr_dtval_aag_vosz(1, 0, header.bytes(), AAG_DATE);
+    expectHeader("AAG VOSZ valid", h, 0, 105, 58, summary);
+    Rec office = vosz("KVAAG", "12345671", "12345671", "20170201");
+    Return_tvr_dtval_vosz bad = DtVal.tvr_dtval_aag_vosz(2, 0, office.bytes(), AAG_DATE);
+    t.equal(1, bad.m_iErrorCount, "AAG VOSZ sender: m_iErrorCount");
+    t.equal(58, bad.m_iVFMM, "AAG VOSZ sender: m_iVFMM");
+    t.equal(new String[] {Tally.pad("VOSZv20 ABSENDERNUMMER ungueltig oder fuer dieses VFMM unzulaessig",
+        AAG_TEXT)}, bad.m_strarrayDbfe, "AAG VOSZ sender: m_strarrayDbfe");
+    Return_tvr_dtval_vosz refused = DtVal.tvr_dtval_aag_vosz(3, 0, header.bytes(), AAG_DATE);
+    t.equal(new String[] {Tally.pad(refusal("VOSZ"), AAG_TEXT)}, refused.m_strarrayDbfe,
+        "AAG VOSZ charset 3: m_strarrayDbfe");
+
+    expectAag("AAG DSKO valid", DtVal.tvr_dtval_aag_dsko(1, 0, aagDsko().bytes(), 58, summary, AAG_DATE), 0,
+        415);
+    expectAag("AAG DSKO faulty",
+        DtVal.tvr_dtval_aag_dsko(1, 0, aagDsko().put(4, "DEUEV").bytes(), 3, summary, AAG_DATE), 2, 415,
+        "DSKO004 KENNUNG unzulaessig fuer diesen Absender (VFMM im VOSZ)",
+        "DSKOv05 VERFAHREN ungleich AAGER");
+
+    Rec dser = new Rec(455).put(0, "DSER");
+    expectAag("AAG DSER length", DtVal.tvr_dtval_aag_dser(1, 0, dser.bytes(), 57, null, AAG_DATE), 0, 455);
+    expectAag("AAG DSER identifier",
+        DtVal.tvr_dtval_aag_dser(1, 0, dser.put(0, "DSEX").bytes(), 57, null, AAG_DATE), 1, 455,
+        "DSERv01 KENNUNG ungleich DSER");
+
+    Rec dsra = dsra();
+    expectAag("AAG DSRA valid", DtVal.tvr_dtval_aag_dsra(1, 0, dsra.bytes(), 58, summary, AAG_DATE), 0, 937);
+    expectAag("AAG DSRA faulty",
+        DtVal.tvr_dtval_aag_dsra(1, 0, dsra().put(248, "N").bytes(), 58, summary, AAG_DATE), 2, 351,
+        "DSRA180 MM-RUECKMELDUNG ungleich J",
+        "DSRA192 MM-ANSPRECHPARTNER = J, aber Datenbaustein DBAP fehlt");
+    expectAag("AAG DSRA null record", DtVal.tvr_dtval_aag_dsra(1, 0, null, 58, summary, AAG_DATE), 1, 351,
+        "DSRA910 Gesamtlaenge DSRA einschliesslich der Datenbausteine falsch, Abbruch");
+
+    byte[] trailer = ncsz("00000002").put(4, "KVAAG").put(9, "66667777").put(24, "12345671")
+        .put(39, "20170201").bytes();
+    expectAag("AAG NCSZ valid", DtVal.tvr_dtval_aag_ncsz(1, 0, trailer, 58, summary, null, 2), 0, 63);
+    expectAag("AAG NCSZ count", DtVal.tvr_dtval_aag_ncsz(1, 0, trailer, 58, summary, null, 3), 1, 63,
+        "NCSZv60 ANZAHL-SAETZE ungleich Anzahl der uebermittelten Saetze");
+  }
+
   // ---- ELENA ---------------------------------------------------------------------------------
 
   // An employer's file (AGELE, SenderKind 50) to the central storage office, checked on
@@ -935,15 +1019,15 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 43,
-        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, BNA, BNZ and A1 methods: " + names);
+    t.check(names.size() >= 48,
+        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, BNA, BNZ, A1 and AAG methods: " + names);
   }
 
   public static void main(String[] args) {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
       DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::bna,
-      DtValTest::bnz, DtValTest::a1, DtValTest::everyNativeMethod,
+      DtValTest::bnz, DtValTest::a1, DtValTest::aag, DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {
       try {
