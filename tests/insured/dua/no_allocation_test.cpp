@@ -95,6 +95,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec a1_dxab_faulty = tvr::testkit::a1_dxab_nine_errors();
   const Rec a1_dxaa = tvr::testkit::a1_dxaa();
   const Rec a1_ncsx = tvr::testkit::a1_ncsx();
+  const Rec a1_dxa1 = tvr::testkit::a1_dxa1("010200", tvr::testkit::kDxa1AllGroups);
+  const Rec a1_dxa1_faulty = tvr::testkit::a1_dxa1_nine_errors();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -139,6 +141,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&a1_dxab, tvr_dtval_a1_dxab, 2, 0, tvr::testkit::kA1Date, 0},
       {&a1_dxab_faulty, tvr_dtval_a1_dxab, 1, 0, tvr::testkit::kA1Date, 0},
       {&a1_dxaa, tvr_dtval_a1_dxaa, 1, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxa1, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxa1_faulty, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
       {&dsvz_v02, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
       {&dsvz_faulty, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
       {&dsvz_insurer, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 33},
