@@ -609,6 +609,40 @@ bool walk_chain(CheckState& st, RecordArg& arg, ChainCursor& chain, Ctx& ctx) no
   }(std::make_index_sequence<std::size(Steps)>{});
 }
 
+// ---- counted groups without block identifiers ---------------------------------------
+
+// Walks `count` groups of `Size` bytes that stand one behind the other from
+// the cursor's position, as records announce them by a count field (the
+// addresses and employment sites of an A1 application): each group is read
+// through a PaddedView of its size, so that a group past the given length
+// reads as blanks and nothing beyond the given length is read, and is judged
+// by check(st, view, number), `number` counting from `first_number`. Each
+// walked group moves the cursor and raises the length written back by
+// `Size`. Answers the count, 9 when the ninth error ended a group's check.
+template <int Size, class Check>
+int walk_counted_groups(CheckState& st, RecordArg& arg, ChainCursor& cursor, int count, int first_number,
+                        Check&& check) noexcept {
+  for (int i = 0; i < count; ++i) {
+    const PaddedView<Size> group(cursor.here(), cursor.remaining());
+    arg.add_length(Size);
+    cursor.advance(Size);
+    if (check(st, group, first_number + i) == kMaxErrors) return kMaxErrors;
+  }
+  return st.count;
+}
+
+// A section of `Size` bytes of the fixed layout between counted groups: read
+// through a PaddedView of its size at the cursor's position and judged by
+// check(st, view); the cursor moves on by `Size` (the section is part of the
+// record's fixed length, so the length written back stays). Answers what
+// the check answers.
+template <int Size, class Check>
+int walk_section(CheckState& st, ChainCursor& cursor, Check&& check) noexcept {
+  const PaddedView<Size> section(cursor.here(), cursor.remaining());
+  cursor.advance(Size);
+  return check(st, section);
+}
+
 }  // namespace tvr
 
 #endif

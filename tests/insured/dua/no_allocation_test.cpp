@@ -96,6 +96,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec a1_dxab_faulty = tvr::testkit::a1_dxab_nine_errors();
   const Rec a1_dxaa = tvr::testkit::a1_dxaa();
   const Rec a1_ncsx = tvr::testkit::a1_ncsx();
+  const Rec a1_dxa1 = tvr::testkit::a1_dxa1("010200", tvr::testkit::kDxa1AllGroups);
+  const Rec a1_dxa1_faulty = tvr::testkit::a1_dxa1_nine_errors();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -146,6 +148,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&mvds_further, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
       {&elena_dsvv, tvr_dtval_elena_dsvv, 1, 0, tvr::testkit::kElenaDate, 51},
       {&elena_dsvv_faulty, tvr_dtval_elena_dsvv, 1, 0, tvr::testkit::kElenaDate, 51},
+      {&a1_dxa1, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxa1_faulty, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
   };
   // The headers and trailers of the EEL, the DGUV and the ZAV file.
   const auto header_and_trailer = [&]() {
@@ -354,6 +358,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[35], 0);  // ELENA's MVDS with its further blocks, the DSVV, its nine errors
   EXPECT_EQ(results[36], 0);
   EXPECT_EQ(results[37], 9);
+  EXPECT_EQ(results[38], 0);  // the A1 DXA1 with every group, its nine errors
+  EXPECT_EQ(results[39], 9);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

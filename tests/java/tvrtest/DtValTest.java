@@ -968,8 +968,18 @@ public final class DtValTest {
         .put(25, "Musterfirma GmbH").put(115, "10115").put(125, "Berlin").put(201, "M")
         .put(202, "Max Mustermann").put(232, "030 123456").put(272, "max.mustermann@example.de");
     expect("A1 DXKO valid", DtVal.tvr_dtval_a1_dxko(1, 0, dxko.bytes(), 0, null, A1_DATE), 0, 442);
-    expect("A1 DXA1 identifier", DtVal.tvr_dtval_a1_dxa1(1, 0, new Rec(1423).put(0, "DXA1").bytes(), 0, null,
-        A1_DATE), 0, 1423);
+    // A posting application of version 010200 with one address and no further group.
+    Rec dxa1 = new Rec(1423).put(0, "DXA1").put(4, "010200").put(10, "12345671").put(25, "66667777")
+        .put(40, "20190615103000000000").put(60, "PRD0001").put(67, "MOD00001").put(75, "A1-2019-000123")
+        .put(107, "AZ 4711").put(127, "NWErika").put(159, "Mustermann").put(249, "Gabler")
+        .put(279, "19640812Berlin").put(321, "15070649C1030001").put(337, "1Hauptstrasse").put(371, "1")
+        .put(420, "10115").put(430, "Berlin").put(464, "000").put(567, "00185J2019070120191231123450N0N0")
+        .put(599, "2010040143210JJNNNNMusterbau GmbH").put(658, "Industriestrasse").put(691, "10")
+        .put(740, "50667").put(750, "Koeln").put(784, "000").put(787, "0221 123456")
+        .put(827, "info@musterbau.de").put(897, "166667777").put(913, "0JN05JJJJJ");
+    expect("A1 DXA1 valid", DtVal.tvr_dtval_a1_dxa1(1, 0, dxa1.bytes(), 0, null, A1_DATE), 0, 1423);
+    expect("A1 DXA1 DVKA", DtVal.tvr_dtval_a1_dxa1(1, 0, dxa1.put(25, "93121302").bytes(), 0, null, A1_DATE), 1,
+        1423, "DXA1v01 EMPFAENGERNUMMER DVKA als Empfaenger unzulaessig");
     expect("A1 DXAV short", DtVal.tvr_dtval_a1_dxav(1, 0, new Rec(100).put(0, "DXAV").bytes(), 0, null,
         A1_DATE), 1, 2459, "DXAV910 Laenge DXAV falsch");
     Rec dxab = a1Head("DXAB", 2357).put(293, "Die Bescheinigung A1 wurde ausgestellt.");
