@@ -9,22 +9,17 @@
 
 #include "insured/eel/dslw_records.h"
 #include "paired.h"
+#include "record_rate.h"
 #include "tvrdtval.h"
 
 namespace {
 
 using tvr::testkit::Rec;
 
+// The shared rate loop from an employer's file (SenderKind 1).
 void run(benchmark::State& state, const Rec& rec, RecordCheckFn check,
          const char* timestamp = tvr::testkit::kEelDate) {
-  char errors[9 * TVR_DBFE_WIDTH];
-  for (auto _ : state) {
-    int length = rec.size();
-    benchmark::DoNotOptimize(check(1, 0, rec.data(), &length, errors, 1, nullptr, timestamp));
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.SetBytesProcessed(state.iterations() * rec.size());
+  tvr::bench::run_rate(state, rec, check, 1, timestamp);
 }
 
 void BM_EelDskoValid(benchmark::State& state) { run(state, tvr::testkit::eel_dsko(), tvr_dtval_eel_dsko); }

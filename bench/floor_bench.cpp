@@ -106,10 +106,11 @@ void run_paired_with(benchmark::State& state, const tvr::testkit::Rec& rec, cons
 
 }  // namespace
 
-void run_paired(benchmark::State& state, const tvr::testkit::Rec& rec, RecordCheckFn check, int sender_kind) {
+void run_paired(benchmark::State& state, const tvr::testkit::Rec& rec, RecordCheckFn check, int sender_kind,
+                const char* timestamp) {
   run_paired_with(state, rec, [&](char* errors) {
     int length = rec.size();
-    return check(1, 0, rec.data(), &length, errors, sender_kind, nullptr, "20190615120000");
+    return check(1, 0, rec.data(), &length, errors, sender_kind, nullptr, timestamp);
   });
 }
 

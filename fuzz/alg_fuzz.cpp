@@ -37,19 +37,13 @@ void fuzz_alg_records(Input in, int) { tvr::fuzzkit::run_raw_records(in, kAlg); 
 // ---- valid records to patch ----------------------------------------------------
 
 // An employer's header to the agency, created on 20160210.
-std::string vosz() {
-  return make_block(105, {{0, "VOSZAGTBA12345671"}, {24, "76665732"}, {39, "20160210000001"}, {103, "01"}});
-}
+std::string vosz() { return tvr::fuzzkit::header_record("AGTBA", "12345671", "76665732", "20160210000001"); }
 
-// The communication record of version 04, or of version 02 with its
-// confirmation fields.
+// The communication record to the agency of version 04, or of version 02
+// with its confirmation fields.
 std::string dsko(const char* version) {
-  std::string r = make_block(415, {{0, "DSKOALG  12345671"}, {24, "76665732"}, {41, "20160110080000000000"},
-                                   {61, "0012345671"}, {93, "Muster GmbH"}, {183, "90402"}, {193, "Nuernberg"},
-                                   {269, "WErika Beispiel"}, {300, "0911 123456"},
-                                   {340, "lohnbuero@muster-gmbh.de"}});
-  put(r, 39, version);
-  if (version[1] == '2') put(r, 410, "JK");
+  std::string r = tvr::fuzzkit::communication_record("DSKOALG  12345671", version, "20160110080000000000", "JK");
+  put(r, 24, "76665732");
   return r;
 }
 

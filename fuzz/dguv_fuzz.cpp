@@ -38,14 +38,7 @@ void fuzz_dguv_records(Input in, int) { tvr::fuzzkit::run_raw_records(in, kDguv)
 
 // A header of the marker from the sender to the receiver.
 std::string vosz(const char* vfmm, const char* sender, const char* receiver) {
-  std::string r(105, ' ');
-  put(r, 0, "VOSZ");
-  put(r, 4, vfmm);
-  put(r, 9, sender);
-  put(r, 24, receiver);
-  put(r, 39, "20190601000001");
-  put(r, 103, "01");
-  return r;
+  return tvr::fuzzkit::header_record(vfmm, sender, receiver, "20190601000001");
 }
 
 // A communication record of version 04 naming the procedure.

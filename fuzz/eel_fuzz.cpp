@@ -35,17 +35,9 @@ void fuzz_eel_records(Input in, int) { tvr::fuzzkit::run_raw_records(in, kEel); 
 
 // ---- valid records to patch ----------------------------------------------------
 
-// A header of the marker from the sender to the receiver, created on `created`.
-std::string vosz(const char* vfmm, const char* sender, const char* receiver, const char* created) {
-  std::string r(105, ' ');
-  put(r, 0, "VOSZ");
-  put(r, 4, vfmm);
-  put(r, 9, sender);
-  put(r, 24, receiver);
-  put(r, 39, created);
-  put(r, 47, "000001");
-  put(r, 103, "01");
-  return r;
+// A header of the marker from the sender to the receiver, created on 20190601.
+std::string vosz(const char* vfmm, const char* sender, const char* receiver) {
+  return tvr::fuzzkit::header_record(vfmm, sender, receiver, "20190601000001");
 }
 
 // The communication record of an employer's file: version 04, or 02 with
@@ -67,7 +59,7 @@ struct EelTemplate {
 
 // The summary of an employer's header (AGEEL, 12345671 to 66667777).
 const std::string& employer_summary() {
-  static const std::string kSummary = vosz("AGEEL", "12345671", "66667777", "20190601").substr(4, 49);
+  static const std::string kSummary = vosz("AGEEL", "12345671", "66667777").substr(4, 49);
   return kSummary;
 }
 
@@ -79,8 +71,8 @@ std::string returned(std::string record) {
 
 const EelTemplate& eel_template(int which) {
   static const EelTemplate kTemplates[] = {
-      {vosz("AGEEL", "12345671", "66667777", "20190601"), 1, "20190615120000", 0},
-      {vosz("SVEEL", "66667777", "12345671", "20190601"), 2, "20190615120000", 0},
+      {vosz("AGEEL", "12345671", "66667777"), 1, "20190615120000", 0},
+      {vosz("SVEEL", "66667777", "12345671"), 2, "20190615120000", 0},
       {dsko("04", "20190601080000000000"), 1, "20190615120000", 0},
       {dsko("02", "20150601080000000000"), 1, "20150615120000", 0},
       {returned(dsko("04", "20190601080000000000")), 2, "20190615120000", TVR_FLAG_LONG},

@@ -38,24 +38,14 @@ constexpr const char* kElenaDate = "20110315120000";
 
 // A header of the marker from the sender to the receiver, created on 20110301.
 std::string vosz(const char* vfmm, const char* sender, const char* receiver) {
-  return make_block(
-      105, {{0, "VOSZ"}, {4, vfmm}, {9, sender}, {24, receiver}, {39, "20110301000001"}, {103, "01"}});
+  return tvr::fuzzkit::header_record(vfmm, sender, receiver, "20110301000001");
 }
 
 // The communication record of a file to the receiver.
 std::string dsko(const char* receiver) {
-  return make_block(415, {{0, "DSKOELENA12345671"},
-                          {24, receiver},
-                          {39, "0220110301080000000000"},
-                          {61, "00"},
-                          {63, "12345671"},
-                          {93, "Musterfirma GmbH"},
-                          {183, "10115"},
-                          {193, "Berlin"},
-                          {269, "WErika Muster"},
-                          {300, "030 1234567"},
-                          {340, "lohn@musterfirma.de"},
-                          {410, "JK"}});
+  std::string r = tvr::fuzzkit::communication_record("DSKOELENA12345671", "02", "20110301080000000000", "JK");
+  put(r, 24, receiver);
+  return r;
 }
 
 // The fixed part of a report of the version for the month (MONATBEG, MONATEND)
@@ -127,13 +117,26 @@ std::string dbke(int version) {
   return b;
 }
 // DBAB, DBFZ, DBSE, DBSB, DBAS, DBZD, DBNB, DBHA and DBKE of version 01.
+// The additional amounts, all 0, from an employer's file.
+std::string dbzd() {
+  std::string b = make_block(135, {{0, "DBZD"}, {4, "0000000000"}, {130, "00000"}});
+  for (const std::size_t at : {15u, 26u, 37u, 47u, 57u, 67u, 77u, 87u, 98u, 109u, 120u}) put(b, at, "0000000000");
+  return b;
+}
+
+// DBAB, DBAS, DBZD, DBNB and DBHA, valid in a report of February 2011.
+std::string employer_further_blocks() {
+  return make_block(51, {{0, "DBABD  14467"}, {17, "Potsdam"}}) + "DBAS12009080120120731" + "00000000" + dbzd() +
+         make_block(108, {{0, "DBNB100010001000100010001000"}}) + "DBHA0240100000050000" + "1";
+}
+
 std::string further_blocks_v01() {
   std::string blocks = make_block(51, {{0, "DBABD  14467"}, {17, "Potsdam"}});
   blocks += counted_blocks("201012");
   blocks +=
       "DBAS12009080120120731"
       "00000000";
-  blocks += make_block(135, {{0, "DBZD"}, {130, "00000"}});
+  blocks += dbzd();
   blocks += make_block(108, {{0, "DBNB100010001000100010001000"}});
   blocks +=
       "DBHA0240100000050000"
@@ -178,13 +181,24 @@ const ElenaTemplate& elena_template(int which) {
        50, kElenaDate, 0},
       {returned(kMvdsV02, 61), 52, kElenaDate, 0},
       {kMvdsV02, 50, kElenaDate, TVR_FLAG_SHORT},
-      {make_block(245, {{0, "DSVVELENA"}}), 51, kElenaDate, 0},
+      {make_block(245, {{0, "DSVVELENA12345671"},
+                        {24, "77772222"},
+                        {39, "0120110301080000000000"},
+                        {61, "00"},
+                        {77, "12345671"},
+                        {112, "47110002"},
+                        {162, "00000000N0000000000"},
+                        {216, "NNJJJNNNNNNNNNN"}}) +
+           person_blocks(),
+       51, kElenaDate, 0},
       {make_block(63,
                   {{0, "NCSZAGELE12345671"}, {24, "77772222"}, {39, "20110301000001"}, {53, "0000000301"}}),
        50, kElenaDate, 0},
       {mvds("02", "2011020128", "JJJJJNJJJNNNNN") + dben(2) + person_blocks() + dbag(2) + counted_blocks("201102"),
        50, kElenaDate, 0},
       {put_gd69(mvds("02", "2011020128", "NJJJNNNNNNNNNJ")) + person_blocks() + dbke(2), 50, kElenaDate, 0},
+      {mvds("02", "2011020128", "JJJJJJNNNJJJJN") + dben(2) + person_blocks() + dbag(2) + employer_further_blocks(),
+       50, kElenaDate, 0},
   };
   return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
 }
@@ -193,8 +207,9 @@ const ElenaTemplate& elena_template(int which) {
 // (`variant`): the VOSZ of an employer and of the central storage office, a
 // DSKO and a returned one with DBFE blocks, the MVDS of version 02 with its
 // usual blocks, of version 01 with all fourteen, a returned one and the
-// version 02 one with RecordFlags 1, a DSVV, the NCSZ, the MVDS of version 02
-// with its counted blocks and one of GD 69 with DBKE. On every other
+// version 02 one with RecordFlags 1, a DSVV of an employer's file without
+// earnings, the NCSZ, the MVDS of version 02 with its counted blocks, one of
+// GD 69 with DBKE, and one with DBAB, DBAS, DBZD, DBNB and DBHA. On every other
 // input the call takes the template's SenderKind, processing date and
 // RecordFlags and the employer's header summary, so that the walk reaches
 // deep into the chain.

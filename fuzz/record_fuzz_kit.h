@@ -171,6 +171,12 @@ inline std::string make_block(std::size_t length,
   return b;
 }
 
+// A header (105 bytes) of the marker `vfmm` from the sender to the receiver,
+// with the creation stamp (date and file number, 14 digits) and version 01.
+inline std::string header_record(const char* vfmm, const char* sender, const char* receiver, const char* stamp) {
+  return make_block(105, {{0, "VOSZ"}, {4, vfmm}, {9, sender}, {24, receiver}, {39, stamp}, {103, "01"}});
+}
+
 // A communication record (415 bytes) from the employer 12345671 to the
 // acceptance office 66667777: `head` holds KENNUNG, VERFAHREN and the sender
 // (bytes 0-16), then the version, the creation stamp, the contact fields and,

@@ -38,34 +38,13 @@ void fuzz_zav_records(Input in, int) { tvr::fuzzkit::run_raw_records(in, kZav); 
 
 // A header of the marker from the sender to the receiver, created on 20160104.
 std::string vosz(const char* vfmm, const char* sender, const char* receiver) {
-  std::string r(105, ' ');
-  put(r, 0, "VOSZ");
-  put(r, 4, vfmm);
-  put(r, 9, sender);
-  put(r, 24, receiver);
-  put(r, 39, "20160104000001");
-  put(r, 103, "01");
-  return r;
+  return tvr::fuzzkit::header_record(vfmm, sender, receiver, "20160104000001");
 }
 
 // The communication record of a paying agent's file: version 04, or 02 with
 // its confirmation fields.
 std::string dsko(const char* version) {
-  std::string r(415, ' ');
-  put(r, 0, "DSKOZAHLS12345671");
-  put(r, 24, "66667777");
-  put(r, 39, version);
-  put(r, 41, "20160104080000000000");
-  put(r, 61, "00");
-  put(r, 63, "12345671");
-  put(r, 93, "Versorgungswerk Muster");
-  put(r, 183, "10115");
-  put(r, 193, "Berlin");
-  put(r, 269, "MMax Muster");
-  put(r, 300, "030 7654321");
-  put(r, 340, "zahlstelle@versorgung-muster.de");
-  if (version[1] == '2') put(r, 410, "JK");
-  return r;
+  return tvr::fuzzkit::communication_record("DSKOZAHLS12345671", version, "20160104080000000000", "JK");
 }
 
 // The DBZK of a new pension and the DBKZ that a health insurer answers with.

@@ -27,6 +27,23 @@ using i64 = std::int64_t;
 i64 read_digits(const char* text, int length, i64 limit) noexcept {
   if (!text || length <= 0) return 0;
   i64 value = 0;
+  // Up to 9 digits stay below INT_MAX, up to 18 below INT64_MAX: a field that
+  // short (every amount and date) cannot reach the limit and skips its test.
+  const int short_enough = limit >= INT64_MAX ? 18 : limit >= INT_MAX ? 9 : 0;
+  if (length <= short_enough) {
+    int i = 0;
+    for (; i + 8 <= length; i += 8) {  // eight digits at once
+      const std::uint64_t w = words::load(text + i);
+      if (!words::all_digits(w)) return -1;
+      value = value * 100000000 + words::eight_digits_value(w);
+    }
+    for (; i < length; ++i) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      if (!is_digit(c)) return -1;
+      value = value * 10 + (c - '0');
+    }
+    return value;
+  }
   bool saturated = false;
   for (int i = 0; i < length; ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);

@@ -65,6 +65,7 @@ struct PersonBlockArgs {
   int sender_kind = 0;
   int date = 0;     // the processing date
   int version = 0;  // the calling record's version
+  int mode = 0;     // which record calls the block, where a procedure's rules depend on it
 };
 
 // A rule that holds for some senders (and dates, versions) only.
@@ -117,6 +118,9 @@ struct DbnaProfile {
   // KENNZAB (byte 124), tested only when the block holds it: the code its
   // value records, kNoCode when it passes (null: no rule).
   int (*kennzab)(char value, const PersonBlockArgs& args) noexcept = nullptr;
+  // The short family name is refused only after an FMNA result that its
+  // codes leave unanswered (false: after any result).
+  bool short_family_name_unanswered_only = false;
   // The short first name's code from `codes_switch` on (kNoCode:
   // short_first_name at every date).
   int short_first_name_from_switch = kNoCode;
@@ -151,7 +155,8 @@ int check_dbna(CheckState& st, const char* block, int remaining, const PersonBlo
   const FieldBytes fmna = b.field(kDbna.fmna);
   const FamiliennameResult family = check_familienname(fmna, fmna.width, charset, date, P.name_kind);
   TVR_STOP_AT_NINE(record_mapped(st, family_name_code(family, codes.fmna)));
-  if (short_names_refused && before(date, P.short_family_name_before) && trimmed_length(fmna, fmna.width) < 2)
+  if (short_names_refused && before(date, P.short_family_name_before) && trimmed_length(fmna, fmna.width) < 2 &&
+      (!P.short_family_name_unanswered_only || family_name_code(family, codes.fmna) == kNoCode))
     TVR_STOP_AT_NINE(record_mapped(st, P.short_family_name));
 
   // VONA: the refused placeholder words apply when the first name repeats the

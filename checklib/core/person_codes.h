@@ -128,6 +128,9 @@ constexpr int postcode_code(PostcodeResult r, const PostcodeCodes& codes) noexce
 struct PlaceCodes {
   int doubled_special, three_equal, bad_first, too_short, bad_char, bad_char_foreign, dot_not_after_letter,
       bad_last, bad_last_foreign, missing;
+  // The employer's place (check_agort): answered by the records that check it.
+  int bad_last_agort = kNoCode;
+  int bad_char_agort = kNoCode;
 };
 
 constexpr int place_code(PlaceResult r, const PlaceCodes& codes) noexcept {
@@ -143,10 +146,10 @@ constexpr int place_code(PlaceResult r, const PlaceCodes& codes) noexcept {
     case R::bad_last: return codes.bad_last;
     case R::bad_last_foreign: return codes.bad_last_foreign;
     case R::missing: return codes.missing;
+    case R::bad_last_agort: return codes.bad_last_agort;
+    case R::bad_char_agort: return codes.bad_char_agort;
     case R::valid:
-    case R::placeholder:
-    case R::bad_last_agort:
-    case R::bad_char_agort: return kNoCode;  // not answered for an address's place
+    case R::placeholder: return kNoCode;  // not answered for an address's place
   }
   return kNoCode;
 }
@@ -176,6 +179,12 @@ constexpr int birthplace_code(PlaceResult r, const BirthplaceCodes& codes) noexc
   }
   return kNoCode;
 }
+
+// The codes of the birthplace, named alike in the message table of every
+// procedure that checks the birth block: expanded inside a module's
+// namespace, the macro gives that module's BirthplaceCodes.
+#define TVR_GBORT_CODES \
+  BirthplaceCodes { DBGB130, DBGB131, DBGB134, DBGB136, DBGB138, DBGB140, DBGB142 }
 
 // STRASSE. A blank street of a foreign address (`missing`) is recorded by the
 // person's address; an establishment's records test a blank street

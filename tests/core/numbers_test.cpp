@@ -52,6 +52,10 @@ TEST(DigitsToInt, ValuesAndNonDigits) {
 
 TEST(DigitsToInt64, SixtyFourBitRange) {
   EXPECT_EQ(digits_to_int64("1234567890123", 13), INT64_C(1234567890123));
+  EXPECT_EQ(digits_to_int64("999999999999999999", 18), INT64_C(999999999999999999));  // the longest unchecked
+  EXPECT_EQ(digits_to_int64("99999999999999999x", 18), -1);
+  EXPECT_EQ(digits_to_int64("1234567812345678", 16), INT64_C(1234567812345678));  // two words of eight
+  EXPECT_EQ(digits_to_int64("1234 67890", 10), -1);  // a non-digit inside the first eight
   EXPECT_EQ(digits_to_int64("9223372036854775807", 19), INT64_MAX);
   EXPECT_EQ(digits_to_int64("9223372036854775808", 19), INT64_MAX);
   EXPECT_EQ(digits_to_int64("0000000000000000000000001", 25), 1);

@@ -75,7 +75,7 @@ constexpr FamilyNameCodes kDbgbGbnaFrom2014 = gbna_codes(DBGB020_GBNA);
 constexpr ListedWordCodes kDbgbVosa{DBGB040, DBGB044, DBGB046, DBGB048, DBGB050};
 constexpr ListedWordCodes kDbgbNazu{DBGB060, DBGB064, DBGB066, DBGB068, DBGB070};
 
-constexpr BirthplaceCodes kDbgbGbort{DBGB130, DBGB131, DBGB134, DBGB136, DBGB138, DBGB140, DBGB142};
+constexpr BirthplaceCodes kDbgbGbort = TVR_GBORT_CODES;
 
 // ---- DBAN --------------------------------------------------------------------
 

@@ -73,6 +73,20 @@ inline bool valid_number(const NumberField& number, int mode, int date) noexcept
 // where `office_required`; the 7 blanks behind it. Each fault records `code`.
 int check_party_number(CheckState& st, const char* field, int date, bool office_required, int code) noexcept;
 
+// An optional establishment number field (15 bytes) of a report's fixed
+// part, BBNR-KK or BBNRAS: blank, or a valid number in the ordinary prefixes
+// that is not one of the two standing for none and, where
+// `employer_insurer_rule`, not one of the insurers an employer may not name;
+// the 7 blanks behind it. Answers the count, 9 at the ninth error, and sets
+// *number to the number, 0 when blank, -1 when refused.
+struct OptionalNumberCodes {
+  int invalid;          // no valid number, or no blanks behind it
+  int stands_for_none;  // 77773336 or 66662226
+  int insurer_refused;  // a health insurer an employer may not name
+};
+int check_optional_number(CheckState& st, const FieldBytes& field, int date, bool employer_insurer_rule,
+                          const OptionalNumberCodes& codes, int* number) noexcept;
+
 // The earliest DATUM-ERSTELLUNG of a header: one month before the processing
 // date up to 20101200, three months from 20101201.
 int earliest_header_creation(int date) noexcept;

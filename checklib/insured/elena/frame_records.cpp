@@ -26,6 +26,35 @@ int check_party_number(CheckState& st, const char* field, int date, bool office_
 
 namespace {
 
+bool insurer_refused_to_employers(int number) noexcept {
+  for (const int refused : kRefusedBbnrKk)
+    if (number == refused) return true;
+  return false;
+}
+
+}  // namespace
+
+int check_optional_number(CheckState& st, const FieldBytes& field, int date, bool employer_insurer_rule,
+                          const OptionalNumberCodes& codes, int* number) noexcept {
+  *number = 0;
+  if (field.blank()) return st.count;
+  const NumberField read = read_plain_number(field);
+  *number = -1;
+  if (!valid_number(read, kBbnrOrdinaryPrefix, date)) {
+    TVR_RECORD(st, codes.invalid);
+  } else if (read.value == kRefusedNumber1 || read.value == kRefusedNumber2) {
+    TVR_RECORD(st, codes.stands_for_none);
+  } else if (employer_insurer_rule && insurer_refused_to_employers(read.value)) {
+    TVR_RECORD(st, codes.insurer_refused);
+  } else {
+    *number = read.value;
+  }
+  if (!read.tail_blank) TVR_RECORD(st, codes.invalid);
+  return st.count;
+}
+
+namespace {
+
 // The ELENA markers; the first match decides. ELENA has no DASBV mode.
 constexpr VfmmEntry kMarkers[] = {
     {"AGELE", kAgele},

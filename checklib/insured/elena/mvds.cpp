@@ -30,11 +30,6 @@ constexpr bool employer_gd(int gd, int date) noexcept {
 
 bool refused_number(int number) noexcept { return number == kRefusedNumber1 || number == kRefusedNumber2; }
 
-bool refused_bbnr_kk(int number) noexcept {
-  for (const int refused : kRefusedBbnrKk)
-    if (number == refused) return true;
-  return false;
-}
 
 // ---- the fixed part -----------------------------------------------------------------------
 
@@ -111,42 +106,9 @@ int check_bbnrvu(CheckState& st, const MvdsView& rec, MvdsContext& c) noexcept {
   return st.count;
 }
 
-// BBNR-KK (112, 15), optional: a valid number in the ordinary prefixes, not
-// one of the two that stand for none, from an employer not one of the
-// insurers it may not name; the 7 blanks.
-int check_bbnr_kk(CheckState& st, const MvdsView& rec, MvdsContext& c) noexcept {
-  const FieldBytes field = rec.field(kMvds.bbnr_kk);
-  c.bbnr_kk = 0;
-  if (field.blank()) return st.count;
-  const NumberField number = read_plain_number(field);
-  c.bbnr_kk = -1;
-  if (!valid_number(number, kBbnrOrdinaryPrefix, c.date)) {
-    TVR_RECORD(st, MVDS170);
-  } else if (refused_number(number.value)) {
-    TVR_RECORD(st, MVDS171);
-  } else if (is_employer(c.sender_kind) && refused_bbnr_kk(number.value)) {
-    TVR_RECORD(st, MVDS174);
-  } else {
-    c.bbnr_kk = number.value;
-  }
-  if (!number.tail_blank) TVR_RECORD(st, MVDS170);
-  return st.count;
-}
-
-// BBNRAS (147, 15), optional: a valid number in the ordinary prefixes, not
-// one of the two that stand for none; the 7 blanks.
-int check_bbnras(CheckState& st, const MvdsView& rec, const MvdsContext& c) noexcept {
-  const FieldBytes field = rec.field(kMvds.bbnras);
-  if (field.blank()) return st.count;
-  const NumberField number = read_plain_number(field);
-  if (!valid_number(number, kBbnrOrdinaryPrefix, c.date)) {
-    TVR_RECORD(st, MVDS190);
-  } else if (refused_number(number.value)) {
-    TVR_RECORD(st, MVDS195);
-  }
-  if (!number.tail_blank) TVR_RECORD(st, MVDS190);
-  return st.count;
-}
+// BBNR-KK (112, 15) and BBNRAS (147, 15), optional.
+constexpr OptionalNumberCodes kBbnrKkCodes{MVDS170, MVDS171, MVDS174};
+constexpr OptionalNumberCodes kBbnrasCodes{MVDS190, MVDS195, kNoCode};
 
 // PERSGR (162, 3), its rules in their order. A PERSGR that is no three digits
 // counts as 000; a BBNRVU that failed its tests counts as 0.
@@ -443,8 +405,10 @@ int check_elena_mvds(CheckState& st, const char* record, int* length, int sender
       st, vsnr_code(check_vsnr(rec.field(kMvds.vsnr_vfnr), sender_kind, nullptr, 0), kVsnrCodes)));
   if (!rec.field(kMvds.reserve_75).blank()) TVR_RECORD(st, MVDS900);
   TVR_STOP_AT_NINE(check_bbnrvu(st, rec, c));
-  TVR_STOP_AT_NINE(check_bbnr_kk(st, rec, c));
-  TVR_STOP_AT_NINE(check_bbnras(st, rec, c));
+  TVR_STOP_AT_NINE(check_optional_number(st, rec.field(kMvds.bbnr_kk), c.date, is_employer(sender_kind),
+                                         kBbnrKkCodes, &c.bbnr_kk));
+  int bbnras = 0;
+  TVR_STOP_AT_NINE(check_optional_number(st, rec.field(kMvds.bbnras), c.date, false, kBbnrasCodes, &bbnras));
   TVR_STOP_AT_NINE(check_persgr(st, rec, c));
   TVR_STOP_AT_NINE(check_gd(st, rec, c));
 

@@ -5,6 +5,7 @@
 #define TVR_INSURED_ELENA_PERSON_BLOCKS_H
 
 #include "core/frame.h"
+#include "core/person_blocks.h"
 #include "core/record_view.h"
 
 namespace tvr::elena {
@@ -12,20 +13,11 @@ namespace tvr::elena {
 // Which record calls a person block.
 enum PersonBlockMode : int { kFromMvds = 0, kFromDsvv = 1 };
 
-// DBNA, the name: 125 bytes, with RecordFlags 1 at least 36.
-inline constexpr int kDbnaLength = 125;
+// DBNA (125 bytes, with RecordFlags 1 at least 36) and DBAN (133 bytes, with
+// RecordFlags 1 at least 4, the missing fields read as blanks) have the
+// shared layouts of core/person_blocks.h.
 inline constexpr int kDbnaMinimum = 36;
-struct DbnaLayout {
-  Field kennung{0, 4};
-  Field fmna{4, 30};   // family name
-  Field vona{34, 30};  // first names
-  Field vosa{64, 20};  // name prefix
-  Field nazu{84, 20};  // name suffix
-  Field titel{104, 20};
-  Field reserve{124, 1};
-};
-inline constexpr DbnaLayout kDbna{};
-static_assert(fields_chain(kDbna, kDbnaLength));
+inline constexpr int kDbanMinimum = 4;
 
 // DBGB, the birth data: 117 bytes, with RecordFlags 1 at least 85.
 inline constexpr int kDbgbLength = 117;
@@ -41,22 +33,6 @@ struct DbgbLayout {
 };
 inline constexpr DbgbLayout kDbgb{};
 static_assert(fields_chain(kDbgb, kDbgbLength));
-
-// DBAN, the address: 133 bytes, with RecordFlags 1 at least 4 (the missing
-// fields read as blanks).
-inline constexpr int kDbanLength = 133;
-inline constexpr int kDbanMinimum = 4;
-struct DbanLayout {
-  Field kennung{0, 4};
-  Field ldkz{4, 3};  // country code
-  Field plz{7, 10};
-  Field ort{17, 34};
-  Field strasse{51, 33};
-  Field nr{84, 9};   // house number
-  Field adrzu{93, 40};
-};
-inline constexpr DbanLayout kDban{};
-static_assert(fields_chain(kDban, kDbanLength));
 
 // Each answers the error count, 9 at the ninth error; the length error and a
 // wrong KENNUNG end the block check.

@@ -86,6 +86,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec mvds_v01 = tvr::testkit::mvds_v01();
   const Rec mvds_cut = Rec(mvds.str().substr(0, 1000));  // DBAG cut off: its own length error
   const Rec elena_dsko = tvr::testkit::elena_dsko();
+  const Rec mvds_further = tvr::testkit::mvds_v02_further_blocks();
+  const Rec elena_dsvv = tvr::testkit::elena_dsvv();
+  const Rec elena_dsvv_faulty = tvr::testkit::elena_dsvv_nine_errors();
   // The A1 frame records and answers of an employer's file.
   const Rec a1_vosx = tvr::testkit::a1_vosx();
   const Rec a1_dxko = tvr::testkit::a1_dxko();
@@ -135,7 +138,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&mvds_faulty, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
       {&mvds_v01, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
       {&mvds_cut, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
-      {&mvds_cut, tvr_dtval_elena_mvds, 1, 1, tvr::testkit::kElenaDate, 50},  // read with blanks
+      {&mvds_cut, tvr_dtval_elena_mvds, 1, 1, tvr::testkit::kElenaDate, 50},  // read with blanks: AGAP, AGTEL
       {&mvds, tvr_dtval_elena_mvds, 2, 0, tvr::testkit::kElenaDate, 50},  // CharsetId 2 refused
       {&elena_dsko, tvr_dtval_elena_dsko, 1, 0, tvr::testkit::kElenaDate, 50},
       {&a1_dxko, tvr_dtval_a1_dxko, 1, 0, tvr::testkit::kA1Date, 0},
@@ -145,6 +148,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&dsvz_v02, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
       {&dsvz_faulty, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 32},
       {&dsvz_insurer, tvr_dtval_zav_dsvz, 1, 0, tvr::testkit::kZavDate, 33},
+      {&mvds_further, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
+      {&elena_dsvv, tvr_dtval_elena_dsvv, 1, 0, tvr::testkit::kElenaDate, 51},
+      {&elena_dsvv_faulty, tvr_dtval_elena_dsvv, 1, 0, tvr::testkit::kElenaDate, 51},
       {&alg_dsko, tvr_dtval_alg_dsko, 1, 0, tvr::testkit::kAlgDate, 67},
       {&alg_dsko_faulty, tvr_dtval_alg_dsko, 2, 0, tvr::testkit::kAlgDate, 67},
   };
@@ -328,7 +334,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[22], 9);
   EXPECT_EQ(results[23], 0);
   EXPECT_EQ(results[24], 1);
-  EXPECT_EQ(results[25], 0);
+  EXPECT_EQ(results[25], 2);
   EXPECT_EQ(results[26], 1);
   EXPECT_EQ(results[27], 0);
   EXPECT_EQ(results[28], 0);
@@ -338,6 +344,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[32], 0);  // the ZAV DSVZ of version 02, its nine errors, the insurer's answer
   EXPECT_EQ(results[33], 9);
   EXPECT_EQ(results[34], 0);
+  EXPECT_EQ(results[35], 0);  // ELENA's MVDS with its further blocks, the DSVV, its nine errors
+  EXPECT_EQ(results[36], 0);
+  EXPECT_EQ(results[37], 9);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

@@ -406,7 +406,7 @@ TEST(ElenaExports, EveryExportRefusesEveryCharsetButLatin1) {
 // ---- DSVV --------------------------------------------------------------------------------
 
 TEST(ElenaDsvv, LengthAndKennung) {
-  const Rec dsvv = Rec(245).put(0, "DSVVELENA");
+  const Rec dsvv = elena_dsvv();
   Options o = at(kElenaDate, 0, 51);
   EXPECT_EQ(run_check(tvr_dtval_elena_dsvv, dsvv, o).count, 0);
   EXPECT_EQ(run_check(tvr_dtval_elena_dsvv, with(dsvv, 0, "DSVX").put(4, "X"), o).codes, Codes({"DSVV001"}));
@@ -414,7 +414,8 @@ TEST(ElenaDsvv, LengthAndKennung) {
   EXPECT_EQ(r.codes, Codes({"DSVV910"}));
   EXPECT_EQ(r.length, 245);
   o.flags = TVR_FLAG_SHORT;
-  EXPECT_EQ(run_check(tvr_dtval_elena_dsvv, Rec(dsvv).resize(231), o).count, 0);
+  // A shortened DSVV carries no blocks, and every DSVV announces three.
+  EXPECT_EQ(run_check(tvr_dtval_elena_dsvv, Rec(dsvv).resize(231), o).codes, Codes({"DSVV910"}));
   EXPECT_EQ(run_check(tvr_dtval_elena_dsvv, Rec(dsvv).resize(230), o).codes, Codes({"DSVV910"}));
   o.length = -2;
   r = run_check(tvr_dtval_elena_dsvv, dsvv, o);

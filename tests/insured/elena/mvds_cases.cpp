@@ -8,7 +8,9 @@
 
 namespace tvr::testkit {
 
-CheckResult run_mvds(const Rec& rec, const MvdsCall& call) {
+namespace {
+
+Options options_of(const MvdsCall& call) {
   static const std::string summary = elena_vosz().at(4, 49);
   Options o;
   o.sender_kind = call.kind;
@@ -16,7 +18,17 @@ CheckResult run_mvds(const Rec& rec, const MvdsCall& call) {
   o.flags = call.flags;
   o.summary = call.summary ? summary.c_str() : nullptr;
   if (call.length != -1) o.length = call.length;
-  return run_check(tvr_dtval_elena_mvds, rec, o);
+  return o;
+}
+
+}  // namespace
+
+CheckResult run_mvds(const Rec& rec, const MvdsCall& call) {
+  return run_check(tvr_dtval_elena_mvds, rec, options_of(call));
+}
+
+CheckResult run_dsvv(const Rec& rec, MvdsCall call) {
+  return run_check(tvr_dtval_elena_dsvv, rec, options_of(call));
 }
 
 Codes mvds_case_codes(const Case& c) {

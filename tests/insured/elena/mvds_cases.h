@@ -21,6 +21,8 @@ struct MvdsCall {
   int length = -1;  // the length argument; -1: the record's size
 };
 CheckResult run_mvds(const Rec& rec, const MvdsCall& call = {});
+// The same for tvr_dtval_elena_dsvv (SenderKind 51 unless the call names one).
+CheckResult run_dsvv(const Rec& rec, MvdsCall call = {.kind = kAgenr});
 
 // A Case's fixed part completed by with_announced_blocks, run with the case's
 // SenderKind and processing date: its codes.

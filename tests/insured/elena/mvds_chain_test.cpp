@@ -154,20 +154,22 @@ TEST(ElenaMvdsChain, AShortBlock) {
   CheckResult r = run_mvds(Rec(valid).resize(valid.size() - 78));
   EXPECT_EQ(r.codes, Codes({"DBAG910"}));
   EXPECT_EQ(r.length, valid.size());
-  // DBAG takes five bytes with RecordFlags 1, not four.
+  // DBAG takes five bytes with RecordFlags 1, not four; the missing bytes
+  // read as blanks (no postcode, place, contact or telephone).
   r = run_mvds(Rec(valid).resize(valid.size() - 378 + 5), shortened);
-  EXPECT_EQ(r.codes, Codes());
+  EXPECT_EQ(r.codes, Codes({"DBAG020", "DBAG118", "DBAG190", "DBAG195"}));
   EXPECT_EQ(r.length, valid.size());
   EXPECT_EQ(run_mvds(Rec(valid).resize(valid.size() - 378 + 4), shortened).codes, Codes({"DBAG910"}));
   // A block cut short inside the chain is read over the bytes of the next
-  // one, which is then not where the walk looks for it.
+  // one (DBGB's identifier in DBNA's NAZU), which is then not where the walk
+  // looks for it.
   const Rec short_dbna = Rec(mvds_fixed_v02())
                              .append(elena_dben(2))
                              .append(elena_dbna().resize(100))
                              .append(elena_dbgb())
                              .append(elena_dban())
                              .append(elena_dbag(2));
-  EXPECT_EQ(run_mvds(short_dbna).codes, Codes({"MVDS932"}));
+  EXPECT_EQ(run_mvds(short_dbna).codes, Codes({"DBNA070", "MVDS932"}));
 }
 
 TEST(ElenaMvdsChain, LengthOfTheFixedPart) {

@@ -269,4 +269,37 @@ Rec mvds_v01() {
       .append(elena_dbse());
 }
 
+Rec elena_dsvv_fixed() {
+  return Rec(245)
+      .put(0, "DSVV")
+      .put(4, "ELENA")
+      .put(9, "12345671")
+      .put(24, "77772222")
+      .put(39, "01")
+      .put(41, "20110301080000000000")
+      .put(61, "00")
+      .put(77, "12345671")
+      .put(112, "47110002")
+      .put(162, "00000")
+      .put(167, "000")
+      .put(170, "N")
+      .put(171, "0000000000")
+      .put(216, "N")
+      .put(217, "NJJJNNNNNNNNNN");
+}
+
+Rec elena_dsvv() { return elena_dsvv_fixed().append(elena_dbna()).append(elena_dbgb()).append(elena_dban()); }
+
+Rec elena_dsvv_nine_errors() {
+  Rec rec = elena_dsvv();
+  rec.put(17, "X").put(61, "1").put(75, "X").put(162, "101").put(165, "01").put(170, "X");
+  rec.put(245 + 4, "X                             ");             // DBNA: FMNA "X"
+  rec.put(245 + 125 + 83, std::string(34, ' '));                   // DBGB: GBOT blank
+  return rec;
+}
+
+Rec mvds_v02_further_blocks() {
+  return with_announced_blocks(Rec(mvds_fixed_v02()).put(222, "J").put(226, "JJJJ"));
+}
+
 }  // namespace tvr::testkit

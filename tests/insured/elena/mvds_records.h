@@ -65,6 +65,20 @@ Rec mvds_v02_nine_errors();
 // A report of version 01 with DBEN, DBNA, DBGB, DBAN, DBAG, DBAB and DBSE.
 Rec mvds_v01();
 
+// A DSVV from an employer's file without earnings (AGENR, SenderKind 51; it
+// passes from the central storage office, SenderKind 53, as well): Carl
+// Clausen, German (nationality 000), changes his name, birth and address
+// data; its fixed part, and the whole record with DBNA, DBGB and DBAN.
+inline constexpr int kAgenr = 51;
+Rec elena_dsvv_fixed();
+Rec elena_dsvv();
+// The same with exactly nine errors: BBNRAB's blanks, FEKZ 1 from an employer
+// and with it FEAN 0, RESERVE, PERSGR, GD, BEAM, the family name "X" (before
+// 20140601) and the birthplace blank.
+Rec elena_dsvv_nine_errors();
+// An MVDS of version 02 that also carries DBAB, DBAS, DBZD, DBNB and DBHA.
+Rec mvds_v02_further_blocks();
+
 }  // namespace tvr::testkit
 
 #endif

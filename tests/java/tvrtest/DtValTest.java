@@ -666,13 +666,24 @@ public final class DtValTest {
     expect("ELENA MVDS null record", DtVal.tvr_dtval_elena_mvds(1, 0, null, 50, summary, ELENA_DATE), 1,
         245, "MVDS910 Gesamtlaenge MVDS einschliessl. der angeh. Datenbausteine falsch");
 
-    Rec dsvv = new Rec(245).put(0, "DSVVELENA");
-    expect("ELENA DSVV", DtVal.tvr_dtval_elena_dsvv(1, 0, dsvv.bytes(), 51, summary, ELENA_DATE), 0, 245);
+    // A DSVV of an employer's file without earnings (AGENR, SenderKind 51) with DBNA, DBGB and
+    // DBAN (620 bytes); then with a blank birthplace, which a DSVV must name. A wrong identifier
+    // ends the check before the blocks: the length becomes the fixed part's 245.
+    Rec dsvv = new Rec(245).put(0, "DSVVELENA12345671").put(24, "77772222")
+        .put(39, "0120110301080000000000").put(61, "00").put(77, "12345671").put(112, "47110002")
+        .put(162, "00000000N0000000000").put(216, "NNJJJNNNNNNNNNN")
+        .append(new Rec(125).put(0, "DBNAClausen").put(34, "Carl"))
+        .append(new Rec(117).put(0, "DBGBClausen").put(74, "19490715MHamburg"))
+        .append(new Rec(133).put(0, "DBAND  10115").put(17, "Berlin").put(51, "Hauptstrasse").put(84, "1"));
+    expect("ELENA DSVV", DtVal.tvr_dtval_elena_dsvv(1, 0, dsvv.bytes(), 51, summary, ELENA_DATE), 0, 620);
+    expect("ELENA DSVV blank birthplace",
+        DtVal.tvr_dtval_elena_dsvv(1, 0, new Rec(0).append(dsvv).put(245 + 125 + 83, "       ").bytes(), 51,
+            summary, ELENA_DATE), 1, 620, "DBGB125 GBOT fehlt");
+    expect("ELENA DSVV charset 2", DtVal.tvr_dtval_elena_dsvv(2, 0, dsvv.bytes(), 51, summary, ELENA_DATE),
+        1, 620, refusal("DSVV"));
     expect("ELENA DSVV identifier",
         DtVal.tvr_dtval_elena_dsvv(1, 0, dsvv.put(0, "DSVX").bytes(), 51, summary, ELENA_DATE), 1, 245,
         "DSVV001 KENNUNG ungleich DSVV, Abbruch");
-    expect("ELENA DSVV charset 2", DtVal.tvr_dtval_elena_dsvv(2, 0, dsvv.bytes(), 51, summary, ELENA_DATE),
-        1, 245, refusal("DSVV"));
 
     // A count in the trailer that is no number is not compared.
     byte[] trailer = ncsz("00000003").put(4, "AGELE").put(24, "77772222").put(39, "20110301").bytes();
