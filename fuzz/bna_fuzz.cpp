@@ -51,10 +51,20 @@ std::string old_bw02() {
   return r;
 }
 
-// The templates of the kit with the BNA markers and this statement.
-void fuzz_bna_patched(Input in, int variant) {
-  static const std::vector<tvr::fuzzkit::StatementTemplate> kTemplates = tvr::fuzzkit::statement_templates(
+// The templates of the kit with the BNA markers and the old statement, then
+// the valid 2012 statements whose subtotal and total add up.
+std::vector<tvr::fuzzkit::StatementTemplate> bna_templates() {
+  std::vector<tvr::fuzzkit::StatementTemplate> templates = tvr::fuzzkit::statement_templates(
       {"BWNAC", 48, "KVTAG", 59, "BW02", "JJ"}, old_bw02());
+  tvr::fuzzkit::add_statement_2012_templates(templates, "BW02BWNAC12345671", "12345671",
+                                             "146000001400W0001E+00000000000", 48,
+                                             {{137, "+00000010000"}, {317, "+00000010000"},
+                                              {353, "-00000000500"}, {401, "+00000009500"}});
+  return templates;
+}
+
+void fuzz_bna_patched(Input in, int variant) {
+  static const std::vector<tvr::fuzzkit::StatementTemplate> kTemplates = bna_templates();
   tvr::fuzzkit::run_statement_patched(in, variant, kBna, kTemplates);
 }
 

@@ -54,10 +54,20 @@ std::string old_bw03() {
   return r;
 }
 
-// The templates of the kit with the BNZ markers and this statement.
-void fuzz_bnz_patched(Input in, int variant) {
-  static const std::vector<tvr::fuzzkit::StatementTemplate> kTemplates = tvr::fuzzkit::statement_templates(
+// The templates of the kit with the BNZ markers and the old statement, then
+// the valid 2012 statements whose subtotal and total add up.
+std::vector<tvr::fuzzkit::StatementTemplate> bnz_templates() {
+  std::vector<tvr::fuzzkit::StatementTemplate> templates = tvr::fuzzkit::statement_templates(
       {"BWBNV", 49, "KVTZS", 60, "BW03", "JN"}, old_bw03());
+  tvr::fuzzkit::add_statement_2012_templates(templates, "BW03BWBNV12345671", "10612341",
+                                             "146000000000 0001E+00000000000", 49,
+                                             {{137, "+00000000200"}, {173, "+00000000100"},
+                                              {317, "+00000000300"}, {401, "+00000000300"}});
+  return templates;
+}
+
+void fuzz_bnz_patched(Input in, int variant) {
+  static const std::vector<tvr::fuzzkit::StatementTemplate> kTemplates = bnz_templates();
   tvr::fuzzkit::run_statement_patched(in, variant, kBnz, kTemplates);
 }
 

@@ -60,6 +60,36 @@ inline std::string returned_communication_record(std::string record) {
   return record + dbfe + dbfe;
 }
 
+// A valid 2012 statement of the version for May of `year` (created on the
+// first of June): `head` holds KENNUNG, VERFAHREN and the sender (bytes
+// 0-16), `employer` the establishment number at 106, `tail` the 30 bytes from
+// 628; every amount +0.00 (the procedure sets its own), versions 09 to 11
+// with the three social-compensation amounts, version 12 with a DS-ID.
+inline std::string statement_2012(const char* head, const char* employer, const char* tail, const char* version,
+                                  const char* year) {
+  const std::string y(year);
+  std::string r(678, ' ');
+  put(r, 0, head);
+  put(r, 24, "66667777");
+  put(r, 39, version);
+  put(r, 41, (y + "0601080000000000").c_str());
+  put(r, 61, "00");   // FEHLER-KENNZ, FEHLER-ANZAHL
+  put(r, 103, "000");  // KENNZEICHEN ART, KORREKTUR and byte 105
+  put(r, 106, employer);
+  put(r, 121, (y + "0501" + y + "0531").c_str());
+  for (std::size_t at = 137; at < 449; at += 12) put(r, at, "+00000000000");
+  if (std::string(version) == "12") {
+    put(r, 413, std::string(32, ' ').c_str());
+    put(r, 413, ("DS-" + y + "-05").c_str());
+    put(r, 445, "0000");
+  }
+  put(r, 449, "Musterfirma GmbH");
+  put(r, 539, "D  10115");
+  put(r, 552, "Berlin");
+  put(r, 628, tail);
+  return r;
+}
+
 // A template with the SenderKind, processing date and RecordFlags it is valid with.
 struct StatementTemplate {
   std::string record;
@@ -108,6 +138,23 @@ inline std::vector<StatementTemplate> statement_templates(const StatementFuzzPro
       {statement_old_ncsz(("NCSZ" + sender).c_str()), kind, "20110615120000", 0},
       {statement_ncsz_2012(("NCSZ" + sender).c_str()), kind, "20190615120000", 0},
   };
+}
+
+// Appends the valid 2012 statements of a procedure, checked with RecordFlags
+// 0x40: version 12 for May 2019 and version 10 for May 2014, `amounts`
+// (offset, sign and digits) adding up; version 10's KVBEITR1SA equals
+// KV-BEITRAG ALLGEMEIN.
+inline void add_statement_2012_templates(std::vector<StatementTemplate>& templates, const char* head,
+                                         const char* employer, const char* tail, int sender_kind,
+                                         std::initializer_list<std::pair<std::size_t, const char*>> amounts) {
+  for (const char* version : {"12", "10"}) {
+    const bool v12 = version[1] == '2';
+    std::string r = statement_2012(head, employer, tail, version, v12 ? "2019" : "2014");
+    for (const auto& [at, value] : amounts) put(r, at, value);
+    if (!v12) r.replace(413, 12, r, 137, 12);
+    templates.push_back({r, sender_kind, v12 ? "20190615120000" : "20140615120000",
+                         v12 ? TVR_FLAG_BNW_SUMS : TVR_FLAG_BNW_SUMS | TVR_FLAG_SHORT});
+  }
 }
 
 // A template patched with the fuzzer's bytes, chosen by the input's kind

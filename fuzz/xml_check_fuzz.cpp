@@ -2,19 +2,24 @@
 // handed over as the file reader does (exactly its bytes and a NUL, so that
 // the address sanitizer sees a read one byte too far). The reader reads it
 // element by element until it answers anything but ok or the document ends,
-// and the VOSX and DXKO builders run over every Vorlaufsatz and
-// Kommunikationsdaten in it. Whatever the bytes, every element handed out must
+// the VOSX and DXKO builders run over every Vorlaufsatz and
+// Kommunikationsdaten in it, and the message recognition turns it into its
+// records or refuses it. Whatever the bytes, every element handed out must
 // lie inside the text, every text inside its buffer, every message inside the
-// message buffer and every record built at its length; anything else traps.
+// message buffer, every record built at its length and the trailer must count
+// the records; anything else traps. Every path frees what it built: the
+// sanitizer build's leak check proves it.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
 #include "core/framing_vosx.h"
+#include "core/numbers.h"
 #include "xml/builder_messages.h"
 #include "xml/header_records.h"
 #include "xml/message.h"
+#include "xml/message_recognition.h"
 #include "xml/reader.h"
 #include "xml/record_builder.h"
 
@@ -100,6 +105,38 @@ void build_header_records(const Text& text) {
   }
 }
 
+// A record of the message: its bytes and the NUL behind them, the identifier
+// and version in front (at least), at the length its kind has (0: any).
+void check_message_record(const XmlRecord& record, int length) {
+  require(record.text != nullptr && record.size >= kRecordVersion.end() && record.text[record.size] == '\0');
+  if (length > 0) require(record.size == length);
+}
+
+// The whole message: refused, or its frame records at their lengths, every
+// data record in the list, and the trailer counting them.
+void parse_message(const Text& text) {
+  auto message = std::make_unique<char[]>(kXmlMessageBufferSize);  // exactly the caller's buffer
+  message[0] = '\0';
+  std::unique_ptr<XmlMessage, void (*)(XmlMessage*)> records(parse_xml_message(text.begin, message.get()),
+                                                             free_xml_message);
+  require(std::memchr(message.get(), '\0', kXmlMessageBufferSize) != nullptr);
+  if (!records) return;
+  check_message_record(records->vosx, tvr::kVosxLength);
+  check_message_record(records->ncsx, tvr::kNcsxLength);
+  int count = 0;
+  if (records->dxko.text != nullptr) {
+    check_message_record(records->dxko, tvr::kDxkoLength);
+    ++count;
+  }
+  for (const XmlRecordNode* node = records->head; node != nullptr; node = node->next) {
+    check_message_record(node->record, 0);
+    require(node->next != nullptr || node == records->tail);
+    ++count;
+  }
+  require(tvr::digits_to_int(records->ncsx.text + tvr::kNcsx.datensaetze.offset,
+                             tvr::kNcsx.datensaetze.width) == count);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -113,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Text text{bytes.get(), bytes.get() + length};
   read_every_element(text);
   build_header_records(text);
+  parse_message(text);
   return 0;
 }
 

@@ -222,6 +222,65 @@ struct Statement2012Layout {
 inline constexpr Statement2012Layout kStatement2012{};
 static_assert(fields_chain(kStatement2012, 678));
 
+// The 2012 statement of version 12: DS-ID and a reserve where the older
+// versions have their social-compensation amounts; the fields before and
+// after them as in the older versions (kStatement2012).
+struct Statement2012V12Layout {
+  Field head{0, 137};       // KENNUNG to ZEITRAUM-ENDE
+  Field amounts{137, 276};  // the 23 amounts, KV-BEITRAG ALLGEMEIN to SUMME
+  Field ds_id{413, 32};
+  Field reserve_3{445, 4};  // four digits of value 0
+  Field rest{449, 229};     // NAME1 ARBEITGEBER to the end
+};
+inline constexpr Statement2012V12Layout kStatement2012V12{};
+static_assert(fields_chain(kStatement2012V12, 678));
+static_assert(kStatement2012V12.head.end() == kStatement2012.kv_beitrag_allgemein.offset &&
+              kStatement2012V12.amounts.end() == kStatement2012.summe.end());
+static_assert(kStatement2012V12.ds_id.offset == kStatement2012.kvbeitr1sa.offset &&
+              kStatement2012V12.reserve_3.end() == kStatement2012.kvbeitrf_sa.end());
+static_assert(kStatement2012V12.rest.offset == kStatement2012.name1_arbeitgeber.offset);
+
+// The 23 amounts of the 2012 statement stand together, 12 bytes each, from
+// KV-BEITRAG ALLGEMEIN to SUMME: the fifteen of the subtotal (the reserve at
+// 305 included), ZWISCHENSUMME, the six of the total and SUMME.
+inline constexpr int kStatement2012AmountCount = 23;
+inline constexpr int kStatement2012Subtotal = 15;  // the index of ZWISCHENSUMME
+inline constexpr int kStatement2012Total = 22;     // the index of SUMME
+static_assert(kStatement2012.summe.end() - kStatement2012.kv_beitrag_allgemein.offset ==
+              kStatement2012AmountCount * 12);
+static_assert(kStatement2012.zwischensumme.offset ==
+              kStatement2012.kv_beitrag_allgemein.offset + kStatement2012Subtotal * 12);
+static_assert(kStatement2012.summe.offset == kStatement2012.kv_beitrag_allgemein.offset + kStatement2012Total * 12);
+
+// The processing dates and period dates at which the 2012 statement's rules
+// change (both twins).
+inline constexpr int kStatementEnd2012 = 20130100;      // the first period-end regime: up to this date
+inline constexpr int kStatementEnd2013 = 20131231;      // the second: from 20130101 up to this date
+inline constexpr int kStatementFrom2014 = 20140101;     // dates of the period and the marks as today's
+inline constexpr int kStatementFrom2013 = 20130101;     // the social-compensation rules of 2013
+inline constexpr int kStatementBegin1900Rule = 20150701; // the period begin not before 19000101
+inline constexpr int kStatementFirstBegin = 19000101;
+inline constexpr int kStatementZbpBegin = 20150100;     // ZBP and ZBF zero for periods until then
+inline constexpr int kStatementFlatRatePeriods = 20030331;  // flat-rate amounts after it at the KBS only
+// The periods after 2008 know no increased contribution; a correction reaches back to 2008 at most.
+inline constexpr int kStatementEndOf2008 = 20081231;
+inline constexpr int kStatementLastOf2008 = 20089999;  // later than any date of 2008, month-00 dates included
+// A date of month and day 00: a whole year.
+constexpr bool is_year_date(int date) noexcept { return date % 10000 == 0; }
+// The month integer (JJJJMM) of a date.
+constexpr int month_integer(int date) noexcept { return date / 100; }
+// The VERSIONS-NR windows: each version from its first to its last processing date.
+struct StatementVersionWindow {
+  int version;
+  int first;
+  int last;
+};
+inline constexpr StatementVersionWindow kStatement2012Versions[] = {
+    {9, 0, 20140300}, {10, 20131201, 20150228}, {11, 20141201, 20180331}, {12, 20180101, 99999999}};
+// Any other VERSIONS-NR is refused with a text chosen by the processing date:
+// the band whose last date the processing date does not pass.
+inline constexpr int kStatement2012VersionBands[] = {20140100, 20150100, 20171231, 99999999};
+
 // ---- the profile of a procedure ---------------------------------------------------
 
 // The header's codes: the framing's (for both forms) and those of the
@@ -343,10 +402,123 @@ struct OldStatementCodes {
   bool rates_and_levy_reserved = false;
 };
 
-// The 2012 statement's codes (the rules built so far).
+// How the 2012 statement judges an amount beyond its sign.
+enum class Amount2012Rule : unsigned char {
+  digits,     // 11 digits (`digits`)
+  zeros,      // exactly "00000000000" (`digits`)
+  zbp,        // ZBP and ZBF: versions 09 and 10 zeros (`digits`); versions 11 and 12 with an
+              // unusable begin or one after 20150100 11 digits (`further`), else zeros (`further_2`)
+  increased,  // 11 digits (`digits`); above 0 with a begin after 2008 (`further`)
+  flat_rate,  // 11 digits (`digits`); not 0 at a receiver outside the Knappschaft-Bahn-See list
+              // (`further` from 20140101, `further_2` before)
+};
+
+// An amount field of the 2012 statement: its sign code, its digit code, its rule.
+struct Amount2012Codes {
+  int sign;
+  int digits;
+  Amount2012Rule rule = Amount2012Rule::digits;
+  int further = kNoCode;
+  int further_2 = kNoCode;
+};
+
+// The period end's codes in a regime before 20140101.
+struct PeriodEndCodes {
+  int invalid;                // not a valid date (month and day 00 allowed)
+  int year_date;              // month and day 00 without the correction mark
+  int other_month;            // without the correction mark, another month than the begin's
+  int correction_after_2008;  // with the correction mark, an end after 2008
+  int before_begin;           // earlier than the begin
+};
+
+// A social-compensation amount (413, 425, 437) of versions 09 to 11, paired
+// with an amount of the statement.
+struct SocialCompensationCodes {
+  int sign;
+  int digits;              // versions 09 and 10: not 11 digits (a reserve: not zeros)
+  int missing_or_differs;  // before 20130101: unlike its pair for a begin in 2009 to 2012
+  int missing;             // 2013: zeros while its pair is not
+  int not_identical;       // from 20130101: unlike its pair for a begin after 2008
+  int reserve_v11;         // version 11: not zeros
+  bool reserve = false;    // a reserve in every version below 12: the sign and zeros (`digits`)
+};
+
+// The 2012 statement's codes, in the order of its fields, and the few
+// switches where the twins' rules differ.
 struct Statement2012Codes {
   int length;   // BW02010_ (ends the check)
   int kennung;  // BW02v01
+  int verfahren;
+  int sender;          // unreadable or refused
+  int sender_summary;  // unlike the VoszSummary's
+  int sender_tail;     // bytes 17-23 not blank
+  int receiver;
+  int version_not_numeric;  // ends the check
+  // Each version outside its window (kStatement2012Versions): before it, after it (each ends the check).
+  struct {
+    int before;
+    int after;
+  } versions[4];
+  int version_other[4];  // any other value, by kStatement2012VersionBands (ends the check)
+  CreationStampCodes creation;
+  int error_flag_not_digit;
+  int error_flag_own;    // 1-3 from the procedure's own SenderKind
+  int error_flag_value;  // 4-9
+  ErrorCountCodes error_count;
+  int reserve_v12;  // version 12: bytes 63-82 blank (kNoCode: not examined)
+  int art;
+  int korrektur;      // before 20140101
+  int korrektur_v12;  // version 12 (kNoCode: no rule)
+  int byte_105;
+  int employer_number;  // BBNR-AG (BBNR-ZA), each failing test
+  int employer_mode;    // its check_betriebsnummer mode (BetriebsnummerMode)
+  bool employer_prefix_106_to_108_refused;
+  int begin_not_numeric;
+  int begin_invalid;
+  int begin_correction_after_2008;
+  int begin_before_1900;
+  int begin_after_creation;
+  int (*creation_months_on)(int date) noexcept;  // the latest begin month: date_plus_1_month (BNA)
+  bool begin_after_creation_stays_usable;        // before 20140101 as well (BNZ)
+  int end_not_numeric;
+  PeriodEndCodes end_until_2012;  // processing dates up to 20130100
+  PeriodEndCodes end_2013;        // 20130101 to 20131231
+  int end_invalid;                // from 20140101
+  int end_before_begin;
+  int end_other_month;            // versions 11 and 12
+  Amount2012Codes amounts[kStatement2012AmountCount];
+  int subtotal;  // ZWISCHENSUMME unequal to the fifteen amounts (RecordFlags 0x40)
+  int total;     // SUMME unequal to ZWISCHENSUMME and the six amounts (RecordFlags 0x40)
+  SocialCompensationCodes social[3];
+  int ds_id;
+  int ds_id_reserve;
+  int name;
+  int country;
+  int postcode[4];  // check_postleitzahl's answers -1 to -4
+  int place;
+  int mark_before_2014;      // KENNZEICHEN VERARBEITUNGSMERKMAL not blank, S, E or X ...
+  int mark_from_2014;        // ... from 20140101
+  int mark_x_corrected;      // before 20140101: X with the correction mark
+  int mark_correction;       // from 20140101: not S with a correction byte other than 0
+  int mark_e_or_x;           // versions 11 and 12: E or X
+  // The pay office's marks: E or X refused in versions 11 and 12 at every
+  // date and first, the correction rule in every version; false: E or X from
+  // 20140101 after the correction rule, which holds for versions 09 to 11.
+  bool marks_of_pay_office;
+  int rate_general;
+  int rate_increased;
+  int rate_increased_after_2008;
+  int rate_reduced;
+  int legal_area;
+  int levy;
+  int running_number;
+  int currency;
+  Amount2012Codes contribution;  // BEITRAG (646)
+  int contribution_flat_rate;    // BEITRAG not 0 outside the KBS list (kNoCode: no rule)
+  int tail_reserve;              // bytes 658-677 blank when given (kNoCode: not examined)
+  // Rates, RECHTSKREIS and UMLAGE are reserves: 632 and 636 four digits of
+  // value 0, 640 blank, 641 "0" (BNZ); false: the employer's.
+  bool rates_reserved;
 };
 
 // The module's checks of the 2012 forms, to which the checks below hand a
@@ -409,7 +581,9 @@ int check_statement_ncsz(CheckState& st, const StatementProfile& p, const char* 
 int check_statement(CheckState& st, const StatementProfile& p, const char* record, int* length,
                     int sender_kind, const char* summary, const char* timestamp, double* total) noexcept;
 
-// The 2012 statement as far as it is built: the length rule and KENNUNG.
+// The 2012 statement (678 bytes, 658 with RecordFlags 1), its fields in
+// record order; with RecordFlags 0x40 its subtotal and total are recomputed.
+// It hands back no total.
 int check_statement_2012(CheckState& st, const StatementProfile& p, const char* record, int* length,
                          int sender_kind, const char* summary, const char* timestamp) noexcept;
 

@@ -1,6 +1,6 @@
 // The contribution statement itself: the choice of form by the processing
-// date, the old 582-byte statement that hands back its ZAHLBETRAG/GUTHABEN as
-// the control sum, and the 2012 statement as far as it is built.
+// date and the old 582-byte statement that hands back its ZAHLBETRAG/GUTHABEN
+// as the control sum (the 2012 statement is in statement_2012.cpp).
 #include <cstring>
 
 #include "core/betriebsnummer.h"
@@ -15,21 +15,13 @@ namespace {
 
 constexpr int kOldStatementLength = 582;
 constexpr int kOldStatementMinimum = 561;
-constexpr int kStatement2012Length = 678;
-constexpr int kStatement2012Minimum = 658;
 static_assert(kOldStatement.not_examined_3.offset == kOldStatementMinimum);
-static_assert(kStatement2012.not_examined_4.offset == kStatement2012Minimum);
 
 // The period rules look at periods after 2008, and at creation dates one month on.
-constexpr int kEndOf2008 = 20081231;
-constexpr int kLastOf2008 = 20089999;  // later than any date of 2008, month-00 dates included
+constexpr int kEndOf2008 = kStatementEndOf2008;
+constexpr int kLastOf2008 = kStatementLastOf2008;
 // The old statement's VERSIONSNR.
 constexpr int kOldStatementVersion = 8;
-
-// A date of month and day 00: a whole year.
-constexpr bool is_year_date(int date) noexcept { return date % 10000 == 0; }
-// The month integer (JJJJMM) of a date.
-constexpr int month_integer(int date) noexcept { return date / 100; }
 
 // An amount: the sign "+" or "-", else `codes.sign`; the 11 digits by the
 // field's rule, else `codes.digits`. `digits` tells whether the 11 digits are
@@ -204,55 +196,6 @@ int check_statement(CheckState& st, const StatementProfile& p, const char* recor
     return p.forms_2012.statement(st, record, length, sender_kind, summary, timestamp);
   RecordArg arg(record, length);
   return check_old_statement(st, p, arg, date, total);
-}
-
-int check_statement_2012(CheckState& st, const StatementProfile& p, const char* record, int* length, int,
-                         const char*, const char*) noexcept {
-  const Statement2012Codes& c = p.statement_2012;
-  RecordArg arg(record, length);
-  // Bytes beyond a shortened record are never read: every examined field ends before 658.
-  if (!check_record_length(st, arg, kStatement2012Length, kStatement2012Minimum, true, c.length)) return st.count;
-  const PaddedView<kStatement2012Minimum> rec(arg.data, arg.given);
-  if (!rec.field(kStatement2012.kennung).equals_bytes(p.statement_id)) TVR_RECORD(st, c.kennung);
-  // The rules still to come, in record order (the codes of BNA's BW02; BNZ's BW03 alike):
-  // VERFAHREN: the procedure's word (BW02v20).
-  // ABSENDERNUMMER: readable, an A number from 20180101 or a valid number, equal to the summary (BW02032, BW02034, BW02v30).
-  // EMPFAENGERNUMMER: readable, valid, 7 blanks (BW02040); it serves the flat-rate rules.
-  // VERSIONS-NR: two digits (BW02050_, ends), the version in its window of processing dates (BW02052, ends).
-  // DATUM-ERSTELLUNG: 20 digits, a valid date not after the processing date, a valid time (BW02060_, BW02062, BW02064, BW02066).
-  // FEHLER-KENNZ and FEHLER-ANZAHL (BW02070_, BW02072, BW02074, BW02080_, BW02082, BW02v50).
-  // Version 12: the reserve at 63-82 blank (BW02086).
-  // KENNZEICHEN ART, KENNZEICHEN KORREKTUR, the reserve at 105 (BW02090_, BW02100_, BW02100., BW02110_).
-  // BBNR-AG: a valid number, not of prefix 106-108, 7 blanks (BW02120_).
-  // ZEITRAUM-BEGINN (BW02130_, BW02132_, BW02134_, BW02135, BW02136_).
-  // ZEITRAUM-ENDE (BW02140_, BW02142_, BW02144_, BW02144-, BW02146, BW02146_, BW02146-, BW02148_, BW02148-, BW02102_).
-  // The 23 amounts, their subtotal and total under RecordFlags 0x40 (BW02150_ to BW02600_, BW02P02, BW02P03).
-  // The social-compensation amounts or DS-ID (BW02610_ to BW02664, BW02610.).
-  // The address: NAME1, Laenderkennzeichen, PLZ, ORT (BW02670_ to BW02700_).
-  // KENNZEICHEN VERARBEITUNGSMERKMAL (BW02710_, BW02710-, BW02712_, BW02100-).
-  // The rates, KENNZEICHEN RECHTSKREIS and UMLAGE, LAUFENDE NR, WAEHRUNGS-KENNZ, BEITRAG (BW02720_ to BW02802_).
-  // The bytes after 678: RecordFlags 2 and blanks (BW02010_, ends).
-  // BNZ's BW03, where its codes or rules differ:
-  // VERFAHREN "BWBNV" (BW03V20); ABSENDERNUMMER by the dated number test (BW03V30, BW03034, BW03030).
-  // EMPFAENGERNUMMER by the dated number test (BW03040).
-  // VERSIONS-NR (BW03050_, ends; BW03052_, BW03052-, BW03052., each ends).
-  // DATUM-ERSTELLUNG (BW03060_, BW03062, BW03064, BW03066).
-  // FEHLER-KENNZ and FEHLER-ANZAHL (BW03070_, BW03072, BW03074, BW03080_, BW03082, BW03V50_).
-  // No reserve test at 63-82.
-  // KENNZEICHEN ART, KENNZEICHEN KORREKTUR, the reserve at 105 (BW03090_, BW03100_, BW03110_).
-  // BBNR-ZA: mode 4 with the processing date, 7 blanks (BW03120_).
-  // ZEITRAUM-BEGINN, the creation month plus three (BW03130_, BW03132_, BW03134_, BW03135, BW03136_).
-  // ZEITRAUM-ENDE by regime (BW03140_, BW03142_, BW03142-, BW03144_, BW03144-, BW03146, BW03146_, BW03146-,
-  //   BW03148_, BW03148-, BW03102_).
-  // The amounts, most of them reserves, with subtotal and total (BW03150_ to BW03600_, BW03260-,
-  //   BW03262, BW03P02, BW03P03).
-  // KVBEITR1SA or DS-ID, the reserves at 425-448 (BW03610_ to BW03660_, BW03610., BW03620-, BW03622-,
-  //   BW03624).
-  // The pay office's address: NAME1, Laenderkennzeichen, PLZ, ORT (BW03670_ to BW03700_).
-  // KENNZEICHEN VERARBEITUNGSMERKMAL (BW03710, BW03710-, BW03712_, BW03100-).
-  // The rate, the reserves, LAUFENDE NR, WAEHRUNGS-KENNZ, the reserve amount (BW03720_ to BW03800_).
-  // Bytes 658-677 blank (BW03810_); the bytes after 678: RecordFlags 2 and blanks (BW03010_, ends).
-  return st.count;
 }
 
 }  // namespace tvr

@@ -633,7 +633,9 @@ TVR_API int tvr_dtval_bna_dsko(int charset, int flags, const char *record, int *
  * (when total is not null); an old-form statement then hands back its
  * ZAHLBETRAG/GUTHABEN in euros (digits / 100 plus 0.00001 when not zero,
  * negative for the sign "-"), when its check reaches that field and it holds
- * 11 digits. A 2012-form statement hands back 0.0. */
+ * 11 digits. A 2012-form statement hands back 0.0; with TVR_FLAG_BNW_SUMS
+ * its ZWISCHENSUMME and SUMME are compared with the amounts added up in
+ * cents, while the statement has no other error. */
 TVR_API int tvr_dtval_bna_bw02(int charset, int flags, const char *record, int *length,
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp, double *total) TVR_NOEXCEPT;
@@ -683,7 +685,9 @@ TVR_API int tvr_dtval_bnz_dsko(int charset, int flags, const char *record, int *
  * (when total is not null); an old-form statement then hands back its SUM in
  * euros (digits / 100 plus 0.00001 when not zero, negative for the sign "-"),
  * when its check reaches that field and it holds 11 digits. A 2012-form
- * statement hands back 0.0. */
+ * statement hands back 0.0; with TVR_FLAG_BNW_SUMS its ZWISCHENSUMME and SUMME
+ * are compared with the amounts added up in cents, while the statement has no
+ * other error. */
 TVR_API int tvr_dtval_bnz_bw03(int charset, int flags, const char *record, int *length,
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp, double *total) TVR_NOEXCEPT;

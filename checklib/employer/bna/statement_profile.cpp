@@ -3,6 +3,7 @@
 // establishment-number tests take, and its values of KENNZ-FEHLRUECK. The
 // checks of the four exports are the kit's with this profile.
 #include "core/betriebsnummer.h"
+#include "core/dates.h"
 #include "employer/bna/bna.h"
 
 namespace tvr::bna {
@@ -116,7 +117,96 @@ constexpr StatementProfile kProfile{
      {BW02700, BW02710},
      BW02720},
     // BW02, 2012 form
-    {BW02010_, BW02v01},
+    {BW02010_,
+     BW02v01,
+     BW02v20,
+     BW02032,
+     BW02034,
+     BW02v30,
+     BW02040,
+     BW02050_,
+     // VERSIONS-NR 09, 10, 11 and 12 outside their windows (before, after) ...
+     {{BW02052_minus_, BW02052_minus_}, {BW02052, BW02052_}, {BW02052_, BW02052_dot_}, {BW02052_dot_, BW02052_dot_}},
+     // ... and any other value, by the processing date
+     {BW02052, BW02052_minus_, BW02052_, BW02052_dot_},
+     {BW02060_, BW02062, BW02064, BW02066},
+     BW02070_,
+     BW02074,
+     BW02072,
+     {BW02080_, BW02082, BW02v50_},
+     BW02086,
+     BW02090_,
+     BW02100_,
+     BW02100_dot_,
+     BW02110_,
+     BW02120_,
+     kBbnrAnyPrefix,
+     true,  // BBNR-AG: no pay office's prefix 106-108
+     BW02130_,
+     BW02134_,
+     BW02132_,
+     BW02135,
+     BW02136_,
+     date_plus_1_month,
+     false,  // before 20140101 a begin after the creation month plus one is unusable
+     BW02140_,
+     {BW02144_, BW02142_, BW02148_, BW02102_, BW02146_},
+     {BW02148_minus_, BW02148_minus_, BW02146_minus_, BW02102_, BW02144_minus_},
+     BW02148_minus_,
+     BW02144_minus_,
+     BW02146,
+     {{BW02150_, BW02160_},
+      {BW02170_, BW02180_, Amount2012Rule::increased, BW02182_},
+      {BW02190_, BW02200_},
+      {BW02210_, BW02220_},
+      {BW02230_, BW02240_},
+      {BW02250_, BW02260_, Amount2012Rule::zbp, BW02260_minus_, BW02262},
+      {BW02270_, BW02280_},
+      {BW02290_, BW02300_},
+      {BW02310_, BW02320_},
+      {BW02330_, BW02340_},
+      {BW02350_, BW02360_},
+      {BW02370_, BW02380_},
+      {BW02390_, BW02400_, Amount2012Rule::flat_rate, BW02402_minus_, BW02402_},
+      {BW02410_, BW02420_, Amount2012Rule::flat_rate, BW02422_minus_, BW02422_},
+      {BW02430_, BW02440_, Amount2012Rule::zeros},  // the reserve at 305
+      {BW02450_, BW02460_},                         // ZWISCHENSUMME
+      {BW02470_, BW02480_},
+      {BW02490_, BW02500_},
+      {BW02510_, BW02520_},
+      {BW02530_, BW02540_, Amount2012Rule::zbp, BW02540_minus_, BW02542},  // ZBF
+      {BW02550_, BW02560_},
+      {BW02570_, BW02580_},
+      {BW02590_, BW02600_}},  // SUMME
+     BW02P02,
+     BW02P03,
+     {{BW02610_, BW02620_, BW02622_, BW02622_minus_, BW02624, BW02620_minus_},
+      {BW02630_, BW02640_, BW02642_, BW02642_minus_, BW02644, BW02640_minus_},
+      {BW02650_, BW02660_, BW02662_, BW02662_minus_, BW02664, BW02660_minus_}},
+     BW02610_dot_,
+     BW02660_minus_,
+     BW02670_,
+     BW02680_,
+     {BW02690_, BW02692_, BW02694_, BW02696_},
+     BW02700_,
+     BW02710_,
+     BW02710_minus_,
+     BW02712_,
+     BW02100_minus_,
+     BW02710_minus_,
+     false,  // the employer's marks
+     BW02720_,
+     BW02730_,
+     BW02732_,
+     BW02740_,
+     BW02750_,
+     BW02760_,
+     BW02770_,
+     BW02780_,
+     {BW02790_, BW02800_},
+     BW02802_,
+     kNoCode,  // bytes 658-677 not examined
+     false},   // the employer's rates and marks
     {check_bna_vosz_from_2012, check_bna_ncsz_from_2012, check_bna_bw02_from_2012},
 };
 

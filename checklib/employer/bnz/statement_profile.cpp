@@ -5,6 +5,7 @@
 // KENNZ-FEHLRUECK. The checks of the four exports are the kit's with this
 // profile.
 #include "core/betriebsnummer.h"
+#include "core/dates.h"
 #include "employer/bnz/bnz.h"
 
 namespace tvr::bnz {
@@ -123,7 +124,97 @@ constexpr StatementProfile kProfile{
      BW03720,
      true},  // reserves at 527, 531 and 536
     // BW03, 2012 form
-    {BW03010_, BW03V01},
+    {BW03010_,
+     BW03V01,
+     BW03V20,
+     BW03V30,
+     BW03034,
+     BW03030,
+     BW03040,
+     BW03050_,
+     // VERSIONS-NR 09, 10, 11 and 12 outside their windows (before, after) ...
+     {{BW03052_minus_, BW03052_minus_}, {BW03052_, BW03052_}, {BW03052_, BW03052_dot_}, {BW03052_, BW03052_}},
+     // ... and any other value, by the processing date
+     {BW03052_, BW03052_minus_, BW03052_, BW03052_dot_},
+     {BW03060_, BW03062, BW03064, BW03066},
+     BW03070_,
+     BW03074,
+     BW03072,
+     {BW03080_, BW03082, BW03V50_},
+     kNoCode,  // bytes 63-102 not examined
+     BW03090_,
+     BW03100_,
+     kNoCode,  // no version-12 rule on KENNZEICHEN KORREKTUR
+     BW03110_,
+     BW03120_,
+     kBbnrPrefix106To108,  // BBNR-ZA: a pay office, with the processing date
+     false,
+     BW03130_,
+     BW03134_,
+     BW03132_,
+     BW03135,
+     BW03136_,
+     date_plus_3_months,
+     true,  // a begin after the creation month plus three stays usable
+     BW03140_,
+     {BW03144_, BW03142_, BW03148_, BW03102_, BW03146_},
+     {BW03148_minus_, BW03142_, BW03146_minus_, BW03142_minus_, BW03144_minus_},
+     BW03148_minus_,
+     BW03144_minus_,
+     BW03146,
+     {{BW03150_, BW03160_},  // KV-BEITRAG ALLGEMEIN
+      {BW03170_, BW03180_, Amount2012Rule::zeros},
+      {BW03190_, BW03200_, Amount2012Rule::zeros},
+      {BW03210_, BW03220_},  // PV-BEITRAG
+      {BW03230_, BW03240_, Amount2012Rule::zeros},
+      {BW03250_, BW03260_, Amount2012Rule::zbp, BW03260_minus_, BW03262},  // ZBP
+      {BW03270_, BW03280_, Amount2012Rule::zeros},  // nine reserves at 209-305
+      {BW03290_, BW03300_, Amount2012Rule::zeros},
+      {BW03310_, BW03320_, Amount2012Rule::zeros},
+      {BW03330_, BW03340_, Amount2012Rule::zeros},
+      {BW03350_, BW03360_, Amount2012Rule::zeros},
+      {BW03370_, BW03380_, Amount2012Rule::zeros},
+      {BW03390_, BW03400_, Amount2012Rule::zeros},
+      {BW03410_, BW03420_, Amount2012Rule::zeros},
+      {BW03430_, BW03440_, Amount2012Rule::zeros},
+      {BW03450_, BW03460_},  // ZWISCHENSUMME
+      {BW03470_, BW03480_, Amount2012Rule::zeros},  // six reserves at 329-389
+      {BW03490_, BW03500_, Amount2012Rule::zeros},
+      {BW03510_, BW03520_, Amount2012Rule::zeros},
+      {BW03530_, BW03540_, Amount2012Rule::zeros},
+      {BW03550_, BW03560_, Amount2012Rule::zeros},
+      {BW03570_, BW03580_, Amount2012Rule::zeros},
+      {BW03590_, BW03600_}},  // SUMME
+     BW03P02,
+     BW03P03,
+     // KVBEITR1SA beside KV-BEITRAG ALLGEMEIN; the reserves at 425 and 437
+     {{BW03610_, BW03620_, BW03622_, BW03622_minus_, BW03624, BW03620_minus_},
+      {BW03630_, BW03640_, kNoCode, kNoCode, kNoCode, kNoCode, true},
+      {BW03650_, BW03660_, kNoCode, kNoCode, kNoCode, kNoCode, true}},
+     BW03610_dot_,
+     BW03660_,
+     BW03670_,
+     BW03680_,
+     {BW03690_, BW03692_, BW03694_, BW03696_},
+     BW03700_,
+     BW03710,
+     BW03710_minus_,
+     BW03712_,
+     BW03100_minus_,
+     BW03710_minus_,
+     true,  // the pay office's marks
+     BW03720_,
+     BW03730_,
+     kNoCode,  // the increased rate is a reserve
+     BW03740_,
+     BW03750_,
+     BW03760_,
+     BW03770_,
+     BW03780_,
+     {BW03790_, BW03800_, Amount2012Rule::zeros},
+     kNoCode,  // no flat-rate rule
+     BW03810_,
+     true},  // reserves at 632-641
     {check_bnz_vosz_from_2012, check_bnz_ncsz_from_2012, check_bnz_bw03_from_2012},
 };
 

@@ -30,6 +30,17 @@ Rec bna_bw02_nine_errors();
 // The old trailer (550 bytes) with ANZAHL-SAETZE, VORZEICHEN and SUMZAHL.
 Rec bna_old_ncsz(const char* count, const char* sign_and_sum);
 
+// The 2012 form (678 bytes) of the version ("09" to "12"), valid at the
+// version's processing date (statement_2012_timestamp), with and without
+// RecordFlags 0x40.
+Rec bna_bw02_2012(const char* version = "12");
+
+// The version-12 statement with exactly nine errors, spread over the record:
+// VERFAHREN, ABSENDERNUMMER's check digit and its blanks, the blanks behind
+// EMPFAENGERNUMMER, KENNZEICHEN ART, byte 105, the blanks behind BBNR-AG,
+// KV-BEITRAG ALLGEMEIN's sign and a blank NAME1 ARBEITGEBER.
+Rec bna_bw02_2012_nine_errors();
+
 }  // namespace tvr::testkit
 
 #endif

@@ -1,6 +1,6 @@
 // The BNA contribution statement (BW02) through its export: the old form
-// field by field with the total it hands back, and the 2012 form as far as it
-// is built.
+// field by field with the total it hands back, and the choice of the 2012
+// form by the processing date with its length rule.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -200,10 +200,10 @@ TEST(BnaBw02, OldLengthRules) {
   EXPECT_EQ(r.total, 0.0);
 }
 
-// From 20120101 every statement goes to the 2012 form; so far its length
-// rule (678 bytes, 658 with RecordFlags 1) and its identifier are checked.
+// From 20120101 every statement goes to the 2012 form (bw02_2012_test.cpp
+// checks it field by field): 678 bytes, 658 with RecordFlags 1.
 TEST(BnaBw02, The2012Form) {
-  const Rec s2012 = Rec(678).put(0, "BW02");
+  const Rec s2012 = bna_bw02_2012();
   const struct {
     const char* what;
     Rec rec;

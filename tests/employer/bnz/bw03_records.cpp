@@ -2,6 +2,8 @@
 // described in bw03_records.h), compiled once into the record kit.
 #include "employer/bnz/bw03_records.h"
 
+#include "employer/statement_2012_records.h"
+
 namespace tvr::testkit {
 
 Rec bnz_old_vosz() {
@@ -32,6 +34,15 @@ Rec bnz_bw03_nine_errors() {
 
 Rec bnz_old_ncsz(const char* count, const char* sign_and_sum) {
   return bnz_old_vosz().put(0, "NCSZ").put(53, count).put(61, sign_and_sum);
+}
+
+Rec bnz_bw03_2012(const char* version) {
+  return statement_2012("BW03BWBNV", "10612341", version, "146000000000 0001E+00000000000");
+}
+
+Rec bnz_bw03_2012_nine_errors() {
+  return bnz_bw03_2012().put(4, "BWXXX").put(9, "12345678").put(17, "X").put(32, "X").put(103, "201")
+      .put(114, "X").put(137, "*").fill(449, 30, ' ');
 }
 
 }  // namespace tvr::testkit

@@ -1,6 +1,6 @@
 // The BNZ contribution statement (BW03) through its export: the old form
-// field by field with the SUM it hands back, the 2012 form as far as it is
-// built, and the control sum of a file as a calling program builds it.
+// field by field with the SUM it hands back, the choice of the 2012 form
+// with its length rule, and the control sum of a file as a calling program builds it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -184,10 +184,10 @@ TEST(BnzBw03, OldLengthRules) {
             std::vector<std::string>({"BW03010 Datensatzlaenge ungleich 582"}));
 }
 
-// From 20120101 every statement goes to the 2012 form; so far its length
-// rule (678 bytes, 658 with RecordFlags 1) and its identifier are checked.
+// From 20120101 every statement goes to the 2012 form (bw03_2012_test.cpp
+// checks it field by field): 678 bytes, 658 with RecordFlags 1.
 TEST(BnzBw03, The2012Form) {
-  const Rec s2012 = Rec(678).put(0, "BW03");
+  const Rec s2012 = bnz_bw03_2012();
   EXPECT_EQ(bw03_codes(bnz_bw03(), "20120101120000", 0, 678), Codes({"BW03010"}));
   EXPECT_EQ(bw03_codes(s2012, "20190615120000", 0, 678), Codes());
   EXPECT_EQ(bw03_codes(with(s2012, 0, "BW02"), "20190615120000", 0, 678), Codes({"BW03V01"}));

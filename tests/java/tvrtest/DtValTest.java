@@ -720,6 +720,21 @@ public final class DtValTest {
     return bnaVosz().put(0, "NCSZ").put(53, "00000001").put(61, signAndSum);
   }
 
+  // A 2012 statement of version 12 for May 2019 (678 bytes): KENNUNG and VERFAHREN, the establishment
+  // number at 106 and the 30 bytes from 628; KV-BEITRAG ALLGEMEIN, ZWISCHENSUMME and SUMME +100.00,
+  // every other amount +0.00.
+  static Rec statement2012(String head, String employer, String tail) {
+    Rec r = new Rec(678).put(0, head).put(9, "12345671").put(24, "66667777").put(39, "12")
+        .put(41, "20190601080000000000").put(61, "00").put(103, "000").put(106, employer)
+        .put(121, "2019050120190531");
+    for (int at = 137; at < 413; at += 12) {
+      r.put(at, "+00000000000");
+    }
+    return r.put(137, "+00000010000").put(317, "+00000010000").put(401, "+00000010000")
+        .put(413, "DS-2019-05/0001").put(445, "0000").put(449, "Musterfirma GmbH").put(539, "D  10115")
+        .put(552, "Berlin").put(628, tail);
+  }
+
   static void expectSum(String what, Return_tvr_dtval_bnw r, int count, int length, double sum,
       String... texts) {
     if (r == null) {
@@ -751,6 +766,12 @@ public final class DtValTest {
     expectSum("BNA BW02 in 2012",
         DtVal.tvr_dtval_bna_bw02(1, 0, bnaBw02("-00000012345").bytes(), 48, summary, "20120101120000"), 1,
         678, 0.0, "BW02010 Laenge BW02 ungleich 678, Abbruch");
+    // The 2012 form hands back no total; RecordFlags 64 compares the subtotal and total.
+    Rec bw02 = statement2012("BW02BWNAC", "12345671", "146000001400W0001E+00000000000");
+    expectSum("BNA BW02 2012 form", DtVal.tvr_dtval_bna_bw02(1, 64, bw02.bytes(), 48, summary,
+        "20190615120000"), 0, 678, 0.0);
+    expectSum("BNA BW02 2012 form, SUMME", DtVal.tvr_dtval_bna_bw02(1, 64, bw02.put(401, "+00000009999")
+        .bytes(), 48, summary, "20190615120000"), 1, 678, 0.0, "BW02P03 SUM Summe falsch");
     expectSum("BNA BW02 charset 3",
         DtVal.tvr_dtval_bna_bw02(3, 0, bnaBw02("-00000012345").bytes(), 48, summary, BNA_DATE), 1, 582, 0.0,
         refusal("BW02"));
@@ -811,6 +832,12 @@ public final class DtValTest {
     expectSum("BNZ BW03 in 2012",
         DtVal.tvr_dtval_bnz_bw03(1, 0, bnzBw03("+00000010000").bytes(), 49, summary, "20120101120000"), 1,
         678, 0.0, "BW03010 Datensatzlaenge ungleich 678");
+
+    Rec bw03 = statement2012("BW03BWBNV", "10612341", "146000000000 0001E+00000000000");
+    expectSum("BNZ BW03 2012 form", DtVal.tvr_dtval_bnz_bw03(1, 64, bw03.bytes(), 49, summary,
+        "20190615120000"), 0, 678, 0.0);
+    expectSum("BNZ BW03 2012 form, reserve", DtVal.tvr_dtval_bnz_bw03(1, 64, bw03.put(281, "+00000000001")
+        .bytes(), 49, summary, "20190615120000"), 1, 678, 0.0, "BW03400 RESERVE ungleich Grundstellung");
 
     // The trailer compares the statement's total with SUMZAHL and its sign.
     Rec trailer = header.put(0, "NCSZ").put(53, "00000001").put(61, "+0000000010000");
