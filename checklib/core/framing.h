@@ -479,6 +479,12 @@ struct NcszCodes {
 // format error and skip the comparison.
 enum class NonNumericCount : bool { counts_as_minus_one, skips_comparison };
 
+// How the trailer judges DATUM-ERSTELLUNG and LFD-DATEI-NR: tested for
+// digits (the not-numeric codes) and then, with a VoszSummary, compared with
+// it; or, with a summary, only compared with it (a field of letters records
+// the compare code alone), and without one only tested for digits.
+enum class SummaryFields : bool { digits_then_compared, compared_only_with_summary };
+
 struct NcszProfile {
   FrameRecordShape shape;  // "NCSZ", 63, 63
   NcszCodes codes;
@@ -486,6 +492,8 @@ struct NcszProfile {
   // The procedure's VERSIONS-NR rule (null: "01"); it takes the processing
   // date, so a profile with one is checked by the check_ncsz with a timestamp.
   VersionAccepted version_accepted = nullptr;
+  // How DATUM-ERSTELLUNG and LFD-DATEI-NR are judged (SummaryFields).
+  SummaryFields summary_fields = SummaryFields::digits_then_compared;
 };
 
 // The NCSZ check: length, KENNUNG, the header fields against the VoszSummary
@@ -503,13 +511,15 @@ int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, i
 // the order of check_ncsz, read from `rec` (the trailer's bytes, blank-padded
 // to at least 61): KENNUNG against `kennung`, the header fields against the
 // VoszSummary (when given), ANZAHL-SAETZE against the caller's count (unless
-// 0; a non-numeric count as `non_numeric` says). `count` receives
+// 0; a non-numeric count as `non_numeric` says; DATUM-ERSTELLUNG and
+// LFD-DATEI-NR as `summary_fields` says). `count` receives
 // ANZAHL-SAETZE's value, -1 when not numeric. Answers the error count, 9 at
 // the ninth error. For a procedure whose trailer continues otherwise than the
 // NCSZ of 63 bytes.
 int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung, const char* rec,
                     const char* summary, int record_count, int* count,
-                    NonNumericCount non_numeric = NonNumericCount::counts_as_minus_one) noexcept;
+                    NonNumericCount non_numeric = NonNumericCount::counts_as_minus_one,
+                    SummaryFields summary_fields = SummaryFields::digits_then_compared) noexcept;
 
 // ---- data blocks -----------------------------------------------------------------------
 

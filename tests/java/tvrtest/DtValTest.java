@@ -994,6 +994,40 @@ public final class DtValTest {
         "NCSXP32 DATENSAETZE ungleich Anzahl der Datensaetze der Datei");
   }
 
+  // ---- ALG -----------------------------------------------------------------------------------
+
+  private static final String ALG_DATE = "20160215120000";
+
+  // An employer's file (AGTBA, SenderKind 67) to the federal employment agency: the communication
+  // record of version 04; the certificates are checked for their length and identifier so far.
+  static void alg() {
+    Rec header = vosz("AGTBA", "12345671", "76665732", "20160210");
+    byte[] summary = header.at(4, 49);
+    expectHeader("ALG VOSZ valid", DtVal.tvr_dtval_alg_vosz(1, 0, header.bytes(), ALG_DATE), 0, 105, 67,
+        summary);
+    Rec other = vosz("AGTBA", "12345671", "76665731", "20160210");
+    expectHeader("ALG VOSZ receiver", DtVal.tvr_dtval_alg_vosz(2, 0, other.bytes(), ALG_DATE), 1, 105, 67,
+        other.at(4, 49),
+        "VOSZv30 EMPFAENGERNUMMER ungleich 76665732 oder unzulaessig fuer VFMM");
+
+    Rec dsko = dsko("76665732").put(4, "ALG  ").put(41, "20160210080000000000");
+    expect("ALG DSKO valid", DtVal.tvr_dtval_alg_dsko(1, 0, dsko.bytes(), 67, summary, ALG_DATE), 0, 415);
+    expect("ALG DSKO version", DtVal.tvr_dtval_alg_dsko(1, 0, dsko.put(39, "03").put(410, "JK").bytes(), 67,
+        summary, ALG_DATE), 1, 415, "DSKO042 VERSIONS-NR fuer das Verarbeitungsdatum unzulaessig");
+
+    expect("ALG DSAB identifier", DtVal.tvr_dtval_alg_dsab(1, 0, new Rec(177).put(0, "DSAB").bytes(), 67,
+        null, ALG_DATE), 0, 177);
+    expect("ALG DSEU short", DtVal.tvr_dtval_alg_dseu(1, 0, new Rec(175).put(0, "DSEU").bytes(), 67, null,
+        ALG_DATE), 1, 176, "DSEU911 Gesamtlaenge DSEU einschliessl. der angeh. Datenbausteine falsch");
+    expect("ALG DSNE identifier", DtVal.tvr_dtval_alg_dsne(1, 0, new Rec(168).put(0, "DSNX").bytes(), 67,
+        null, ALG_DATE), 1, 168, "DSNE001 KENNUNG ungleich DSNE");
+
+    byte[] trailer = ncsz("00000001").put(4, "AGTBA").put(24, "76665732").put(39, "20160210").bytes();
+    expect("ALG NCSZ valid", DtVal.tvr_dtval_alg_ncsz(1, 0, trailer, 67, summary, null, 1), 0, 63);
+    expect("ALG NCSZ count", DtVal.tvr_dtval_alg_ncsz(1, 0, trailer, 67, summary, null, 2), 1, 63,
+        "NCSZv60 ANZAHL-SAETZE nicht numerisch oder ungleich Anzahl Datensaetze");
+  }
+
   // ---- every native method -------------------------------------------------------------------
 
   /**
@@ -1029,15 +1063,15 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 48,
-        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, BNA, BNZ, A1 and AAG methods: " + names);
+    t.check(names.size() >= 54,
+        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, BNA, BNZ, A1, AAG and ALG methods: " + names);
   }
 
   public static void main(String[] args) {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
       DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::bna,
-      DtValTest::bnz, DtValTest::a1, DtValTest::aag, DtValTest::everyNativeMethod,
+      DtValTest::bnz, DtValTest::a1, DtValTest::aag, DtValTest::alg, DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {
       try {
