@@ -122,6 +122,9 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "insured/elena/exports.def"
 #define TVR_PROCEDURE_TABLES elena_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "insured/ksk/exports.def"
+#define TVR_PROCEDURE_TABLES ksk_exports
+#include "procedure_exports.inc"
 #define TVR_PROCEDURE_EXPORTS "employer/bna/exports.def"
 #define TVR_PROCEDURE_TABLES bna_exports
 #include "procedure_exports.inc"
@@ -153,6 +156,7 @@ constexpr Procedure kProcedures[] = {
     procedure("zav", "ZAV", zav_exports::kFrame, zav_exports::kRecords),
     procedure("sokabau", "SOKA-BAU", sokabau_exports::kFrame, sokabau_exports::kRecords),
     procedure("elena", "ELENA", elena_exports::kFrame, elena_exports::kRecords),
+    procedure("ksk", "KSK", ksk_exports::kFrame, ksk_exports::kRecords),
     procedure("bna", "BNA", bna_exports::kFrame, bna_exports::kRecords),
     procedure("bnz", "BNZ", bnz_exports::kFrame, bnz_exports::kRecords),
     procedure("a1", "A1", a1_exports::kFrame, a1_exports::kRecords),

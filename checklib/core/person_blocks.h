@@ -124,6 +124,13 @@ struct DbnaProfile {
   // The short first name's code from `codes_switch` on (kNoCode:
   // short_first_name at every date).
   int short_first_name_from_switch = kNoCode;
+  // The short family name as KSK reads it, before this processing date (0:
+  // no such rule): a name whose second character is blank, after any FMNA
+  // result but a lone "+"; short_family_name_before then stays 0.
+  int second_blank_family_name_before = 0;
+  // VONA "+" alone records this code whatever FMNA is (kNoCode: the lone
+  // "+" is judged with FMNA through both_plus).
+  int lone_first_name_plus = kNoCode;
 };
 
 // VOSA and NAZU of a name or a birth name: each blank or a word of its list.
@@ -158,13 +165,18 @@ int check_dbna(CheckState& st, const char* block, int remaining, const PersonBlo
   if (short_names_refused && before(date, P.short_family_name_before) && trimmed_length(fmna, fmna.width) < 2 &&
       (!P.short_family_name_unanswered_only || family_name_code(family, codes.fmna) == kNoCode))
     TVR_STOP_AT_NINE(record_mapped(st, P.short_family_name));
+  if (short_names_refused && before(date, P.second_blank_family_name_before) && fmna.ch(1) == ' ' &&
+      family != FamiliennameResult::lone_plus)
+    TVR_STOP_AT_NINE(record_mapped(st, P.short_family_name));
 
   // VONA: the refused placeholder words apply when the first name repeats the
   // family name.
   const FieldBytes vona = b.field(kDbna.vona);
   const bool same_as_family_name = scan::same_bytes(fmna, vona, vona.width);
   const VornameResult first = check_vorname(vona, vona.width, same_as_family_name ? 1 : 0, charset, date);
-  if (first == VornameResult::lone_plus) {
+  if (first == VornameResult::lone_plus && P.lone_first_name_plus != kNoCode) {
+    TVR_STOP_AT_NINE(record_mapped(st, P.lone_first_name_plus));
+  } else if (first == VornameResult::lone_plus) {
     if (family == FamiliennameResult::lone_plus)
       TVR_STOP_AT_NINE(record_mapped(st, P.both_plus));
     else if (first_name_plus)

@@ -69,6 +69,32 @@ inline std::vector<std::pair<std::string, int>> listed_codes(const MessageGroup&
   return codes;
 }
 
+// The codes of a group as its list gives them, ranges spelled out: three
+// characters stand behind the group's identifier, "050-053" stands for every
+// code from 050 to 053, and "e10-e17" (a letter, then two digits) for every
+// code from e10 to e17.
+inline std::vector<std::string> listed_codes_with_ranges(const MessageGroup& g) {
+  std::vector<std::string> codes;
+  for (const std::string& listed : split_words(g.codes)) {
+    const std::size_t dash = listed.find('-');
+    if (dash == std::string::npos) {
+      codes.push_back(g.id + listed);
+      continue;
+    }
+    const std::string from = listed.substr(0, dash);
+    const std::size_t digits = from[0] >= '0' && from[0] <= '9' ? 3 : 2;
+    const std::string prefix = g.id + from.substr(0, 3 - digits);
+    const int first = std::stoi(from.substr(3 - digits));
+    const int last = std::stoi(listed.substr(dash + 1 + 3 - digits));
+    for (int n = first; n <= last; ++n) {
+      std::string number = std::to_string(n);
+      number.insert(0, digits - number.size(), '0');
+      codes.push_back(prefix + number);
+    }
+  }
+  return codes;
+}
+
 // The codes of the entries first to end - 1 of a table, each with its number
 // of texts standing side by side.
 inline std::vector<std::pair<std::string, int>> table_codes(const MessageTable& table, int first, int end) {

@@ -597,6 +597,46 @@ TVR_API int tvr_dtval_elena_ncsz(int charset, int flags, const char *record, int
                                  char *errors, int sender_kind, const char *summary,
                                  const char *timestamp, int record_count) TVR_NOEXCEPT;
 
+/* ---- KSK ------------------------------------------------------------------ */
+
+/* The KSK record checks (reports between the artists' social insurance fund
+ * and the health insurers: insured persons DSKS and membership data DSMK),
+ * each of the RecordCheckFn shape described at the top of this file, with
+ * 76-byte DbfeBlocks whose texts are the bare error codes. A KSK file has no
+ * communication record. Full lengths (minimum with TVR_FLAG_SHORT): VOSZ 105
+ * (no shorter), DSKS 190 (173; a shortened DSKS announces no blocks), DSMK
+ * 220 (no shorter), NCSZ 63 (no shorter); the data blocks that a record
+ * announces and the DBFE blocks come on top. The KSK header check gives
+ * these SenderKinds:
+ *   65 KSMNK (from the fund)   66 KVMNK (from a health insurer)
+ *    5 WLTKV    6 KVTWL        (through the data-acceptance office)
+ * and 0 for any other marker. */
+
+/* Header record VOSZ: hands back the file's SenderKind through sender_kind and
+ * its 49-byte VoszSummary through summary (either may be null), as described
+ * at the top of this file. */
+TVR_API int tvr_dtval_ksk_vosz(int charset, int flags, const char *record, int *length,
+                               char *errors, int *sender_kind, char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Data records DSKS and DSMK with their data blocks: each takes the
+ * SenderKind that its file's header check handed back; summary is not
+ * read. */
+TVR_API int tvr_dtval_ksk_dsks(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_ksk_dsmk(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Trailer record NCSZ: compares procedure marker, sender and receiver numbers,
+ * creation date and file number with summary (null: none of them), and its
+ * record count with record_count, the number of records that the caller
+ * counted between the header and the trailer (0: not compared; a count in
+ * the trailer that is no number is its own error and not compared).
+ * sender_kind and timestamp are ignored. */
+TVR_API int tvr_dtval_ksk_ncsz(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp, int record_count) TVR_NOEXCEPT;
+
 /* ---- BNA ------------------------------------------------------------------ */
 
 /* The BNA record checks (employers' monthly contribution statements to the

@@ -1,5 +1,5 @@
-// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA, BNA
-// BNZ and A1) of valid, faulty, shortened and refused records runs without a single call of operator new.
+// The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA, KSK,
+// BNA, BNZ and A1) of valid, faulty, shortened and refused records runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
 // by counting forms that hand on to malloc and free; every other suite runs
@@ -20,6 +20,7 @@
 #include "insured/dua/dsme_records.h"
 #include "insured/eel/dslw_records.h"
 #include "insured/elena/mvds_records.h"
+#include "insured/ksk/ksk_records.h"
 #include "insured/zav/zav_records.h"
 #include "employer/aag/dsra_records.h"
 #include "tvrdtval.h"
@@ -90,6 +91,13 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec mvds_further = tvr::testkit::mvds_v02_further_blocks();
   const Rec elena_dsvv = tvr::testkit::elena_dsvv();
   const Rec elena_dsvv_faulty = tvr::testkit::elena_dsvv_nine_errors();
+  // The KSK records: the fund's file (SenderKind 65).
+  const Rec ksk_dsks = tvr::testkit::ksk_dsks();
+  const Rec ksk_dsks_faulty = tvr::testkit::ksk_dsks_nine_errors();
+  const Rec ksk_dsmk = tvr::testkit::ksk_dsmk();
+  const Rec ksk_dsmk_faulty = tvr::testkit::ksk_dsmk_nine_errors();
+  const Rec ksk_vosz = tvr::testkit::ksk_vosz();
+  const Rec ksk_ncsz = tvr::testkit::ksk_ncsz();
   // The A1 frame records and answers of an employer's file.
   const Rec a1_vosx = tvr::testkit::a1_vosx();
   const Rec a1_dxko = tvr::testkit::a1_dxko();
@@ -158,6 +166,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&a1_dxa1_faulty, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
       {&alg_dsko, tvr_dtval_alg_dsko, 1, 0, tvr::testkit::kAlgDate, 67},
       {&alg_dsko_faulty, tvr_dtval_alg_dsko, 2, 0, tvr::testkit::kAlgDate, 67},
+      {&ksk_dsks, tvr_dtval_ksk_dsks, 1, 0, tvr::testkit::kKskDate, 65},
+      {&ksk_dsks_faulty, tvr_dtval_ksk_dsks, 1, 0, tvr::testkit::kKskDate, 65},
+      {&ksk_dsmk, tvr_dtval_ksk_dsmk, 2, 0, tvr::testkit::kKskDate, 65},
+      {&ksk_dsmk_faulty, tvr_dtval_ksk_dsmk, 1, 0, tvr::testkit::kKskDate, 65},
   };
   // The headers and trailers of the EEL, the DGUV, the ZAV, the A1 and the ALG file.
   const auto header_and_trailer = [&]() {
@@ -174,6 +186,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_zav_vosz(1, 0, zav_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kZavDate);
     length = zav_ncsz.size();
     count += tvr_dtval_zav_ncsz(1, 0, zav_ncsz.data(), &length, errors, 0, summary, nullptr, 3);
+    length = ksk_vosz.size();
+    count += tvr_dtval_ksk_vosz(1, 0, ksk_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kKskDate);
+    length = ksk_ncsz.size();
+    count += tvr_dtval_ksk_ncsz(1, 0, ksk_ncsz.data(), &length, errors, 0, summary, nullptr, 2);
     length = a1_vosx.size();
     count += tvr_dtval_a1_vosx(1, 0, a1_vosx.data(), &length, errors, &kind, summary, tvr::testkit::kA1Date);
     length = a1_ncsx.size();
@@ -327,7 +343,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                        errors, calls[i].sender_kind, nullptr, calls[i].timestamp);
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
-    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV, A1 and ALG headers and trailers";
+    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV, KSK, A1 and ALG headers and trailers";
     if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
     if (bnz_file() != 0) ADD_FAILURE() << "the BNZ file";
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
@@ -372,6 +388,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[37], 9);
   EXPECT_EQ(results[38], 0);  // the A1 DXA1 with every group, its nine errors
   EXPECT_EQ(results[39], 9);
+  EXPECT_EQ(results[42], 0);  // KSK's DSKS and DSMK, each valid and with nine errors
+  EXPECT_EQ(results[43], 9);
+  EXPECT_EQ(results[44], 0);
+  EXPECT_EQ(results[45], 9);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

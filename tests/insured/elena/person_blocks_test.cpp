@@ -2,7 +2,7 @@
 // changed at a time: DBNA and DBAN (the shared name and address checks with
 // ELENA's codes and rules), DBGB (the birth data, by mode, nationality,
 // SenderKind and date); then one table running the same name and address
-// blocks through the DEUEV, EEL and ELENA checks.
+// blocks through the DEUEV, EEL, ELENA and KSK checks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,8 @@
 #include "insured/elena/messages.h"
 #include "insured/elena/mvds_records.h"
 #include "insured/elena/person_blocks.h"
+#include "insured/ksk/blocks.h"
+#include "insured/ksk/messages.h"
 #include "support/record_kit.h"
 
 namespace tvr::testkit {
@@ -192,7 +194,7 @@ TEST(ElenaDban, ShortenedBlockAndIdentifier) {
   EXPECT_EQ(run(Block::dban, with(elena_dban(), 0, "DBAX").put(4, "XYZ")), Codes({"DBAN001"}));
 }
 
-// ---- the same blocks through DEUEV, EEL and ELENA --------------------------------------------
+// ---- the same blocks through DEUEV, EEL, ELENA and KSK -----------------------------------------
 
 struct Across {
   const char* what;
@@ -200,22 +202,25 @@ struct Across {
   int offset;
   int width;
   const char* value;
-  Codes deuev, eel, elena;
+  Codes deuev, eel, elena, ksk;
 };
 
 // Each procedure's valid block with one field changed, checked by an employer
-// on 20160101.
+// (KSK: the fund) on 20160101.
 TEST(PersonBlocksAcrossProcedures, WhereTheCodesDiffer) {
   constexpr int kDate = 20160101;
   const std::vector<Across> cases = {
-      {"valid", false, 4, 7, "Clausen", {}, {}, {}},
-      {"FMNA '+' among others", false, 4, 30, "Clau+sen", {"DBNA021"}, {"DBNA021"}, {}},
-      {"VOSA bad character", false, 64, 20, "v1n", {"DBNA044"}, {"DBNA044"}, {"DBNA050"}},
-      {"byte 124", false, 124, 1, "X", {"DBNA090"}, {"DBNA090"}, {"DBNA900"}},
-      {"VONA bad first", false, 34, 30, "-Carl", {"DBNA036"}, {"DBNA036"}, {"DBNA036"}},
-      {"LDKZ SUD", true, 4, 3, "SUD", {"DBAN013"}, {"DBAN013"}, {}},
-      {"LDKZ OFW", true, 4, 3, "OFW", {"DBAN014"}, {"DBAN014"}, {}},
-      {"ADRZU after 20140601", true, 93, 40, "Hof--haus", {}, {}, {"DBAN180"}},
+      {"valid", false, 4, 7, "Clausen", {}, {}, {}, {}},
+      {"FMNA '+' among others", false, 4, 30, "Clau+sen", {"DBNA021"}, {"DBNA021"}, {}, {"DBNA021"}},
+      {"VOSA bad character", false, 64, 20, "v1n", {"DBNA044"}, {"DBNA044"}, {"DBNA050"}, {"DBNA044"}},
+      {"byte 124", false, 124, 1, "X", {"DBNA090"}, {"DBNA090"}, {"DBNA900"}, {"DBNA090"}},
+      {"byte 124 M", false, 124, 1, "M", {"DBNA092"}, {"DBNA090"}, {"DBNA900"}, {}},
+      {"VONA bad first", false, 34, 30, "-Carl", {"DBNA036"}, {"DBNA036"}, {"DBNA036"}, {"DBNA036"}},
+      {"VONA '+' alone", false, 34, 30, "+", {}, {}, {}, {"DBNA039"}},
+      {"LDKZ SUD", true, 4, 3, "SUD", {"DBAN013"}, {"DBAN013"}, {}, {"DBAN013"}},
+      {"LDKZ OFW", true, 4, 3, "OFW", {"DBAN014"}, {"DBAN014"}, {}, {"DBAN014"}},
+      {"STRASSE a", true, 51, 33, "a", {"DBAN158"}, {"DBAN158"}, {"DBAN158"}, {"DBAN158", "DBAN158"}},
+      {"ADRZU after 20140601", true, 93, 40, "Hof--haus", {}, {}, {"DBAN180"}, {"DBAN180"}},
   };
   for (const Across& c : cases) {
     SCOPED_TRACE(c.what);
@@ -244,6 +249,16 @@ TEST(PersonBlocksAcrossProcedures, WhereTheCodesDiffer) {
     EXPECT_EQ(run(c.address ? Block::dban : Block::dbna, changed(c.address ? elena_dban() : dbna),
                   {.date = kDate, .kind = kAgele}),
               c.elena);
+
+    const Rec ksk_block = changed(c.address ? elena_dban() : dbna);
+    EXPECT_EQ(run_block_with(
+                  [&](CheckState& st) {
+                    return c.address ? ksk::check_ksk_dban(st, ksk_block.data(), ksk_block.size(), 65, kDate)
+                                     : ksk::check_ksk_dbna(st, ksk_block.data(), ksk_block.size(), 65, kDate);
+                  },
+                  ksk::kMessages)
+                  .codes,
+              c.ksk);
   }
 }
 

@@ -15,8 +15,8 @@ import talverin.jni.DtVal.Return_tvr_dtval_ds_ncsz;
 import talverin.jni.DtVal.Return_tvr_dtval_vosz;
 
 /**
- * The DEUEV, EEL, DGUV, ZAV, ELENA, BNA, BNZ and AAG record checks through talverin.jni.DtVal on the JVM:
- * every entry point with valid and faulty records, its result object field by field as the C
+ * The DEUEV, EEL, DGUV, ZAV, ELENA, KSK, BNA, BNZ, A1, AAG and ALG record checks through
+ * talverin.jni.DtVal on the JVM: every entry point with valid and faulty records, its result object field by field as the C
  * export answers, the refused character set, null arguments, and a sweep that calls every native
  * method of the class.
  */
@@ -779,6 +779,54 @@ public final class DtValTest {
         refusal("NCSZ"));
   }
 
+  // ---- KSK -----------------------------------------------------------------------------------
+
+  // The fund's file (KSMNK, SenderKind 65) from 28180427 to the data-acceptance office 98094032,
+  // checked on 20160115: a DSKS with DBSA, DBNA and DBAN, a DSMK with DBMK, DBNA and DBAN.
+  static final String KSK_DATE = "20160115120000";
+
+  static Rec kskHead(int length, String kennung) {
+    return new Rec(length).put(0, kennung).put(4, "MVKSK28180427").put(24, "12345671")
+        .put(39, "0120160110080000000000").put(61, "00");
+  }
+
+  static Rec kskPerson(Rec fixed) {
+    return fixed.append(new Rec(125).put(0, "DBNAClausen").put(34, "Carl"))
+        .append(new Rec(133).put(0, "DBAND  10115").put(17, "Berlin").put(51, "Hauptstrasse")
+            .put(84, "1"));
+  }
+
+  static void ksk() {
+    Rec header = vosz("KSMNK", "28180427", "98094032", "20160110");
+    byte[] summary = header.at(4, 49);
+    expectHeader("KSK VOSZ valid", DtVal.tvr_dtval_ksk_vosz(1, 0, header.bytes(), KSK_DATE), 0, 105, 65,
+        summary);
+    Rec other = vosz("KSMNK", "12345671", "98094032", "20160110");
+    expectHeader("KSK VOSZ sender", DtVal.tvr_dtval_ksk_vosz(1, 0, other.bytes(), KSK_DATE), 1, 105, 65,
+        other.at(4, 49), "VOSZv20");
+
+    Rec dsks = kskPerson(kskHead(190, "DSKS").put(63, "65170839J003").put(170, "JJJ")
+        .append(new Rec(22).put(0, "DBSAJ12016010100000000")));
+    expect("KSK DSKS valid", DtVal.tvr_dtval_ksk_dsks(1, 0, dsks.bytes(), 65, summary, KSK_DATE), 0, 470);
+    expect("KSK DSKS VSNR 40",
+        DtVal.tvr_dtval_ksk_dsks(1, 0, dsks.put(63, "40").bytes(), 65, summary, KSK_DATE), 1, 470,
+        "DSKS082");
+
+    Rec dsmk = kskPerson(kskHead(220, "DSMK").put(63, "12345671").put(78, "65170839J003")
+        .put(90, "1965031501085914").put(153, "12345671").put(217, "JJJ")
+        .append(new Rec(86).put(0, "DBMKJ00000000000100000000002201601012016013131JWJN2016010120160131")));
+    expect("KSK DSMK valid", DtVal.tvr_dtval_ksk_dsmk(1, 0, dsmk.bytes(), 65, summary, KSK_DATE), 0, 564);
+    expect("KSK DSMK birth date",
+        DtVal.tvr_dtval_ksk_dsmk(1, 0, dsmk.put(90, "19651332").bytes(), 65, summary, KSK_DATE), 1, 564,
+        "DSMK101");
+
+    byte[] trailer = ncsz("00000002").put(4, "KSMNK").put(9, "28180427").put(24, "98094032")
+        .put(39, "20160110").bytes();
+    expect("KSK NCSZ valid", DtVal.tvr_dtval_ksk_ncsz(1, 0, trailer, 65, summary, null, 2), 0, 63);
+    expect("KSK NCSZ count", DtVal.tvr_dtval_ksk_ncsz(1, 0, trailer, 65, summary, null, 3), 1, 63,
+        "NCSZv60");
+  }
+
   // ---- BNA -----------------------------------------------------------------------------------
 
   // An employer's file of the old forms (BWNAC, SenderKind 48), processed in 2011.
@@ -1063,15 +1111,16 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 54,
-        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, BNA, BNZ, A1, AAG and ALG methods: " + names);
+    t.check(names.size() >= 58,
+        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, KSK, BNA, BNZ, A1, AAG and ALG methods: " + names);
   }
 
   public static void main(String[] args) {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
-      DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::bna,
-      DtValTest::bnz, DtValTest::a1, DtValTest::aag, DtValTest::alg, DtValTest::everyNativeMethod,
+      DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::ksk,
+      DtValTest::bna, DtValTest::bnz, DtValTest::a1, DtValTest::aag, DtValTest::alg,
+      DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {
       try {

@@ -188,6 +188,30 @@ public class DtVal {
       String timestamp,
       int recordCount);
 
+  // ---- KSK -----------------------------------------------------------------------------------
+  // The DbfeBlock texts are the bare error codes.
+
+  public static native Return_tvr_dtval_vosz tvr_dtval_ksk_vosz(
+      int charset, int flags, byte[] record, String timestamp);
+
+  /** voszSummary is not read. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_ksk_dsks(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** voszSummary is not read. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_ksk_dsmk(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The trailer: recordCount 0 is not compared; senderKind and timestamp are not used. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_ksk_ncsz(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount);
+
   // ---- BNA -----------------------------------------------------------------------------------
 
   public static native Return_tvr_dtval_vosz tvr_dtval_bna_vosz(
