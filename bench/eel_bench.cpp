@@ -1,10 +1,10 @@
 // Throughput of the EEL record checks: records per second for a valid
 // communication record and for DSLW of version 09, valid (a report on
-// ABGABEGRUND 21 with eleven blocks) and with nine errors in its head (the
-// copy-out of all nine entries is part of that cost), each from an
-// employer's file (SenderKind 1); the valid DSLW also beside the floor. The
-// same two for version 06 at a processing date of its window (ABGABEGRUND 21
-// with nine blocks; nine errors in the fixed part).
+// ABGABEGRUND 21 with eleven blocks, each checked field by field) and with
+// nine errors in its head (the copy-out of all nine entries is part of that
+// cost), each from an employer's file (SenderKind 1); the valid DSLW also
+// beside the floor. The same two for version 06 at a processing date of its
+// window (ABGABEGRUND 21 with nine blocks; nine errors in the fixed part).
 #include <benchmark/benchmark.h>
 
 #include "insured/eel/dslw_records.h"

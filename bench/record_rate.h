@@ -25,6 +25,20 @@ inline void run_rate(benchmark::State& state, const tvr::testkit::Rec& rec, Reco
   state.SetBytesProcessed(state.iterations() * rec.size());
 }
 
+// The same for a procedure whose DbfeBlocks are wider (AAG: 354 bytes), with
+// an error buffer of nine entries of that width.
+inline void run_rate_wide(benchmark::State& state, const tvr::testkit::Rec& rec, RecordCheckFn check,
+                          int sender_kind, const char* timestamp) {
+  char errors[9 * TVR_DBFE_WIDTH_AAG];
+  for (auto _ : state) {
+    int length = rec.size();
+    benchmark::DoNotOptimize(check(1, 0, rec.data(), &length, errors, sender_kind, nullptr, timestamp));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(state.iterations() * rec.size());
+}
+
 }  // namespace tvr::bench
 
 #endif

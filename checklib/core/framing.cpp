@@ -49,8 +49,8 @@ bool check_version_by_rule(CheckState& st, const char* field, VersionAccepted ac
 
 // FEHLER-ANZAHL DBFE blocks at the chain's position: each must begin with
 // "DBFE" (else `length_code`, which ends the check), goes through the DBFE
-// check and adds its 76 bytes to the length argument. Answers false when the
-// check is to end.
+// check and adds its width (76 unless the procedure says otherwise) to the
+// length argument. Answers false when the check is to end.
 bool walk_dbfe_blocks(CheckState& st, RecordArg& arg, ChainCursor& chain, int count, const DbfeCodes& dbfe,
                       int length_code) noexcept {
   for (int i = 0; i < count; ++i) {
@@ -59,8 +59,8 @@ bool walk_dbfe_blocks(CheckState& st, RecordArg& arg, ChainCursor& chain, int co
       return false;
     }
     if (check_dbfe(st, dbfe, chain.here(), chain.remaining()) == kMaxErrors) return false;
-    arg.add_length(kDbfeBlockLength);
-    chain.advance(kDbfeBlockLength);
+    arg.add_length(dbfe.width);
+    chain.advance(dbfe.width);
   }
   return true;
 }
@@ -163,6 +163,18 @@ int check_error_flag(CheckState& st, unsigned char byte, const char* accepted, i
   return st.count;
 }
 
+int check_error_flag_keeping_digit(CheckState& st, unsigned char byte, int not_digit, int above_one,
+                                   int* flag) noexcept {
+  *flag = 0;
+  if (!is_digit(byte)) {
+    TVR_RECORD(st, not_digit);
+    return st.count;
+  }
+  *flag = byte - '0';
+  if (*flag > 1) TVR_RECORD(st, above_one);
+  return st.count;
+}
+
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, int time,
                          const CreationStampCodes& codes, int later_time, int* created) noexcept {
   CreationStamp stamp{};
@@ -254,7 +266,7 @@ int check_vosz(CheckState& st, const VoszProfile& profile, const char* record, i
 // ---- DBFE -------------------------------------------------------------------------------
 
 int check_dbfe(CheckState& st, const DbfeCodes& codes, const char* block, int remaining) noexcept {
-  if (remaining >= kDbfeBlockLength || (st.has_flag(TVR_FLAG_SHORT) && remaining >= 11)) {
+  if (remaining >= codes.width || (st.has_flag(TVR_FLAG_SHORT) && remaining >= 11)) {
     if (!same_bytes(block, "DBFE", 4)) TVR_RECORD(st, codes.kennung);
   } else {
     TVR_RECORD(st, codes.length);
@@ -333,7 +345,8 @@ int check_dsko(CheckState& st, const DskoProfile& profile, const DbfeCodes& dbfe
 // ---- NCSZ -------------------------------------------------------------------------------
 
 int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung, const char* rec,
-                    const char* summary, int record_count, int* count, NonNumericCount non_numeric) noexcept {
+                    const char* summary, int record_count, int* count, NonNumericCount non_numeric,
+                    SummaryFields summary_fields) noexcept {
   *count = -1;
   if (!field_at(rec, kNcsz.kennung).equals_bytes(kennung)) TVR_RECORD(st, codes.kennung);
   if (summary) {
@@ -343,13 +356,20 @@ int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung,
     if (!same_as_summary(field_at(rec, kNcsz.empfaengernummer), summary, kSummary.empfaengernummer))
       TVR_RECORD(st, codes.receiver);
   }
+  // Where the profile says so, a summary makes the two fields a comparison
+  // alone (a date of letters is one error, not two).
+  const bool compared_only = summary && summary_fields == SummaryFields::compared_only_with_summary;
   const FieldBytes created = field_at(rec, kNcsz.datum_erstellung);
-  if (!created.numeric())
+  if (compared_only) {
+    if (!same_as_summary(created, summary, kSummary.datum_erstellung)) TVR_RECORD(st, codes.creation);
+  } else if (!created.numeric())
     TVR_RECORD(st, codes.creation_not_numeric);
   else if (summary && !same_as_summary(created, summary, kSummary.datum_erstellung))
     TVR_RECORD(st, codes.creation);
   const FieldBytes file_number = field_at(rec, kNcsz.lfd_datei_nr);
-  if (!file_number.numeric())
+  if (compared_only) {
+    if (!same_as_summary(file_number, summary, kSummary.lfd_datei_nr)) TVR_RECORD(st, codes.file_number);
+  } else if (!file_number.numeric())
     TVR_RECORD(st, codes.file_number_not_numeric);
   else if (summary && !same_as_summary(file_number, summary, kSummary.lfd_datei_nr))
     TVR_RECORD(st, codes.file_number);
@@ -379,7 +399,7 @@ int check_ncsz_on(CheckState& st, const NcszProfile& profile, const char* record
 
   int count = -1;
   TVR_STOP_AT_NINE(check_ncsz_head(st, codes, shape.kennung, rec.at(0), summary, record_count, &count,
-                                   profile.non_numeric_count));
+                                   profile.non_numeric_count, profile.summary_fields));
 
   if (profile.version_accepted) {
     if (!check_version_by_rule(st, rec.field(kNcsz.versions_nr), profile.version_accepted, date,

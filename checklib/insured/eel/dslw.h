@@ -318,6 +318,14 @@ inline constexpr int kOpenEnd = 99999999;
 // Two values of the rules above that are both dates (neither zero nor -1):
 // order and month are compared only then.
 constexpr bool both_dates(int a, int b) noexcept { return a > 0 && b > 0; }
+// An institution code field of the blocks (IKUV of DBUN, KENN-BG of DBLT):
+// nine digits, then six blanks.
+struct IkFieldLayout {
+  Field number{0, 9};
+  Field tail{9, 6};
+};
+inline constexpr IkFieldLayout kIkField{};
+static_assert(fields_chain(kIkField, 15));
 // A block whose layout changes by version is read through a table of its
 // fields per version; a field the version does not have stays {0, 0}.
 constexpr bool in_version(Field f) noexcept { return f.width > 0; }

@@ -24,6 +24,7 @@ inline constexpr int kJan2015 = 20150101;
 inline constexpr int kJan2016 = 20160101;
 inline constexpr int kMar2016End = 20160331;
 inline constexpr int kJul2016 = 20160701;
+inline constexpr int kDec2017End = 20171231;  // a DATUM-AB above it lies in 2018 or later
 inline constexpr int kJan2018 = 20180101;
 inline constexpr int kMar2018End = 20180331;
 inline constexpr int kJul2018 = 20180701;

@@ -1,5 +1,5 @@
 // The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA, BNA
-// and BNZ in both statement forms, and A1) of valid, faulty, shortened and refused records runs
+// and BNZ in both statement forms, A1 and AAG) of valid, faulty, shortened and refused records runs
 // without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
@@ -15,12 +15,14 @@
 #include "audit/dguv/dguv_records.h"
 #include "audit/sokabau/sokabau_records.h"
 #include "certificates/a1/a1_records.h"
+#include "employer/alg/alg_records.h"
 #include "employer/bna/bw02_records.h"
 #include "employer/bnz/bw03_records.h"
 #include "insured/dua/dsme_records.h"
 #include "insured/eel/dslw_records.h"
 #include "insured/elena/mvds_records.h"
 #include "insured/zav/zav_records.h"
+#include "employer/aag/dsra_records.h"
 #include "tvrdtval.h"
 
 namespace {
@@ -96,6 +98,13 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec a1_dxab_faulty = tvr::testkit::a1_dxab_nine_errors();
   const Rec a1_dxaa = tvr::testkit::a1_dxaa();
   const Rec a1_ncsx = tvr::testkit::a1_ncsx();
+  const Rec a1_dxa1 = tvr::testkit::a1_dxa1("010200", tvr::testkit::kDxa1AllGroups);
+  const Rec a1_dxa1_faulty = tvr::testkit::a1_dxa1_nine_errors();
+  // The ALG frame records of an employer's file (SenderKind 67).
+  const Rec alg_vosz = tvr::testkit::alg_vosz();
+  const Rec alg_dsko = tvr::testkit::alg_dsko();
+  const Rec alg_dsko_faulty = tvr::testkit::alg_dsko_nine_errors();
+  const Rec alg_ncsz = tvr::testkit::alg_ncsz();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -146,8 +155,12 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&mvds_further, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
       {&elena_dsvv, tvr_dtval_elena_dsvv, 1, 0, tvr::testkit::kElenaDate, 51},
       {&elena_dsvv_faulty, tvr_dtval_elena_dsvv, 1, 0, tvr::testkit::kElenaDate, 51},
+      {&a1_dxa1, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxa1_faulty, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
+      {&alg_dsko, tvr_dtval_alg_dsko, 1, 0, tvr::testkit::kAlgDate, 67},
+      {&alg_dsko_faulty, tvr_dtval_alg_dsko, 2, 0, tvr::testkit::kAlgDate, 67},
   };
-  // The headers and trailers of the EEL, the DGUV and the ZAV file.
+  // The headers and trailers of the EEL, the DGUV, the ZAV, the A1 and the ALG file.
   const auto header_and_trailer = [&]() {
     int length = eel_vosz.size();
     int kind = 0;
@@ -166,6 +179,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_a1_vosx(1, 0, a1_vosx.data(), &length, errors, &kind, summary, tvr::testkit::kA1Date);
     length = a1_ncsx.size();
     count += tvr_dtval_a1_ncsx(1, 0, a1_ncsx.data(), &length, errors, 0, summary, nullptr, 3);
+    length = alg_vosz.size();
+    count += tvr_dtval_alg_vosz(1, 0, alg_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kAlgDate);
+    length = alg_ncsz.size();
+    count += tvr_dtval_alg_ncsz(1, 0, alg_ncsz.data(), &length, errors, 0, summary, nullptr, 1);
     return count;
   };
   // An old-form BNA file: header, communication record, a statement handing
@@ -267,6 +284,22 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     status += tvr_dtval_a1_dxa1_v2(a1_handle.get(), dxa1_faulty.data(), &length, &used, nullptr);
     return status * 100 + used;
   };
+  // An AAG answer file with its 354-byte DbfeBlocks: header, communication
+  // record, a valid answer and one with nine errors, the trailer.
+  char aag_errors[9 * TVR_DBFE_WIDTH_AAG];
+  const Rec aag_records[] = {tvr::testkit::aag_vosz(), tvr::testkit::aag_dsko(), tvr::testkit::aag_dsra(),
+                             tvr::testkit::aag_dsra_nine_errors(), tvr::testkit::aag_ncsz()};
+  const auto aag_file = [&]() {
+    const char* date = tvr::testkit::kAagDate;
+    int kind = 0;
+    int lengths[5];
+    for (std::size_t i = 0; i < std::size(lengths); ++i) lengths[i] = aag_records[i].size();
+    return tvr_dtval_aag_vosz(1, 0, aag_records[0].data(), &lengths[0], aag_errors, &kind, summary, date) +
+           tvr_dtval_aag_dsko(1, 0, aag_records[1].data(), &lengths[1], aag_errors, kind, summary, date) +
+           tvr_dtval_aag_dsra(1, 0, aag_records[2].data(), &lengths[2], aag_errors, kind, summary, date) +
+           tvr_dtval_aag_dsra(2, 0, aag_records[3].data(), &lengths[3], aag_errors, kind, summary, date) +
+           tvr_dtval_aag_ncsz(1, 0, aag_records[4].data(), &lengths[4], aag_errors, kind, summary, date, 2);
+  };
   // The 2012-form statements of version 12 (BNA BW02, BNZ BW03), valid and
   // with nine errors, with their subtotal and total recomputed (RecordFlags 0x40).
   const Rec statements_2012[] = {tvr::testkit::bna_bw02_2012(), tvr::testkit::bna_bw02_2012_nine_errors(),
@@ -299,6 +332,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   ASSERT_EQ(bnz_file(), 0);
   const int sokabau_results = sokabau_file();
   ASSERT_EQ(a1_handle_file(), 2);  // every call answers 0; the list holds its two entries
+  ASSERT_EQ(aag_file(), 9);  // the file passes but for the answer with nine errors
   ASSERT_EQ(statements_2012_file(), 909);  // valid 0, faulty 9, for each procedure
 
   long before = g_allocations.load();
@@ -314,11 +348,12 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                        errors, calls[i].sender_kind, nullptr, calls[i].timestamp);
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
-    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV and A1 headers and trailers";
+    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV, A1 and ALG headers and trailers";
     if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
     if (bnz_file() != 0) ADD_FAILURE() << "the BNZ file";
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
     if (a1_handle_file() != 2) ADD_FAILURE() << "the A1 handle variants";
+    if (aag_file() != 9) ADD_FAILURE() << "the AAG file";
     if (statements_2012_file() != 909) ADD_FAILURE() << "the 2012-form BW02 and BW03";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
@@ -357,6 +392,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[35], 0);  // ELENA's MVDS with its further blocks, the DSVV, its nine errors
   EXPECT_EQ(results[36], 0);
   EXPECT_EQ(results[37], 9);
+  EXPECT_EQ(results[38], 0);  // the A1 DXA1 with every group, its nine errors
+  EXPECT_EQ(results[39], 9);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

@@ -58,7 +58,7 @@ TEST(EelDslwBlocks, LengthsByVersion) {
   };
   for (const LengthRow& r : rows) {
     // These test their fields: EelFieldCheckedBlocks tests their lengths with valid blocks.
-    if (std::string_view("DBFR DBMU DBVO DBAV").find(r.id) != std::string_view::npos) continue;
+    if (std::string_view("DBFR DBMU DBVO DBAV DBUN DBHE DBBE DBLT DBSE DBSF DBTK").find(r.id) != std::string_view::npos) continue;
     SCOPED_TRACE(std::string(r.id) + " of version " + std::to_string(r.version));
     // DBAL and DBNA test their fields: a valid one of the version (DBNA's
     // least length holds FMNA and two letters of VONA). DBAN and DBAP, whose

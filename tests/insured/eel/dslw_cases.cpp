@@ -55,6 +55,27 @@ Codes block_wordings(const CheckResult& r) {
   return names;
 }
 
+Codes run_dslw_block(DslwBlockCheck check, const Rec& block, eel::DslwContext c, const BlockOptions& options) {
+  return block_wordings(run_block(check, block, c, eel::kMessages, options));
+}
+
+void expect_block_rows(DslwBlockCheck check, const std::vector<DslwBlockRow>& rows) {
+  for (const DslwBlockRow& r : rows) {
+    SCOPED_TRACE(std::string(r.what) + " in version " + std::to_string(r.context.version));
+    EXPECT_EQ(run_dslw_block(check, r.block, r.context), r.codes);
+  }
+}
+
+void expect_fixed_length(DslwBlockCheck check, const Rec& block, const eel::DslwContext& c, const char* too_short,
+                         const char* wrong_id) {
+  SCOPED_TRACE(block.at(0, 4) + " of version " + std::to_string(c.version));
+  for (const int flags : {0, static_cast<int>(TVR_FLAG_SHORT)}) {
+    EXPECT_EQ(run_dslw_block(check, block, c, {.flags = flags}), Codes());
+    EXPECT_EQ(run_dslw_block(check, block, c, {.flags = flags, .remaining = block.size() - 1}), Codes({too_short}));
+  }
+  EXPECT_EQ(run_dslw_block(check, with(block, 3, "X"), c), Codes({wrong_id}));
+}
+
 Codes dslw_wordings(const Rec& rec, int kind, const char* timestamp, int flags, int length) {
   const CheckResult r = check_dslw(rec, kind, timestamp, flags);
   EXPECT_EQ(r.length, length < 0 ? rec.size() : length);

@@ -7,6 +7,9 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "insured/eel/dslw.h"
 
 #include "insured/eel/dslw_records.h"
 #include "support/record_kit.h"
@@ -24,6 +27,25 @@ Codes wordings(const CheckResult& r);
 // The same for a block check run directly (run_block), whose texts are the
 // table's own, the character after the code included.
 Codes block_wordings(const CheckResult& r);
+// A DSLW block check called directly with the record's state set by hand:
+// its entries by their wordings (block_wordings).
+using DslwBlockCheck = int (*)(CheckState&, const char*, int, eel::DslwContext&) noexcept;
+Codes run_dslw_block(DslwBlockCheck check, const Rec& block, eel::DslwContext c, const BlockOptions& options = {});
+// One line of a block's table: what it shows, the block, the state it is
+// checked in (the version included) and the wordings it records.
+struct DslwBlockRow {
+  const char* what;
+  Rec block;
+  eel::DslwContext context;
+  Codes codes;
+};
+void expect_block_rows(DslwBlockCheck check, const std::vector<DslwBlockRow>& rows);
+// A valid block of a fixed length in the state `c`: it passes at its length
+// and records `too_short` one byte short, with and without RecordFlags 1 (no
+// shorter form); a wrong identifier records `wrong_id` alone.
+void expect_fixed_length(DslwBlockCheck check, const Rec& block, const eel::DslwContext& c, const char* too_short,
+                         const char* wrong_id);
+
 // The export's entries by their wordings, its length argument checked on the way.
 Codes dslw_wordings(const Rec& rec, int kind, const char* timestamp, int flags = 0, int length = -1);
 

@@ -31,9 +31,10 @@ Rec without_block(const Rec& rec, const char* id, int length) {
 }
 
 TEST(EelDslwEarningsFlow, DbaeReachesTheLaterBlocks) {
-  // Version 05: DBAE's second period starts a day later than DBZA's and DBFZ's.
+  // Version 05: DBAE's second period starts a day later than DBZA's, DBFZ's
+  // and DBUN's tax-free period.
   EXPECT_EQ(dslw_wordings(in_block(dslw_v05(21), "DBAE", 85, "20100902"), 1, kEelV05Date),
-            Codes({"DBZA072", "DBFZ051"}));
+            Codes({"DBZA072", "DBFZ051", "DBUN081"}));
   // Version 06: DBAE's first period starts a day later than DBZA's and DBAW's.
   EXPECT_EQ(dslw_wordings(in_block(dslw_v06(21), "DBAE", 28, "20131002"), 1, kEelV06Date),
             Codes({"DBZA042", "DBAW021"}));

@@ -355,9 +355,12 @@ Rec eel_dbfr_v05(int year) {
   return Rec(203, '0').put(0, "DBFR").put(4, on(year, "1201")).put(12, on(year, "1202"));
 }
 
-Rec eel_dbun_v05(int year) {
-  return Rec(127, '0').put(0, "DBUN").put(4, "UV-AZ-4711          ").put(24, on(year, "1215"))
-      .put(32, "120391742      ");
+Rec eel_dbun_v05(int version, int year) {
+  Rec dbun = Rec(127, '0').put(0, "DBUN").put(4, "UV-AZ-4711          ").put(24, on(year, "1215"))
+                 .put(32, "120391742      ");
+  if (version == 6) return dbun;
+  return dbun.put(47, "00012000").put(55, on(year, "1001")).put(63, on(year, "1031")).put(71, "00012000")
+      .put(79, on(year, "0901")).put(87, on(year, "0930")).put(95, "00008000");
 }
 
 // DBMU as in the later versions, but with fixed earnings (AE-FEST "J"), so
@@ -379,7 +382,7 @@ Rec eel_dbvo_v05(int year) {
 }
 
 // DBLT of the later versions, with KENN-BG.
-Rec eel_dblt_v05() { return eel_dblt().append(Rec(15).put(0, "120391742")); }
+Rec eel_dblt_v05() { return eel_dblt().put(133, "3").put(196, "N").append(Rec(15).put(0, "120391742")); }
 
 Rec eel_dbse(const char* kennung) { return Rec(61, '0').put(0, kennung); }
 
@@ -431,7 +434,7 @@ Rec dslw_v05(int gd) {
     case 21:
       return fixed({0, 1, 2, 3, 4, 6, 8, 15}).append(head).append(eel_dbal_v05(5, y, true, false))
           .append(eel_dbae_v05(5, y, '1')).append(eel_dbza_v05(y)).append(eel_dbfz("DBFZ", y))
-          .append(eel_dbun_v05(y)).append(eel_dbse("DBSE"));
+          .append(eel_dbun_v05(5, y)).append(eel_dbse("DBSE"));
     case 23:
       return fixed({0, 1, 2, 3, 5, 7}).append(head).append(eel_dbal_v05(5, y, false, false))
           .append(eel_dbae_v05(5, y, '2')).append(eel_dbze_v05(y)).append(eel_dbfr_v05(y));
@@ -457,10 +460,10 @@ Rec dslw_v06(int gd) {
     case 21:
       return fixed({0, 1, 2, 3, 4, 6, 8, 15, 16}).append(head).append(eel_dbal_v05(6, y, true, true))
           .append(eel_dbae_v05(6, y, '1', true)).append(eel_dbza_v05(y)).append(eel_dbfz("DBAW", y))
-          .append(eel_dbun_v05(y)).append(eel_dbse("DBSF")).append(eel_dbtk_v06());
+          .append(eel_dbun_v05(6, y)).append(eel_dbse("DBSF")).append(eel_dbtk_v06());
     case 23:
       return fixed({0, 1, 2, 3, 5, 7, 8}).append(head).append(eel_dbal_v05(6, y, false, false))
-          .append(eel_dbae_v05(6, y, '2')).append(eel_dbze_v05(y)).append(eel_dbfr_v05(y)).append(eel_dbun_v05(y));
+          .append(eel_dbae_v05(6, y, '2')).append(eel_dbze_v05(y)).append(eel_dbfr_v05(y)).append(eel_dbun_v05(6, y));
     case 3: return fixed({0, 1, 9}).append(head).append(eel_dbmu_v05(6, y));
     case 41: return fixed({0, 1, 10}).append(head).append(eel_dbav(6, y));
     case 61: return fixed({0, 1, 11}).append(head).append(eel_dbvo_v05(y));

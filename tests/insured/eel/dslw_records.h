@@ -85,12 +85,15 @@ Rec eel_dbze_v05(int year);
 Rec eel_dbfz(const char* kennung, int year);
 // DBFR with two release days in December.
 Rec eel_dbfr_v05(int year);
-Rec eel_dbun_v05(int year);
+// DBUN: version 05 with tax-free supplements in DBAE's settlement periods of
+// October and September, version 06 (DBAE of October only) with none.
+Rec eel_dbun_v05(int version, int year);
 Rec eel_dbmu_v05(int version, int year);
 // DBAV: 12 bytes in version 05 (AU-AB), 13 in 06 (GRUNDAV and AU-AB).
 Rec eel_dbav(int version, int year);
 // DBVO with one earlier period in October.
 Rec eel_dbvo_v05(int year);
+// DBLT with MM-TARIFVERTRAG 3, AE-TARIFBEST "N" and KENN-BG.
 Rec eel_dblt_v05();
 // DBSE (05) and DBSF (06): no incapacity on board.
 Rec eel_dbse(const char* kennung);

@@ -241,7 +241,7 @@ TEST(EelDslwV06, MissingAndMustNotBlocks) {
       {eel_dbze_v05(2013), "DSLW261_", "DSLW264_"},
       {eel_dbfz("DBAW", 2013), "DSLW271_", "DSLW273_"},
       {eel_dbfr_v05(2013), "DSLW281_", "DSLW284"},
-      {eel_dbun_v05(2013), "DSLW291_", "DSLW293_"},
+      {eel_dbun_v05(6, 2013), "DSLW291_", "DSLW293_"},
       {eel_dbmu_v05(6, 2013), "DSLW301_", "DSLW304"},
       {eel_dbav(6, 2013), "DSLW311_", "DSLW314"},
       {eel_dbvo_v05(2013), "DSLW321_", "DSLW324"},
@@ -329,8 +329,10 @@ TEST(EelDslwV06, ShortenedRecord) {
 TEST(EelDslwV06, VersionWindows) {
   const Rec v05 = dslw_v05(21);
   // Created on 20110601, so its DBAL's last working day (DATUM-LETZTAG,
-  // bytes 562-569) lies before that day.
-  const Rec v06 = dslw_v06(21).put(41, "20110601080000000000").put(562, "20110531");
+  // bytes 562-569) and DBUN's day of the accident (U-TAG) lie before that day.
+  const Rec v06_2013 = dslw_v06(21);
+  const int u_tag = static_cast<int>(v06_2013.str().find("DBUNUV-AZ")) + 24;
+  const Rec v06 = with(v06_2013, 41, "20110601080000000000").put(562, "20110531").put(u_tag, "20110515");
   const auto codes = [](const Rec& rec, const char* date) { return wordings(check_dslw(rec, 1, date)); };
   EXPECT_EQ(codes(v05, "20110630120000"), Codes());
   EXPECT_EQ(codes(v05, "20110701120000"), Codes({"DSLW041"}));

@@ -274,4 +274,59 @@ public class DtVal {
       byte[] voszSummary,
       String timestamp,
       int recordCount);
+
+  // ---- AAG -----------------------------------------------------------------------------------
+  // Charsets 1 and 2 only; every error text is 350 characters long (a 354-byte DbfeBlock).
+
+  public static native Return_tvr_dtval_vosz tvr_dtval_aag_vosz(
+      int charset, int flags, byte[] record, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_aag_dsko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The employer's claim: so far its length and identifier only. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_aag_dser(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_aag_dsra(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The trailer: recordCount 0 is not compared; senderKind and timestamp are not used. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_aag_ncsz(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount);
+
+  // ---- ALG -----------------------------------------------------------------------------------
+
+  /** The ALG header: SenderKind 67 (AGTBA) or 72 (BATAG, from the processing date 20160101). */
+  public static native Return_tvr_dtval_vosz tvr_dtval_alg_vosz(
+      int charset, int flags, byte[] record, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_alg_dsko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The certificates read the senderKind, not the voszSummary. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_alg_dsab(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_alg_dseu(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_alg_dsne(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The trailer: recordCount 0 is not compared; senderKind and timestamp are not used. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_alg_ncsz(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount);
 }
