@@ -218,36 +218,64 @@ int check_period_end(CheckState& st, const Statement2012Codes& c, const FieldByt
 
 // ---- the amounts -----------------------------------------------------------------
 
-// An amount: its sign, its digits by the field's rule. `cents` receives its
-// signed value when its 11 digits are digits (else 0).
+// An amount's 11 digits in two overlapping words (digits 1-8 and 4-11): the
+// digit test and the zero test in a few word operations, and the value in
+// cents only where a rule or the sums ask for it.
+class AmountDigits {
+ public:
+  explicit AmountDigits(const FieldBytes& amount) noexcept
+      : sign_(amount.ch(kAmount.sign.offset)),
+        last_(amount.data + kAmount.digits.end() - 3),
+        head_(words::load(amount.data + kAmount.digits.offset)),
+        tail_(words::load(amount.data + kAmount.digits.end() - 8)) {}
+
+  char sign() const noexcept { return sign_; }
+  bool numeric() const noexcept { return words::all_digits(head_) && words::all_digits(tail_); }
+  bool zeros() const noexcept { return head_ == words::kDigitHigh && tail_ == words::kDigitHigh; }
+  // The signed value of numeric digits, as signed_digits_to_int64 reads the
+  // amount: negative with the sign "-", positive with any other sign byte.
+  std::int64_t cents() const noexcept {
+    const std::int64_t value = std::int64_t{words::eight_digits_value(head_)} * 1000 +
+                               (last_[0] - '0') * 100 + (last_[1] - '0') * 10 + (last_[2] - '0');
+    return sign_ == '-' ? -value : value;
+  }
+
+ private:
+  static_assert(kAmount.digits.width == 11, "the two words cover the 11 digits");
+  char sign_;
+  const char* last_;  // the last three digits
+  std::uint64_t head_;
+  std::uint64_t tail_;
+};
+
+// An amount: its sign, its digits by the field's rule. With `cents` given it
+// receives the signed value when the 11 digits are digits (else 0).
 int check_amount(CheckState& st, const FieldBytes& amount, const Amount2012Codes& c,
                  const Statement2012Context& x, std::int64_t* cents) noexcept {
-  *cents = 0;
-  const char sign = amount.part(kAmount.sign).ch();
-  const FieldBytes digits = amount.part(kAmount.digits);
-  const bool numeric = digits.numeric();
-  if (numeric) *cents = signed_digits_to_int64(amount, amount.width);
-  if (sign != '+' && sign != '-') TVR_RECORD(st, c.sign);
+  const AmountDigits a(amount);
+  const bool numeric = a.numeric();
+  if (cents) *cents = numeric ? a.cents() : 0;
+  if (a.sign() != '+' && a.sign() != '-') TVR_RECORD(st, c.sign);
   switch (c.rule) {
     case Amount2012Rule::digits:
       if (!numeric) TVR_RECORD(st, c.digits);
       break;
     case Amount2012Rule::zeros:
-      if (!digits.equals("00000000000")) TVR_RECORD(st, c.digits);
+      if (!a.zeros()) TVR_RECORD(st, c.digits);
       break;
     case Amount2012Rule::zbp:
       if (x.version <= 10) {
-        if (!digits.equals("00000000000")) TVR_RECORD(st, c.digits);
+        if (!a.zeros()) TVR_RECORD(st, c.digits);
       } else if (!x.begin_usable() || x.begin > kStatementZbpBegin) {
         if (!numeric) TVR_RECORD(st, c.further);
-      } else if (!digits.equals("00000000000")) {
+      } else if (!a.zeros()) {
         TVR_RECORD(st, c.further_2);
       }
       break;
     case Amount2012Rule::increased:
       if (!numeric)
         TVR_RECORD(st, c.digits);
-      else if (x.begin_usable() && x.begin_after_2008() && *cents > 0)
+      else if (x.begin_usable() && x.begin_after_2008() && a.cents() > 0)
         TVR_RECORD(st, c.further);
       break;
     case Amount2012Rule::flat_rate: {
@@ -256,7 +284,7 @@ int check_amount(CheckState& st, const FieldBytes& amount, const Amount2012Codes
         break;
       }
       const bool today = from(x.date, kStatementFrom2014);
-      if (*cents != 0 && ((x.end_usable() && x.end > kStatementFlatRatePeriods) || today) &&
+      if (!a.zeros() && ((x.end_usable() && x.end > kStatementFlatRatePeriods) || today) &&
           !kbs_receiver(kKbsFlatRateReceivers, x.receiver, x.test_mode))
         TVR_RECORD(st, today ? c.further : c.further_2);
       break;
@@ -268,9 +296,16 @@ int check_amount(CheckState& st, const FieldBytes& amount, const Amount2012Codes
 // The 23 amounts in record order; with RecordFlags 0x40 the subtotal S1 (the
 // fifteen amounts before ZWISCHENSUMME) and the total S2 (ZWISCHENSUMME and the
 // six amounts before SUMME), compared after SUMME while the record has no
-// error at all: ZWISCHENSUMME first, SUMME only when it matched.
+// error at all: ZWISCHENSUMME first, SUMME only when it matched. Without the
+// flag no amount's value is read beyond what its rule needs.
 int check_amounts(CheckState& st, const Statement2012Codes& c, const FieldBytes& amounts,
                   const Statement2012Context& x) noexcept {
+  if (!st.has_flag(TVR_FLAG_BNW_SUMS)) {
+    for (int i = 0; i < kStatement2012AmountCount; ++i)
+      TVR_STOP_AT_NINE(
+          check_amount(st, amounts.part({i * kAmountWidth, kAmountWidth}), c.amounts[i], x, nullptr));
+    return st.count;
+  }
   std::int64_t subtotal = 0;
   std::int64_t total = 0;
   std::int64_t zwischensumme = 0;
@@ -290,7 +325,7 @@ int check_amounts(CheckState& st, const Statement2012Codes& c, const FieldBytes&
       summe = cents;
     }
   }
-  if (!st.has_flag(TVR_FLAG_BNW_SUMS) || st.count != 0) return st.count;
+  if (st.count != 0) return st.count;
   if (zwischensumme != subtotal)
     TVR_RECORD(st, c.subtotal);
   else if (summe != total)
@@ -432,8 +467,7 @@ int check_tail(CheckState& st, const Statement2012Codes& c, const Statement2012V
   if (!rec.field(kStatement2012.laufende_nr).numeric()) TVR_RECORD(st, c.running_number);
   if (rec.field(kStatement2012.waehrungs_kennz).ch() != 'E') TVR_RECORD(st, c.currency);
   const FieldBytes beitrag = rec.field(kStatement2012.beitrag);
-  std::int64_t cents = 0;
-  TVR_STOP_AT_NINE(check_amount(st, beitrag, c.contribution, x, &cents));
+  TVR_STOP_AT_NINE(check_amount(st, beitrag, c.contribution, x, nullptr));
   // BEITRAG at the Knappschaft-Bahn-See only: for periods after 31.03.2003
   // with a readable receiver, and from 20140101 at any rate.
   if (c.contribution_flat_rate != kNoCode &&

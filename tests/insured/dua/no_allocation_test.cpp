@@ -1,5 +1,6 @@
 // The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA, KSK,
-// BNA, BNZ and A1) of valid, faulty, shortened and refused records runs without a single call of operator new.
+// BNA and BNZ in both statement forms, A1, AAG and ALG) of valid, faulty, shortened and refused records
+// runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
 // by counting forms that hand on to malloc and free; every other suite runs
@@ -315,6 +316,25 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
            tvr_dtval_aag_dsra(2, 0, aag_records[3].data(), &lengths[3], aag_errors, kind, summary, date) +
            tvr_dtval_aag_ncsz(1, 0, aag_records[4].data(), &lengths[4], aag_errors, kind, summary, date, 2);
   };
+  // The 2012-form statements of version 12 (BNA BW02, BNZ BW03), valid and
+  // with nine errors, with their subtotal and total recomputed (RecordFlags 0x40).
+  const Rec statements_2012[] = {tvr::testkit::bna_bw02_2012(), tvr::testkit::bna_bw02_2012_nine_errors(),
+                                 tvr::testkit::bnz_bw03_2012(), tvr::testkit::bnz_bw03_2012_nine_errors()};
+  const auto statements_2012_file = [&]() {
+    const char* date = "20190615120000";
+    const SumRecordCheckFn checks[] = {tvr_dtval_bna_bw02, tvr_dtval_bna_bw02, tvr_dtval_bnz_bw03,
+                                       tvr_dtval_bnz_bw03};
+    const int kinds[] = {48, 48, 49, 49};
+    int count = 0;
+    for (std::size_t i = 0; i < std::size(statements_2012); ++i) {
+      double total = 1.0;
+      int length = statements_2012[i].size();
+      count = count * 10 + checks[i](1, TVR_FLAG_BNW_SUMS, statements_2012[i].data(), &length, errors,
+                                     kinds[i], nullptr, date, &total);
+      if (total != 0.0) return -1;  // the 2012 form hands back no total
+    }
+    return count;
+  };
   // Every call once before counting, so that nothing done once per program
   // (the C library's time-zone set-up) is counted against the checks.
   int results[std::size(calls)] = {};
@@ -329,6 +349,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const int sokabau_results = sokabau_file();
   ASSERT_EQ(a1_handle_file(), 2);  // every call answers 0; the list holds its two entries
   ASSERT_EQ(aag_file(), 9);  // the file passes but for the answer with nine errors
+  ASSERT_EQ(statements_2012_file(), 909);  // valid 0, faulty 9, for each procedure
 
   long before = g_allocations.load();
   int* volatile probe = new int(1);  // the counter sees an allocation
@@ -349,6 +370,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
     if (a1_handle_file() != 2) ADD_FAILURE() << "the A1 handle variants";
     if (aag_file() != 9) ADD_FAILURE() << "the AAG file";
+    if (statements_2012_file() != 909) ADD_FAILURE() << "the 2012-form BW02 and BW03";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
   EXPECT_EQ(results[0], 0);
