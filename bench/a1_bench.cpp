@@ -1,7 +1,8 @@
 // Throughput of the A1 record checks: records per second for a valid DXAB
 // and one with nine errors (the copy-out of all nine entries is part of that
 // cost), a valid VOSX header and a valid DXAA; the valid DXAB also beside
-// the floor.
+// the floor. DXA1: a valid record with every group (3688 bytes) and one with
+// nine errors, the valid one also beside the floor.
 #include <benchmark/benchmark.h>
 
 #include "certificates/a1/a1_records.h"
@@ -26,6 +27,17 @@ void BM_Paired_A1DxabValid(benchmark::State& state) {
   tvr::bench::run_paired(state, tvr::testkit::a1_dxab(), tvr_dtval_a1_dxab, 0);
 }
 
+void BM_A1Dxa1Valid(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::a1_dxa1("010200", tvr::testkit::kDxa1AllGroups), tvr_dtval_a1_dxa1, 0,
+                       kA1Date);
+}
+void BM_A1Dxa1Faulty(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::a1_dxa1_nine_errors(), tvr_dtval_a1_dxa1, 0, kA1Date);
+}
+void BM_Paired_A1Dxa1Valid(benchmark::State& state) {
+  tvr::bench::run_paired(state, tvr::testkit::a1_dxa1("010200", tvr::testkit::kDxa1AllGroups), tvr_dtval_a1_dxa1, 0);
+}
+
 // The header: the SenderKind handed back, no summary written.
 void BM_A1VosxValid(benchmark::State& state) {
   const tvr::testkit::Rec rec = tvr::testkit::a1_vosx();
@@ -47,5 +59,8 @@ BENCHMARK(BM_A1DxabFaulty);
 BENCHMARK(BM_A1DxaaValid);
 BENCHMARK(BM_A1VosxValid);
 BENCHMARK(BM_Paired_A1DxabValid);
+BENCHMARK(BM_A1Dxa1Valid);
+BENCHMARK(BM_A1Dxa1Faulty);
+BENCHMARK(BM_Paired_A1Dxa1Valid);
 
 }  // namespace

@@ -85,10 +85,71 @@ std::string answer(const char* kennung, int length) {
   return r;
 }
 
+// A street address of 129 bytes (STRASSE, HAUSNUMMER, addition, POSTLEITZAHL,
+// ORT, LAENDERSCHLUESSEL) at `at`.
+void put_address(std::string& r, std::size_t at, const char* strasse, const char* postleitzahl, const char* ort,
+                 const char* land) {
+  put(r, at, strasse);
+  put(r, at + 33, "1");
+  put(r, at + 82, postleitzahl);
+  put(r, at + 92, ort);
+  put(r, at + 126, land);
+}
+
+// A DXA1 of version 010200 with every group at its maximum (3688 bytes): two
+// addresses, a contact address, the ABV, three sites, five periods, a
+// replaced person and the employer's contact person.
+std::string dxa1() {
+  std::string r(3688, ' ');
+  put(r, 0, "DXA101020012345671       66667777       20190615103000000000PRD0001MOD00001A1-2019-000123");
+  put(r, 107, "AZ 4711");
+  put(r, 127, "NWErika");
+  put(r, 159, "Mustermann");
+  put(r, 249, "Gabler");
+  put(r, 279, "19640812Berlin");
+  put(r, 321, "15070649C1030002");
+  for (std::size_t a = 0; a < 2; ++a) {
+    put(r, 337 + 230 * a, a == 0 ? "1" : "2");
+    put_address(r, 338 + 230 * a, "Hauptstrasse", "10115", "Berlin", "000");
+  }
+  put(r, 797, "1MMax");  // ANZAHL-KONTAKTANSCHRIFT and the contact address
+  put(r, 829, "Mustermann");
+  put_address(r, 859, "Nebenweg", "80331", "Muenchen", "000");
+  put(r, 1088, "2Private Krankenversicherung AG");  // ZUSTAENDIGKEIT-DRV-ABV: the ABV
+  for (std::size_t body = 0; body < 3; ++body) {
+    const std::size_t at = 1089 + 116 * body;
+    if (body > 0) put(r, at, "Traeger");
+    put(r, at + 30, "Ruhrstrasse");
+    put(r, at + 63, "2");
+    put(r, at + 72, "10709");
+    put(r, at + 82, "Berlin");
+  }
+  put(r, 1437, "12345678901230018");  // MITGLIEDSNUMMER
+  put(r, 1554, "185J2019070120191231123453");
+  for (std::size_t s = 0; s < 3; ++s) {
+    put(r, 1580 + 259 * s, "Baustelle London");
+    put_address(r, 1610 + 259 * s, "Oxford Street", "W1D 1BS", "London", "185");
+  }
+  put(r, 2357, "J5");
+  for (std::size_t p = 0; p < 5; ++p) put(r, 2359 + 16 * p, "2017010120170630");
+  put(r, 2439, "N1MHans");
+  put(r, 2472, "Meier");
+  put(r, 2562, "19700101201901012019063020190101201906301");
+  put(r, 2703, "2010040143210JJNNNNMusterbau GmbH");
+  put_address(r, 2762, "Industriestrasse", "50667", "Koeln", "000");
+  put(r, 2891, "0221 123456");
+  put(r, 2931, "info@musterbau.de");
+  put(r, 3001, "166667777");
+  put(r, 3017, "1WPetra");
+  put(r, 3049, "Schmidt");
+  put(r, 3179, "JN05JJJJJ");
+  return r;
+}
+
 const std::string& a1_template(int which) {
   static const std::string kTemplates[] = {
       vosx("A1A"), vosx("A1S"), dxko(), answer("DXAB", 2357), answer("DXAA", 3295),
-      std::string("NCSX010000000003") + std::string(100, ' '),
+      std::string("NCSX010000000003") + std::string(100, ' '), dxa1(),
   };
   return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
 }

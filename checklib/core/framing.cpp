@@ -345,7 +345,8 @@ int check_dsko(CheckState& st, const DskoProfile& profile, const DbfeCodes& dbfe
 // ---- NCSZ -------------------------------------------------------------------------------
 
 int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung, const char* rec,
-                    const char* summary, int record_count, int* count, NonNumericCount non_numeric) noexcept {
+                    const char* summary, int record_count, int* count, NonNumericCount non_numeric,
+                    SummaryFields summary_fields) noexcept {
   *count = -1;
   if (!field_at(rec, kNcsz.kennung).equals_bytes(kennung)) TVR_RECORD(st, codes.kennung);
   if (summary) {
@@ -355,13 +356,20 @@ int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung,
     if (!same_as_summary(field_at(rec, kNcsz.empfaengernummer), summary, kSummary.empfaengernummer))
       TVR_RECORD(st, codes.receiver);
   }
+  // Where the profile says so, a summary makes the two fields a comparison
+  // alone (a date of letters is one error, not two).
+  const bool compared_only = summary && summary_fields == SummaryFields::compared_only_with_summary;
   const FieldBytes created = field_at(rec, kNcsz.datum_erstellung);
-  if (!created.numeric())
+  if (compared_only) {
+    if (!same_as_summary(created, summary, kSummary.datum_erstellung)) TVR_RECORD(st, codes.creation);
+  } else if (!created.numeric())
     TVR_RECORD(st, codes.creation_not_numeric);
   else if (summary && !same_as_summary(created, summary, kSummary.datum_erstellung))
     TVR_RECORD(st, codes.creation);
   const FieldBytes file_number = field_at(rec, kNcsz.lfd_datei_nr);
-  if (!file_number.numeric())
+  if (compared_only) {
+    if (!same_as_summary(file_number, summary, kSummary.lfd_datei_nr)) TVR_RECORD(st, codes.file_number);
+  } else if (!file_number.numeric())
     TVR_RECORD(st, codes.file_number_not_numeric);
   else if (summary && !same_as_summary(file_number, summary, kSummary.lfd_datei_nr))
     TVR_RECORD(st, codes.file_number);
@@ -391,7 +399,7 @@ int check_ncsz_on(CheckState& st, const NcszProfile& profile, const char* record
 
   int count = -1;
   TVR_STOP_AT_NINE(check_ncsz_head(st, codes, shape.kennung, rec.at(0), summary, record_count, &count,
-                                   profile.non_numeric_count));
+                                   profile.non_numeric_count, profile.summary_fields));
 
   if (profile.version_accepted) {
     if (!check_version_by_rule(st, rec.field(kNcsz.versions_nr), profile.version_accepted, date,

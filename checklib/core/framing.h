@@ -479,6 +479,12 @@ struct NcszCodes {
 // format error and skip the comparison.
 enum class NonNumericCount : bool { counts_as_minus_one, skips_comparison };
 
+// How the trailer judges DATUM-ERSTELLUNG and LFD-DATEI-NR: tested for
+// digits (the not-numeric codes) and then, with a VoszSummary, compared with
+// it; or, with a summary, only compared with it (a field of letters records
+// the compare code alone), and without one only tested for digits.
+enum class SummaryFields : bool { digits_then_compared, compared_only_with_summary };
+
 struct NcszProfile {
   FrameRecordShape shape;  // "NCSZ", 63, 63
   NcszCodes codes;
@@ -486,6 +492,8 @@ struct NcszProfile {
   // The procedure's VERSIONS-NR rule (null: "01"); it takes the processing
   // date, so a profile with one is checked by the check_ncsz with a timestamp.
   VersionAccepted version_accepted = nullptr;
+  // How DATUM-ERSTELLUNG and LFD-DATEI-NR are judged (SummaryFields).
+  SummaryFields summary_fields = SummaryFields::digits_then_compared;
 };
 
 // The NCSZ check: length, KENNUNG, the header fields against the VoszSummary
@@ -503,13 +511,15 @@ int check_ncsz(CheckState& st, const NcszProfile& profile, const char* record, i
 // the order of check_ncsz, read from `rec` (the trailer's bytes, blank-padded
 // to at least 61): KENNUNG against `kennung`, the header fields against the
 // VoszSummary (when given), ANZAHL-SAETZE against the caller's count (unless
-// 0; a non-numeric count as `non_numeric` says). `count` receives
+// 0; a non-numeric count as `non_numeric` says; DATUM-ERSTELLUNG and
+// LFD-DATEI-NR as `summary_fields` says). `count` receives
 // ANZAHL-SAETZE's value, -1 when not numeric. Answers the error count, 9 at
 // the ninth error. For a procedure whose trailer continues otherwise than the
 // NCSZ of 63 bytes.
 int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung, const char* rec,
                     const char* summary, int record_count, int* count,
-                    NonNumericCount non_numeric = NonNumericCount::counts_as_minus_one) noexcept;
+                    NonNumericCount non_numeric = NonNumericCount::counts_as_minus_one,
+                    SummaryFields summary_fields = SummaryFields::digits_then_compared) noexcept;
 
 // ---- data blocks -----------------------------------------------------------------------
 
@@ -607,6 +617,40 @@ bool walk_chain(CheckState& st, RecordArg& arg, ChainCursor& chain, Ctx& ctx) no
   return [&]<std::size_t... I>(std::index_sequence<I...>) {
     return (walk_step<Steps, I>(st, arg, chain, ctx) && ...);
   }(std::make_index_sequence<std::size(Steps)>{});
+}
+
+// ---- counted groups without block identifiers ---------------------------------------
+
+// Walks `count` groups of `Size` bytes that stand one behind the other from
+// the cursor's position, as records announce them by a count field (the
+// addresses and employment sites of an A1 application): each group is read
+// through a PaddedView of its size, so that a group past the given length
+// reads as blanks and nothing beyond the given length is read, and is judged
+// by check(st, view, number), `number` counting from `first_number`. Each
+// walked group moves the cursor and raises the length written back by
+// `Size`. Answers the count, 9 when the ninth error ended a group's check.
+template <int Size, class Check>
+int walk_counted_groups(CheckState& st, RecordArg& arg, ChainCursor& cursor, int count, int first_number,
+                        Check&& check) noexcept {
+  for (int i = 0; i < count; ++i) {
+    const PaddedView<Size> group(cursor.here(), cursor.remaining());
+    arg.add_length(Size);
+    cursor.advance(Size);
+    if (check(st, group, first_number + i) == kMaxErrors) return kMaxErrors;
+  }
+  return st.count;
+}
+
+// A section of `Size` bytes of the fixed layout between counted groups: read
+// through a PaddedView of its size at the cursor's position and judged by
+// check(st, view); the cursor moves on by `Size` (the section is part of the
+// record's fixed length, so the length written back stays). Answers what
+// the check answers.
+template <int Size, class Check>
+int walk_section(CheckState& st, ChainCursor& cursor, Check&& check) noexcept {
+  const PaddedView<Size> section(cursor.here(), cursor.remaining());
+  cursor.advance(Size);
+  return check(st, section);
 }
 
 }  // namespace tvr

@@ -121,6 +121,9 @@ struct DbnaProfile {
   // The short family name is refused only after an FMNA result that its
   // codes leave unanswered (false: after any result).
   bool short_family_name_unanswered_only = false;
+  // The short first name's code from `codes_switch` on (kNoCode:
+  // short_first_name at every date).
+  int short_first_name_from_switch = kNoCode;
 };
 
 // VOSA and NAZU of a name or a birth name: each blank or a word of its list.
@@ -169,7 +172,9 @@ int check_dbna(CheckState& st, const char* block, int remaining, const PersonBlo
   }
   TVR_STOP_AT_NINE(record_mapped(st, first_name_code(first, codes.vona)));
   if (short_names_refused && trimmed_length(vona, vona.width) < 2)
-    TVR_STOP_AT_NINE(record_mapped(st, P.short_first_name));
+    TVR_STOP_AT_NINE(record_mapped(st, P.short_first_name_from_switch != kNoCode && from(date, P.codes_switch)
+                                           ? P.short_first_name_from_switch
+                                           : P.short_first_name));
 
   // VOSA, NAZU and TITEL: each passes when blank, and most names have none.
   if (!b.field(run_of(kDbna.vosa, kDbna.titel)).blank()) {

@@ -90,6 +90,22 @@ inline int index_of_wording(const MessageTable& table, const char* text) {
   return -1;
 }
 
+// An entry's key: its 7-character code and the character after it (a blank
+// for a text that is the code alone), so that two texts of one code differ.
+inline std::string entry_key(const char* text) { return code_of(text) + mark_of(text); }
+
+// The keys of a group's list in its order, for a list that writes a further
+// text of a code with its character ("095_"): a word beginning with a digit
+// stands behind the group's identifier, every other word is a code in full.
+inline std::vector<std::string> listed_keys(const MessageGroup& g) {
+  std::vector<std::string> keys;
+  for (const std::string& listed : split_words(g.codes)) {
+    const std::string code = listed[0] >= '0' && listed[0] <= '9' ? g.id + listed : listed;
+    keys.push_back(code.size() > 7 ? code : code + ' ');
+  }
+  return keys;
+}
+
 // Every text of a table is printable 7-bit ASCII.
 inline void expect_seven_bit_ascii(const MessageTable& table) {
   for (int i = 0; i < table.count; ++i)

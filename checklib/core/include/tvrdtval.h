@@ -450,6 +450,57 @@ TVR_API int tvr_dtval_zav_ncsz(int charset, int flags, const char *record, int *
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp, int record_count) TVR_NOEXCEPT;
 
+/* ---- ALG ------------------------------------------------------------------ */
+
+/* The ALG record checks (the certificates employers issue for the federal
+ * employment agency, every file going to the agency's number 76665732), each
+ * of the RecordCheckFn shape described at the top of this file, with 76-byte
+ * DbfeBlocks. Full lengths (minimum with TVR_FLAG_SHORT): VOSZ 105 (no
+ * shorter), DSKO 415 (341; versions below 04 at least 412), NCSZ 63 (no
+ * shorter); the certificates by the processing date, before 20150101 / from
+ * 20150101: DSAB 174 / 177, DSEU 171 / 176, DSNE 167 / 168 (no shorter), the
+ * DBFE blocks (and a certificate's data blocks) on top. A certificate given
+ * another length gets its full length written back; given a negative
+ * *length, DSAB and DSEU write their full length back before their length
+ * error, DSNE and the frame records write nothing. The ALG header check gives
+ * these SenderKinds:
+ *    67 AGTBA (employer to the agency)   72 BATAG (the agency to an employer,
+ *    from the processing date 20160101)
+ * and 0 for any other marker. */
+
+/* Header record VOSZ: hands back the file's SenderKind through sender_kind and
+ * its 49-byte VoszSummary through summary (either may be null), as described
+ * at the top of this file. */
+TVR_API int tvr_dtval_alg_vosz(int charset, int flags, const char *record, int *length,
+                               char *errors, int *sender_kind, char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DSKO: takes the SenderKind and VoszSummary (or null)
+ * that its file's header check handed back. */
+TVR_API int tvr_dtval_alg_dsko(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Employment certificate DSAB: takes the SenderKind; summary is ignored. */
+TVR_API int tvr_dtval_alg_dsab(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Employment certificate DSEU: the same arguments. */
+TVR_API int tvr_dtval_alg_dseu(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Certificate of secondary income DSNE: the same arguments. */
+TVR_API int tvr_dtval_alg_dsne(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Trailer record NCSZ: compares procedure marker, sender and receiver numbers,
+ * creation date and file number with summary (without one, creation date and
+ * file number are only tested for digits), and its record count with
+ * record_count, the number of records that the caller counted in the file (0:
+ * not compared; a count that is not numeric is not compared). sender_kind and
+ * timestamp are ignored. */
+TVR_API int tvr_dtval_alg_ncsz(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp, int record_count) TVR_NOEXCEPT;
+
 /* ---- SOKA-BAU --------------------------------------------------------------- */
 
 /* The SOKA-BAU report checks (the construction industry's holiday and pension

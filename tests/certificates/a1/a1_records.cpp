@@ -1,5 +1,7 @@
 #include "certificates/a1/a1_records.h"
 
+#include <string>
+
 namespace tvr::testkit {
 namespace {
 
@@ -77,6 +79,128 @@ Rec a1_dxab_nine_errors() {
       .put(214, "15070649C104")  // DXAB162
       .put(226, "ANTRAG,42")  // DXAB180
       .put(258, "AZ;4711");   // DXAB170: the ninth error ends the check
+}
+
+}  // namespace tvr::testkit
+
+namespace tvr::testkit {
+namespace {
+
+// A street address of 129 bytes: STRASSE, HAUSNUMMER, addition, POSTLEITZAHL, ORT, LAENDERSCHLUESSEL.
+Rec street_address(const char* strasse, const char* hausnummer, const char* postleitzahl, const char* ort,
+                   const char* land) {
+  return Rec(129).put(0, strasse).put(33, hausnummer).put(82, postleitzahl).put(92, ort).put(126, land);
+}
+// A German carrier address of 86 bytes.
+Rec carrier_address(const char* strasse, const char* hausnummer, const char* postleitzahl, const char* ort) {
+  return Rec(86).put(0, strasse).put(33, hausnummer).put(42, postleitzahl).put(52, ort);
+}
+
+}  // namespace
+
+Dxa1Offsets dxa1_offsets(const Dxa1Groups& g) {
+  Dxa1Offsets o{};
+  o.address2 = 337 + 230;
+  o.contact_count = o.address2 + (g.addresses == 2 ? 230 : 0);
+  o.contact = o.contact_count + 1;
+  o.zustaendigkeit = o.contact + (g.contact_address ? 290 : 0);
+  o.responsibility = o.zustaendigkeit + 1;
+  o.posting = o.responsibility + (g.responsibility == '1' || g.responsibility == '2' ? 465 : 0);
+  o.sites = o.posting + 26;
+  o.deployment = o.sites + 259 * g.sites;
+  o.periods = o.deployment + 2;
+  o.replacement = o.periods + 16 * g.periods;
+  o.replaced = o.replacement + 2;
+  o.employment = o.replaced + (g.replaced ? 262 : 0);
+  o.contact_person = o.employment + 315;
+  o.closing = o.contact_person + (g.contact_person ? 161 : 0);
+  o.length = o.closing + 509;
+  return o;
+}
+
+Rec a1_dxa1(const char* version, const Dxa1Groups& g) {
+  const Dxa1Offsets o = dxa1_offsets(g);
+  Rec r = Rec(o.length)
+              .put(0, "DXA1")
+              .put(4, version)
+              .put(10, "12345671")
+              .put(25, "66667777")
+              .put(40, "20190615103000000000")
+              .put(60, "PRD0001")
+              .put(67, "MOD00001")
+              .put(75, "A1-2019-000123")
+              .put(107, "AZ 4711")
+              .put(127, "N")
+              .put(128, "W")
+              .put(129, "Erika")
+              .put(159, "Mustermann")
+              .put(249, "Gabler")
+              .put(279, "19640812")
+              .put(287, "Berlin")
+              .put(321, "15070649C103")
+              .put(333, "000")
+              .put(336, g.addresses == 2 ? "2" : "1");
+  // The addresses: the home address, a second one abroad.
+  r.put(337, "1").put(338, street_address("Hauptstrasse", "1", "10115", "Berlin", "000").str());
+  if (g.addresses == 2) r.put(o.address2, "2").put(o.address2 + 1, street_address("Baker Street", "221B", "NW1 6XE", "London", "185").str());
+  r.put(o.contact_count, g.contact_address ? "1" : "0");
+  if (g.contact_address)
+    r.put(o.contact, "MMax")
+        .put(o.contact + 31, "Mustermann")
+        .put(o.contact + 61, street_address("Nebenweg", "2", "80331", "Muenchen", "000").str());
+  r.put(o.zustaendigkeit, std::string(1, g.responsibility));
+  if (g.responsibility == '1' || g.responsibility == '2') {
+    r.put(o.responsibility, "Private Krankenversicherung AG")
+        .put(o.responsibility + 30, carrier_address("Ruhrstrasse", "2", "10709", "Berlin").str())
+        .put(o.responsibility + 116, "AOK Nordost")
+        .put(o.responsibility + 146, carrier_address("Wilhelmstrasse", "1", "10963", "Berlin").str());
+    if (g.responsibility == '2')
+      r.put(o.responsibility + 232, "Versorgungswerk der Aerzte")
+          .put(o.responsibility + 262, carrier_address("Tersteegenstrasse", "9", "40474", "Duesseldorf").str())
+          .put(o.responsibility + 348, "12345678901230018");
+  }
+  // The posting to the United Kingdom, limited, with its sites.
+  r.put(o.posting, "185J2019070120191231")
+      .put(o.posting + 20, "12345")
+      .put(o.posting + 25, std::to_string(g.sites));
+  for (int i = 0; i < g.sites; ++i)
+    r.put(o.sites + 259 * i, "Baustelle London")
+        .put(o.sites + 259 * i + 30, street_address("Oxford Street", "10", "W1D 1BS", "London", "185").str());
+  r.put(o.deployment, g.periods > 0 ? "J" : "N").put(o.deployment + 1, std::to_string(g.periods));
+  for (int i = 0; i < g.periods; ++i) r.put(o.periods + 16 * i, "2017010120170630");
+  r.put(o.replacement, "N").put(o.replacement + 1, g.replaced ? "1" : "0");
+  if (g.replaced)
+    r.put(o.replaced, "MHans")
+        .put(o.replaced + 31, "Meier")
+        .put(o.replaced + 121, "1970010120190101201906302019010120190630")
+        .put(o.replaced + 161, "1");
+  // The employment in Germany and the employer.
+  r.put(o.employment, "2010040143210JJNNNN")
+      .put(o.employment + 19, "Musterbau GmbH")
+      .put(o.employment + 59, street_address("Industriestrasse", "10", "50667", "Koeln", "000").str())
+      .put(o.employment + 188, "0221 123456")
+      .put(o.employment + 228, "info@musterbau.de")
+      .put(o.employment + 298, "1")
+      .put(o.employment + 299, "66667777")
+      .put(o.employment + 314, g.contact_person ? "1" : "0");
+  if (g.contact_person) r.put(o.contact_person, "WPetra").put(o.contact_person + 31, "Schmidt");
+  r.put(o.closing, "JN05JJJJJ");
+  if (std::string(version) >= "010300") r.put(o.closing + 9, "000");
+  return r;
+}
+
+Rec a1_dxa1_nine_errors() {
+  const Dxa1Offsets o = dxa1_offsets(kDxa1AllGroups);
+  return a1_dxa1("010200", kDxa1AllGroups)
+      .put(25, "93121302")                // DXA1v01
+      .put(128, "Q")                      // DXA1100
+      .put(o.address2, "3")               // DXA1210 (second address)
+      .put(o.contact + 187, "ABC")        // DXA1P32
+      .fill(o.responsibility + 348, 17, ' ')  // DXA1500: a blank MITGLIEDSNUMMER
+      .fill(o.sites + 259 * 2, 30, ' ')    // DXA1P46 (third site)
+      .put(o.periods + 16 * 4 + 8, "20171332")  // DXA1P52 (fifth period)
+      .put(o.replaced + 161, "4")         // DXA1810
+      .put(o.employment + 185, "185");    // DXA1910_: the ninth error ends the check
 }
 
 }  // namespace tvr::testkit

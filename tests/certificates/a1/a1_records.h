@@ -24,6 +24,37 @@ Rec a1_dxaa(const char* version = "010000");
 // A DXAB with exactly nine errors, the ninth ending the check.
 Rec a1_dxab_nine_errors();
 
+// The groups a DXA1 announces.
+struct Dxa1Groups {
+  int addresses = 1;             // ANZAHL-ANSCHRIFT
+  bool contact_address = false;  // ANZAHL-KONTAKTANSCHRIFT 1
+  char responsibility = '0';     // ZUSTAENDIGKEIT-DRV-ABV
+  int sites = 0;                 // ANZAHL-BESCHAEFTIGUNGSSTELLE
+  int periods = 0;               // ANZAHL-ENTSENDUNG (EINSATZ 'J' when above 0, else 'N')
+  bool replaced = false;         // ANZAHL-ABLOESUNG 1
+  bool contact_person = false;   // ANZAHL-KONTAKTPERSON-AG 1
+};
+// Every group at its maximum: two addresses, a contact address, the ABV,
+// three sites, five periods, a replaced person and a contact person.
+inline constexpr Dxa1Groups kDxa1AllGroups{2, true, '2', 3, 5, true, true};
+
+// Where the sections and groups of a DXA1 with these groups start; a group
+// not announced starts where the next section does.
+struct Dxa1Offsets {
+  int address2, contact_count, contact, zustaendigkeit, responsibility, posting, sites, deployment, periods,
+      replacement, replaced, employment, contact_person, closing, length;
+};
+Dxa1Offsets dxa1_offsets(const Dxa1Groups& groups = {});
+
+// A valid DXA1 of the version (Erika Mustermann posted to the United Kingdom
+// by Musterbau GmbH) with the groups; the processing dates of the versions
+// are kDxa1Date0101, kA1Date (010200) and kDxa1Date0103.
+Rec a1_dxa1(const char* version = "010200", const Dxa1Groups& groups = {});
+inline constexpr const char* kDxa1Date0101 = "20180615120000";
+inline constexpr const char* kDxa1Date0103 = "20190815120000";
+// A DXA1 (010200, every group) with exactly nine errors, the ninth ending the check.
+Rec a1_dxa1_nine_errors();
+
 }  // namespace tvr::testkit
 
 #endif

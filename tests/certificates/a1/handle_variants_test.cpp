@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "certificates/a1/a1_records.h"
 #include "core/handle.h"
 #include "support/record_kit.h"
 #include "tvrdtval.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr const char* kDate = "20190615120000";
 
-const Rec kWrongIdentifier = Rec(1423).put(0, "DXAX");  // DXA1P10
+const Rec kWrongIdentifier = with(a1_dxa1(), 0, "DXAX");  // DXA1P10
 const Rec kWrongDxav = Rec(2459).put(0, "DXAX");        // DXAVP10
 const Rec kShortDxa1 = Rec(5).put(0, "DXA1");          // DXA1910
 
@@ -23,12 +24,12 @@ TEST(A1HandleVariants, RecordNumbersCountTheCallsSinceClear) {
   EXPECT_EQ(first.status, 0);
   EXPECT_EQ(first.error_count, 1);
   EXPECT_EQ(first.hint_count, 0);
-  const HandleListResult clean = run_handle_list(tvr_dtval_a1_dxa1_v2, Rec(1423).put(0, "DXA1"), h.get());
+  const HandleListResult clean = run_handle_list(tvr_dtval_a1_dxa1_v2, a1_dxa1(), h.get());
   EXPECT_EQ(clean.status, 0);
   EXPECT_EQ(clean.error_count, 1);
   const HandleListResult third = run_handle_list(tvr_dtval_a1_dxav_v2, kWrongDxav, h.get());
   EXPECT_EQ(third.error_count, 2);
-  EXPECT_EQ(third.entries, (std::vector<HandleEntry>{{"DXA1P10", "DXA1P10", 0, 1}, {"DXAVP10", "DXAVP10", 0, 3}}));
+  EXPECT_EQ(third.entries, (std::vector<HandleEntry>{{"DXA1P10", "DXA1P10 KENNUNG ungleich DXA1", 0, 1}, {"DXAVP10", "DXAVP10", 0, 3}}));
   EXPECT_EQ(third.length, 2459);
 
   tvr_dtval_clear(h.get(), 1, 0, kDate);
@@ -44,7 +45,7 @@ TEST(A1HandleVariants, AFullListDropsFurtherErrorsSilently) {
   const HandleListResult second = run_handle_list(tvr_dtval_a1_dxa1_v2, kShortDxa1, h.get());
   EXPECT_EQ(second.status, 0);
   EXPECT_EQ(second.error_count, 1);
-  EXPECT_EQ(second.entries, (std::vector<HandleEntry>{{"DXA1P10", "DXA1P10", 0, 1}}));
+  EXPECT_EQ(second.entries, (std::vector<HandleEntry>{{"DXA1P10", "DXA1P10 KENNUNG ungleich DXA1", 0, 1}}));
 }
 
 TEST(A1HandleVariants, NullHandleAndRefusedCharset) {

@@ -77,9 +77,8 @@ constexpr const char* kPublishedTexts[] = {
     "DXAA910 Laenge DXAA falsch",
 };
 
-// The entries that hold their code alone until the checks of their records
-// word them: the twelve the list names so, and the DXA1 and DXAV entries
-// whose texts are not quoted yet.
+// The entries that hold their code alone: the twelve the list names so, and
+// the DXAV entries until the check of that record words them.
 constexpr const char* kCodeOnly[] = {"DXA1P21", "DXA1P26", "DXA1P34", "DXA1P44", "DXA1P54", "DXA1P70",
                                      "DXAVP50", "DXAVP91", "DXAVP93", "DXAVP95", "DXAVP97", "DXAVP99"};
 
@@ -152,8 +151,8 @@ TEST(A1Messages, PublishedTextsStandVerbatimAndOursAreSentences) {
     EXPECT_LE(length, 72u);
     if (published.count(text) != 0) continue;
     const std::string id(text, 4);
-    if (id == "DXA1" || id == "DXAV") {
-      EXPECT_EQ(length, 7u);  // the code alone until its record's checks word it
+    if (id == "DXAV" || std::find(std::begin(kCodeOnly), std::end(kCodeOnly), std::string(text)) != std::end(kCodeOnly)) {
+      EXPECT_EQ(length, 7u);  // the code alone
       continue;
     }
     // Our own texts: the code, a blank, a sentence without a trailing blank.

@@ -14,6 +14,7 @@
 #include "audit/dguv/dguv_records.h"
 #include "audit/sokabau/sokabau_records.h"
 #include "certificates/a1/a1_records.h"
+#include "employer/alg/alg_records.h"
 #include "employer/bna/bw02_records.h"
 #include "employer/bnz/bw03_records.h"
 #include "insured/dua/dsme_records.h"
@@ -96,6 +97,13 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec a1_dxab_faulty = tvr::testkit::a1_dxab_nine_errors();
   const Rec a1_dxaa = tvr::testkit::a1_dxaa();
   const Rec a1_ncsx = tvr::testkit::a1_ncsx();
+  const Rec a1_dxa1 = tvr::testkit::a1_dxa1("010200", tvr::testkit::kDxa1AllGroups);
+  const Rec a1_dxa1_faulty = tvr::testkit::a1_dxa1_nine_errors();
+  // The ALG frame records of an employer's file (SenderKind 67).
+  const Rec alg_vosz = tvr::testkit::alg_vosz();
+  const Rec alg_dsko = tvr::testkit::alg_dsko();
+  const Rec alg_dsko_faulty = tvr::testkit::alg_dsko_nine_errors();
+  const Rec alg_ncsz = tvr::testkit::alg_ncsz();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -146,8 +154,12 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&mvds_further, tvr_dtval_elena_mvds, 1, 0, tvr::testkit::kElenaDate, 50},
       {&elena_dsvv, tvr_dtval_elena_dsvv, 1, 0, tvr::testkit::kElenaDate, 51},
       {&elena_dsvv_faulty, tvr_dtval_elena_dsvv, 1, 0, tvr::testkit::kElenaDate, 51},
+      {&a1_dxa1, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxa1_faulty, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
+      {&alg_dsko, tvr_dtval_alg_dsko, 1, 0, tvr::testkit::kAlgDate, 67},
+      {&alg_dsko_faulty, tvr_dtval_alg_dsko, 2, 0, tvr::testkit::kAlgDate, 67},
   };
-  // The headers and trailers of the EEL, the DGUV and the ZAV file.
+  // The headers and trailers of the EEL, the DGUV, the ZAV, the A1 and the ALG file.
   const auto header_and_trailer = [&]() {
     int length = eel_vosz.size();
     int kind = 0;
@@ -166,6 +178,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_a1_vosx(1, 0, a1_vosx.data(), &length, errors, &kind, summary, tvr::testkit::kA1Date);
     length = a1_ncsx.size();
     count += tvr_dtval_a1_ncsx(1, 0, a1_ncsx.data(), &length, errors, 0, summary, nullptr, 3);
+    length = alg_vosz.size();
+    count += tvr_dtval_alg_vosz(1, 0, alg_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kAlgDate);
+    length = alg_ncsz.size();
+    count += tvr_dtval_alg_ncsz(1, 0, alg_ncsz.data(), &length, errors, 0, summary, nullptr, 1);
     return count;
   };
   // An old-form BNA file: header, communication record, a statement handing
@@ -311,7 +327,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                        errors, calls[i].sender_kind, nullptr, calls[i].timestamp);
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
-    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV and A1 headers and trailers";
+    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV, A1 and ALG headers and trailers";
     if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
     if (bnz_file() != 0) ADD_FAILURE() << "the BNZ file";
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
@@ -354,6 +370,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[35], 0);  // ELENA's MVDS with its further blocks, the DSVV, its nine errors
   EXPECT_EQ(results[36], 0);
   EXPECT_EQ(results[37], 9);
+  EXPECT_EQ(results[38], 0);  // the A1 DXA1 with every group, its nine errors
+  EXPECT_EQ(results[39], 9);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

@@ -968,8 +968,18 @@ public final class DtValTest {
         .put(25, "Musterfirma GmbH").put(115, "10115").put(125, "Berlin").put(201, "M")
         .put(202, "Max Mustermann").put(232, "030 123456").put(272, "max.mustermann@example.de");
     expect("A1 DXKO valid", DtVal.tvr_dtval_a1_dxko(1, 0, dxko.bytes(), 0, null, A1_DATE), 0, 442);
-    expect("A1 DXA1 identifier", DtVal.tvr_dtval_a1_dxa1(1, 0, new Rec(1423).put(0, "DXA1").bytes(), 0, null,
-        A1_DATE), 0, 1423);
+    // A posting application of version 010200 with one address and no further group.
+    Rec dxa1 = new Rec(1423).put(0, "DXA1").put(4, "010200").put(10, "12345671").put(25, "66667777")
+        .put(40, "20190615103000000000").put(60, "PRD0001").put(67, "MOD00001").put(75, "A1-2019-000123")
+        .put(107, "AZ 4711").put(127, "NWErika").put(159, "Mustermann").put(249, "Gabler")
+        .put(279, "19640812Berlin").put(321, "15070649C1030001").put(337, "1Hauptstrasse").put(371, "1")
+        .put(420, "10115").put(430, "Berlin").put(464, "000").put(567, "00185J2019070120191231123450N0N0")
+        .put(599, "2010040143210JJNNNNMusterbau GmbH").put(658, "Industriestrasse").put(691, "10")
+        .put(740, "50667").put(750, "Koeln").put(784, "000").put(787, "0221 123456")
+        .put(827, "info@musterbau.de").put(897, "166667777").put(913, "0JN05JJJJJ");
+    expect("A1 DXA1 valid", DtVal.tvr_dtval_a1_dxa1(1, 0, dxa1.bytes(), 0, null, A1_DATE), 0, 1423);
+    expect("A1 DXA1 DVKA", DtVal.tvr_dtval_a1_dxa1(1, 0, dxa1.put(25, "93121302").bytes(), 0, null, A1_DATE), 1,
+        1423, "DXA1v01 EMPFAENGERNUMMER DVKA als Empfaenger unzulaessig");
     expect("A1 DXAV short", DtVal.tvr_dtval_a1_dxav(1, 0, new Rec(100).put(0, "DXAV").bytes(), 0, null,
         A1_DATE), 1, 2459, "DXAV910 Laenge DXAV falsch");
     Rec dxab = a1Head("DXAB", 2357).put(293, "Die Bescheinigung A1 wurde ausgestellt.");
@@ -982,6 +992,40 @@ public final class DtValTest {
     expect("A1 NCSX valid", DtVal.tvr_dtval_a1_ncsx(1, 0, trailer, 0, null, null, 3), 0, 116);
     expect("A1 NCSX count", DtVal.tvr_dtval_a1_ncsx(1, 0, trailer, 0, null, null, 4), 1, 116,
         "NCSXP32 DATENSAETZE ungleich Anzahl der Datensaetze der Datei");
+  }
+
+  // ---- ALG -----------------------------------------------------------------------------------
+
+  private static final String ALG_DATE = "20160215120000";
+
+  // An employer's file (AGTBA, SenderKind 67) to the federal employment agency: the communication
+  // record of version 04; the certificates are checked for their length and identifier so far.
+  static void alg() {
+    Rec header = vosz("AGTBA", "12345671", "76665732", "20160210");
+    byte[] summary = header.at(4, 49);
+    expectHeader("ALG VOSZ valid", DtVal.tvr_dtval_alg_vosz(1, 0, header.bytes(), ALG_DATE), 0, 105, 67,
+        summary);
+    Rec other = vosz("AGTBA", "12345671", "76665731", "20160210");
+    expectHeader("ALG VOSZ receiver", DtVal.tvr_dtval_alg_vosz(2, 0, other.bytes(), ALG_DATE), 1, 105, 67,
+        other.at(4, 49),
+        "VOSZv30 EMPFAENGERNUMMER ungleich 76665732 oder unzulaessig fuer VFMM");
+
+    Rec dsko = dsko("76665732").put(4, "ALG  ").put(41, "20160210080000000000");
+    expect("ALG DSKO valid", DtVal.tvr_dtval_alg_dsko(1, 0, dsko.bytes(), 67, summary, ALG_DATE), 0, 415);
+    expect("ALG DSKO version", DtVal.tvr_dtval_alg_dsko(1, 0, dsko.put(39, "03").put(410, "JK").bytes(), 67,
+        summary, ALG_DATE), 1, 415, "DSKO042 VERSIONS-NR fuer das Verarbeitungsdatum unzulaessig");
+
+    expect("ALG DSAB identifier", DtVal.tvr_dtval_alg_dsab(1, 0, new Rec(177).put(0, "DSAB").bytes(), 67,
+        null, ALG_DATE), 0, 177);
+    expect("ALG DSEU short", DtVal.tvr_dtval_alg_dseu(1, 0, new Rec(175).put(0, "DSEU").bytes(), 67, null,
+        ALG_DATE), 1, 176, "DSEU911 Gesamtlaenge DSEU einschliessl. der angeh. Datenbausteine falsch");
+    expect("ALG DSNE identifier", DtVal.tvr_dtval_alg_dsne(1, 0, new Rec(168).put(0, "DSNX").bytes(), 67,
+        null, ALG_DATE), 1, 168, "DSNE001 KENNUNG ungleich DSNE");
+
+    byte[] trailer = ncsz("00000001").put(4, "AGTBA").put(24, "76665732").put(39, "20160210").bytes();
+    expect("ALG NCSZ valid", DtVal.tvr_dtval_alg_ncsz(1, 0, trailer, 67, summary, null, 1), 0, 63);
+    expect("ALG NCSZ count", DtVal.tvr_dtval_alg_ncsz(1, 0, trailer, 67, summary, null, 2), 1, 63,
+        "NCSZv60 ANZAHL-SAETZE nicht numerisch oder ungleich Anzahl Datensaetze");
   }
 
   // ---- every native method -------------------------------------------------------------------
@@ -1019,15 +1063,15 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 48,
-        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, BNA, BNZ, A1 and AAG methods: " + names);
+    t.check(names.size() >= 54,
+        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, BNA, BNZ, A1, AAG and ALG methods: " + names);
   }
 
   public static void main(String[] args) {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
       DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::bna,
-      DtValTest::bnz, DtValTest::a1, DtValTest::aag, DtValTest::everyNativeMethod,
+      DtValTest::bnz, DtValTest::a1, DtValTest::aag, DtValTest::alg, DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {
       try {

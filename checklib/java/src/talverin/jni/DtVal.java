@@ -300,4 +300,33 @@ public class DtVal {
       byte[] voszSummary,
       String timestamp,
       int recordCount);
+
+  // ---- ALG -----------------------------------------------------------------------------------
+
+  /** The ALG header: SenderKind 67 (AGTBA) or 72 (BATAG, from the processing date 20160101). */
+  public static native Return_tvr_dtval_vosz tvr_dtval_alg_vosz(
+      int charset, int flags, byte[] record, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_alg_dsko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The certificates read the senderKind, not the voszSummary. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_alg_dsab(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_alg_dseu(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_alg_dsne(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The trailer: recordCount 0 is not compared; senderKind and timestamp are not used. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_alg_ncsz(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount);
 }
