@@ -11,6 +11,10 @@
 #ifndef TVR_CORE_DATES_H
 #define TVR_CORE_DATES_H
 
+#include <cstdint>
+
+#include "core/text.h"
+
 namespace tvr {
 
 // Layouts of a date field, chosen by a format number.
@@ -48,6 +52,31 @@ constexpr bool is_leap_year(int year) noexcept {
 // The number of days of the date's month. A month below 1 counts as January,
 // one above 12 as December, so that no value reads outside the month table.
 int days_in_month(int date) noexcept;
+
+// A JJJJMMTT field of eight characters read as one word, for the record
+// checks that read many dates: -1 when a character is not a digit, else
+// exactly parse_date(text, kDateYmd) (ymd_digits_date) or
+// parse_date_or_zero(text, kDateYmd) (ymd_digits_date_or_zero). The eight
+// digits' value already is the date integer, so only its validity is tested.
+constexpr bool ymd_value_valid(int value) noexcept {
+  const int year = value / 10000, month = value / 100 % 100, day = value % 100;
+  if (year < 1850 || month < 1 || month > 12 || day < 1) return false;
+  if (day <= 28) return true;
+  if (month == 2) return day == 29 && is_leap_year(year);
+  return day <= ((month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31);
+}
+[[gnu::always_inline]] inline int ymd_digits_date(const char* text) noexcept {
+  const std::uint64_t w = words::load(text);
+  if (!words::all_digits(w)) return -1;
+  const int value = words::eight_digits_value(w);
+  return ymd_value_valid(value) ? value : -1;
+}
+[[gnu::always_inline]] inline int ymd_digits_date_or_zero(const char* text) noexcept {
+  const std::uint64_t w = words::load(text);
+  if (!words::all_digits(w)) return -1;
+  const int value = words::eight_digits_value(w);
+  return (value == 0 || ymd_value_valid(value)) ? value : -1;
+}
 
 // Parts of a date integer.
 // The processing dates in which a rule is in force: from `from` (inclusive)

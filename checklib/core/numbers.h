@@ -21,8 +21,10 @@ namespace tvr {
 // number, too large for any rule, and never wrapped. Inline for the fields of
 // up to nine digits (which never reach INT_MAX; four to eight in one word);
 // longer ones, a null text and a length of 0 or less go to digits_to_int_wide.
+// Always inlined: a layout's field has a constant width, so the tests on the
+// length fold away at each call.
 int digits_to_int_wide(const char* text, int length) noexcept;
-inline int digits_to_int(const char* text, int length) noexcept {
+[[gnu::always_inline]] inline int digits_to_int(const char* text, int length) noexcept {
   if (!text || length <= 0 || length > 9) return digits_to_int_wide(text, length);
   if (length == 8) {  // a date field: eight digits at once
     const std::uint64_t w = words::load(text);

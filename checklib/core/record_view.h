@@ -111,7 +111,8 @@ struct FieldBytes {
   // identifier or procedure word, at least as long as the field).
   bool equals_bytes(const char* text) const noexcept { return std::memcmp(data, text, static_cast<std::size_t>(width)) == 0; }
   // The field's digits as a number, -1 when a byte is not a digit.
-  int digits() const noexcept { return digits_to_int(data, width); }
+  // Always inlined, so that the layout's constant width reaches digits_to_int.
+  [[gnu::always_inline]] int digits() const noexcept { return digits_to_int(data, width); }
   // A part of the field, by an entry of the field's own layout.
   FieldBytes part(Field sub) const noexcept { return {data + sub.offset, sub.width}; }
   // The field equals the literal, compared over the literal's length.

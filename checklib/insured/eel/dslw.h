@@ -304,8 +304,14 @@ struct PerVersion {
 // The dates of the blocks (8 digits, JJJJMMTT) as the rules compare them: a
 // date, 0 for eight zeros (read_date_or_zero only), -1 when not digits or no
 // valid date.
-inline int read_date_or_zero(const FieldBytes& f) noexcept { return f.numeric() ? parse_date_or_zero(f, kDateYmd) : -1; }
-inline int read_date(const FieldBytes& f) noexcept { return f.numeric() ? parse_date(f, kDateYmd) : -1; }
+[[gnu::always_inline]] inline int read_date_or_zero(const FieldBytes& f) noexcept {
+  if (f.width == 8) return ymd_digits_date_or_zero(f);
+  return f.numeric() ? parse_date_or_zero(f, kDateYmd) : -1;
+}
+[[gnu::always_inline]] inline int read_date(const FieldBytes& f) noexcept {
+  if (f.width == 8) return ymd_digits_date(f);
+  return f.numeric() ? parse_date(f, kDateYmd) : -1;
+}
 // A mark of the blocks that must be "J" or "N".
 constexpr bool is_j_or_n(char mark) noexcept { return read_cancel_mark(mark) >= 0; }
 // A date further than five years from the processing date, either way

@@ -41,8 +41,9 @@ int check_mm_flags(CheckState& st, const char* fixed, std::span<const FlagStep> 
       }
       continue;
     }
-    if (!names_gd(s, c) || (s.when && !s.when(c))) continue;
-    if (is_j != (s.kind == FlagStepKind::must_be_j)) TVR_RECORD(st, s.code);
+    // A rule the flag keeps needs neither its ABGABEGRUNDs nor its condition.
+    if (is_j == (s.kind == FlagStepKind::must_be_j)) continue;
+    if (names_gd(s, c) && (!s.when || s.when(c))) TVR_RECORD(st, s.code);
   }
   return st.count;
 }
