@@ -653,6 +653,27 @@ int walk_section(CheckState& st, ChainCursor& cursor, Check&& check) noexcept {
   return check(st, section);
 }
 
+// The four frame checks of a procedure, each a call of the kit with the
+// module's own profiles: expanded in the module's namespace after the
+// definitions of kVoszProfile, kDskoProfile, kNcszProfile and kDbfeCodes.
+//   TVR_DEFINE_FRAME_CHECKS(dua)
+#define TVR_DEFINE_FRAME_CHECKS(procedure)                                                                  \
+  int check_##procedure##_vosz(CheckState& st, const char* record, int* length, int* sender_kind,         \
+                               char* summary, const char* timestamp) noexcept {                            \
+    return check_vosz(st, kVoszProfile, record, length, sender_kind, summary, timestamp);                  \
+  }                                                                                                         \
+  int check_##procedure##_dsko(CheckState& st, const char* record, int* length, int sender_kind,          \
+                               const char* summary, const char* timestamp) noexcept {                      \
+    return check_dsko(st, kDskoProfile, kDbfeCodes, record, length, sender_kind, summary, timestamp);     \
+  }                                                                                                         \
+  int check_##procedure##_ncsz(CheckState& st, const char* record, int* length, const char* summary,      \
+                               int record_count) noexcept {                                                \
+    return check_ncsz(st, kNcszProfile, record, length, summary, record_count);                            \
+  }                                                                                                         \
+  int check_##procedure##_dbfe(CheckState& st, const char* block, int remaining) noexcept {                \
+    return check_dbfe(st, kDbfeCodes, block, remaining);                                                    \
+  }
+
 }  // namespace tvr
 
 #endif

@@ -190,23 +190,6 @@ static_assert(kVoszProfile.shape.fits_view() && kDskoProfile.shape.fits_view() &
 
 }  // namespace
 
-int check_aag_vosz(CheckState& st, const char* record, int* length, int* sender_kind, char* summary,
-                   const char* timestamp) noexcept {
-  return check_vosz(st, kVoszProfile, record, length, sender_kind, summary, timestamp);
-}
-
-int check_aag_dsko(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
-                   const char* timestamp) noexcept {
-  return check_dsko(st, kDskoProfile, kDbfeCodes, record, length, sender_kind, summary, timestamp);
-}
-
-int check_aag_ncsz(CheckState& st, const char* record, int* length, const char* summary,
-                   int record_count) noexcept {
-  return check_ncsz(st, kNcszProfile, record, length, summary, record_count);
-}
-
-int check_aag_dbfe(CheckState& st, const char* block, int remaining) noexcept {
-  return check_dbfe(st, kDbfeCodes, block, remaining);
-}
+TVR_DEFINE_FRAME_CHECKS(aag)
 
 }  // namespace tvr::aag
