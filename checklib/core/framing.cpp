@@ -438,18 +438,19 @@ bool check_block_length(CheckState& st, int remaining, int full, int minimum, in
 
 // ---- data records ----------------------------------------------------------------------
 
+bool check_dbfe_blocks(CheckState& st, RecordArg& arg, ChainCursor& chain, int fehler_kennz,
+                       int fehler_anzahl, const DbfeCodes& dbfe, int total_length_code) noexcept {
+  if (fehler_kennz > 0) return walk_dbfe_blocks(st, arg, chain, fehler_anzahl, dbfe, total_length_code);
+  if (!starts_with_block_id("DBFE", chain.here(), chain.remaining())) return true;
+  record_error(st, total_length_code);
+  return false;
+}
+
 int check_dbfe_blocks_and_tail(CheckState& st, RecordArg& arg, ChainCursor& chain,
                                int fehler_kennz, int fehler_anzahl, const DbfeCodes& dbfe,
                                int total_length_code) noexcept {
-  if (fehler_kennz <= 0) {
-    if (starts_with_block_id("DBFE", chain.here(), chain.remaining())) {
-      record_error(st, total_length_code);
-      return st.count;
-    }
-  } else if (!walk_dbfe_blocks(st, arg, chain, fehler_anzahl, dbfe, total_length_code)) {
-    return st.count;
-  }
-  check_surplus(st, arg, chain.position(), total_length_code);
+  if (check_dbfe_blocks(st, arg, chain, fehler_kennz, fehler_anzahl, dbfe, total_length_code))
+    check_surplus(st, arg, chain.position(), total_length_code);
   return st.count;
 }
 

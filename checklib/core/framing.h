@@ -531,6 +531,16 @@ bool check_block_length(CheckState& st, int remaining, int full, int minimum, in
 
 // ---- data records: the DataBlockChain ------------------------------------------
 
+// The DBFE blocks behind a data record's blocks, without the tail test (for
+// records whose own blocks or end mark follow the DBFE blocks): with
+// FEHLER-KENNZ 0 or less a "DBFE" at the position is the total-length error;
+// with FEHLER-KENNZ and FEHLER-ANZAHL above 0 that many DBFE blocks are walked
+// (each adding its width, DbfeCodes::width, to the length argument). Answers
+// false when the check ends (the total-length error, a missing DBFE block or
+// the ninth error); the cursor then stands where the walk stopped.
+bool check_dbfe_blocks(CheckState& st, RecordArg& arg, ChainCursor& chain, int fehler_kennz,
+                       int fehler_anzahl, const DbfeCodes& dbfe, int total_length_code) noexcept;
+
 // The DBFE blocks behind a data record's blocks and the bytes left over:
 // with FEHLER-KENNZ 0 or less a "DBFE" at the position is the total-length
 // error; with FEHLER-KENNZ and FEHLER-ANZAHL above 0 that many DBFE blocks are
