@@ -1,5 +1,5 @@
 // The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA, KSK,
-// BNA and BNZ in both statement forms, A1, AAG and ALG) of valid, faulty, shortened and refused records
+// BNA and BNZ in both statement forms, A1, AAG, ALG and euBP) of valid, faulty, shortened and refused records
 // runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
@@ -13,6 +13,7 @@
 #include <new>
 
 #include "audit/dguv/dguv_records.h"
+#include "audit/eubp/eubp_records.h"
 #include "audit/sokabau/sokabau_records.h"
 #include "certificates/a1/a1_records.h"
 #include "employer/alg/alg_records.h"
@@ -113,6 +114,13 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec alg_dsko = tvr::testkit::alg_dsko();
   const Rec alg_dsko_faulty = tvr::testkit::alg_dsko_nine_errors();
   const Rec alg_ncsz = tvr::testkit::alg_ncsz();
+  // The euBP frame records of a file from the employer's payroll program
+  // (SenderKind 61), and the head of a data record.
+  const Rec eubp_vosz = tvr::testkit::eubp_vosz();
+  const Rec eubp_dsko = tvr::testkit::eubp_dsko();
+  const Rec eubp_dsko_faulty = tvr::testkit::eubp_dsko_nine_errors();
+  const Rec eubp_ncsz = tvr::testkit::eubp_ncsz();
+  const Rec eubp_dsag = tvr::testkit::eubp_data_head("DSAG", 86, tvr::testkit::EubpSide::employer, "04");
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -167,12 +175,17 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&a1_dxa1_faulty, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
       {&alg_dsko, tvr_dtval_alg_dsko, 1, 0, tvr::testkit::kAlgDate, 67},
       {&alg_dsko_faulty, tvr_dtval_alg_dsko, 2, 0, tvr::testkit::kAlgDate, 67},
+      {&eubp_dsko, tvr_dtval_eubp_dsko, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dsko_faulty, tvr_dtval_eubp_dsko, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dsko, tvr_dtval_eubp_dsko, 2, 0, tvr::testkit::kEubpNewDate, 61},  // CharsetId 2 refused
+      {&eubp_dsag, tvr_dtval_eubp_dsag, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dsag, tvr_dtval_eubp_dskk, 7, 0, tvr::testkit::kEubpNewDate, 61},
       {&ksk_dsks, tvr_dtval_ksk_dsks, 1, 0, tvr::testkit::kKskDate, 65},
       {&ksk_dsks_faulty, tvr_dtval_ksk_dsks, 1, 0, tvr::testkit::kKskDate, 65},
       {&ksk_dsmk, tvr_dtval_ksk_dsmk, 2, 0, tvr::testkit::kKskDate, 65},
       {&ksk_dsmk_faulty, tvr_dtval_ksk_dsmk, 1, 0, tvr::testkit::kKskDate, 65},
   };
-  // The headers and trailers of the EEL, the DGUV, the ZAV, the A1 and the ALG file.
+  // The headers and trailers of the EEL, the DGUV, the ZAV, the A1, the ALG and the euBP file.
   const auto header_and_trailer = [&]() {
     int length = eel_vosz.size();
     int kind = 0;
@@ -199,6 +212,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_alg_vosz(1, 0, alg_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kAlgDate);
     length = alg_ncsz.size();
     count += tvr_dtval_alg_ncsz(1, 0, alg_ncsz.data(), &length, errors, 0, summary, nullptr, 1);
+    length = eubp_vosz.size();
+    count += tvr_dtval_eubp_vosz(1, 0, eubp_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kEubpNewDate);
+    length = eubp_ncsz.size();
+    count += tvr_dtval_eubp_ncsz(1, 0, eubp_ncsz.data(), &length, errors, 0, summary, nullptr, 1);
     return count;
   };
   // An old-form BNA file: header, communication record, a statement handing
@@ -364,7 +381,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                        errors, calls[i].sender_kind, nullptr, calls[i].timestamp);
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
-    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV, KSK, A1 and ALG headers and trailers";
+    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV, KSK, A1, ALG and euBP headers and trailers";
     if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
     if (bnz_file() != 0) ADD_FAILURE() << "the BNZ file";
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
