@@ -287,6 +287,11 @@ TEST(EubpDsko, FieldRulesInOrder) {
       {"e-mail blank", eubp_dsko().fill(340, 70, ' '), eubp::kAgbpl, kEubpNewDate, {"DSKO605"}},
       {"e-mail without @", eubp_dsko().put(344, "-"), eubp::kAgbpl, kEubpNewDate, {"DSKO612"}},
       {"RESERVE", eubp_dsko().put(414, "X"), eubp::kAgbpl, kEubpNewDate, {"DSKO900"}},
+      {"the order, up to the ninth error",
+       eubp_dsko().put(4, "X").put(9, "7").put(24, "6666777X").put(41, "X").put(61, "XX").put(63, "X")
+           .fill(93, 30, ' ').fill(183, 10, ' '),
+       0, kEubpNewDate,
+       {"DSKO004", "DSKOv05", "DSKOv15", "DSKOv20", "DSKO050", "DSKO060", "DSKO070", "DSKOv80", "DSKO500"}},
       {"no rule on 78-92, 123-182, 227-268, 320-339",
        eubp_dsko().fill(78, 15, 'X').fill(123, 60, 'X').fill(227, 42, 'X').fill(320, 20, 'X'), eubp::kAgbpl,
        kEubpNewDate, {}},
@@ -409,6 +414,9 @@ TEST(EubpNcsz, FieldRulesInOrder) {
       {"count not compared with 0", eubp_ncsz().put(53, "00000002"), 0, "", {}},
       {"version not numeric", eubp_ncsz().put(61, "0X"), 1, "", {"NCSZv75"}},
       {"version 02", eubp_ncsz().put(61, "02"), 1, "", {"NCSZv70"}},
+      {"every field", eubp_ncsz().put(0, "X").put(4, "X").put(9, "X").put(24, "X").put(39, "X").put(47, "X")
+                          .put(53, "X").put(61, "X"),
+       1, "", {"NCSZv01", "NCSZv10", "NCSZv20", "NCSZv30", "NCSZv45", "NCSZv55", "NCSZv65", "NCSZv75"}},
   };
   expect_codes(cases, [](const Case& c) { return trailer_codes(c.fixed, c.kind); });
   EXPECT_EQ(trailer_codes(eubp_ncsz().put(4, "XXXXX").put(39, "2016071X"), 1, nullptr), Codes({"NCSZv45"}));
