@@ -1088,9 +1088,11 @@ public final class DtValTest {
         .put(110, "12345671").put(125, "3.0.0");
   }
 
+  // The head of a data record; the employer side's records carry MANDANT.
   static Rec eubpHead(String id, int length, String version, String sender, String receiver) {
-    return new Rec(length).put(0, id).put(4, "EUBP ").put(9, sender).put(24, receiver).put(39, version)
-        .put(41, "20160710080000000000").put(61, "00").put(63, "Mandant 1");
+    Rec rec = new Rec(length).put(0, id).put(4, "EUBP ").put(9, sender).put(24, receiver).put(39, version)
+        .put(41, "20160710080000000000").put(61, "00");
+    return sender.equals("12345671") ? rec.put(63, "Mandant 1") : rec;
   }
 
   static void eubp() {
