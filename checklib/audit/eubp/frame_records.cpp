@@ -90,17 +90,20 @@ int vosz_sender(CheckState& st, const VoszContext& c) noexcept {
 bool is_rv_receiver(const NumberField& number) noexcept { return !number.a_number && number.value == kRvReceiver; }
 
 // EMPFAENGERNUMMER (bytes 24-38): readable (else nothing more of the number
-// is tested), valid; the employer side sends to the pension insurance, in
-// test mode the pension side to a test establishment number (tested also
-// when the number was refused); the 7 blanks behind it. One code for all.
+// is tested), valid; then by side, also when the number was refused: the
+// employer side sends to the pension insurance, the pension side in test
+// mode to a test establishment number and otherwise to any valid number;
+// the 7 blanks behind it. One code for all.
 int vosz_receiver(CheckState& st, const VoszContext& c) noexcept {
   const NumberField number = read_number_field(c.rec.field(kVosz.empfaengernummer), c.date);
   if (!number.readable()) {
     TVR_RECORD(st, VOSZv30);
   } else {
-    if (check_number_field(number, kBbnrAnyPrefix) != NumberFieldCheck::valid) TVR_RECORD(st, VOSZv30);
+    const bool valid = check_number_field(number, kBbnrAnyPrefix) == NumberFieldCheck::valid;
+    if (!valid) TVR_RECORD(st, VOSZv30);
     if ((employer_side(c.sender_kind) && !is_rv_receiver(number)) ||
-        (pension_side(c.sender_kind) && test_mode(c.flags) && !is_test_betriebsnummer(number.value)))
+        (pension_side(c.sender_kind) &&
+         !(test_mode(c.flags) ? is_test_betriebsnummer(number.value) != 0 : valid)))
       TVR_RECORD(st, VOSZv30);
   }
   if (!number.tail_blank) TVR_RECORD(st, VOSZv30);
