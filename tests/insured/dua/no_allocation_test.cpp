@@ -175,15 +175,15 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&a1_dxa1_faulty, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
       {&alg_dsko, tvr_dtval_alg_dsko, 1, 0, tvr::testkit::kAlgDate, 67},
       {&alg_dsko_faulty, tvr_dtval_alg_dsko, 2, 0, tvr::testkit::kAlgDate, 67},
+      {&ksk_dsks, tvr_dtval_ksk_dsks, 1, 0, tvr::testkit::kKskDate, 65},
+      {&ksk_dsks_faulty, tvr_dtval_ksk_dsks, 1, 0, tvr::testkit::kKskDate, 65},
+      {&ksk_dsmk, tvr_dtval_ksk_dsmk, 2, 0, tvr::testkit::kKskDate, 65},
+      {&ksk_dsmk_faulty, tvr_dtval_ksk_dsmk, 1, 0, tvr::testkit::kKskDate, 65},
       {&eubp_dsko, tvr_dtval_eubp_dsko, 1, 0, tvr::testkit::kEubpNewDate, 61},
       {&eubp_dsko_faulty, tvr_dtval_eubp_dsko, 1, 0, tvr::testkit::kEubpNewDate, 61},
       {&eubp_dsko, tvr_dtval_eubp_dsko, 2, 0, tvr::testkit::kEubpNewDate, 61},  // CharsetId 2 refused
       {&eubp_dsag, tvr_dtval_eubp_dsag, 1, 0, tvr::testkit::kEubpNewDate, 61},
       {&eubp_dsag, tvr_dtval_eubp_dskk, 7, 0, tvr::testkit::kEubpNewDate, 61},
-      {&ksk_dsks, tvr_dtval_ksk_dsks, 1, 0, tvr::testkit::kKskDate, 65},
-      {&ksk_dsks_faulty, tvr_dtval_ksk_dsks, 1, 0, tvr::testkit::kKskDate, 65},
-      {&ksk_dsmk, tvr_dtval_ksk_dsmk, 2, 0, tvr::testkit::kKskDate, 65},
-      {&ksk_dsmk_faulty, tvr_dtval_ksk_dsmk, 1, 0, tvr::testkit::kKskDate, 65},
   };
   // The headers and trailers of the EEL, the DGUV, the ZAV, the A1, the ALG and the euBP file.
   const auto header_and_trailer = [&]() {
@@ -431,6 +431,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[43], 9);
   EXPECT_EQ(results[44], 0);
   EXPECT_EQ(results[45], 9);
+  EXPECT_EQ(results[46], 0);  // euBP's DSKO valid, with nine errors, in CharsetId 2; a DSAG head; DSKK
+  EXPECT_EQ(results[47], 9);
+  EXPECT_EQ(results[48], 1);
+  EXPECT_EQ(results[49], 0);
+  EXPECT_EQ(results[50], 1);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 
