@@ -22,14 +22,6 @@ int check_head_only(CheckState& st, const char* record, int* length, const HeadR
 
 }  // namespace
 
-int check_eubp_dsag(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
-                    const char* timestamp) noexcept {
-  // DSAG090 to DSAG280: the dated groups and their DBS1 blocks.
-  // DBS1001 to DBS1030: the DBS1 block.
-  // DSAG910 DSAG850: the DBFE blocks and the end mark (check_eubp_end).
-  return check_head_only(st, record, length, kDsagHead, sender_kind, summary, timestamp);
-}
-
 int check_eubp_dsan(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
                     const char* timestamp) noexcept {
   // DSAN090 to DSAN840: the person groups and their DBKN and DBS3 blocks.
@@ -37,16 +29,6 @@ int check_eubp_dsan(CheckState& st, const char* record, int* length, int sender_
   // DBS3001 to DBS3070: the DBS3 block.
   // DSAN910 DSAN850: the DBFE blocks and the end mark (check_eubp_end).
   return check_head_only(st, record, length, kDsanHead, sender_kind, summary, timestamp);
-}
-
-int check_eubp_dsbn(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
-                    const char* timestamp) noexcept {
-  // DSBN090 to DSBN610: the statement groups and their DBSC, DBRB and DBS2 blocks.
-  // DBSC001 to DBSC910: the DBSC block.
-  // DBRB001 to DBRB910: the DBRB block.
-  // DBS2001 to DBS2910: the DBS2 block.
-  // DSBN910 DSBN850: the DBFE blocks and the end mark (check_eubp_end).
-  return check_head_only(st, record, length, kDsbnHead, sender_kind, summary, timestamp);
 }
 
 int check_eubp_dsek(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,

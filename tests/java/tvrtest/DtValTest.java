@@ -1112,13 +1112,14 @@ public final class DtValTest {
         EUBP_DATE), 1, 415, "DSKO042 VERSIONS-NR zum Verarbeitungsdatum unzulaessig");
 
     String[][] employerRecords = {
-      {"DSAG", "86", "04"}, {"DSAN", "118", "04"}, {"DSBN", "102", "04"}, {"DSEK", "100", "02"},
+      {"DSAN", "118", "04"}, {"DSEK", "100", "02"},
       {"DSKB", "397", "03"}, {"DSLA", "124", "04"},
     };
     String[][] pensionRecords = {{"DSGM", "231", "02"}, {"DSSM", "69", "02"}, {"DSUM", "191", "02"}};
     for (String[] r : employerRecords) {
       eubpRecord(r, 61, "12345671", "66667777", summary);
     }
+    eubpGroupRecords(summary);
     byte[] pensionSummary = vosz("RVBPL", "66667777", "12345671", "20160710").at(4, 49);
     for (String[] r : pensionRecords) {
       eubpRecord(r, 63, "66667777", "12345671", pensionSummary);
@@ -1136,6 +1137,38 @@ public final class DtValTest {
     expect("euBP NCSZ valid", DtVal.tvr_dtval_eubp_ncsz(1, 0, trailer, 61, summary, null, 1), 0, 63);
     expect("euBP NCSZ count", DtVal.tvr_dtval_eubp_ncsz(1, 0, trailer, 61, summary, null, 2), 1, 63,
         "NCSZv60 ANZAHL-SAETZE ungleich Anzahl der uebermittelten Saetze");
+  }
+
+  // The employer's records with groups and blocks, version 04: DSAG with a DBS1 block of two entries,
+  // DSBN with its DBSC and DBRB blocks; each valid, and with one fault in a block.
+  static void eubpGroupRecords(byte[] summary) {
+    Rec group = new Rec(176).put(0, "20160101").put(8, "20160710080000000000").put(28, "Muster Lohn GmbH")
+        .put(144, "10").put(170, "J");
+    Rec dsag = eubpHead("DSAG", 86, "04", "12345671", "66667777").put(83, "001").append(group)
+        .append(new Rec(0).put(0, "DBS10220160101123452016020123456")).append(new Rec(0).put(0, "E"));
+    expect("euBP DSAG valid", eubpCall("DSAG", dsag.bytes(), 61, summary), 0, 294);
+    expect("euBP DSAG DBS1", eubpCall("DSAG", dsag.put(262 + 14, "1234X").bytes(), 61, summary), 1, 294,
+        "DBS1030 Nummer im Eintrag nicht numerisch");
+
+    Rec statement = new Rec(608).put(41, "000").put(44, "2016010120161231");
+    for (int offset = 60; offset < 372; offset += 12) {
+      statement.put(offset, " 00000000000");
+    }
+    statement.put(372, "Muster Lohn GmbH").put(462, "D").put(465, "10115").put(475, "Berlin")
+        .put(550, "S000100000001O1001E 00000000000").put(601, "JJ");
+    Rec dsbn = eubpHead("DSBN", 102, "04", "12345671", "66667777").put(83, "12345671").put(98, "0001")
+        .append(statement);
+    for (String id : new String[] {"DBSC", "DBRB"}) {
+      Rec block = new Rec(0).put(0, id);
+      for (int i = 0; i < 21; ++i) {
+        block.put(4 + 12 * i, " 00000000000");
+      }
+      dsbn.append(block);
+    }
+    dsbn.append(new Rec(0).put(0, " "));
+    expect("euBP DSBN valid", eubpCall("DSBN", dsbn.bytes(), 61, summary), 0, 1222);
+    expect("euBP DSBN DBRB", eubpCall("DSBN", dsbn.put(710 + 256 + 172 + 11, "1").bytes(), 61, summary), 1, 1222,
+        "DBRB085 Betrag 15: Zulaessig ist nur die Grundstellung");
   }
 
   // One data record through its native method: its valid head, and a VERFAHREN other than EUBP.
