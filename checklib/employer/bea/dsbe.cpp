@@ -203,7 +203,8 @@ int check_sign(CheckState& st, char sign, const DsbeContext& c, int invalid, int
 int check_months(CheckState& st, const char* body, const DsbeContext& c) noexcept {
   const auto month = [body](Field f) {
     const FieldBytes field = field_at(body, f);
-    return field.numeric() ? parse_date(field, kDateYm) / 100 : -1;
+    const int value = field.numeric() ? parse_date(field, kDateYm) : -1;
+    return value < 0 ? -1 : value / 100;
   };
   const int settled = month(kDsbeBody.abgerechneter_monat);
   if (settled < 0) TVR_RECORD(st, DSBE191);
