@@ -1,5 +1,5 @@
 // The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA, KSK,
-// BNA and BNZ in both statement forms, A1, AAG and ALG) of valid, faulty, shortened and refused records
+// BNA and BNZ in both statement forms, A1, AAG, ALG and BEA) of valid, faulty, shortened and refused records
 // runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
@@ -16,6 +16,7 @@
 #include "audit/sokabau/sokabau_records.h"
 #include "certificates/a1/a1_records.h"
 #include "employer/alg/alg_records.h"
+#include "employer/bea/dsbe_records.h"
 #include "employer/bna/bw02_records.h"
 #include "employer/bnz/bw03_records.h"
 #include "insured/dua/dsme_records.h"
@@ -113,6 +114,12 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec alg_dsko = tvr::testkit::alg_dsko();
   const Rec alg_dsko_faulty = tvr::testkit::alg_dsko_nine_errors();
   const Rec alg_ncsz = tvr::testkit::alg_ncsz();
+  // The BEA records of an employer's file (SenderKind 54).
+  const Rec bea_vosz = tvr::testkit::bea_vosz();
+  const Rec bea_dsko = tvr::testkit::bea_dsko();
+  const Rec bea_dsbe = tvr::testkit::bea_dsbe();
+  const Rec bea_dsbe_faulty = tvr::testkit::bea_dsbe_nine_errors();
+  const Rec bea_ncsz = tvr::testkit::bea_ncsz();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -171,8 +178,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&ksk_dsks_faulty, tvr_dtval_ksk_dsks, 1, 0, tvr::testkit::kKskDate, 65},
       {&ksk_dsmk, tvr_dtval_ksk_dsmk, 2, 0, tvr::testkit::kKskDate, 65},
       {&ksk_dsmk_faulty, tvr_dtval_ksk_dsmk, 1, 0, tvr::testkit::kKskDate, 65},
+      {&bea_dsko, tvr_dtval_bea_dsko, 7, 0, tvr::testkit::kBeaDate, 54},  // CharsetId 7 not refused
+      {&bea_dsbe, tvr_dtval_bea_dsbe, 1, 0, tvr::testkit::kBeaDate, 54},
+      {&bea_dsbe_faulty, tvr_dtval_bea_dsbe, 2, 0, tvr::testkit::kBeaDate, 54},
   };
-  // The headers and trailers of the EEL, the DGUV, the ZAV, the A1 and the ALG file.
+  // The headers and trailers of the EEL, the DGUV, the ZAV, the A1, the ALG and the BEA file.
   const auto header_and_trailer = [&]() {
     int length = eel_vosz.size();
     int kind = 0;
@@ -199,6 +209,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_alg_vosz(1, 0, alg_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kAlgDate);
     length = alg_ncsz.size();
     count += tvr_dtval_alg_ncsz(1, 0, alg_ncsz.data(), &length, errors, 0, summary, nullptr, 1);
+    length = bea_vosz.size();
+    count += tvr_dtval_bea_vosz(1, 0, bea_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kBeaDate);
+    length = bea_ncsz.size();
+    count += tvr_dtval_bea_ncsz(1, 0, bea_ncsz.data(), &length, errors, 0, summary, nullptr, 2);
     return count;
   };
   // An old-form BNA file: header, communication record, a statement handing
@@ -364,7 +378,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                        errors, calls[i].sender_kind, nullptr, calls[i].timestamp);
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
-    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV, KSK, A1 and ALG headers and trailers";
+    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV, KSK, A1, ALG and BEA headers and trailers";
     if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
     if (bnz_file() != 0) ADD_FAILURE() << "the BNZ file";
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
