@@ -143,6 +143,9 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "employer/bea/exports.def"
 #define TVR_PROCEDURE_TABLES bea_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "audit/eubp/exports.def"
+#define TVR_PROCEDURE_TABLES eubp_exports
+#include "procedure_exports.inc"
 
 template <std::size_t N>
 constexpr Procedure procedure(const char* name, const char* title, const FrameExports& frame,
@@ -166,6 +169,7 @@ constexpr Procedure kProcedures[] = {
     procedure("aag", "AAG", aag_exports::kFrame, aag_exports::kRecords),
     procedure("alg", "ALG", alg_exports::kFrame, alg_exports::kRecords),
     procedure("bea", "BEA", bea_exports::kFrame, bea_exports::kRecords),
+    procedure("eubp", "euBP", eubp_exports::kFrame, eubp_exports::kRecords),
 };
 
 const Procedure* find_procedure(const char* name) {
