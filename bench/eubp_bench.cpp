@@ -24,4 +24,24 @@ void BM_EubpDskoFaulty(benchmark::State& state) {
 BENCHMARK(BM_EubpDskoValid);
 BENCHMARK(BM_EubpDskoFaulty);
 
+// DSAG with a group and its DBS1 block, DSBN with a group, DBSC and DBRB
+// (VERNR 04), and each with nine errors.
+void BM_EubpDsagValid(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::eubp_dsag(), tvr_dtval_eubp_dsag, kAgbpl, kEubpNewDate);
+}
+void BM_EubpDsagFaulty(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::eubp_dsag_nine_errors(), tvr_dtval_eubp_dsag, kAgbpl, kEubpNewDate);
+}
+void BM_EubpDsbnValid(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::eubp_dsbn(), tvr_dtval_eubp_dsbn, kAgbpl, kEubpNewDate);
+}
+void BM_EubpDsbnFaulty(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::eubp_dsbn_nine_errors(), tvr_dtval_eubp_dsbn, kAgbpl, kEubpNewDate);
+}
+
+BENCHMARK(BM_EubpDsagValid);
+BENCHMARK(BM_EubpDsagFaulty);
+BENCHMARK(BM_EubpDsbnValid);
+BENCHMARK(BM_EubpDsbnFaulty);
+
 }  // namespace

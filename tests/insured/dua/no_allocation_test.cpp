@@ -127,7 +127,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec eubp_dsko = tvr::testkit::eubp_dsko();
   const Rec eubp_dsko_faulty = tvr::testkit::eubp_dsko_nine_errors();
   const Rec eubp_ncsz = tvr::testkit::eubp_ncsz();
-  const Rec eubp_dsag = tvr::testkit::eubp_data_head("DSAG", 86, tvr::testkit::EubpSide::employer, "04");
+  const Rec eubp_dsag = tvr::testkit::eubp_dsag();
+  const Rec eubp_dsbn = tvr::testkit::eubp_dsbn(false);
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -193,6 +194,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&eubp_dsko_faulty, tvr_dtval_eubp_dsko, 1, 0, tvr::testkit::kEubpNewDate, 61},
       {&eubp_dsko, tvr_dtval_eubp_dsko, 2, 0, tvr::testkit::kEubpNewDate, 61},  // CharsetId 2 refused
       {&eubp_dsag, tvr_dtval_eubp_dsag, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dsbn, tvr_dtval_eubp_dsbn, 1, 0, tvr::testkit::kEubpOldDate, 61},
       {&eubp_dsag, tvr_dtval_eubp_dskk, 7, 0, tvr::testkit::kEubpNewDate, 61},
   };
   // The headers and trailers of the EEL, the DGUV, the ZAV, the A1, the ALG, the BEA and the euBP file.
