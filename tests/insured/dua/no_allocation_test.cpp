@@ -450,11 +450,12 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[46], 0);  // BEA's DSKO in CharsetId 7, its DSBE valid and with nine errors
   EXPECT_EQ(results[47], 0);
   EXPECT_EQ(results[48], 9);
-  EXPECT_EQ(results[49], 0);  // euBP's DSKO valid, with nine errors, in CharsetId 2; a DSAG head; DSKK
+  EXPECT_EQ(results[49], 0);  // euBP's DSKO valid, with nine errors, in CharsetId 2; DSAG and DSBN; DSKK
   EXPECT_EQ(results[50], 9);
   EXPECT_EQ(results[51], 1);
   EXPECT_EQ(results[52], 0);
-  EXPECT_EQ(results[53], 1);
+  EXPECT_EQ(results[53], 0);
+  EXPECT_EQ(results[54], 1);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 
