@@ -22,15 +22,6 @@ int check_head_only(CheckState& st, const char* record, int* length, const HeadR
 
 }  // namespace
 
-int check_eubp_dsan(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
-                    const char* timestamp) noexcept {
-  // DSAN090 to DSAN840: the person groups and their DBKN and DBS3 blocks.
-  // DBKN001 to DBKN030: the DBKN block.
-  // DBS3001 to DBS3070: the DBS3 block.
-  // DSAN910 DSAN850: the DBFE blocks and the end mark (check_eubp_end).
-  return check_head_only(st, record, length, kDsanHead, sender_kind, summary, timestamp);
-}
-
 int check_eubp_dsek(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
                     const char* timestamp) noexcept {
   // DSEK090 to DSEK130: the fields of the record.

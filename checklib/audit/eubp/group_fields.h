@@ -95,6 +95,16 @@ inline int check_signed_amount(CheckState& st, FieldBytes field, AmountRule rule
   return st.count;
 }
 
+// A UV-Grund of three bytes: blank, or one of A07, A08, A09, B01 to B06,
+// B09, C01, C06.
+inline bool uv_grund_listed(FieldBytes key) noexcept {
+  if (key.blank()) return true;
+  constexpr const char* kListed[] = {"A07", "A08", "A09", "B01", "B02", "B03", "B04", "B05", "B06", "B09", "C01", "C06"};
+  for (const char* listed : kListed)
+    if (key.equals_bytes(listed)) return true;
+  return false;
+}
+
 }  // namespace tvr::eubp
 
 #endif

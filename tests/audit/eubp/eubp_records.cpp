@@ -99,4 +99,29 @@ Rec eubp_dsbn_nine_errors() {
       .put(102 + 61, "X").put(102 + 73, "X");
 }
 
+Rec eubp_dbkn() { return Rec(0).append("DBKN").append("Kennzeichen1").append("20160101").append("01"); }
+
+Rec eubp_dbs3() { return Rec(0).append("DBS3").append("01020304").append("5").append("0006").append("0000000007"); }
+
+Rec eubp_dsan(bool new_version) {
+  Rec rec = eubp_data_head("DSAN", new_version ? 118 : 117, EubpSide::employer, new_version ? "04" : "03");
+  rec.put(83, "AZ-4711").put(103, "12345678A123").put(115, new_version ? "001" : "01");
+  Rec group = Rec(606).put(0, "20160101").put(8, "20160710080000000000").put(76, "20150101").put(92, "Mustermann");
+  group.put(182, "MD  10115").put(292, "19800101").put(345, "ON").put(411, "N").put(450, "011041111101");
+  group.put(462, "0000NNN").put(522, "0").put(558, "N").put(563, "N").put(567, "NNNNN0N").put(598, "JJ").put(605, "1");
+  rec.append(group);
+  if (new_version) {
+    rec.append(Rec(61).put(0, "12345671").put(35, "12345671").put(58, "001"));
+  } else {
+    rec.append(Rec(29).put(0, "A07").put(3, "12345671").put(18, "Gefahr01").put(26, "001"));
+  }
+  return rec.append(eubp_dbkn()).append(eubp_dbs3()).append("E");
+}
+
+Rec eubp_dsan_nine_errors() {
+  return eubp_dsan()
+      .put(63, std::string(20, ' ')).put(83, std::string(32, ' ')).put(118, "2016010X").put(118 + 76, "20151301")
+      .put(118 + 92, std::string(30, ' ')).put(118 + 182, " ").put(118 + 337, "2016013X").put(118 + 345, "X");
+}
+
 }  // namespace tvr::testkit

@@ -73,6 +73,22 @@ Rec eubp_dbs2();
 // amount and the second amount's digits (the ninth ends the check).
 Rec eubp_dsbn_nine_errors();
 
+// DSAN of the employer's file with one person group (entry 20150101, a
+// man born 19800101 living in 10115, occupation key 011041111 of
+// Personengruppe 101), one accident-insurance entry, MMKN and MMS2 "J" and
+// both blocks, ending with its end mark "E": VERNR "04" (count "001", an
+// entry of 61 bytes; 118 + 606 + 61 + 26 + 27 + 1 bytes) or "03" (count
+// "01", an entry of 29 bytes with UV-Grund A07; 117 + 606 + 29 + 26 + 27 + 1).
+Rec eubp_dsan(bool new_version = true);
+Rec eubp_dbkn();
+Rec eubp_dbs3();
+
+// The VERNR 04 DSAN with exactly nine errors: MANDANT, AKTENZEICHEN-
+// VERURSACHER and VERSICHERUNGSNUMMER (two codes), the validity date, the
+// entry date, the name, the sex, the date of death and the first indicator
+// (the ninth ends the check).
+Rec eubp_dsan_nine_errors();
+
 }  // namespace tvr::testkit
 
 #endif

@@ -212,7 +212,7 @@ TEST(EubpMessages, WrittenEntriesHoldASentence) {
     }
   EXPECT_EQ(written.size(), 16u + 34u + 2u + 13u + 6u * 22u + 2u * 21u + 19u);
   // The records with their blocks written whole: every entry of their groups.
-  for (const char* group : {"DSAG", "DBS1", "DSBN", "DBSC", "DBRB", "DBS2"})
+  for (const char* group : {"DSAG", "DBS1", "DSAN", "DBKN", "DBS3", "DSBN", "DBSC", "DBRB", "DBS2"})
     for (int i = 0; i < kMsgCount; ++i)
       if (std::strncmp(kMessageTexts[i], group, 4) == 0) written.insert(entry_name(kMessageTexts[i]));
   std::set<std::string> seen;
