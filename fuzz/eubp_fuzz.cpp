@@ -70,7 +70,7 @@ const EubpTemplate& eubp_template(int which) {
       {eubp_ncsz().str(), kAgbpl, kEubpNewDate, 0, false},
       {eubp_ncsz(EubpSide::pension).str(), kRvbpl, kEubpNewDate, 0, true},
       {eubp_dsag().str(), kAgbpl, kEubpNewDate, 0, false},
-      {head("DSAN", 118, false, "04"), kAgbpl, kEubpNewDate, 0, false},
+      {eubp_dsan(false).str(), kAgbpl, kEubpOldDate, 0, false},
       {eubp_dsbn(false).str(), kAgbpl, kEubpOldDate, 0, false},
       {head("DSEK", 100, false, "02"), kAgbpl, kEubpNewDate, 0, false},
       {head("DSKB", 397, false, "03"), kAgbpl, kEubpNewDate, 0, false},
@@ -85,8 +85,9 @@ const EubpTemplate& eubp_template(int which) {
 // A template patched with the fuzzer's bytes, chosen by the input's kind
 // (`variant`): the headers of both sides (one with a tail), the
 // communication records (one returned with a DBFE block), the trailers, the
-// heads of the data records, and the whole DSAG (VERNR 04, with DBS1) and
-// DSBN (VERNR 03, with DBSC, DBRB and DBS2). On every other input the call takes
+// heads of the data records, and the whole DSAG (VERNR 04, with DBS1), DSAN
+// (VERNR 03, with an entry, DBKN and DBS3) and DSBN (VERNR 03, with DBSC,
+// DBRB and DBS2). On every other input the call takes
 // the template's SenderKind, processing date and RecordFlags, with its
 // side's header summary.
 void fuzz_eubp_patched(Input in, int variant) {

@@ -1152,7 +1152,7 @@ public final class DtValTest {
         EUBP_DATE), 1, 415, "DSKO042 VERSIONS-NR zum Verarbeitungsdatum unzulaessig");
 
     String[][] employerRecords = {
-      {"DSAN", "118", "04"}, {"DSEK", "100", "02"},
+      {"DSEK", "100", "02"},
       {"DSKB", "397", "03"}, {"DSLA", "124", "04"},
     };
     String[][] pensionRecords = {{"DSGM", "231", "02"}, {"DSSM", "69", "02"}, {"DSUM", "191", "02"}};
@@ -1180,7 +1180,8 @@ public final class DtValTest {
   }
 
   // The employer's records with groups and blocks, version 04: DSAG with a DBS1 block of two entries,
-  // DSBN with its DBSC and DBRB blocks; each valid, and with one fault in a block.
+  // DSBN with its DBSC and DBRB blocks, DSAN with an accident-insurance entry, DBKN and DBS3; each
+  // valid, and with one fault in a block.
   static void eubpGroupRecords(byte[] summary) {
     Rec group = new Rec(176).put(0, "20160101").put(8, "20160710080000000000").put(28, "Muster Lohn GmbH")
         .put(144, "10").put(170, "J");
@@ -1209,6 +1210,17 @@ public final class DtValTest {
     expect("euBP DSBN valid", eubpCall("DSBN", dsbn.bytes(), 61, summary), 0, 1222);
     expect("euBP DSBN DBRB", eubpCall("DSBN", dsbn.put(710 + 256 + 172 + 11, "1").bytes(), 61, summary), 1, 1222,
         "DBRB085 Betrag 15: Zulaessig ist nur die Grundstellung");
+
+    Rec person = new Rec(606).put(0, "20160101").put(8, "20160710080000000000").put(76, "20150101")
+        .put(92, "Mustermann").put(182, "MD  10115").put(292, "19800101").put(345, "ON").put(411, "N")
+        .put(450, "011041111101").put(462, "0000NNN").put(522, "0").put(558, "N").put(563, "N")
+        .put(567, "NNNNN0N").put(598, "JJ").put(605, "1");
+    Rec dsan = eubpHead("DSAN", 118, "04", "12345671", "66667777").put(83, "AZ-4711").put(115, "001")
+        .append(person).append(new Rec(61).put(0, "12345671").put(35, "12345671").put(58, "001"))
+        .append(new Rec(0).put(0, "DBKNKennzeichen12016010101DBS301020304500060000000007E"));
+    expect("euBP DSAN valid", eubpCall("DSAN", dsan.bytes(), 61, summary), 0, 838);
+    expect("euBP DSAN DBS3", eubpCall("DSAN", dsan.put(811 + 12, "X").bytes(), 61, summary), 1, 838,
+        "DBS3050 Ziffer (Stelle 13) nicht numerisch");
   }
 
   // One data record through its native method: its valid head, and a VERFAHREN other than EUBP.
