@@ -121,6 +121,12 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec eubp_dsko_faulty = tvr::testkit::eubp_dsko_nine_errors();
   const Rec eubp_ncsz = tvr::testkit::eubp_ncsz();
   const Rec eubp_dsag = tvr::testkit::eubp_data_head("DSAG", 86, tvr::testkit::EubpSide::employer, "04");
+  // The euBP records without data blocks, valid and faulty.
+  const Rec eubp_dsek = tvr::testkit::eubp_dsek();
+  const Rec eubp_dskb_faulty = tvr::testkit::eubp_dskb_nine_errors();
+  const Rec eubp_dsgm = tvr::testkit::eubp_dsgm(false, 2);
+  const Rec eubp_dssm = tvr::testkit::eubp_dssm();
+  const Rec eubp_dsum_faulty = tvr::testkit::eubp_dsum_nine_errors();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -184,6 +190,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&eubp_dsko, tvr_dtval_eubp_dsko, 2, 0, tvr::testkit::kEubpNewDate, 61},  // CharsetId 2 refused
       {&eubp_dsag, tvr_dtval_eubp_dsag, 1, 0, tvr::testkit::kEubpNewDate, 61},
       {&eubp_dsag, tvr_dtval_eubp_dskk, 7, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dsek, tvr_dtval_eubp_dsek, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dskb_faulty, tvr_dtval_eubp_dskb, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dsgm, tvr_dtval_eubp_dsgm, 1, 0, tvr::testkit::kEubpOldDate, 63},
+      {&eubp_dssm, tvr_dtval_eubp_dssm, 1, 0, tvr::testkit::kEubpNewDate, 63},
+      {&eubp_dsum_faulty, tvr_dtval_eubp_dsum, 1, 0, tvr::testkit::kEubpNewDate, 63},
   };
   // The headers and trailers of the EEL, the DGUV, the ZAV, the A1, the ALG and the euBP file.
   const auto header_and_trailer = [&]() {
