@@ -379,14 +379,14 @@ int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung,
   if (compared_only) {
     if (!same_as_summary(created, summary, kSummary.datum_erstellung)) TVR_RECORD(st, codes.creation);
   } else if (!created.numeric())
-    TVR_RECORD(st, codes.creation_not_numeric);
+    TVR_STOP_AT_NINE(record_mapped(st, codes.creation_not_numeric));
   else if (summary && !same_as_summary(created, summary, kSummary.datum_erstellung))
     TVR_RECORD(st, codes.creation);
   const FieldBytes file_number = field_at(rec, kNcsz.lfd_datei_nr);
   if (compared_only) {
     if (!same_as_summary(file_number, summary, kSummary.lfd_datei_nr)) TVR_RECORD(st, codes.file_number);
   } else if (!file_number.numeric())
-    TVR_RECORD(st, codes.file_number_not_numeric);
+    TVR_STOP_AT_NINE(record_mapped(st, codes.file_number_not_numeric));
   else if (summary && !same_as_summary(file_number, summary, kSummary.lfd_datei_nr))
     TVR_RECORD(st, codes.file_number);
 

@@ -489,9 +489,9 @@ struct NcszCodes {
   int sender;                 // "NCSZv20"
   int receiver;               // "NCSZv30"
   int creation;               // "NCSZv40"
-  int creation_not_numeric;   // "NCSZv45"
+  int creation_not_numeric;   // "NCSZv45" (kNoCode: not tested for digits)
   int file_number;            // "NCSZv50"
-  int file_number_not_numeric;  // "NCSZv55"
+  int file_number_not_numeric;  // "NCSZv55" (kNoCode: not tested for digits)
   int count;                  // "NCSZv60"
   int count_not_numeric;      // "NCSZv65"
   int version_value;          // "NCSZv70"

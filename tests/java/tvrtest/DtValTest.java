@@ -1076,6 +1076,46 @@ public final class DtValTest {
         "NCSZv60 ANZAHL-SAETZE nicht numerisch oder ungleich Anzahl Datensaetze");
   }
 
+  // ---- BEA -----------------------------------------------------------------------------------
+
+  private static final String BEA_DATE = "20170615120000";
+
+  // An employer's file (AGBVB, SenderKind 54) to the DASBV, with a contribution notification of
+  // version 02 with DBMI and DBHB; CharsetId 7 is not refused.
+  static void bea() {
+    Rec header = vosz("AGBVB", "12345671", "17625773", "20170610");
+    byte[] summary = header.at(4, 49);
+    expectHeader("BEA VOSZ valid", DtVal.tvr_dtval_bea_vosz(1, 0, header.bytes(), BEA_DATE), 0, 105, 54,
+        summary);
+    expectHeader("BEA VOSZ CharsetId 7", DtVal.tvr_dtval_bea_vosz(7, 0, header.bytes(), BEA_DATE), 0, 105, 54,
+        summary);
+    Rec other = vosz("AGBVB", "12345671", "17625774", "20170610");
+    expectHeader("BEA VOSZ receiver", DtVal.tvr_dtval_bea_vosz(1, 0, other.bytes(), BEA_DATE), 1, 105, 54,
+        other.at(4, 49), "VOSZX35 EMPFAENGERNUMMER nicht die der DASBV");
+
+    Rec dsko = dsko("17625773").put(4, "BVBEI").put(41, "20170610080000000000");
+    expect("BEA DSKO valid", DtVal.tvr_dtval_bea_dsko(7, 0, dsko.bytes(), 54, summary, BEA_DATE), 0, 415);
+    expect("BEA DSKO version", DtVal.tvr_dtval_bea_dsko(1, 0, dsko.put(39, "03").put(410, "NK").bytes(), 54,
+        summary, BEA_DATE), 1, 415, "DSKO042 VERSIONS-NR fuer das Verarbeitungsdatum unzulaessig");
+
+    Rec dsbe = new Rec(613).put(0, "DSBE02010" + "1BVBEI").put(15, "12345671").put(30, "66040483")
+        .put(45, "20170610080000000000").put(65, "00N").put(68, "PROG001").put(75, "MOD00001")
+        .put(83, "DS-2017/000001").put(115, "00000000000000000000")
+        .put(135, "Muster GmbH").put(267, "90402").put(272, "Nuernberg").put(326, "12345671")
+        .put(356, "66040483").put(371, "12340012").put(388, "201705201706G+30+00350000")
+        .put(413, "0+000350000+00000000").put(433, "1+00052500JJ")
+        .put(447, "DBMIPERS-0001").put(471, "Mustermann").put(501, "Erika").put(591, "W19650412")
+        .put(600, "DBHB+00012000");
+    expect("BEA DSBE valid", DtVal.tvr_dtval_bea_dsbe(7, 0, dsbe.bytes(), 54, summary, BEA_DATE), 0, 613);
+    expect("BEA DSBE version", DtVal.tvr_dtval_bea_dsbe(1, 0, dsbe.put(4, "05").bytes(), 54, summary,
+        BEA_DATE), 1, 447, "DSBE042 VERSIONSNR DSBE ungueltig");
+
+    byte[] trailer = ncsz("00000002").put(4, "AGBVB").put(24, "17625773").put(39, "20170610").bytes();
+    expect("BEA NCSZ valid", DtVal.tvr_dtval_bea_ncsz(7, 0, trailer, 54, summary, null, 2), 0, 63);
+    expect("BEA NCSZ count", DtVal.tvr_dtval_bea_ncsz(1, 0, trailer, 54, summary, null, 3), 1, 63,
+        "NCSZX60 ANZAHL-SAETZE ungleich Anzahl der uebermittelten Saetze");
+  }
+
   // ---- euBP ----------------------------------------------------------------------------------
 
   private static final String EUBP_DATE = "20160715120000";
@@ -1234,8 +1274,8 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 72,
-        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, KSK, BNA, BNZ, A1, AAG, ALG and euBP methods: "
+    t.check(names.size() >= 76,
+        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, KSK, BNA, BNZ, A1, AAG, ALG, BEA and euBP methods: "
             + names);
   }
 
@@ -1243,7 +1283,7 @@ public final class DtValTest {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
       DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::ksk,
-      DtValTest::bna, DtValTest::bnz, DtValTest::a1, DtValTest::aag, DtValTest::alg,
+      DtValTest::bna, DtValTest::bnz, DtValTest::a1, DtValTest::aag, DtValTest::alg, DtValTest::bea,
       DtValTest::eubp,
       DtValTest::everyNativeMethod,
     };
