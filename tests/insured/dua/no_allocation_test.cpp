@@ -110,6 +110,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec a1_ncsx = tvr::testkit::a1_ncsx();
   const Rec a1_dxa1 = tvr::testkit::a1_dxa1("010200", tvr::testkit::kDxa1AllGroups);
   const Rec a1_dxa1_faulty = tvr::testkit::a1_dxa1_nine_errors();
+  const Rec a1_dxav = tvr::testkit::a1_dxav("010100", tvr::testkit::kDxavAllGroups);
+  const Rec a1_dxav_faulty = tvr::testkit::a1_dxav_nine_errors();
   // The ALG frame records of an employer's file (SenderKind 67).
   const Rec alg_vosz = tvr::testkit::alg_vosz();
   const Rec alg_dsko = tvr::testkit::alg_dsko();
@@ -180,6 +182,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&elena_dsvv_faulty, tvr_dtval_elena_dsvv, 1, 0, tvr::testkit::kElenaDate, 51},
       {&a1_dxa1, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
       {&a1_dxa1_faulty, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxav, tvr_dtval_a1_dxav, 1, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxav_faulty, tvr_dtval_a1_dxav, 1, 0, tvr::testkit::kA1Date, 0},
       {&alg_dsko, tvr_dtval_alg_dsko, 1, 0, tvr::testkit::kAlgDate, 67},
       {&alg_dsko_faulty, tvr_dtval_alg_dsko, 2, 0, tvr::testkit::kAlgDate, 67},
       {&ksk_dsks, tvr_dtval_ksk_dsks, 1, 0, tvr::testkit::kKskDate, 65},

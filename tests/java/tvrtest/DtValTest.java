@@ -1030,6 +1030,22 @@ public final class DtValTest {
         1423, "DXA1v01 EMPFAENGERNUMMER DVKA als Empfaenger unzulaessig");
     expect("A1 DXAV short", DtVal.tvr_dtval_a1_dxav(1, 0, new Rec(100).put(0, "DXAV").bytes(), 0, null,
         A1_DATE), 1, 2459, "DXAV910 Laenge DXAV falsch");
+    // An exception-agreement application of version 010100 with one address and one place of work.
+    Rec dxav = new Rec(2948).put(0, "DXAV").put(4, "010100").put(10, "12345671").put(25, "93121302")
+        .put(40, "20190615103000000000").put(60, "PRD0001").put(67, "MOD00001").put(75, "A1-2019-000123")
+        .put(107, "AZ 4711").put(127, "NWErika").put(159, "Mustermann").put(249, "Gabler")
+        .put(279, "19640812Berlin").put(321, "15070649C1030001").put(337, "1Hauptstrasse").put(371, "1")
+        .put(420, "10115").put(430, "Berlin").put(464, "000").put(567, "0Musterbau GmbH")
+        .put(598, "Industriestrasse").put(631, "10").put(680, "50667").put(690, "Koeln").put(724, "000")
+        .put(727, "0221 123456").put(767, "info@musterbau.de").put(837, "166667777")
+        .put(853, "JN052010040143210J1JJJ00000000201907012021063012345NN").put(1906, "01Baustelle Paris")
+        .put(1938, "Rue de Rivoli").put(1971, "10").put(2020, "75001").put(2030, "Paris").put(2064, "129")
+        .put(2167, "N1Steuerbuero Meier").put(2199, "Marktplatz").put(2232, "5").put(2281, "20095")
+        .put(2291, "Hamburg").put(2325, "0DRV Bund").put(2356, "Ruhrstrasse").put(2389, "2").put(2398, "10709")
+        .put(2408, "Berlin").put(2442, "JJJJJJ");
+    expect("A1 DXAV valid", DtVal.tvr_dtval_a1_dxav(1, 0, dxav.bytes(), 0, null, A1_DATE), 0, 2948);
+    expect("A1 DXAV receiver", DtVal.tvr_dtval_a1_dxav(1, 0, dxav.put(25, "66667777").bytes(), 0, null, A1_DATE),
+        1, 2948, "DXAVv01 EMPFAENGERNUMMER fehlerhaft");
     Rec dxab = a1Head("DXAB", 2357).put(293, "Die Bescheinigung A1 wurde ausgestellt.");
     expect("A1 DXAB valid", DtVal.tvr_dtval_a1_dxab(1, 0, dxab.bytes(), 0, null, A1_DATE), 0, 2357);
     Rec dxaa = a1Head("DXAA", 3295).put(293, "03").put(295, "Entsendung zu lang.").put(1295, "Hinweis.");
