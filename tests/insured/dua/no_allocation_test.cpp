@@ -16,6 +16,7 @@
 #include "audit/sokabau/sokabau_records.h"
 #include "certificates/a1/a1_records.h"
 #include "employer/alg/alg_records.h"
+#include "employer/alg/certificate_records.h"
 #include "employer/bna/bw02_records.h"
 #include "employer/bnz/bw03_records.h"
 #include "insured/dua/dsme_records.h"
@@ -113,6 +114,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec alg_dsko = tvr::testkit::alg_dsko();
   const Rec alg_dsko_faulty = tvr::testkit::alg_dsko_nine_errors();
   const Rec alg_ncsz = tvr::testkit::alg_ncsz();
+  // The ALG certificates with their blocks, of both layouts.
+  const Rec alg_dsab = tvr::testkit::alg_dsab();
+  const Rec alg_dsab_faulty = tvr::testkit::alg_dsab_nine_errors();
+  const Rec alg_dseu_2014 = tvr::testkit::alg_dseu(false);
+  const Rec alg_dsne = tvr::testkit::alg_dsne();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -171,6 +177,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&ksk_dsks_faulty, tvr_dtval_ksk_dsks, 1, 0, tvr::testkit::kKskDate, 65},
       {&ksk_dsmk, tvr_dtval_ksk_dsmk, 2, 0, tvr::testkit::kKskDate, 65},
       {&ksk_dsmk_faulty, tvr_dtval_ksk_dsmk, 1, 0, tvr::testkit::kKskDate, 65},
+      {&alg_dsab, tvr_dtval_alg_dsab, 1, 0, tvr::testkit::kAlgDate, 67},
+      {&alg_dsab_faulty, tvr_dtval_alg_dsab, 1, 0, tvr::testkit::kAlgDate, 67},
+      {&alg_dseu_2014, tvr_dtval_alg_dseu, 1, 0, tvr::testkit::kAlgDate2014, 67},
+      {&alg_dsne, tvr_dtval_alg_dsne, 1, 0, tvr::testkit::kAlgDate, 67},
   };
   // The headers and trailers of the EEL, the DGUV, the ZAV, the A1 and the ALG file.
   const auto header_and_trailer = [&]() {
@@ -414,6 +424,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[43], 9);
   EXPECT_EQ(results[44], 0);
   EXPECT_EQ(results[45], 9);
+  EXPECT_EQ(results[46], 0);  // ALG's DSAB with its blocks, its nine errors, a DSEU of 2014, a DSNE
+  EXPECT_EQ(results[47], 9);
+  EXPECT_EQ(results[48], 0);
+  EXPECT_EQ(results[49], 0);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 
