@@ -14,6 +14,7 @@
 #include "employer/alg/insurance_blocks.h"
 #include "employer/alg/pay_blocks.h"
 #include "employer/alg/person_blocks.h"
+#include "employer/alg/termination_blocks.h"
 
 namespace tvr::alg {
 namespace {

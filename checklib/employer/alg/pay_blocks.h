@@ -185,16 +185,6 @@ inline constexpr DbhnV02Layout kDbhnV02{};
 inline constexpr int kDbhnV02Length = 20;
 static_assert(fields_chain(kDbhnV02, kDbhnV02Length));
 
-// DBKE behind a DSAB: 172 bytes before 20150101 (170 with RecordFlags 1),
-// 175 from then; DBKU behind a DSEU: 62 bytes before 20150101, then 101 in
-// version 2 and 103 in version 3.
-inline constexpr int kDbkeV01Length = 172;
-inline constexpr int kDbkeV01Minimum = 170;
-inline constexpr int kDbkeV02Length = 175;
-inline constexpr int kDbkuV01Length = 62;
-inline constexpr int kDbkuV02Length = 101;
-inline constexpr int kDbkuV03Length = 103;
-
 }  // namespace tvr::alg
 
 #endif

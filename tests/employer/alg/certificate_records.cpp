@@ -141,8 +141,25 @@ Rec alg_dbhn(bool from_2015) {
   return Rec(84).put(0, "DBHN").put(4, "Naeharbeiten").put(44, "Lieferung an Muster GmbH");
 }
 
-Rec alg_dbke(bool from_2015) { return Rec(from_2015 ? 175 : 172).put(0, "DBKE"); }
+Rec alg_dbke(bool from_2015) {
+  Rec r(from_2015 ? 175 : 172);
+  r.put(0, "DBKE").put(4, from_2015 ? "2016013120160131" : "2014113020141130").put(20, "N 0000000000000000 00000000 ")
+      .put(48, from_2015 ? "20151215" : "20141015").put(56, "N00000000").put(65, from_2015 ? "201601" : "201411")
+      .put(71, "2   1N 00000000NN   0000000000000000")
+      .put(107, "03011N  N N00N000000000000N00000000N00000000N00000000");
+  if (from_2015) return r.put(160, "00000  00000000");
+  return r.put(160, "0000000000  ");
+}
 
-Rec alg_dbku(bool from_2015) { return Rec(from_2015 ? 103 : 62).put(0, "DBKU"); }
+Rec alg_dbku(bool from_2015, int version) {
+  if (!from_2015)
+    return Rec(62).put(0, "DBKU2014113020141130NN000000002   N00N0000000000N00000000N0000");
+  Rec r(version == 3 ? 103 : 101);
+  r.put(0, "DBKU2016013120160131N00000000N0000000020151215").put(46, "2   N00N0000000000");
+  const int shift = version == 3 ? 2 : 0;
+  if (version == 3) r.put(64, "00");
+  return r.put(64 + shift, "N00000000N000").put(77 + shift, "000000000000000000")
+      .put(95 + shift, "003011");
+}
 
 }  // namespace tvr::testkit

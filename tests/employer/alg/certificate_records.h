@@ -63,8 +63,10 @@ Rec alg_dbha();
 Rec alg_dbne(bool from_2015 = true);              // a month's regular pay, version 03 from 20150101
 Rec alg_dbnb();
 Rec alg_dbhn(bool from_2015 = true);
-Rec alg_dbke(bool from_2015 = true);              // identifier and blanks (175 or 172 bytes)
-Rec alg_dbku(bool from_2015 = true);              // identifier and blanks (103 or 62 bytes)
+// The termination blocks: an employment ended by the employee's notice
+// (AVKUEDU 2) on the last day of the pay month, no severance pay.
+Rec alg_dbke(bool from_2015 = true);              // 175 bytes, 172 before 20150101
+Rec alg_dbku(bool from_2015 = true, int version = 3);  // 103 bytes (101 in version 2), 62 before 20150101
 
 }  // namespace tvr::testkit
 

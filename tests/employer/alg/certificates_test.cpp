@@ -233,8 +233,8 @@ TEST(AlgCertificates, DseuAndDsneWalks) {
                    {"DBFZ with 21 bytes", dseu_until(10, 21), {"DSEU911"}},
                    {"DBKU", dseu_without(11), {"DSEU742"}},
                    // Version 02: DBKU of 101 bytes.
-                   {"version 02 with 101 bytes of DBKU", alg_join({with(dseu_fixed, 4, "02").put(26, "20160110"),
-                                                               Rec(dseu_until(11, 101).str().substr(176))}),
+                   {"version 02 with 101 bytes of DBKU", Rec(dseu_until(11, 0)).put(4, "02").put(26, "20160110")
+                                                             .append(alg_dbku(true, 2)),
                     {}, "20160131120000"},
                    {"DBKU before 2015", alg_join({alg_dseu_fixed(false), alg_dbna(), alg_dban(), alg_dbag(), alg_dbab(),
                                               alg_dbsv_zero_dates(), alg_dbez(false), alg_dbee(false),

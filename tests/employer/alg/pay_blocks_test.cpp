@@ -463,7 +463,7 @@ TEST(AlgTerminationBlocks, LengthsByDateAndVersion) {
                {
                    {"103 bytes v3", testkit::alg_dbku(), kFrom2016, 3, {}},
                    {"102 bytes v3", testkit::alg_dbku().resize(102), kFrom2016, 3, {"DBKU910"}},
-                   {"101 bytes v2", testkit::alg_dbku().resize(101), kFrom2016, 2, {}},
+                   {"101 bytes v2", testkit::alg_dbku(true, 2), kFrom2016, 2, {}},
                    {"62 before 2015", testkit::alg_dbku(false), kBefore2015, 1, {}},
                    {"61 shortened before 2015", testkit::alg_dbku(false).resize(61), kBefore2015, 1, {"DBKU910"},
                     20100101, TVR_FLAG_SHORT},

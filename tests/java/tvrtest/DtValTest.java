@@ -1063,14 +1063,18 @@ public final class DtValTest {
     return new Rec(bytes.length()).put(0, bytes);
   }
 
-  // A DSAB with DBSE, DBSA, DBSB, DBAZ, DBEN, DBFZ, DBHA and DBKE (1436 bytes).
+  // A DSAB with DBSE, DBSA, DBSB, DBAZ, DBEN, DBFZ, DBHA and DBKE (1436 bytes); the employment
+  // ends on 20160131 by the employee's notice.
   static Rec algDsab() {
     return algCertificate("DSAB", 177, "01  J01010101JJ").append(text("DBSE1000000000000000"))
         .append(text("DBSA1111101N00000000011041111")).append(text("DBSB201501011111101"))
         .append(text("DBAZ004000000000000000"))
         .append(new Rec(123).put(0, "DBEN2016010120160131011041111W").put(30, "0".repeat(75))
             .put(105, "0N" + "0".repeat(16)))
-        .append(text("DBFZ201501050120150110")).append(text("DBHA010")).append(new Rec(175).put(0, "DBKE"));
+        .append(text("DBFZ201501050120150110")).append(text("DBHA010"))
+        .append(new Rec(175).put(0, "DBKE2016013120160131N 0000000000000000 00000000 20151215N00000000201601")
+            .put(71, "2   1N 00000000NN   0000000000000000")
+            .put(107, "03011N  N N00N000000000000N00000000N00000000N00000000").put(160, "00000  00000000"));
   }
 
   // A DSEU with DBSE, DBSA, DBSB, DBEZ, DBEE, DBFZ and DBKU (1307 bytes).
@@ -1079,7 +1083,9 @@ public final class DtValTest {
         .append(text("DBSA1111101 00000000011041111")).append(text("DBSB201501011111101"))
         .append(text("DBEZ" + "0040" + "00" + "00000000" + "0040" + "500"))
         .append(new Rec(71).put(0, "DBEE2016010120160131011041111").put(29, "0".repeat(42)))
-        .append(text("DBFZ201501050120150110")).append(new Rec(103).put(0, "DBKU"));
+        .append(text("DBFZ201501050120150110"))
+        .append(new Rec(103).put(0, "DBKU2016013120160131N00000000N0000000020151215")
+            .put(46, "2   N00N000000000000N00000000N000").put(79, "000000000000000000003011"));
   }
 
   // A DSNE with DBNE, DBSA, DBNB and DBHN (1187 bytes).
