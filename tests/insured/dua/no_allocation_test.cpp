@@ -18,6 +18,7 @@
 #include "certificates/a1/a1_records.h"
 #include "employer/alg/alg_records.h"
 #include "employer/bea/dsbe_records.h"
+#include "employer/alg/certificate_records.h"
 #include "employer/bna/bw02_records.h"
 #include "employer/bnz/bw03_records.h"
 #include "insured/dua/dsme_records.h"
@@ -130,6 +131,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec eubp_dsko_faulty = tvr::testkit::eubp_dsko_nine_errors();
   const Rec eubp_ncsz = tvr::testkit::eubp_ncsz();
   const Rec eubp_dsag = tvr::testkit::eubp_data_head("DSAG", 86, tvr::testkit::EubpSide::employer, "04");
+  // The ALG certificates with their blocks, of both layouts.
+  const Rec alg_dsab = tvr::testkit::alg_dsab();
+  const Rec alg_dsab_faulty = tvr::testkit::alg_dsab_nine_errors();
+  const Rec alg_dseu_2014 = tvr::testkit::alg_dseu(false);
+  const Rec alg_dsne = tvr::testkit::alg_dsne();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -198,6 +204,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&eubp_dsko, tvr_dtval_eubp_dsko, 2, 0, tvr::testkit::kEubpNewDate, 61},  // CharsetId 2 refused
       {&eubp_dsag, tvr_dtval_eubp_dsag, 1, 0, tvr::testkit::kEubpNewDate, 61},
       {&eubp_dsag, tvr_dtval_eubp_dskk, 7, 0, tvr::testkit::kEubpNewDate, 61},
+      {&alg_dsab, tvr_dtval_alg_dsab, 1, 0, tvr::testkit::kAlgDate, 67},
+      {&alg_dsab_faulty, tvr_dtval_alg_dsab, 1, 0, tvr::testkit::kAlgDate, 67},
+      {&alg_dseu_2014, tvr_dtval_alg_dseu, 1, 0, tvr::testkit::kAlgDate2014, 67},
+      {&alg_dsne, tvr_dtval_alg_dsne, 1, 0, tvr::testkit::kAlgDate, 67},
   };
   // The headers and trailers of the EEL, the DGUV, the ZAV, the A1, the ALG, the BEA and the euBP file.
   const auto header_and_trailer = [&]() {
@@ -457,6 +467,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[51], 1);
   EXPECT_EQ(results[52], 0);
   EXPECT_EQ(results[53], 1);
+  EXPECT_EQ(results[54], 0);  // ALG's DSAB with its blocks, its nine errors, a DSEU of 2014, a DSNE
+  EXPECT_EQ(results[55], 9);
+  EXPECT_EQ(results[56], 0);
+  EXPECT_EQ(results[57], 0);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

@@ -1062,8 +1062,59 @@ public final class DtValTest {
 
   private static final String ALG_DATE = "20160215120000";
 
+  // A certificate of the layout from 20150101 (VERSIONS-NR 03) with its markers, and the blocks
+  // every certificate carries: name, address, employer and a workplace.
+  static Rec algCertificate(String kennung, int fixedLength, String markers) {
+    return new Rec(fixedLength).put(0, kennung).put(4, "03ALG  12345671").put(26, "20160210080000000000")
+        .put(46, "0060150785M01712345671").put(150, "20100101JJJJ").put(162, markers)
+        .append(new Rec(125).put(0, "DBNAMustermann").put(34, "Erika"))
+        .append(new Rec(133).put(0, "DBAND  10115").put(17, "Berlin").put(51, "Hauptstrasse").put(84, "1"))
+        .append(new Rec(533).put(0, "DBAGMuster GmbH").put(94, "D  90402").put(107, "Nuernberg")
+            .put(141, "Marktplatz").put(174, "7").put(223, "Erika Beispiel").put(343, "0911 123456")
+            .put(393, "lohnbuero@muster-gmbh.de"))
+        .append(new Rec(51).put(0, "DBABD  90762").put(17, "Fuerth"));
+  }
+
+  static Rec text(String bytes) {
+    return new Rec(bytes.length()).put(0, bytes);
+  }
+
+  // A DSAB with DBSE, DBSA, DBSB, DBAZ, DBEN, DBFZ, DBHA and DBKE (1436 bytes); the employment
+  // ends on 20160131 by the employee's notice.
+  static Rec algDsab() {
+    return algCertificate("DSAB", 177, "01  J01010101JJ").append(text("DBSE1000000000000000"))
+        .append(text("DBSA1111101N00000000011041111")).append(text("DBSB201501011111101"))
+        .append(text("DBAZ004000000000000000"))
+        .append(new Rec(123).put(0, "DBEN2016010120160131011041111W").put(30, "0".repeat(75))
+            .put(105, "0N" + "0".repeat(16)))
+        .append(text("DBFZ201501050120150110")).append(text("DBHA010"))
+        .append(new Rec(175).put(0, "DBKE2016013120160131N 0000000000000000 00000000 20151215N00000000201601")
+            .put(71, "2   1N 00000000NN   0000000000000000")
+            .put(107, "03011N  N N00N000000000000N00000000N00000000N00000000").put(160, "00000  00000000"));
+  }
+
+  // A DSEU with DBSE, DBSA, DBSB, DBEZ, DBEE, DBFZ and DBKU (1307 bytes).
+  static Rec algDseu() {
+    return algCertificate("DSEU", 176, "01  J01010101J").append(text("DBSE1000000000000000"))
+        .append(text("DBSA1111101 00000000011041111")).append(text("DBSB201501011111101"))
+        .append(text("DBEZ" + "0040" + "00" + "00000000" + "0040" + "500"))
+        .append(new Rec(71).put(0, "DBEE2016010120160131011041111").put(29, "0".repeat(42)))
+        .append(text("DBFZ201501050120150110"))
+        .append(new Rec(103).put(0, "DBKU2016013120160131N00000000N0000000020151215")
+            .put(46, "2   N00N000000000000N00000000N000").put(79, "000000000000000000003011"));
+  }
+
+  // A DSNE with DBNE, DBSA, DBNB and DBHN (1187 bytes).
+  static Rec algDsne() {
+    return algCertificate("DSNE", 168, "J  JJJ")
+        .append(new Rec(100).put(0, "DBNE00000000").put(12, "2016010120160131011041111")
+            .put(37, "0000045000" + "0".repeat(26) + "0000040000" + "0".repeat(10) + "00100NN"))
+        .append(text("DBSA1111000 00000000011041111")).append(text("DBNB001000100010001000100010"))
+        .append(text("DBHN2016010520160110"));
+  }
+
   // An employer's file (AGTBA, SenderKind 67) to the federal employment agency: the communication
-  // record of version 04; the certificates are checked for their length and identifier so far.
+  // record of version 04, and a valid and a faulty record of each certificate.
   static void alg() {
     Rec header = vosz("AGTBA", "12345671", "76665732", "20160210");
     byte[] summary = header.at(4, 49);
@@ -1079,12 +1130,20 @@ public final class DtValTest {
     expect("ALG DSKO version", DtVal.tvr_dtval_alg_dsko(1, 0, dsko.put(39, "03").put(410, "JK").bytes(), 67,
         summary, ALG_DATE), 1, 415, "DSKO042 VERSIONS-NR fuer das Verarbeitungsdatum unzulaessig");
 
-    expect("ALG DSAB identifier", DtVal.tvr_dtval_alg_dsab(1, 0, new Rec(177).put(0, "DSAB").bytes(), 67,
-        null, ALG_DATE), 0, 177);
+    Rec dsab = algDsab();
+    expect("ALG DSAB valid", DtVal.tvr_dtval_alg_dsab(1, 0, dsab.bytes(), 67, null, ALG_DATE), 0, 1436);
+    expect("ALG DSAB VERFAHREN", DtVal.tvr_dtval_alg_dsab(1, 0, dsab.put(6, "ALG X").bytes(), 67, null,
+        ALG_DATE), 1, 1436, "DSAB007 VERFAHREN ungleich ALG");
+    Rec dseu = algDseu();
+    expect("ALG DSEU valid", DtVal.tvr_dtval_alg_dseu(1, 0, dseu.bytes(), 67, null, ALG_DATE), 0, 1307);
+    expect("ALG DSEU without DBKU", DtVal.tvr_dtval_alg_dseu(1, 0, dseu.resize(1204).bytes(), 67, null,
+        ALG_DATE), 1, 1204, "DSEU742 MMKU = J aber Datenbaustein DBKU fehlt");
     expect("ALG DSEU short", DtVal.tvr_dtval_alg_dseu(1, 0, new Rec(175).put(0, "DSEU").bytes(), 67, null,
         ALG_DATE), 1, 176, "DSEU911 Gesamtlaenge DSEU einschliessl. der angeh. Datenbausteine falsch");
-    expect("ALG DSNE identifier", DtVal.tvr_dtval_alg_dsne(1, 0, new Rec(168).put(0, "DSNX").bytes(), 67,
-        null, ALG_DATE), 1, 168, "DSNE001 KENNUNG ungleich DSNE");
+    Rec dsne = algDsne();
+    expect("ALG DSNE valid", DtVal.tvr_dtval_alg_dsne(1, 0, dsne.bytes(), 67, null, ALG_DATE), 0, 1187);
+    expect("ALG DSNE hours", DtVal.tvr_dtval_alg_dsne(1, 0, dsne.put(1151, "00 1").bytes(), 67, null,
+        ALG_DATE), 1, 1187, "DBNB030 STU3KW nicht numerisch");
 
     byte[] trailer = ncsz("00000001").put(4, "AGTBA").put(24, "76665732").put(39, "20160210").bytes();
     expect("ALG NCSZ valid", DtVal.tvr_dtval_alg_ncsz(1, 0, trailer, 67, summary, null, 1), 0, 63);
