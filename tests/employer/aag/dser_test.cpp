@@ -74,17 +74,22 @@ TEST(AagDser, LengthByProcessingDate) {
 // missing tail reads as blanks.
 TEST(AagDser, ShortVersion04WhileTheShortLengthHolds) {
   const Rec fixed = aag_dser_fixed(kDserV04Early);
-  const Rec cut = Rec(fixed).resize(300);
-  CheckResult r = run_aag_dser(cut, kDserV04Early.timestamp);
+  // The caller gives 300 bytes; the bytes behind them (refused markers and
+  // reserves) must not be read.
+  const Rec cut = Rec(fixed).fill(300, 155, 'X');
+  const char* date = kDserV04Early.timestamp;
+  CheckResult r = run_aag_dser(cut, date, 0, 57, 300);
   EXPECT_EQ(r.codes, Codes({"DSER910"}));
   EXPECT_EQ(r.length, 223);
   // The errors before the version test stay.
-  r = run_aag_dser(with(cut, 4, "AAGEX"), kDserV04Early.timestamp);
+  r = run_aag_dser(with(cut, 4, "AAGEX"), date, 0, 57, 300);
   EXPECT_EQ(r.codes, Codes({"DSERv05", "DSER910"}));
-  // Blank markers announce nothing: the check goes on with no bytes left.
-  r = run_aag_dser(cut, kDserV04Early.timestamp, TVR_FLAG_SHORT);
+  // With RecordFlags 1 the missing tail reads as blanks; blank markers
+  // announce nothing: the check goes on with no bytes left.
+  r = run_aag_dser(cut, date, TVR_FLAG_SHORT, 57, 300);
   EXPECT_EQ(r.codes, Codes({"DSER180", "DSER190", "DSER200", "DSER210", "DSER220", "DSER230", "DSER270",
                             "DSER182", "DSER132"}));
+  EXPECT_EQ(r.length, 223);
   // The markers read, one announcing a block: the length error.
   r = run_aag_dser(Rec(fixed).resize(354), kDserV04Early.timestamp, TVR_FLAG_SHORT);
   EXPECT_EQ(r.codes, Codes({"DSER270", "DSER910"}));
@@ -270,6 +275,36 @@ TEST(AagDser, VersionParts) {
   r = run_aag_dser(aag_claim(with(v02, 222, "X"), d2.c_str()), d2.c_str());
   ASSERT_EQ(r.codes, Codes({"DSER230", "DSER132"}));
   EXPECT_EQ(r.texts[0], "DSER230 MMDBAA muss J oder N sein.");
+}
+
+// The fixed part's rules that changed in 2011, and the sender against the
+// header's from an employer.
+TEST(AagDser, RulesOf2011AndTheHeadersSender) {
+  const DserDates may2011{1, "20110531120000", "20110515080000000000"};
+  const DserDates jun2011{1, "20110601120000", "20110515080000000000"};
+  const DserDates nov2011{1, "20111130120000", "20111115080000000000"};
+  const auto man_with_ban = [](const DserDates& d) {
+    return with(aag_dser_fixed(d), 188, "02").put(217, "NJN").put(199, "M");
+  };
+  const std::vector<Case> cases = {
+      {"GEBURTSDATUM invalid before December 2011",
+       with(aag_dser_fixed(nov2011), 75, "19490631"),
+       57,
+       nov2011.timestamp,
+       {"DSER092"}},
+      {"a man's employment ban before June 2011", man_with_ban(may2011), 57, may2011.timestamp, {}},
+      {"a man's employment ban from June 2011", man_with_ban(jun2011), 57, jun2011.timestamp, {"DSER161"}},
+  };
+  expect_codes(cases, claim_codes);
+
+  const Rec claim = aag_dser(kDserV05);
+  const std::string same = Rec(49).put(5, "12345671").str();
+  const std::string other = Rec(49).put(5, "12345680").str();
+  const char* date = kDserV05.timestamp;
+  EXPECT_EQ(run_aag_dser(claim, date, 0, 57, {}, same.c_str()).codes, Codes());
+  EXPECT_EQ(run_aag_dser(claim, date, 0, 57, {}, other.c_str()).codes, Codes({"DSERv15"}));
+  // Only an employer's claim is compared with its header.
+  EXPECT_EQ(run_aag_dser(claim, date, 0, 58, {}, other.c_str()).codes, Codes());
 }
 
 // ART-VERSICHERUNG 3 with BBNR-KK 33868451: refused before 20130101 (first
