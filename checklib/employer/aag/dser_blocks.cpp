@@ -13,6 +13,8 @@
 namespace tvr::aag {
 namespace {
 
+constexpr ClaimBlockHead kClaimHead{};
+
 // The codes of the shared head, per block.
 struct HeadCodes {
   int kennung, not_numeric_flag, flag_value;
@@ -49,7 +51,7 @@ int check_claim_head(CheckState& st, const FieldBytes& kennung, const char* b, D
   }
   head->identified = true;
   // KENNZEICHEN-VERARBEITUNG, handed to the claim as soon as it is read.
-  const unsigned char flag = static_cast<unsigned char>(b[kDbau.kennzeichen_verarbeitung.offset]);
+  const unsigned char flag = static_cast<unsigned char>(b[kClaimHead.kennzeichen_verarbeitung.offset]);
   head->flag = (flag == '0' || flag == '1') ? flag - '0' : -1;
   c.blocks.cancellation = head->flag;
   if (!is_digit(flag))
@@ -58,7 +60,7 @@ int check_claim_head(CheckState& st, const FieldBytes& kennung, const char* b, D
     TVR_RECORD(st, codes.flag_value);
 
   // EZEIT-VOM.
-  const char* vom_field = b + kDbau.ezeit_vom.offset;
+  const char* vom_field = b + kClaimHead.ezeit_vom.offset;
   if (!is_numeric(vom_field, 8)) {
     TVR_RECORD(st, codes.vom_not_numeric);
   } else if ((head->vom = parse_date(vom_field, kDateYmd)) < 0) {
@@ -76,7 +78,7 @@ int check_claim_head(CheckState& st, const FieldBytes& kennung, const char* b, D
   }
 
   // EZEIT-BIS: not before a known begin, in the begin's year.
-  const char* bis_field = b + kDbau.ezeit_bis.offset;
+  const char* bis_field = b + kClaimHead.ezeit_bis.offset;
   if (!is_numeric(bis_field, 8)) {
     TVR_RECORD(st, codes.bis_not_numeric);
   } else if ((head->bis = parse_date(bis_field, kDateYmd)) < 0) {
@@ -94,7 +96,7 @@ int check_claim_head(CheckState& st, const FieldBytes& kennung, const char* b, D
   }
 
   // ART-ABRECHNUNG "0" or "1".
-  const char abrechnung = b[kDbau.art_abrechnung.offset];
+  const char abrechnung = b[kClaimHead.art_abrechnung.offset];
   if (!is_digit(static_cast<unsigned char>(abrechnung)))
     TVR_RECORD(st, codes.abrechnung_not_numeric);
   else if (abrechnung != '0' && abrechnung != '1')
@@ -102,8 +104,8 @@ int check_claim_head(CheckState& st, const FieldBytes& kennung, const char* b, D
   return st.count;
 }
 
-// An amount that must be digits and, when `positive`, above 0: answers its
-// value, -1 when in error.
+// An amount of digits, not 0 where `zero` names that error (kNoCode: 0
+// passes): `value` receives its value, -1 when in error.
 int amount(CheckState& st, const FieldBytes& field, int not_numeric, int zero, int* value) noexcept {
   *value = field.digits();
   if (*value < 0) {
@@ -115,8 +117,8 @@ int amount(CheckState& st, const FieldBytes& field, int not_numeric, int zero, i
   return st.count;
 }
 
-// A date of eight digits (parse_date, format 1): answers the date, -1 when in
-// error.
+// A date of eight digits (parse_date, format 1): `value` receives the date,
+// -1 when in error.
 int date_field(CheckState& st, const FieldBytes& field, int not_numeric, int invalid, int* value) noexcept {
   *value = -1;
   if (!field.numeric()) {
