@@ -129,6 +129,13 @@ NumberFieldCheck check_number_field(const NumberField& number, int mode, int dat
              : NumberFieldCheck::refused_number;
 }
 
+int check_number_field_with_code(CheckState& st, const char* field, int date, int mode, int code) noexcept {
+  const NumberField number = read_number_field(field, date);
+  if (check_number_field(number, mode) != NumberFieldCheck::valid) TVR_RECORD(st, code);
+  if (!number.tail_blank) TVR_RECORD(st, code);
+  return st.count;
+}
+
 CreationStamp read_creation_stamp(const FieldBytes& stamp) noexcept {
   if (!stamp.numeric()) return {false, -1, -1};
   return {true, parse_date(stamp.part(kStamp.date), kDateYmd), parse_time(stamp.part(kStamp.time))};
@@ -240,9 +247,12 @@ int check_vosz(CheckState& st, const VoszProfile& profile, const char* record, i
   TVR_STOP_AT_NINE(profile.check_receiver(st, ctx));
 
   // DATUM-ERSTELLUNG: not after the processing date, not before the
-  // procedure's window (six months back, unless the profile says otherwise).
+  // procedure's window (six months back, unless the profile says otherwise),
+  // or the procedure's own rules.
   const FieldBytes created_field = rec.field(kVosz.datum_erstellung);
-  if (!created_field.numeric()) {
+  if (profile.check_creation) {
+    TVR_STOP_AT_NINE(profile.check_creation(st, ctx));
+  } else if (!created_field.numeric()) {
     TVR_RECORD(st, codes.creation_not_numeric);
   } else {
     const int created = parse_date(created_field, kDateYmd);
@@ -259,7 +269,11 @@ int check_vosz(CheckState& st, const VoszProfile& profile, const char* record, i
     TVR_STOP_AT_NINE(check_version_01(st, rec.field(kVosz.versions_nr), codes.version_not_numeric,
                                       codes.version_value, profile.version_not_numeric_records_both));
   }
-  check_surplus(st, arg, shape.length, codes.length);
+  if (profile.check_after_version) TVR_STOP_AT_NINE(profile.check_after_version(st, ctx));
+  if (profile.check_tail)
+    profile.check_tail(st, arg, shape.length);
+  else
+    check_surplus(st, arg, shape.length, codes.length);
   return st.count;
 }
 
@@ -302,7 +316,9 @@ int check_dsko(CheckState& st, const DskoProfile& profile, const DbfeCodes& dbfe
     TVR_RECORD(st, codes.sender);
   if (!summary && profile.check_sender) TVR_STOP_AT_NINE(profile.check_sender(st, ctx));
   TVR_STOP_AT_NINE(profile.check_receiver(st, ctx));
+  const int before_version = st.count;
   TVR_STOP_AT_NINE(profile.check_version(st, ctx));
+  if (profile.version_errors_end && st.count > before_version) return st.count;
   // The older versions end at byte 411: a record shortened below that is refused.
   if (profile.needs_old_minimum(ctx.version) && arg.given < profile.old_minimum) {
     record_error(st, codes.length);
@@ -363,14 +379,14 @@ int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung,
   if (compared_only) {
     if (!same_as_summary(created, summary, kSummary.datum_erstellung)) TVR_RECORD(st, codes.creation);
   } else if (!created.numeric())
-    TVR_RECORD(st, codes.creation_not_numeric);
+    TVR_STOP_AT_NINE(record_mapped(st, codes.creation_not_numeric));
   else if (summary && !same_as_summary(created, summary, kSummary.datum_erstellung))
     TVR_RECORD(st, codes.creation);
   const FieldBytes file_number = field_at(rec, kNcsz.lfd_datei_nr);
   if (compared_only) {
     if (!same_as_summary(file_number, summary, kSummary.lfd_datei_nr)) TVR_RECORD(st, codes.file_number);
   } else if (!file_number.numeric())
-    TVR_RECORD(st, codes.file_number_not_numeric);
+    TVR_STOP_AT_NINE(record_mapped(st, codes.file_number_not_numeric));
   else if (summary && !same_as_summary(file_number, summary, kSummary.lfd_datei_nr))
     TVR_RECORD(st, codes.file_number);
 
@@ -410,7 +426,10 @@ int check_ncsz_on(CheckState& st, const NcszProfile& profile, const char* record
     TVR_STOP_AT_NINE(check_version_01(st, rec.field(kNcsz.versions_nr), codes.version_not_numeric,
                                       codes.version_value, false));
   }
-  check_surplus(st, arg, shape.length, codes.length);
+  if (profile.check_tail)
+    profile.check_tail(st, arg, shape.length);
+  else
+    check_surplus(st, arg, shape.length, codes.length);
   return st.count;
 }
 

@@ -27,6 +27,9 @@ inline constexpr int kANumberDate = 20180101;    // from this processing date "A
 // The data-acceptance office of the professional pension schemes: a header
 // with an unlisted marker addressed to it is in DASBV mode.
 inline constexpr int kDasbvReceiver = 17625773;
+// The pension insurance's establishment number: the receiver of the
+// employers' DEUEV reports and euBP files, and the sender of their answers.
+inline constexpr int kRvReceiver = 66667777;
 // The two acceptance offices of test mode (RecordFlags 4).
 inline constexpr int kTestAcceptanceOffice1 = 99300001;
 inline constexpr int kTestAcceptanceOffice2 = 99300222;
@@ -224,6 +227,12 @@ enum class NumberFieldCheck {
 // not part of the verdict: NumberField::tail_blank tells them.
 NumberFieldCheck check_number_field(const NumberField& number, int mode, int date = 0) noexcept;
 
+// A number field judged with one code (a DSKO's BBNRER or ABSNER): read at
+// the processing date `date` (an A number from 20180101), refused by
+// check_number_field in `mode` records `code`, and 7 bytes behind it that are
+// not blank record it once more. Answers the count, 9 at the ninth error.
+int check_number_field_with_code(CheckState& st, const char* field, int date, int mode, int code) noexcept;
+
 // ---- the RecordHead of the data records ------------------------------------------
 // What the DEUEV data records (and the DSKO) read the same way and then map to
 // their own codes: the DATUM-ERSTELLUNG stamp, whether the bytes behind a
@@ -320,6 +329,11 @@ struct VoszCodes {
   int length;                // "VOSZv99"
 };
 
+// A procedure's own test of the bytes behind a frame record's full length
+// (`position`), in place of check_surplus: it may raise the length written
+// back. Answers the count, 9 at the ninth error.
+using FrameTail = int (*)(CheckState& st, RecordArg& arg, int position) noexcept;
+
 // What the sender and receiver hooks see of the header.
 struct VoszContext {
   const FrameView& rec;
@@ -359,6 +373,15 @@ struct VoszProfile {
   // With the procedure's rule: either version error ends the check (no
   // surplus test follows).
   bool version_errors_end = false;
+  // DATUM-ERSTELLUNG by the procedure's own rules and codes, in place of the
+  // window of earliest_creation and its one code (null: that window).
+  int (*check_creation)(CheckState& st, const VoszContext& ctx) noexcept = nullptr;
+  // The fields of a header longer than 105 bytes, behind VERSIONS-NR (read
+  // blank-padded up to the shape's length), tested after the version (null:
+  // none). Answers 9 when the ninth error ended the check.
+  int (*check_after_version)(CheckState& st, const VoszContext& ctx) noexcept = nullptr;
+  // The bytes behind the full length (null: check_surplus with codes.length).
+  FrameTail check_tail = nullptr;
 };
 
 // The VOSZ check: length, KENNUNG, VFMM (SenderKind and VoszSummary written
@@ -431,6 +454,9 @@ struct DskoProfile {
   // ABSENDERNUMMER (bytes 9-23) when no VoszSummary is given (null: not
   // tested then); with a summary the number is only compared with it.
   DskoHook check_sender = nullptr;
+  // Any error that check_version records ends the check (otherwise only the
+  // ninth does).
+  bool version_errors_end = false;
 };
 
 // ---- DBFE blocks inside records ------------------------------------------------
@@ -463,9 +489,9 @@ struct NcszCodes {
   int sender;                 // "NCSZv20"
   int receiver;               // "NCSZv30"
   int creation;               // "NCSZv40"
-  int creation_not_numeric;   // "NCSZv45"
+  int creation_not_numeric;   // "NCSZv45" (kNoCode: not tested for digits)
   int file_number;            // "NCSZv50"
-  int file_number_not_numeric;  // "NCSZv55"
+  int file_number_not_numeric;  // "NCSZv55" (kNoCode: not tested for digits)
   int count;                  // "NCSZv60"
   int count_not_numeric;      // "NCSZv65"
   int version_value;          // "NCSZv70"
@@ -494,6 +520,8 @@ struct NcszProfile {
   VersionAccepted version_accepted = nullptr;
   // How DATUM-ERSTELLUNG and LFD-DATEI-NR are judged (SummaryFields).
   SummaryFields summary_fields = SummaryFields::digits_then_compared;
+  // The bytes behind the full length (null: check_surplus with codes.length).
+  FrameTail check_tail = nullptr;
 };
 
 // The NCSZ check: length, KENNUNG, the header fields against the VoszSummary

@@ -501,6 +501,50 @@ TVR_API int tvr_dtval_alg_ncsz(int charset, int flags, const char *record, int *
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp, int record_count) TVR_NOEXCEPT;
 
+/* ---- BEA ------------------------------------------------------------------ */
+
+/* The BEA record checks (employers' contribution notifications to the
+ * professional pension schemes, exchanged through their data collection
+ * point DASBV, number 17625773), each of the RecordCheckFn shape described at
+ * the top of this file, with 76-byte DbfeBlocks, except that no CharsetId is
+ * refused: the CharsetId is stored as given, and every value but 1 reads as
+ * code page 850. Full lengths (minimum with TVR_FLAG_SHORT): VOSZ 105 (no
+ * shorter), DSKO 415 (341; version 02 at least 412), NCSZ 63 (no shorter);
+ * DSBE 447 from the processing date 20160101 (a record with "BVBEI" at bytes
+ * 4-8: 377), 377 before (no shorter), its data blocks and DBFE blocks on top.
+ * A DSKO or DSBE given another length, a negative one included, gets its full
+ * length written back (a DSBE: plus its walked blocks); the header and the
+ * trailer write nothing for a negative length. The BEA header check gives
+ * these SenderKinds (and 0 on entry and for any other marker):
+ *    54 AGBVD, AGDEU (until the processing date 20151231), AGBVB
+ *       (employers to the DASBV)
+ *    56 BVAGB (the DASBV to employers) */
+
+/* Header record VOSZ: hands back the file's SenderKind through sender_kind and
+ * its 49-byte VoszSummary through summary (either may be null), as described
+ * at the top of this file. */
+TVR_API int tvr_dtval_bea_vosz(int charset, int flags, const char *record, int *length,
+                               char *errors, int *sender_kind, char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DSKO: takes the SenderKind and VoszSummary (or null)
+ * that its file's header check handed back; sender, receiver and ABSNER are
+ * only compared with the summary. */
+TVR_API int tvr_dtval_bea_dsko(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Contribution notification DSBE: the same arguments. */
+TVR_API int tvr_dtval_bea_dsbe(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Trailer record NCSZ: compares procedure marker, sender and receiver numbers,
+ * creation date and file number with summary (without one, these fields are
+ * not tested), and its record count with record_count, the number of records
+ * that the caller counted in the file (0: not compared). sender_kind and
+ * timestamp are ignored. */
+TVR_API int tvr_dtval_bea_ncsz(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp, int record_count) TVR_NOEXCEPT;
+
 /* ---- SOKA-BAU --------------------------------------------------------------- */
 
 /* The SOKA-BAU report checks (the construction industry's holiday and pension
@@ -841,6 +885,83 @@ TVR_API int tvr_dtval_aag_dsra(int charset, int flags, const char *record, int *
 TVR_API int tvr_dtval_aag_ncsz(int charset, int flags, const char *record, int *length,
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp, int record_count) TVR_NOEXCEPT;
+
+/* ---- euBP ----------------------------------------------------------------- */
+
+/* The euBP record checks (the data of the employer audit: the employer's
+ * payroll program sends payroll, employee, employer and booking records, the
+ * pension insurance sends records back), each of the RecordCheckFn shape
+ * described at the top of this file, with 76-byte DbfeBlocks. Only CharsetId 1
+ * is accepted (any other: the single error "P01 Zeichensatz ungueltig"), but
+ * by the DSKK and DSSL checks, which test no charset. Full lengths (shortest
+ * with TVR_FLAG_SHORT): VOSZ 153 (105), DSKO 415 (412), NCSZ 63 (no shorter);
+ * longer frame records only with TVR_FLAG_LONG, the DSKO's DBFE blocks (76
+ * bytes each) and the DBFE spans behind the VOSZ and the NCSZ adding 76 to
+ * *length. Given a negative *length, the VOSZ, DSKO and NCSZ checks write 153,
+ * 415 and 63 back before their length error. The data records (for now their
+ * head only, *length left as given) need at least: DSAG 85 (86 after the
+ * processing date 20160331), DSAN 117 (118 after 20160331), DSBN 102, DSEK
+ * 100, DSKB 281 (397 with VERNR 03), DSLA 124, DSGM 231, DSSM 69, DSUM 191
+ * bytes. The euBP header check gives these SenderKinds:
+ *   61 AGBPL   62 AGBPF   (employer side)
+ *   63 RVBPL   64 RVBPF   (pension insurance)
+ * and 0 for any other marker. */
+
+/* Header record VOSZ: hands back the file's SenderKind through sender_kind and
+ * its 49-byte VoszSummary through summary (either may be null). */
+TVR_API int tvr_dtval_eubp_vosz(int charset, int flags, const char *record, int *length,
+                                char *errors, int *sender_kind, char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DSKO: takes the SenderKind and VoszSummary that its
+ * file's header check handed back. */
+TVR_API int tvr_dtval_eubp_dsko(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+/* Data records of the employer side (DSAG, DSAN, DSBN, DSEK, DSKB, DSLA) and
+ * of the pension side (DSGM, DSSM, DSUM): the same arguments. */
+TVR_API int tvr_dtval_eubp_dsag(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_eubp_dsan(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_eubp_dsbn(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_eubp_dsek(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_eubp_dskb(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_eubp_dsla(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_eubp_dsgm(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_eubp_dssm(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_eubp_dsum(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+/* DSKK and DSSL are not taken by the procedure: each reports its one error
+ * ("DSKKZ99", "DSSLZ99") for any record and returns 1; with a null errors
+ * buffer it writes nothing. */
+TVR_API int tvr_dtval_eubp_dskk(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_eubp_dssl(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp) TVR_NOEXCEPT;
+/* Trailer record NCSZ: compares procedure marker, sender and receiver numbers,
+ * creation date and file number with summary (null: none of them), and its
+ * record count with record_count (0: not compared; a non-numeric count is
+ * only its format error). sender_kind and timestamp are ignored. */
+TVR_API int tvr_dtval_eubp_ncsz(int charset, int flags, const char *record, int *length,
+                                char *errors, int sender_kind, const char *summary,
+                                const char *timestamp, int record_count) TVR_NOEXCEPT;
 
 #ifdef __cplusplus
 }

@@ -88,7 +88,8 @@ enum SenderKind : int {
 
 // The establishment numbers of the receiving offices and of the senders with
 // a fixed number, named after the markers that use them.
-inline constexpr int kRvReceiver = 66667777;     // pension insurance: receives KVTRV, BATRV ...; sends DSTBF, RVT...
+// The pension insurance's number is core's kRvReceiver (it receives KVTRV,
+// BATRV ...; sends DSTBF, RVT...).
 inline constexpr int kZfReceiver = 90209055;     // receives ZFTRV; BBNRVU of RVTZF; sends BFTDS and FEHLER-KZ 4
 inline constexpr int kBatrvNumber = 76641777;    // sends BATRV, receives RVTBA
 inline constexpr int kBwtrvNumber = 32349289;    // sends BWTRV (until 2015); BBNRVU of BWTRV

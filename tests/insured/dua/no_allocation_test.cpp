@@ -1,5 +1,5 @@
 // The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA, KSK,
-// BNA and BNZ in both statement forms, A1, AAG and ALG) of valid, faulty, shortened and refused records
+// BNA and BNZ in both statement forms, A1, AAG, ALG, BEA and euBP) of valid, faulty, shortened and refused records
 // runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
@@ -13,9 +13,11 @@
 #include <new>
 
 #include "audit/dguv/dguv_records.h"
+#include "audit/eubp/eubp_records.h"
 #include "audit/sokabau/sokabau_records.h"
 #include "certificates/a1/a1_records.h"
 #include "employer/alg/alg_records.h"
+#include "employer/bea/dsbe_records.h"
 #include "employer/bna/bw02_records.h"
 #include "employer/bnz/bw03_records.h"
 #include "insured/dua/dsme_records.h"
@@ -114,6 +116,19 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec alg_dsko = tvr::testkit::alg_dsko();
   const Rec alg_dsko_faulty = tvr::testkit::alg_dsko_nine_errors();
   const Rec alg_ncsz = tvr::testkit::alg_ncsz();
+  // The BEA records of an employer's file (SenderKind 54).
+  const Rec bea_vosz = tvr::testkit::bea_vosz();
+  const Rec bea_dsko = tvr::testkit::bea_dsko();
+  const Rec bea_dsbe = tvr::testkit::bea_dsbe();
+  const Rec bea_dsbe_faulty = tvr::testkit::bea_dsbe_nine_errors();
+  const Rec bea_ncsz = tvr::testkit::bea_ncsz();
+  // The euBP frame records of a file from the employer's payroll program
+  // (SenderKind 61), and the head of a data record.
+  const Rec eubp_vosz = tvr::testkit::eubp_vosz();
+  const Rec eubp_dsko = tvr::testkit::eubp_dsko();
+  const Rec eubp_dsko_faulty = tvr::testkit::eubp_dsko_nine_errors();
+  const Rec eubp_ncsz = tvr::testkit::eubp_ncsz();
+  const Rec eubp_dsag = tvr::testkit::eubp_data_head("DSAG", 86, tvr::testkit::EubpSide::employer, "04");
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -172,8 +187,16 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&ksk_dsks_faulty, tvr_dtval_ksk_dsks, 1, 0, tvr::testkit::kKskDate, 65},
       {&ksk_dsmk, tvr_dtval_ksk_dsmk, 2, 0, tvr::testkit::kKskDate, 65},
       {&ksk_dsmk_faulty, tvr_dtval_ksk_dsmk, 1, 0, tvr::testkit::kKskDate, 65},
+      {&bea_dsko, tvr_dtval_bea_dsko, 7, 0, tvr::testkit::kBeaDate, 54},  // CharsetId 7 not refused
+      {&bea_dsbe, tvr_dtval_bea_dsbe, 1, 0, tvr::testkit::kBeaDate, 54},
+      {&bea_dsbe_faulty, tvr_dtval_bea_dsbe, 2, 0, tvr::testkit::kBeaDate, 54},
+      {&eubp_dsko, tvr_dtval_eubp_dsko, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dsko_faulty, tvr_dtval_eubp_dsko, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dsko, tvr_dtval_eubp_dsko, 2, 0, tvr::testkit::kEubpNewDate, 61},  // CharsetId 2 refused
+      {&eubp_dsag, tvr_dtval_eubp_dsag, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dsag, tvr_dtval_eubp_dskk, 7, 0, tvr::testkit::kEubpNewDate, 61},
   };
-  // The headers and trailers of the EEL, the DGUV, the ZAV, the A1 and the ALG file.
+  // The headers and trailers of the EEL, the DGUV, the ZAV, the A1, the ALG, the BEA and the euBP file.
   const auto header_and_trailer = [&]() {
     int length = eel_vosz.size();
     int kind = 0;
@@ -200,6 +223,14 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_alg_vosz(1, 0, alg_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kAlgDate);
     length = alg_ncsz.size();
     count += tvr_dtval_alg_ncsz(1, 0, alg_ncsz.data(), &length, errors, 0, summary, nullptr, 1);
+    length = bea_vosz.size();
+    count += tvr_dtval_bea_vosz(1, 0, bea_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kBeaDate);
+    length = bea_ncsz.size();
+    count += tvr_dtval_bea_ncsz(1, 0, bea_ncsz.data(), &length, errors, 0, summary, nullptr, 2);
+    length = eubp_vosz.size();
+    count += tvr_dtval_eubp_vosz(1, 0, eubp_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kEubpNewDate);
+    length = eubp_ncsz.size();
+    count += tvr_dtval_eubp_ncsz(1, 0, eubp_ncsz.data(), &length, errors, 0, summary, nullptr, 1);
     return count;
   };
   // An old-form BNA file: header, communication record, a statement handing
@@ -378,7 +409,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                        errors, calls[i].sender_kind, nullptr, calls[i].timestamp);
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
-    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV, KSK, A1 and ALG headers and trailers";
+    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV, KSK, A1, ALG, BEA and euBP headers and trailers";
     if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
     if (bnz_file() != 0) ADD_FAILURE() << "the BNZ file";
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
@@ -429,6 +460,14 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[43], 9);
   EXPECT_EQ(results[44], 0);
   EXPECT_EQ(results[45], 9);
+  EXPECT_EQ(results[46], 0);  // BEA's DSKO in CharsetId 7, its DSBE valid and with nine errors
+  EXPECT_EQ(results[47], 0);
+  EXPECT_EQ(results[48], 9);
+  EXPECT_EQ(results[49], 0);  // euBP's DSKO valid, with nine errors, in CharsetId 2; a DSAG head; DSKK
+  EXPECT_EQ(results[50], 9);
+  EXPECT_EQ(results[51], 1);
+  EXPECT_EQ(results[52], 0);
+  EXPECT_EQ(results[53], 1);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

@@ -15,7 +15,7 @@ import talverin.jni.DtVal.Return_tvr_dtval_ds_ncsz;
 import talverin.jni.DtVal.Return_tvr_dtval_vosz;
 
 /**
- * The DEUEV, EEL, DGUV, ZAV, ELENA, KSK, BNA, BNZ, A1, AAG and ALG record checks through
+ * The DEUEV, EEL, DGUV, ZAV, ELENA, KSK, BNA, BNZ, A1, AAG, ALG and euBP record checks through
  * talverin.jni.DtVal on the JVM: every entry point with valid and faulty records, its result object field by field as the C
  * export answers, the refused character set, null arguments, and a sweep that calls every native
  * method of the class.
@@ -1094,6 +1094,132 @@ public final class DtValTest {
         "NCSZv60 ANZAHL-SAETZE nicht numerisch oder ungleich Anzahl Datensaetze");
   }
 
+  // ---- BEA -----------------------------------------------------------------------------------
+
+  private static final String BEA_DATE = "20170615120000";
+
+  // An employer's file (AGBVB, SenderKind 54) to the DASBV, with a contribution notification of
+  // version 02 with DBMI and DBHB; CharsetId 7 is not refused.
+  static void bea() {
+    Rec header = vosz("AGBVB", "12345671", "17625773", "20170610");
+    byte[] summary = header.at(4, 49);
+    expectHeader("BEA VOSZ valid", DtVal.tvr_dtval_bea_vosz(1, 0, header.bytes(), BEA_DATE), 0, 105, 54,
+        summary);
+    expectHeader("BEA VOSZ CharsetId 7", DtVal.tvr_dtval_bea_vosz(7, 0, header.bytes(), BEA_DATE), 0, 105, 54,
+        summary);
+    Rec other = vosz("AGBVB", "12345671", "17625774", "20170610");
+    expectHeader("BEA VOSZ receiver", DtVal.tvr_dtval_bea_vosz(1, 0, other.bytes(), BEA_DATE), 1, 105, 54,
+        other.at(4, 49), "VOSZX35 EMPFAENGERNUMMER nicht die der DASBV");
+
+    Rec dsko = dsko("17625773").put(4, "BVBEI").put(41, "20170610080000000000");
+    expect("BEA DSKO valid", DtVal.tvr_dtval_bea_dsko(7, 0, dsko.bytes(), 54, summary, BEA_DATE), 0, 415);
+    expect("BEA DSKO version", DtVal.tvr_dtval_bea_dsko(1, 0, dsko.put(39, "03").put(410, "NK").bytes(), 54,
+        summary, BEA_DATE), 1, 415, "DSKO042 VERSIONS-NR fuer das Verarbeitungsdatum unzulaessig");
+
+    Rec dsbe = new Rec(613).put(0, "DSBE02010" + "1BVBEI").put(15, "12345671").put(30, "66040483")
+        .put(45, "20170610080000000000").put(65, "00N").put(68, "PROG001").put(75, "MOD00001")
+        .put(83, "DS-2017/000001").put(115, "00000000000000000000")
+        .put(135, "Muster GmbH").put(267, "90402").put(272, "Nuernberg").put(326, "12345671")
+        .put(356, "66040483").put(371, "12340012").put(388, "201705201706G+30+00350000")
+        .put(413, "0+000350000+00000000").put(433, "1+00052500JJ")
+        .put(447, "DBMIPERS-0001").put(471, "Mustermann").put(501, "Erika").put(591, "W19650412")
+        .put(600, "DBHB+00012000");
+    expect("BEA DSBE valid", DtVal.tvr_dtval_bea_dsbe(7, 0, dsbe.bytes(), 54, summary, BEA_DATE), 0, 613);
+    expect("BEA DSBE version", DtVal.tvr_dtval_bea_dsbe(1, 0, dsbe.put(4, "05").bytes(), 54, summary,
+        BEA_DATE), 1, 447, "DSBE042 VERSIONSNR DSBE ungueltig");
+
+    byte[] trailer = ncsz("00000002").put(4, "AGBVB").put(24, "17625773").put(39, "20170610").bytes();
+    expect("BEA NCSZ valid", DtVal.tvr_dtval_bea_ncsz(7, 0, trailer, 54, summary, null, 2), 0, 63);
+    expect("BEA NCSZ count", DtVal.tvr_dtval_bea_ncsz(1, 0, trailer, 54, summary, null, 3), 1, 63,
+        "NCSZX60 ANZAHL-SAETZE ungleich Anzahl der uebermittelten Saetze");
+  }
+
+  // ---- euBP ----------------------------------------------------------------------------------
+
+  private static final String EUBP_DATE = "20160715120000";
+
+  // A file from the employer's payroll program (AGBPL, SenderKind 61) to the pension insurance:
+  // header of version 04, communication record of version 03; the data records are checked for
+  // their minimum length and head so far.
+  static Rec eubpVosz() {
+    return vosz("AGBPL", "12345671", "66667777", "20160710").resize(153).put(103, "04").put(108, "JN")
+        .put(110, "12345671").put(125, "3.0.0");
+  }
+
+  // The head of a data record; the employer side's records carry MANDANT.
+  static Rec eubpHead(String id, int length, String version, String sender, String receiver) {
+    Rec rec = new Rec(length).put(0, id).put(4, "EUBP ").put(9, sender).put(24, receiver).put(39, version)
+        .put(41, "20160710080000000000").put(61, "00");
+    return sender.equals("12345671") ? rec.put(63, "Mandant 1") : rec;
+  }
+
+  static void eubp() {
+    Rec header = eubpVosz();
+    byte[] summary = header.at(4, 49);
+    expectHeader("euBP VOSZ valid", DtVal.tvr_dtval_eubp_vosz(1, 0, header.bytes(), EUBP_DATE), 0, 153, 61,
+        summary);
+    Rec faulty = eubpVosz().put(108, "X");
+    expectHeader("euBP VOSZ flag", DtVal.tvr_dtval_eubp_vosz(1, 0, faulty.bytes(), EUBP_DATE), 1, 153, 61,
+        faulty.at(4, 49), "VOSZv80 Kennzeichen (Stelle 109) ungleich J oder N");
+    expectHeader("euBP VOSZ charset 2", DtVal.tvr_dtval_eubp_vosz(2, 0, header.bytes(), EUBP_DATE), 1, 153, 0,
+        new byte[49], refusal("VOSZ"));
+
+    Rec dsko = dsko("66667777").put(4, "EUBP ").put(39, "03").put(41, "20160710080000000000").put(410, "JK");
+    expect("euBP DSKO valid", DtVal.tvr_dtval_eubp_dsko(1, 0, dsko.bytes(), 61, summary, EUBP_DATE), 0, 415);
+    expect("euBP DSKO version", DtVal.tvr_dtval_eubp_dsko(1, 0, dsko.put(39, "02").bytes(), 61, summary,
+        EUBP_DATE), 1, 415, "DSKO042 VERSIONS-NR zum Verarbeitungsdatum unzulaessig");
+
+    String[][] employerRecords = {
+      {"DSAG", "86", "04"}, {"DSAN", "118", "04"}, {"DSBN", "102", "04"}, {"DSEK", "100", "02"},
+      {"DSKB", "397", "03"}, {"DSLA", "124", "04"},
+    };
+    String[][] pensionRecords = {{"DSGM", "231", "02"}, {"DSSM", "69", "02"}, {"DSUM", "191", "02"}};
+    for (String[] r : employerRecords) {
+      eubpRecord(r, 61, "12345671", "66667777", summary);
+    }
+    byte[] pensionSummary = vosz("RVBPL", "66667777", "12345671", "20160710").at(4, 49);
+    for (String[] r : pensionRecords) {
+      eubpRecord(r, 63, "66667777", "12345671", pensionSummary);
+    }
+
+    for (String id : new String[] {"DSKK", "DSSL"}) {
+      byte[] any = new Rec(10).put(0, id).bytes();
+      Return_tvr_dtval_ds_ncsz r = id.equals("DSKK")
+          ? DtVal.tvr_dtval_eubp_dskk(7, 0, any, 61, summary, EUBP_DATE)
+          : DtVal.tvr_dtval_eubp_dssl(7, 0, any, 61, summary, EUBP_DATE);
+      expect("euBP " + id, r, 1, 10, id + "Z99");
+    }
+
+    byte[] trailer = ncsz("00000001").put(4, "AGBPL").put(39, "20160710").bytes();
+    expect("euBP NCSZ valid", DtVal.tvr_dtval_eubp_ncsz(1, 0, trailer, 61, summary, null, 1), 0, 63);
+    expect("euBP NCSZ count", DtVal.tvr_dtval_eubp_ncsz(1, 0, trailer, 61, summary, null, 2), 1, 63,
+        "NCSZv60 ANZAHL-SAETZE ungleich Anzahl der uebermittelten Saetze");
+  }
+
+  // One data record through its native method: its valid head, and a VERFAHREN other than EUBP.
+  static void eubpRecord(String[] row, int kind, String sender, String receiver, byte[] summary) {
+    String id = row[0];
+    int length = Integer.parseInt(row[1]);
+    Rec rec = eubpHead(id, length, row[2], sender, receiver);
+    expect("euBP " + id + " valid", eubpCall(id, rec.bytes(), kind, summary), 0, length);
+    expect("euBP " + id + " VERFAHREN", eubpCall(id, rec.put(4, "EUBPX").bytes(), kind, summary), 1, length,
+        id + "v05 VERFAHREN ungleich EUBP");
+  }
+
+  static Return_tvr_dtval_ds_ncsz eubpCall(String id, byte[] record, int kind, byte[] summary) {
+    switch (id) {
+      case "DSAG": return DtVal.tvr_dtval_eubp_dsag(1, 0, record, kind, summary, EUBP_DATE);
+      case "DSAN": return DtVal.tvr_dtval_eubp_dsan(1, 0, record, kind, summary, EUBP_DATE);
+      case "DSBN": return DtVal.tvr_dtval_eubp_dsbn(1, 0, record, kind, summary, EUBP_DATE);
+      case "DSEK": return DtVal.tvr_dtval_eubp_dsek(1, 0, record, kind, summary, EUBP_DATE);
+      case "DSKB": return DtVal.tvr_dtval_eubp_dskb(1, 0, record, kind, summary, EUBP_DATE);
+      case "DSLA": return DtVal.tvr_dtval_eubp_dsla(1, 0, record, kind, summary, EUBP_DATE);
+      case "DSGM": return DtVal.tvr_dtval_eubp_dsgm(1, 0, record, kind, summary, EUBP_DATE);
+      case "DSSM": return DtVal.tvr_dtval_eubp_dssm(1, 0, record, kind, summary, EUBP_DATE);
+      default: return DtVal.tvr_dtval_eubp_dsum(1, 0, record, kind, summary, EUBP_DATE);
+    }
+  }
+
   // ---- every native method -------------------------------------------------------------------
 
   /**
@@ -1129,15 +1255,17 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 58,
-        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, KSK, BNA, BNZ, A1, AAG and ALG methods: " + names);
+    t.check(names.size() >= 76,
+        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, KSK, BNA, BNZ, A1, AAG, ALG, BEA and euBP methods: "
+            + names);
   }
 
   public static void main(String[] args) {
     Runnable[] groups = {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
       DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::ksk,
-      DtValTest::bna, DtValTest::bnz, DtValTest::a1, DtValTest::aag, DtValTest::alg,
+      DtValTest::bna, DtValTest::bnz, DtValTest::a1, DtValTest::aag, DtValTest::alg, DtValTest::bea,
+      DtValTest::eubp,
       DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {

@@ -353,4 +353,85 @@ public class DtVal {
       byte[] voszSummary,
       String timestamp,
       int recordCount);
+
+  // ---- BEA -----------------------------------------------------------------------------------
+
+  /**
+   * The BEA header: SenderKind 54 (AGBVD, AGDEU until the processing date 20151231, AGBVB) or 56
+   * (BVAGB). No BEA method refuses a CharsetId: every value but 1 reads as code page 850.
+   */
+  public static native Return_tvr_dtval_vosz tvr_dtval_bea_vosz(
+      int charset, int flags, byte[] record, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_bea_dsko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The contribution notification with its blocks. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_bea_dsbe(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The trailer: recordCount 0 is not compared; senderKind and timestamp are not used. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_bea_ncsz(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount);
+
+  // ---- euBP ----------------------------------------------------------------------------------
+  // Charset 1 only (but DSKK and DSSL, which test none).
+
+  /** The euBP header: SenderKind 61 (AGBPL), 62 (AGBPF), 63 (RVBPL) or 64 (RVBPF). */
+  public static native Return_tvr_dtval_vosz tvr_dtval_eubp_vosz(
+      int charset, int flags, byte[] record, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_dsko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The data records: so far their minimum length and head. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_dsag(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_dsan(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_dsbn(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_dsek(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_dskb(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_dsla(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_dsgm(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_dssm(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_dsum(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** Records the procedure does not take: one error (DSKKZ99, DSSLZ99) for any record. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_dskk(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_dssl(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The trailer: recordCount 0 is not compared; senderKind and timestamp are not used. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_ncsz(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount);
 }

@@ -1,0 +1,27 @@
+// Throughput of the euBP record checks: records per second for a valid
+// communication record and one with nine errors (the copy-out of all nine
+// entries is part of that cost), from the employer's payroll program
+// (SenderKind 61) at a processing date of the new versions.
+#include <benchmark/benchmark.h>
+
+#include "audit/eubp/eubp_records.h"
+#include "record_rate.h"
+#include "tvrdtval.h"
+
+namespace {
+
+using tvr::testkit::kEubpNewDate;
+
+constexpr int kAgbpl = 61;
+
+void BM_EubpDskoValid(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::eubp_dsko(), tvr_dtval_eubp_dsko, kAgbpl, kEubpNewDate);
+}
+void BM_EubpDskoFaulty(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::eubp_dsko_nine_errors(), tvr_dtval_eubp_dsko, kAgbpl, kEubpNewDate);
+}
+
+BENCHMARK(BM_EubpDskoValid);
+BENCHMARK(BM_EubpDskoFaulty);
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The nine euBP data records as far as they are built: the minimum length
+// and the head (record_head.h). The rules of each record's body, its blocks
+// and then its end (check_eubp_end) are not built yet; each stands as a line
+// naming its codes.
+#include "audit/eubp/eubp.h"
+#include "audit/eubp/record_head.h"
+
+namespace tvr::eubp {
+namespace {
+
+// The minimum length and the head of a record on its row.
+int check_head_only(CheckState& st, const char* record, int* length, const HeadRow& row, int sender_kind,
+                    const char* summary, const char* timestamp) noexcept {
+  int date = 0;
+  get_check_date(timestamp, &date, nullptr);
+  // The length argument is written once the record's groups are walked.
+  const RecordArg arg(record, length);
+  EubpHead head;
+  check_eubp_head(st, arg, row, sender_kind, summary, date, &head);
+  return st.count;
+}
+
+}  // namespace
+
+int check_eubp_dsag(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
+                    const char* timestamp) noexcept {
+  // DSAG090 to DSAG280: the dated groups and their DBS1 blocks.
+  // DBS1001 to DBS1030: the DBS1 block.
+  // DSAG910 DSAG850: the DBFE blocks and the end mark (check_eubp_end).
+  return check_head_only(st, record, length, kDsagHead, sender_kind, summary, timestamp);
+}
+
+int check_eubp_dsan(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
+                    const char* timestamp) noexcept {
+  // DSAN090 to DSAN840: the person groups and their DBKN and DBS3 blocks.
+  // DBKN001 to DBKN030: the DBKN block.
+  // DBS3001 to DBS3070: the DBS3 block.
+  // DSAN910 DSAN850: the DBFE blocks and the end mark (check_eubp_end).
+  return check_head_only(st, record, length, kDsanHead, sender_kind, summary, timestamp);
+}
+
+int check_eubp_dsbn(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
+                    const char* timestamp) noexcept {
+  // DSBN090 to DSBN610: the statement groups and their DBSC, DBRB and DBS2 blocks.
+  // DBSC001 to DBSC910: the DBSC block.
+  // DBRB001 to DBRB910: the DBRB block.
+  // DBS2001 to DBS2910: the DBS2 block.
+  // DSBN910 DSBN850: the DBFE blocks and the end mark (check_eubp_end).
+  return check_head_only(st, record, length, kDsbnHead, sender_kind, summary, timestamp);
+}
+
+int check_eubp_dsek(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
+                    const char* timestamp) noexcept {
+  // DSEK090 to DSEK130: the fields of the record.
+  // DSEK910 DSEK850: the DBFE blocks and the end mark (check_eubp_end).
+  return check_head_only(st, record, length, kDsekHead, sender_kind, summary, timestamp);
+}
+
+int check_eubp_dskb(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
+                    const char* timestamp) noexcept {
+  // DSKB085 to DSKB242: the fields of the record.
+  // DSKB910 DSKB850: the DBFE blocks and the end mark (check_eubp_end).
+  return check_head_only(st, record, length, kDskbHead, sender_kind, summary, timestamp);
+}
+
+int check_eubp_dsla(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
+                    const char* timestamp) noexcept {
+  // DSLA090 to DSLA730: the wage groups and their blocks.
+  // DBKG001 to DBKG910: the DBKG block.
+  // DBAT001 to DBAT125: the DBAT block.
+  // DBWO001 to DBWO910: the DBWO block.
+  // DBWW001 to DBWW910: the DBWW block.
+  // DBS4001 to DBS4910: the DBS4 block.
+  // DBVT001 to DBVT910: the DBVT block.
+  // DBVK001 to DBVK910: the DBVK block.
+  // DBVS001 to DBVS910: the DBVS block.
+  // DBVF001 to DBVF910: the DBVF block.
+  // DBVA001 to DBVA910: the DBVA block.
+  // DBOS001 to DBOS910: the DBOS block.
+  // DBOA001 to DBOA910: the DBOA block.
+  // DBWS001 to DBWS910: the DBWS block.
+  // DBWA001 to DBWA910: the DBWA block.
+  // DBS5001 to DBS5910: the DBS5 block.
+  // DSLA910 DSLA850: the DBFE blocks and the end mark (check_eubp_end).
+  return check_head_only(st, record, length, kDslaHead, sender_kind, summary, timestamp);
+}
+
+int check_eubp_dsgm(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
+                    const char* timestamp) noexcept {
+  // DSGM080 to DSGM480: the fields of the record.
+  // DSGM910 DSGM850: the DBFE blocks and the end mark (check_eubp_end).
+  return check_head_only(st, record, length, kDsgmHead, sender_kind, summary, timestamp);
+}
+
+int check_eubp_dssm(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
+                    const char* timestamp) noexcept {
+  // DSSM080 to DSSM110: the fields of the record.
+  // DSSM910 DSSM850: the DBFE blocks and the end mark (check_eubp_end).
+  return check_head_only(st, record, length, kDssmHead, sender_kind, summary, timestamp);
+}
+
+int check_eubp_dsum(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
+                    const char* timestamp) noexcept {
+  // DSUM080 to DSUM580: the fields of the record.
+  // DSUM910 DSUM850: the DBFE blocks and the end mark (check_eubp_end).
+  return check_head_only(st, record, length, kDsumHead, sender_kind, summary, timestamp);
+}
+
+// The records the procedure does not take: one code for any input.
+int check_eubp_dskk(CheckState& st, const char*, int*, int, const char*, const char*) noexcept {
+  return record_error(st, DSKKZ99);
+}
+int check_eubp_dssl(CheckState& st, const char*, int*, int, const char*, const char*) noexcept {
+  return record_error(st, DSSLZ99);
+}
+
+}  // namespace tvr::eubp

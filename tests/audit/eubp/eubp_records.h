@@ -1,0 +1,52 @@
+// euBP records for the euBP suites, the benchmark and the fuzz seeds: the
+// frame records (header, communication record, trailer) of a file from the
+// employer's payroll program (AGBPL, SenderKind 61) and of one from the
+// pension insurance (RVBPL, 63), and a head of each data record.
+#ifndef TVR_TESTS_AUDIT_EUBP_EUBP_RECORDS_H
+#define TVR_TESTS_AUDIT_EUBP_EUBP_RECORDS_H
+
+#include "support/record_kit.h"
+
+namespace tvr::testkit {
+
+// Processing dates: from 20160701 (only the new versions: VOSZ 04, DSKO 03),
+// before 20160101 (only the old: VOSZ 03, DSKO 02), and between the two
+// (both), each with its time.
+inline constexpr const char* kEubpNewDate = "20160715120000";
+inline constexpr const char* kEubpOldDate = "20151215120000";
+inline constexpr const char* kEubpBothDate = "20160315120000";
+
+// The side of a euBP file.
+enum class EubpSide { employer, pension };
+
+// The establishment numbers of the files: the employer 12345671 sends to the
+// pension insurance 66667777, which answers the other way round.
+inline constexpr const char* kEubpEmployer = "12345671";
+inline constexpr const char* kEubpPension = "66667777";
+
+// The header of a file of the side, VERSIONS-NR "04" (new) or "03" (old),
+// created on 20160710 (new) or 20151210 (old), interface 3.0.0 (employer) or
+// 1.0.0 (pension), 153 bytes.
+Rec eubp_vosz(EubpSide side = EubpSide::employer, bool new_version = true);
+
+// The communication record of that file, VERSIONS-NR "03" (new) or "02"
+// (old), created at 08:00 of the header's day, with its contact fields.
+Rec eubp_dsko(EubpSide side = EubpSide::employer, bool new_version = true);
+
+// The employer's communication record of version 03 with exactly nine
+// errors: VERFAHREN, the receiver, the creation time, FEHLER-ANZAHL,
+// BBNRER, NAME1-ABSENDER, ANREDE, the e-mail address and
+// VER-BESTAETIGUNG (the ninth ends the check).
+Rec eubp_dsko_nine_errors();
+
+// The trailer of the file, with its record count.
+Rec eubp_ncsz(EubpSide side = EubpSide::employer, bool new_version = true, const char* count = "00000001");
+
+// The head of a data record (its identifier; an employer-side record with
+// MANDANT), blank up to `length`, of the side and the record's new version
+// `version`: FEKZ "0", FEHLER-ANZAHL "0".
+Rec eubp_data_head(const char* id, int length, EubpSide side, const char* version);
+
+}  // namespace tvr::testkit
+
+#endif
