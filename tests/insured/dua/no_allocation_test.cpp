@@ -26,6 +26,7 @@
 #include "insured/elena/mvds_records.h"
 #include "insured/ksk/ksk_records.h"
 #include "insured/zav/zav_records.h"
+#include "employer/aag/dser_records.h"
 #include "employer/aag/dsra_records.h"
 #include "tvrdtval.h"
 
@@ -361,6 +362,18 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
            tvr_dtval_aag_dsra(2, 0, aag_records[3].data(), &lengths[3], aag_errors, kind, summary, date) +
            tvr_dtval_aag_ncsz(1, 0, aag_records[4].data(), &lengths[4], aag_errors, kind, summary, date, 2);
   };
+  // An employer's AAG claims of version 05 with their blocks: a valid DSER and
+  // one with nine errors.
+  const Rec aag_claims[] = {tvr::testkit::aag_dser(tvr::testkit::kDserV05), tvr::testkit::aag_dser_nine_errors()};
+  const auto aag_claim_file = [&]() {
+    int count = 0;
+    for (const Rec& claim : aag_claims) {
+      int length = claim.size();
+      count = count * 10 + tvr_dtval_aag_dser(1, 0, claim.data(), &length, aag_errors, 57, nullptr,
+                                              tvr::testkit::kDserV05.timestamp);
+    }
+    return count;
+  };
   // The 2012-form statements of version 12 (BNA BW02, BNZ BW03), valid and
   // with nine errors, with their subtotal and total recomputed (RecordFlags 0x40).
   const Rec statements_2012[] = {tvr::testkit::bna_bw02_2012(), tvr::testkit::bna_bw02_2012_nine_errors(),
@@ -394,6 +407,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const int sokabau_results = sokabau_file();
   ASSERT_EQ(a1_handle_file(), 2);  // every call answers 0; the list holds its two entries
   ASSERT_EQ(aag_file(), 9);  // the file passes but for the answer with nine errors
+  ASSERT_EQ(aag_claim_file(), 9);  // valid 0, faulty 9
   ASSERT_EQ(statements_2012_file(), 909);  // valid 0, faulty 9, for each procedure
 
   long before = g_allocations.load();
@@ -415,6 +429,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
     if (a1_handle_file() != 2) ADD_FAILURE() << "the A1 handle variants";
     if (aag_file() != 9) ADD_FAILURE() << "the AAG file";
+    if (aag_claim_file() != 9) ADD_FAILURE() << "the AAG claims";
     if (statements_2012_file() != 909) ADD_FAILURE() << "the 2012-form BW02 and BW03";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);

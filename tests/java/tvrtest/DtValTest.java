@@ -638,6 +638,22 @@ public final class DtValTest {
         .append(new Rec(125).put(0, "DBNA").put(4, "Mustermann").put(34, "Erika"));
   }
 
+  // An employer's claim (AGAAG, SenderKind 57) of version 05 from 12345671 to the acceptance
+  // office 66667777 for incapacity to work in January 2017, with DBAU, DBBV, DBNA and DBAA.
+  static Rec dser() {
+    return new Rec(455).put(0, "DSERAAGER12345671").put(24, "66667777").put(39, "05")
+        .put(41, "20170201080000000000").put(61, "00").put(63, "15070649C10319490607")
+        .put(83, "12345671").put(98, "AZ 4711").put(138, "66667777").put(188, "01201001010M1")
+        .put(216, "AAG00000000000000000000000000001").put(348, "JNNJJJ")
+        .append(new Rec(202).put(0, "DBAU020170102201701130000300000")
+            .put(31, "1N00080340000800000250000000050000080000002000000N").put(85, "20170101")
+            .put(93, "000000000000010000"))
+        .append(new Rec(174).put(0, "DBBV0000000").put(29, "DE89370400440532013000")
+            .put(63, "COBADEFFXXX").put(74, "Muster GmbH"))
+        .append(new Rec(125).put(0, "DBNA").put(4, "Mustermann").put(34, "Erika"))
+        .append(new Rec(321).put(0, "DBAA").put(5, "Eva Muster").put(35, "089 7654321"));
+  }
+
   static void aag() {
     Rec header = vosz("KVAAG", "66667777", "12345671", "20170201");
     byte[] summary = header.at(4, 49);
@@ -660,10 +676,12 @@ public final class DtValTest {
         "DSKO004 KENNUNG unzulaessig fuer diesen Absender (VFMM im VOSZ)",
         "DSKOv05 VERFAHREN ungleich AAGER");
 
-    Rec dser = new Rec(455).put(0, "DSER");
-    expectAag("AAG DSER length", DtVal.tvr_dtval_aag_dser(1, 0, dser.bytes(), 57, null, AAG_DATE), 0, 455);
+    expectAag("AAG DSER valid", DtVal.tvr_dtval_aag_dser(1, 0, dser().bytes(), 57, null, AAG_DATE), 0, 1277);
+    expectAag("AAG DSER faulty",
+        DtVal.tvr_dtval_aag_dser(1, 0, dser().put(4, "AAGEX").put(199, "X").bytes(), 57, null, AAG_DATE), 2,
+        1277, "DSERv05 VERFAHREN ungleich AAGER", "DSER160 GESCHLECHT ungleich M oder W");
     expectAag("AAG DSER identifier",
-        DtVal.tvr_dtval_aag_dser(1, 0, dser.put(0, "DSEX").bytes(), 57, null, AAG_DATE), 1, 455,
+        DtVal.tvr_dtval_aag_dser(1, 0, dser().put(0, "DSEX").bytes(), 57, null, AAG_DATE), 1, 1277,
         "DSERv01 KENNUNG ungleich DSER");
 
     Rec dsra = dsra();
