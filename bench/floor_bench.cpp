@@ -34,10 +34,14 @@ constexpr std::array<std::uint8_t, 256> kClasses = make_classes();
 
 // One look-up per byte, kept scalar whatever the optimisation level (a
 // vectoriser would emulate a gather here, and the floor would move with the
-// build type): the classes of all bytes summed.
+// build type): the classes of all bytes summed. The pass starts on a cache
+// line of its own and is never inlined, so that its loop sits at the same
+// place relative to the fetch blocks in every build: otherwise the floor's
+// rate moved with whatever code the linker put before it.
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((optimize("no-tree-vectorize")))
 #endif
+__attribute__((noinline, aligned(64)))
 std::uint32_t classify_pass(const unsigned char* bytes, int size) noexcept {
   std::uint32_t sum = 0;
 #if defined(__clang__)
