@@ -131,7 +131,8 @@ NumberFieldCheck check_number_field(const NumberField& number, int mode, int dat
 
 CreationStamp read_creation_stamp(const FieldBytes& stamp) noexcept {
   if (!stamp.numeric()) return {false, -1, -1};
-  return {true, parse_date(stamp.part(kStamp.date), kDateYmd), parse_time(stamp.part(kStamp.time))};
+  // The date's eight digits read as one word (exactly parse_date's JJJJMMTT).
+  return {true, ymd_digits_date(stamp.part(kStamp.date)), parse_time(stamp.part(kStamp.time))};
 }
 
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, const CreationStampCodes& codes,

@@ -113,7 +113,7 @@ int check_dbun_lstfrei(CheckState& st, const char* block, const DslwContext& c) 
   // after one), and its supplement equal to LSTFREI-ZUSCHL.
   constexpr const LstfreiPeriod& p1 = kLstfrei1;
   int beginn = 0;
-  TVR_STOP_AT_NINE(check_lstfrei_beginn<p1>(st, block, e.eaz_beginn1, v05, &beginn));
+  TVR_STOP_AT_NINE(check_lstfrei_beginn<kLstfrei1>(st, block, e.eaz_beginn1, v05, &beginn));
   const int ende = read_date_or_zero(field_at(block, p1.ende));
   if (ende < 0 || (ende == 0 && v05)) {
     TVR_RECORD(st, p1.ende_invalid);
@@ -126,7 +126,7 @@ int check_dbun_lstfrei(CheckState& st, const char* block, const DslwContext& c) 
   if (zuschl_1 < 0) {
     TVR_RECORD(st, p1.zuschl_invalid);
   } else if (beginn >= 0) {
-    TVR_STOP_AT_NINE(check_lstfrei_zuschl<p1>(st, zuschl_1, beginn));
+    TVR_STOP_AT_NINE(check_lstfrei_zuschl<kLstfrei1>(st, zuschl_1, beginn));
     if (lstfrei_zuschl >= 0 && lstfrei_zuschl != zuschl_1) TVR_RECORD(st, DBUN073);
   }
 

@@ -90,11 +90,12 @@ constexpr int named_gd(const DslwContext& c) noexcept { return c.gd == 99 && c.v
 
 constexpr bool has_condition(const FlagStep& s) noexcept { return s.when != nullptr; }
 
-// One row; true when the check ended at the ninth error. `is_j`: the flag
+// Row I of the table; true when the check ended at the ninth error. `is_j`: the flag
 // read last counts as "J".
-template <const FlagStep& S>
+template <const auto& Steps, std::size_t I>
 [[gnu::always_inline]] inline bool step(CheckState& st, const char* fixed, DslwContext& c, int gd,
                                         bool& is_j) noexcept {
+  constexpr const FlagStep& S = Steps[I];
   if constexpr (S.kind == FlagStepKind::flag) {
     const char value = fixed[S.field.offset];
     is_j = value == 'J';
@@ -124,7 +125,7 @@ template <const auto& Steps, std::size_t... I>
                                          std::index_sequence<I...>) noexcept {
   bool is_j = false;
   const int gd = named_gd(c);
-  (step<Steps[I]>(st, fixed, c, gd, is_j) || ...);
+  (step<Steps, I>(st, fixed, c, gd, is_j) || ...);
 }
 
 }  // namespace flag_steps
