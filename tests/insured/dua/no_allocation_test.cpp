@@ -211,15 +211,15 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&eubp_dsko, tvr_dtval_eubp_dsko, 2, 0, tvr::testkit::kEubpNewDate, 61},  // CharsetId 2 refused
       {&eubp_dsag, tvr_dtval_eubp_dsag, 1, 0, tvr::testkit::kEubpNewDate, 61},
       {&eubp_dsag, tvr_dtval_eubp_dskk, 7, 0, tvr::testkit::kEubpNewDate, 61},
+      {&alg_dsab, tvr_dtval_alg_dsab, 1, 0, tvr::testkit::kAlgDate, 67},
+      {&alg_dsab_faulty, tvr_dtval_alg_dsab, 1, 0, tvr::testkit::kAlgDate, 67},
+      {&alg_dseu_2014, tvr_dtval_alg_dseu, 1, 0, tvr::testkit::kAlgDate2014, 67},
+      {&alg_dsne, tvr_dtval_alg_dsne, 1, 0, tvr::testkit::kAlgDate, 67},
       {&eubp_dsek, tvr_dtval_eubp_dsek, 1, 0, tvr::testkit::kEubpNewDate, 61},
       {&eubp_dskb_faulty, tvr_dtval_eubp_dskb, 1, 0, tvr::testkit::kEubpNewDate, 61},
       {&eubp_dsgm, tvr_dtval_eubp_dsgm, 1, 0, tvr::testkit::kEubpOldDate, 63},
       {&eubp_dssm, tvr_dtval_eubp_dssm, 1, 0, tvr::testkit::kEubpNewDate, 63},
       {&eubp_dsum_faulty, tvr_dtval_eubp_dsum, 1, 0, tvr::testkit::kEubpNewDate, 63},
-      {&alg_dsab, tvr_dtval_alg_dsab, 1, 0, tvr::testkit::kAlgDate, 67},
-      {&alg_dsab_faulty, tvr_dtval_alg_dsab, 1, 0, tvr::testkit::kAlgDate, 67},
-      {&alg_dseu_2014, tvr_dtval_alg_dseu, 1, 0, tvr::testkit::kAlgDate2014, 67},
-      {&alg_dsne, tvr_dtval_alg_dsne, 1, 0, tvr::testkit::kAlgDate, 67},
   };
   // The headers and trailers of the EEL, the DGUV, the ZAV, the A1, the ALG, the BEA and the euBP file.
   const auto header_and_trailer = [&]() {
@@ -499,6 +499,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[57], 9);
   EXPECT_EQ(results[58], 0);
   EXPECT_EQ(results[59], 0);
+  EXPECT_EQ(results[60], 0);  // euBP's DSEK, a DSKB with nine errors, DSGM of 2015, DSSM, a DSUM with nine errors
+  EXPECT_EQ(results[61], 9);
+  EXPECT_EQ(results[62], 0);
+  EXPECT_EQ(results[63], 0);
+  EXPECT_EQ(results[64], 9);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

@@ -1292,7 +1292,7 @@ public final class DtValTest {
         .put(397 + 137, "+00000000123456" + "-00000000001200" + "1" + "01900").put(570, " ");
     expect("euBP DSKB valid", eubpCall("DSKB", dskb.bytes(), 61, summary), 0, 570);
     expect("euBP DSKB rate", eubpCall("DSKB", dskb.put(397 + 167, "200019").bytes(), 61, summary), 1, 570,
-        "DSKB242_STSATZ ungueltig");
+        "DSKB242 STSATZ ungueltig");
 
     Rec dsgm = eubpHead("DSGM", 231, "02", "66667777", "12345671").put(63, "12345671").put(98, "AZ-4711")
         .put(130, "Mustermann").put(190, "Erika").put(220, "19800115" + "001")
@@ -1300,7 +1300,7 @@ public final class DtValTest {
         .put(290, "12345671").put(290 + 35, "12345671").put(290 + 58, "+0000000000+0000012345" + "E");
     expect("euBP DSGM valid", eubpCall("DSGM", dsgm.bytes(), 63, pensionSummary), 0, 371);
     expect("euBP DSGM entry", eubpCall("DSGM", dsgm.put(290 + 59, "0000000001").bytes(), 63, pensionSummary),
-        1, 371, "DSGM460_RESERVE Zulaessig ist nur die Grundstellung (0000000000)");
+        1, 371, "DSGM460 RESERVE Zulaessig ist nur die Grundstellung (0000000000)");
 
     Rec dssm = eubpHead("DSSM", 250, "02", "66667777", "12345671").put(63, "000001").put(97, "A01")
         .put(100, "Mitteilung").put(250, "E");
