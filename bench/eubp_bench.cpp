@@ -24,24 +24,30 @@ void BM_EubpDskoFaulty(benchmark::State& state) {
 BENCHMARK(BM_EubpDskoValid);
 BENCHMARK(BM_EubpDskoFaulty);
 
-// DSAG with a group and its DBS1 block, DSBN with a group, DBSC and DBRB
-// (VERNR 04), and each with nine errors.
-void BM_EubpDsagValid(benchmark::State& state) {
-  tvr::bench::run_rate(state, tvr::testkit::eubp_dsag(), tvr_dtval_eubp_dsag, kAgbpl, kEubpNewDate);
-}
-void BM_EubpDsagFaulty(benchmark::State& state) {
-  tvr::bench::run_rate(state, tvr::testkit::eubp_dsag_nine_errors(), tvr_dtval_eubp_dsag, kAgbpl, kEubpNewDate);
-}
-void BM_EubpDsbnValid(benchmark::State& state) {
-  tvr::bench::run_rate(state, tvr::testkit::eubp_dsbn(), tvr_dtval_eubp_dsbn, kAgbpl, kEubpNewDate);
-}
-void BM_EubpDsbnFaulty(benchmark::State& state) {
-  tvr::bench::run_rate(state, tvr::testkit::eubp_dsbn_nine_errors(), tvr_dtval_eubp_dsbn, kAgbpl, kEubpNewDate);
-}
-
-BENCHMARK(BM_EubpDsagValid);
-BENCHMARK(BM_EubpDsagFaulty);
-BENCHMARK(BM_EubpDsbnValid);
-BENCHMARK(BM_EubpDsbnFaulty);
+// The data records, valid and with nine errors: DSAG with a group and its
+// DBS1 block, DSAN with a person group, an entry, DBKN and DBS3, DSBN with a
+// group, DBSC and DBRB (VERNR 04); the records without data blocks, each with
+// one group or entry (DSEK, DSKB) or one group of one entry (DSGM, DSUM); the
+// pension side's records from RVBPL (SenderKind 63).
+constexpr int kRvbpl = 63;
+#define TVR_EUBP_BENCH_PAIR(Name, fn, kind)                                                          \
+  void BM_Eubp##Name##Valid(benchmark::State& state) {                                                \
+    tvr::bench::run_rate(state, tvr::testkit::eubp_##fn(), tvr_dtval_eubp_##fn, kind, kEubpNewDate); \
+  }                                                                                                   \
+  void BM_Eubp##Name##Faulty(benchmark::State& state) {                                               \
+    tvr::bench::run_rate(state, tvr::testkit::eubp_##fn##_nine_errors(), tvr_dtval_eubp_##fn, kind,   \
+                         kEubpNewDate);                                                               \
+  }                                                                                                   \
+  BENCHMARK(BM_Eubp##Name##Valid);                                                                    \
+  BENCHMARK(BM_Eubp##Name##Faulty)
+TVR_EUBP_BENCH_PAIR(Dsag, dsag, kAgbpl);
+TVR_EUBP_BENCH_PAIR(Dsan, dsan, kAgbpl);
+TVR_EUBP_BENCH_PAIR(Dsbn, dsbn, kAgbpl);
+TVR_EUBP_BENCH_PAIR(Dsek, dsek, kAgbpl);
+TVR_EUBP_BENCH_PAIR(Dskb, dskb, kAgbpl);
+TVR_EUBP_BENCH_PAIR(Dsgm, dsgm, kRvbpl);
+TVR_EUBP_BENCH_PAIR(Dssm, dssm, kRvbpl);
+TVR_EUBP_BENCH_PAIR(Dsum, dsum, kRvbpl);
+#undef TVR_EUBP_BENCH_PAIR
 
 }  // namespace

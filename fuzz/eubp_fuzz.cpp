@@ -72,12 +72,16 @@ const EubpTemplate& eubp_template(int which) {
       {eubp_dsag().str(), kAgbpl, kEubpNewDate, 0, false},
       {eubp_dsan(false).str(), kAgbpl, kEubpOldDate, 0, false},
       {eubp_dsbn(false).str(), kAgbpl, kEubpOldDate, 0, false},
-      {head("DSEK", 100, false, "02"), kAgbpl, kEubpNewDate, 0, false},
-      {head("DSKB", 397, false, "03"), kAgbpl, kEubpNewDate, 0, false},
+      {eubp_dsek().str(), kAgbpl, kEubpNewDate, 0, false},
+      {eubp_dskb().str(), kAgbpl, kEubpNewDate, 0, false},
       {head("DSLA", 124, false, "04"), kAgbpl, kEubpNewDate, 0, false},
-      {head("DSGM", 231, true, "02"), kRvbpl, kEubpNewDate, 0, true},
-      {head("DSSM", 69, true, "01"), kRvbpl, kEubpOldDate, 0, true},
-      {head("DSUM", 191, true, "02"), kRvbpl, kEubpNewDate, 0, true},
+      {eubp_dsgm().str(), kRvbpl, kEubpNewDate, 0, true},
+      {eubp_dssm(false).str(), kRvbpl, kEubpOldDate, 0, true},
+      {eubp_dsum().str(), kRvbpl, kEubpNewDate, 0, true},
+      {eubp_dskb(false).str(), kAgbpl, kEubpOldDate, 0, false},
+      {eubp_dsgm(false, 2).str(), kRvbpl, kEubpOldDate, 0, true},
+      {eubp_dssm().resize(69).str(), kRvbpl, kEubpNewDate, TVR_FLAG_SHORT, true},
+      {eubp_dsum(false, 2).str(), kRvbpl, kEubpOldDate, 0, true},
   };
   return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
 }
@@ -85,9 +89,11 @@ const EubpTemplate& eubp_template(int which) {
 // A template patched with the fuzzer's bytes, chosen by the input's kind
 // (`variant`): the headers of both sides (one with a tail), the
 // communication records (one returned with a DBFE block), the trailers, the
-// heads of the data records, and the whole DSAG (VERNR 04, with DBS1), DSAN
-// (VERNR 03, with an entry, DBKN and DBS3) and DSBN (VERNR 03, with DBSC,
-// DBRB and DBS2). On every other input the call takes
+// head of DSLA, the whole DSAG (VERNR 04, with DBS1), DSAN (VERNR 03, with an
+// entry, DBKN and DBS3) and DSBN (VERNR 03, with DBSC, DBRB and DBS2), and
+// valid DSEK, DSKB, DSGM, DSSM and DSUM records of each version with their
+// groups and entries (a DSSM cut to its minimum under RecordFlags 1). On
+// every other input the call takes
 // the template's SenderKind, processing date and RecordFlags, with its
 // side's header summary.
 void fuzz_eubp_patched(Input in, int variant) {

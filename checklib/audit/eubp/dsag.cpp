@@ -75,9 +75,7 @@ int check_group_fields(CheckState& st, const char* group, DsagContext& ctx) noex
 
 // An entry of a VERNR 03 group.
 int check_entry(CheckState& st, const char* entry) noexcept {
-  const FieldBytes number = field_at(entry, kDsagEntry.number);
-  if (!valid_establishment_number(number.part(kNumberField.number))) TVR_RECORD(st, DSAG270);
-  if (!number.part(kNumberField.tail).blank()) TVR_RECORD(st, DSAG270);
+  TVR_STOP_AT_NINE(check_establishment(st, field_at(entry, kDsagEntry.number), DSAG270));
   if (field_at(entry, kDsagEntry.text).blank()) TVR_RECORD(st, DSAG280);
   return st.count;
 }

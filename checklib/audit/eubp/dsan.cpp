@@ -143,14 +143,11 @@ int check_group_fields(CheckState& st, const char* g, bool v03, int date, DsanCo
   if (!one_of(ch(kDsanGroup.indicator469), ' ', '1', '2')) TVR_RECORD(st, DSAN515);
   TVR_STOP_AT_NINE(check_group_establishment(st, field(kDsanGroup.establishment)));
   TVR_STOP_AT_NINE(
-      check_signed_amount(st, field(kDsanGroup.amount485), AmountRule::digits_or_blank, DSAN529, DSAN530));
+      check_signed_field(st, field(kDsanGroup.amount485), AmountForm::digits_or_blank, DSAN529, DSAN530));
   TVR_STOP_AT_NINE(
-      check_signed_amount(st, field(kDsanGroup.amount496), AmountRule::digits_or_blank, DSAN534, DSAN535));
+      check_signed_field(st, field(kDsanGroup.amount496), AmountForm::digits_or_blank, DSAN534, DSAN535));
   const FieldBytes establishment507 = field(kDsanGroup.establishment507);
-  if (!establishment507.blank()) {
-    if (!valid_establishment_number(establishment507.part(kNumberField.number))) TVR_RECORD(st, DSAN540);
-    if (!establishment507.part(kNumberField.tail).blank()) TVR_RECORD(st, DSAN540);
-  }
+  if (!establishment507.blank()) TVR_STOP_AT_NINE(check_establishment(st, establishment507, DSAN540));
   if (!one_of(ch(kDsanGroup.digit522), '0', '1', '2', '3')) TVR_RECORD(st, DSAN545);
   if (!yes_no(ch(kDsanGroup.indicator558))) TVR_RECORD(st, DSAN555);
   if (!digits_or_blank(field(kDsanGroup.number559))) TVR_RECORD(st, DSAN560);
@@ -195,9 +192,7 @@ int check_group_fields(CheckState& st, const char* g, bool v03, int date, DsanCo
 // An entry of VERNR 03: UV-Grund, establishment number, Gefahrtarifstelle.
 int check_entry03(CheckState& st, const char* e) noexcept {
   if (!uv_grund_listed(field_at(e, kDsanEntry03.uv_grund))) TVR_RECORD(st, DSAN810);
-  const FieldBytes number = field_at(e, kDsanEntry03.establishment);
-  if (!valid_establishment_number(number.part(kNumberField.number))) TVR_RECORD(st, DSAN820);
-  if (!number.part(kNumberField.tail).blank()) TVR_RECORD(st, DSAN820);
+  TVR_STOP_AT_NINE(check_establishment(st, field_at(e, kDsanEntry03.establishment), DSAN820));
   if (field_at(e, kDsanEntry03.gefahrtarifstelle).blank()) TVR_RECORD(st, DSAN830);
   if (!digits_or_blank(field_at(e, kDsanEntry03.number))) TVR_RECORD(st, DSAN840);
   return st.count;

@@ -28,8 +28,8 @@ struct AmountBlockCodes {
 };
 
 // The rules of the amounts, the same in both blocks.
-using AR = AmountRule;
-constexpr AmountRule kAmountBlock03Rules[kAmountBlock03Count] = {
+using AR = AmountForm;
+constexpr AmountForm kAmountBlock03Rules[kAmountBlock03Count] = {
     AR::digits_or_blank, AR::digits_or_blank, AR::digits_or_blank, AR::digits_or_blank, AR::digits_or_blank,
     AR::zeros,  // ZBP
     AR::digits_or_blank, AR::digits_or_blank, AR::digits_or_blank, AR::digits_or_blank, AR::digits_or_blank,
@@ -37,7 +37,7 @@ constexpr AmountRule kAmountBlock03Rules[kAmountBlock03Count] = {
     AR::zeros,  // ZBF
     AR::digits_or_blank, AR::digits_or_blank, AR::digits_or_blank,
 };
-constexpr AmountRule kAmountBlock04Rules[kAmountBlock04Count] = {
+constexpr AmountForm kAmountBlock04Rules[kAmountBlock04Count] = {
     AR::digits_or_blank, AR::digits_or_blank, AR::digits_or_blank, AR::digits_or_blank, AR::digits_or_blank,
     AR::digits,  // ZBP
     AR::digits_or_blank, AR::digits_or_blank, AR::digits_or_blank, AR::digits_or_blank, AR::digits_or_blank,
@@ -80,7 +80,7 @@ int check_amount_block(CheckState& st, const AmountBlockCodes& codes, const char
     const FieldBytes amount = field_at(view.at(0), {4 + kSignedAmountLength * i, kSignedAmountLength});
     const int* pair = v03 ? codes.pairs03[i] : codes.pairs04[i];
     TVR_STOP_AT_NINE(
-        check_signed_amount(st, amount, v03 ? kAmountBlock03Rules[i] : kAmountBlock04Rules[i], pair[0], pair[1]));
+        check_signed_field(st, amount, v03 ? kAmountBlock03Rules[i] : kAmountBlock04Rules[i], pair[0], pair[1]));
   }
   return st.count;
 }
@@ -128,8 +128,8 @@ constexpr PostcodeCodes kDsbnPostcodeCodes{DSBN360, DSBN362, DSBN364, DSBN366, k
 template <const auto& L>
 int check_group_fields(CheckState& st, const char* g, const DsbnGroupArgs& a, DsbnContext& ctx) noexcept {
   constexpr bool v03 = requires { L.mms2; };
-  const auto amount = [&](Field f, AmountRule rule, int sign_code, int amount_code) noexcept {
-    return check_signed_amount(st, field_at(g, f), rule, sign_code, amount_code);
+  const auto amount = [&](Field f, AmountForm rule, int sign_code, int amount_code) noexcept {
+    return check_signed_field(st, field_at(g, f), rule, sign_code, amount_code);
   };
   if (!field_at(g, L.reserve).blank()) TVR_RECORD(st, DSBN110);
   if (!one_of(field_at(g, L.indicator41).ch(), '0', '1')) TVR_RECORD(st, DSBN140);
@@ -309,12 +309,12 @@ int check_eubp_dbs2(CheckState& st, const char* block, int remaining) noexcept {
   const PaddedView<kDbs2Length> view(block, remaining);
   const char* b = view.at(0);
   if (!field_at(b, kDbs2.kennung).equals("DBS2")) TVR_RECORD(st, DBS2001);
-  TVR_STOP_AT_NINE(check_signed_amount(st, field_at(b, kDbs2.amount04), AR::digits, DBS2014, DBS2015));
-  TVR_STOP_AT_NINE(check_signed_amount(st, field_at(b, kDbs2.amount16), AR::digits, DBS2019, DBS2020));
-  TVR_STOP_AT_NINE(check_signed_amount(st, field_at(b, kDbs2.amount28), AR::digits_or_blank, DBS2024, DBS2025));
-  TVR_STOP_AT_NINE(check_signed_amount(st, field_at(b, kDbs2.amount40), AR::digits_or_blank, DBS2029, DBS2030));
-  TVR_STOP_AT_NINE(check_signed_amount(st, field_at(b, kDbs2.amount52), AR::digits_or_blank, DBS2034, DBS2035));
-  return check_signed_amount(st, field_at(b, kDbs2.amount64), AR::digits_or_blank, DBS2039, DBS2040);
+  TVR_STOP_AT_NINE(check_signed_field(st, field_at(b, kDbs2.amount04), AR::digits, DBS2014, DBS2015));
+  TVR_STOP_AT_NINE(check_signed_field(st, field_at(b, kDbs2.amount16), AR::digits, DBS2019, DBS2020));
+  TVR_STOP_AT_NINE(check_signed_field(st, field_at(b, kDbs2.amount28), AR::digits_or_blank, DBS2024, DBS2025));
+  TVR_STOP_AT_NINE(check_signed_field(st, field_at(b, kDbs2.amount40), AR::digits_or_blank, DBS2029, DBS2030));
+  TVR_STOP_AT_NINE(check_signed_field(st, field_at(b, kDbs2.amount52), AR::digits_or_blank, DBS2034, DBS2035));
+  return check_signed_field(st, field_at(b, kDbs2.amount64), AR::digits_or_blank, DBS2039, DBS2040);
 }
 
 int check_eubp_dsbn(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,

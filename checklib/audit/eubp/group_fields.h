@@ -1,10 +1,11 @@
-// Field rules that the groups and blocks of several euBP data records judge
-// alike, each with the record's own codes: a date, a date or blank, an
-// establishment number with its seven blanks, the change stamp of a group,
-// a signed amount.
+// Field rules that the groups and blocks of the euBP records with data
+// blocks judge alike, each with the record's own codes, beside the module's
+// rules of fields.h: a date or blank, an establishment number with its seven
+// blanks, the change stamp of a group, a signed amount field of a layout.
 #ifndef TVR_AUDIT_EUBP_GROUP_FIELDS_H
 #define TVR_AUDIT_EUBP_GROUP_FIELDS_H
 
+#include "audit/eubp/fields.h"
 #include "core/betriebsnummer.h"
 #include "core/dates.h"
 #include "core/frame.h"
@@ -13,15 +14,8 @@
 
 namespace tvr::eubp {
 
-// A date JJJJMMTT: digits, else `not_numeric`; a valid date, else `invalid`.
-// Answers the count, 9 at the ninth error.
-inline int check_date_field(CheckState& st, FieldBytes date, int not_numeric, int invalid) noexcept {
-  if (!date.numeric()) return record_error(st, not_numeric);
-  if (parse_date(date, kDateYmd) < 0) return record_error(st, invalid);
-  return st.count;
-}
-
-// A date JJJJMMTT or blank: as check_date_field, a blank field passing.
+// A date JJJJMMTT or blank: as check_date_field (fields.h), a blank field
+// passing.
 inline int check_date_or_blank(CheckState& st, FieldBytes date, int not_numeric, int invalid) noexcept {
   if (date.blank()) return st.count;
   return check_date_field(st, date, not_numeric, invalid);
@@ -62,47 +56,19 @@ inline constexpr SignedAmountLayout kSignedAmount{};
 inline constexpr int kSignedAmountLength = 12;
 static_assert(fields_chain(kSignedAmount, kSignedAmountLength));
 
-// The rules an amount is held to.
-enum class AmountRule : unsigned char {
-  digits,           // every byte a digit
-  digits_or_blank,  // every byte a digit, or every byte a blank
-  zeros,            // every byte "0"
-};
-
+// Every byte "0".
 inline bool amount_zeros(FieldBytes amount) noexcept {
   for (int i = 0; i < amount.width; ++i)
     if (amount.ch(i) != '0') return false;
   return true;
 }
 
-inline bool amount_passes(FieldBytes amount, AmountRule rule) noexcept {
-  switch (rule) {
-    case AmountRule::digits: return amount.numeric();
-    case AmountRule::digits_or_blank: return digits_or_blank(amount);
-    case AmountRule::zeros: return amount_zeros(amount);
-  }
-  return false;
-}
-
-// A signed amount at `field` (the sign and an amount of field.width - 1
-// bytes): a sign other than blank, "+" or "-" records `sign_code`, an amount
-// that misses its rule `amount_code`. Answers the count, 9 at the ninth error.
-inline int check_signed_amount(CheckState& st, FieldBytes field, AmountRule rule, int sign_code,
-                               int amount_code) noexcept {
-  const char sign = field.ch(0);
-  if (sign != ' ' && sign != '+' && sign != '-') TVR_RECORD(st, sign_code);
-  if (!amount_passes(FieldBytes{field.data + 1, field.width - 1}, rule)) TVR_RECORD(st, amount_code);
-  return st.count;
-}
-
-// A UV-Grund of three bytes: blank, or one of A07, A08, A09, B01 to B06,
-// B09, C01, C06.
-inline bool uv_grund_listed(FieldBytes key) noexcept {
-  if (key.blank()) return true;
-  constexpr const char* kListed[] = {"A07", "A08", "A09", "B01", "B02", "B03", "B04", "B05", "B06", "B09", "C01", "C06"};
-  for (const char* listed : kListed)
-    if (key.equals_bytes(listed)) return true;
-  return false;
+// A signed amount field of a layout (the sign byte and an amount of
+// field.width - 1 bytes) judged by the module's signed-amount rule.
+inline int check_signed_field(CheckState& st, FieldBytes field, AmountForm form, int sign_code,
+                              int amount_code) noexcept {
+  return check_signed_amount(st, field.part(kSignedAmount.sign), FieldBytes{field.data + 1, field.width - 1}, form,
+                             {sign_code, amount_code});
 }
 
 }  // namespace tvr::eubp
