@@ -24,4 +24,16 @@ void BM_EubpDskoFaulty(benchmark::State& state) {
 BENCHMARK(BM_EubpDskoValid);
 BENCHMARK(BM_EubpDskoFaulty);
 
+// The payroll record DSLA: two groups with a sub-entry and all five blocks
+// each, and DBVT with its nine nested blocks; and that record with nine errors.
+void BM_EubpDslaValid(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::eubp_dsla(), tvr_dtval_eubp_dsla, kAgbpl, kEubpNewDate);
+}
+void BM_EubpDslaFaulty(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::eubp_dsla_nine_errors(), tvr_dtval_eubp_dsla, kAgbpl, kEubpNewDate);
+}
+
+BENCHMARK(BM_EubpDslaValid);
+BENCHMARK(BM_EubpDslaFaulty);
+
 }  // namespace

@@ -78,16 +78,19 @@ const EubpTemplate& eubp_template(int which) {
       {head("DSGM", 231, true, "02"), kRvbpl, kEubpNewDate, 0, true},
       {head("DSSM", 69, true, "01"), kRvbpl, kEubpOldDate, 0, true},
       {head("DSUM", 191, true, "02"), kRvbpl, kEubpNewDate, 0, true},
+      // Whole DSLA records: two groups with all five blocks, DBVT with its nine.
+      {eubp_dsla(true).str(), kAgbpl, kEubpNewDate, 0, false},
+      {eubp_dsla(false).str(), kAgbpl, kEubpOldDate, 0, false},
   };
   return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
 }
 
 // A template patched with the fuzzer's bytes, chosen by the input's kind
 // (`variant`): the headers of both sides (one with a tail), the
-// communication records (one returned with a DBFE block), the trailers and
-// the heads of the nine data records. On every other input the call takes
-// the template's SenderKind, processing date and RecordFlags, with its
-// side's header summary.
+// communication records (one returned with a DBFE block), the trailers, the
+// heads of the nine data records and whole DSLA records of both versions.
+// On every other input the call takes the template's SenderKind, processing
+// date and RecordFlags, with its side's header summary.
 void fuzz_eubp_patched(Input in, int variant) {
   CallParams p = take_call_params(in);
   const EubpTemplate& t = eubp_template(variant);

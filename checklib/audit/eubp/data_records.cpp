@@ -63,28 +63,6 @@ int check_eubp_dskb(CheckState& st, const char* record, int* length, int sender_
   return check_head_only(st, record, length, kDskbHead, sender_kind, summary, timestamp);
 }
 
-int check_eubp_dsla(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
-                    const char* timestamp) noexcept {
-  // DSLA090 to DSLA730: the wage groups and their blocks.
-  // DBKG001 to DBKG910: the DBKG block.
-  // DBAT001 to DBAT125: the DBAT block.
-  // DBWO001 to DBWO910: the DBWO block.
-  // DBWW001 to DBWW910: the DBWW block.
-  // DBS4001 to DBS4910: the DBS4 block.
-  // DBVT001 to DBVT910: the DBVT block.
-  // DBVK001 to DBVK910: the DBVK block.
-  // DBVS001 to DBVS910: the DBVS block.
-  // DBVF001 to DBVF910: the DBVF block.
-  // DBVA001 to DBVA910: the DBVA block.
-  // DBOS001 to DBOS910: the DBOS block.
-  // DBOA001 to DBOA910: the DBOA block.
-  // DBWS001 to DBWS910: the DBWS block.
-  // DBWA001 to DBWA910: the DBWA block.
-  // DBS5001 to DBS5910: the DBS5 block.
-  // DSLA910 DSLA850: the DBFE blocks and the end mark (check_eubp_end).
-  return check_head_only(st, record, length, kDslaHead, sender_kind, summary, timestamp);
-}
-
 int check_eubp_dsgm(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
                     const char* timestamp) noexcept {
   // DSGM080 to DSGM480: the fields of the record.
