@@ -140,6 +140,9 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "employer/alg/exports.def"
 #define TVR_PROCEDURE_TABLES alg_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "employer/bea/exports.def"
+#define TVR_PROCEDURE_TABLES bea_exports
+#include "procedure_exports.inc"
 #define TVR_PROCEDURE_EXPORTS "audit/eubp/exports.def"
 #define TVR_PROCEDURE_TABLES eubp_exports
 #include "procedure_exports.inc"
@@ -165,6 +168,7 @@ constexpr Procedure kProcedures[] = {
     procedure("a1", "A1", a1_exports::kFrame, a1_exports::kRecords),
     procedure("aag", "AAG", aag_exports::kFrame, aag_exports::kRecords),
     procedure("alg", "ALG", alg_exports::kFrame, alg_exports::kRecords),
+    procedure("bea", "BEA", bea_exports::kFrame, bea_exports::kRecords),
     procedure("eubp", "euBP", eubp_exports::kFrame, eubp_exports::kRecords),
 };
 

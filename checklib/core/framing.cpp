@@ -138,7 +138,8 @@ int check_number_field_with_code(CheckState& st, const char* field, int date, in
 
 CreationStamp read_creation_stamp(const FieldBytes& stamp) noexcept {
   if (!stamp.numeric()) return {false, -1, -1};
-  return {true, parse_date(stamp.part(kStamp.date), kDateYmd), parse_time(stamp.part(kStamp.time))};
+  // The date's eight digits read as one word (exactly parse_date's JJJJMMTT).
+  return {true, ymd_digits_date(stamp.part(kStamp.date)), parse_time(stamp.part(kStamp.time))};
 }
 
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, const CreationStampCodes& codes,
@@ -379,14 +380,14 @@ int check_ncsz_head(CheckState& st, const NcszCodes& codes, const char* kennung,
   if (compared_only) {
     if (!same_as_summary(created, summary, kSummary.datum_erstellung)) TVR_RECORD(st, codes.creation);
   } else if (!created.numeric())
-    TVR_RECORD(st, codes.creation_not_numeric);
+    TVR_STOP_AT_NINE(record_mapped(st, codes.creation_not_numeric));
   else if (summary && !same_as_summary(created, summary, kSummary.datum_erstellung))
     TVR_RECORD(st, codes.creation);
   const FieldBytes file_number = field_at(rec, kNcsz.lfd_datei_nr);
   if (compared_only) {
     if (!same_as_summary(file_number, summary, kSummary.lfd_datei_nr)) TVR_RECORD(st, codes.file_number);
   } else if (!file_number.numeric())
-    TVR_RECORD(st, codes.file_number_not_numeric);
+    TVR_STOP_AT_NINE(record_mapped(st, codes.file_number_not_numeric));
   else if (summary && !same_as_summary(file_number, summary, kSummary.lfd_datei_nr))
     TVR_RECORD(st, codes.file_number);
 

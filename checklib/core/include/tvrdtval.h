@@ -501,6 +501,50 @@ TVR_API int tvr_dtval_alg_ncsz(int charset, int flags, const char *record, int *
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp, int record_count) TVR_NOEXCEPT;
 
+/* ---- BEA ------------------------------------------------------------------ */
+
+/* The BEA record checks (employers' contribution notifications to the
+ * professional pension schemes, exchanged through their data collection
+ * point DASBV, number 17625773), each of the RecordCheckFn shape described at
+ * the top of this file, with 76-byte DbfeBlocks, except that no CharsetId is
+ * refused: the CharsetId is stored as given, and every value but 1 reads as
+ * code page 850. Full lengths (minimum with TVR_FLAG_SHORT): VOSZ 105 (no
+ * shorter), DSKO 415 (341; version 02 at least 412), NCSZ 63 (no shorter);
+ * DSBE 447 from the processing date 20160101 (a record with "BVBEI" at bytes
+ * 4-8: 377), 377 before (no shorter), its data blocks and DBFE blocks on top.
+ * A DSKO or DSBE given another length, a negative one included, gets its full
+ * length written back (a DSBE: plus its walked blocks); the header and the
+ * trailer write nothing for a negative length. The BEA header check gives
+ * these SenderKinds (and 0 on entry and for any other marker):
+ *    54 AGBVD, AGDEU (until the processing date 20151231), AGBVB
+ *       (employers to the DASBV)
+ *    56 BVAGB (the DASBV to employers) */
+
+/* Header record VOSZ: hands back the file's SenderKind through sender_kind and
+ * its 49-byte VoszSummary through summary (either may be null), as described
+ * at the top of this file. */
+TVR_API int tvr_dtval_bea_vosz(int charset, int flags, const char *record, int *length,
+                               char *errors, int *sender_kind, char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DSKO: takes the SenderKind and VoszSummary (or null)
+ * that its file's header check handed back; sender, receiver and ABSNER are
+ * only compared with the summary. */
+TVR_API int tvr_dtval_bea_dsko(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Contribution notification DSBE: the same arguments. */
+TVR_API int tvr_dtval_bea_dsbe(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp) TVR_NOEXCEPT;
+/* Trailer record NCSZ: compares procedure marker, sender and receiver numbers,
+ * creation date and file number with summary (without one, these fields are
+ * not tested), and its record count with record_count, the number of records
+ * that the caller counted in the file (0: not compared). sender_kind and
+ * timestamp are ignored. */
+TVR_API int tvr_dtval_bea_ncsz(int charset, int flags, const char *record, int *length,
+                               char *errors, int sender_kind, const char *summary,
+                               const char *timestamp, int record_count) TVR_NOEXCEPT;
+
 /* ---- SOKA-BAU --------------------------------------------------------------- */
 
 /* The SOKA-BAU report checks (the construction industry's holiday and pension

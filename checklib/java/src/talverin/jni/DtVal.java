@@ -354,6 +354,32 @@ public class DtVal {
       String timestamp,
       int recordCount);
 
+  // ---- BEA -----------------------------------------------------------------------------------
+
+  /**
+   * The BEA header: SenderKind 54 (AGBVD, AGDEU until the processing date 20151231, AGBVB) or 56
+   * (BVAGB). No BEA method refuses a CharsetId: every value but 1 reads as code page 850.
+   */
+  public static native Return_tvr_dtval_vosz tvr_dtval_bea_vosz(
+      int charset, int flags, byte[] record, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_bea_dsko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The contribution notification with its blocks. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_bea_dsbe(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The trailer: recordCount 0 is not compared; senderKind and timestamp are not used. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_bea_ncsz(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount);
+
   // ---- euBP ----------------------------------------------------------------------------------
   // Charset 1 only (but DSKK and DSSL, which test none).
 
