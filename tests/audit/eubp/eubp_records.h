@@ -63,7 +63,7 @@ Rec eubp_dbvt_full(bool new_version = true);
 // A payroll group (689 / 733 bytes) announcing `entries` sub-entries and the
 // blocks whose markers MMKG to MMS4 are "J" in `markers`.
 Rec eubp_dsla_group(bool new_version = true, const char* entries = "01", const char* markers = "JJJJJ");
-// A sub-entry (116 / 171 bytes) with KENNZBRUTTONETTO "1" and blank keys.
+// A sub-entry (116 / 176 bytes) with KENNZBRUTTONETTO "1" and blank keys.
 Rec eubp_dsla_entry(bool new_version = true);
 // A DSLA with `groups` groups of one sub-entry and all five blocks each,
 // MMVT "J" and a DBVT with all nine nested blocks, and the end mark "E".
