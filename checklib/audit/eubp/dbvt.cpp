@@ -3,7 +3,6 @@
 #include "audit/eubp/amount_blocks.h"
 #include "audit/eubp/field_rows.h"
 #include "audit/eubp/messages.h"
-#include "core/betriebsnummer.h"
 #include "core/record_view.h"
 
 namespace tvr::eubp {
@@ -68,17 +67,11 @@ constexpr ChainStep<BlockMarks> kDbvtChain[] = {
     {"DBS5", marked<8>, DBVT282, walk_plain_block<check_eubp_dbs5, 26>, nullptr},
 };
 
-// The establishment number: the 8 digits a valid number (prefix mode 2),
-// else DBVT030; the 7 bytes behind it blank, else DBVT030 once more. In
-// VERNR 04 fifteen blanks are accepted as they are.
+// The establishment number: refused (prefix mode 2), and a non-blank tail,
+// each DBVT030. In VERNR 04 fifteen blanks are accepted as they are.
 int check_dbvt_bbnr(CheckState& st, FieldBytes field, int vernr) noexcept {
   if (vernr == 4 && field.blank()) return st.count;
-  const int number = digits_to_int(field.data, 8);
-  if ((number < 0 || check_betriebsnummer(number, kBbnrOrdinaryPrefix, 0) != BetriebsnummerResult::valid) &&
-      record_error(st, DBVT030) == kMaxErrors)
-    return kMaxErrors;
-  if (!is_blank(field.data + 8, 7)) TVR_RECORD(st, DBVT030);
-  return st.count;
+  return check_establishment(st, field, DBVT030);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/betriebsnummer.h"
 #include "core/dates.h"
 
 namespace tvr::eubp {
@@ -37,6 +38,14 @@ int check_signed_amount(CheckState& st, FieldBytes sign, FieldBytes amount, Amou
 int check_date_field(CheckState& st, FieldBytes date, int not_digits, int invalid) noexcept {
   if (!date.numeric()) return record_error(st, not_digits);
   if (parse_date(date, kDateYmd) < 0) TVR_RECORD(st, invalid);
+  return st.count;
+}
+
+int check_establishment(CheckState& st, FieldBytes number, int refused, int digits_code) noexcept {
+  if (digits_code == kNoCode || number.part(kNumberField.number).numeric())
+    return check_number_field_with_code(st, number, 0, kBbnrOrdinaryPrefix, refused);
+  TVR_RECORD(st, digits_code);
+  if (!number.part(kNumberField.tail).blank()) TVR_RECORD(st, refused);
   return st.count;
 }
 

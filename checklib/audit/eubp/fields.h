@@ -5,6 +5,7 @@
 #define TVR_AUDIT_EUBP_FIELDS_H
 
 #include "core/frame.h"
+#include "core/framing.h"
 #include "core/record_view.h"
 
 namespace tvr::eubp {
@@ -31,6 +32,13 @@ int check_signed_amount(CheckState& st, FieldBytes sign, FieldBytes amount, Amou
 // A date JJJJMMTT: digits (else `not_digits`, no further test), then a
 // valid date (else `invalid`). Answers the count, 9 at the ninth error.
 int check_date_field(CheckState& st, FieldBytes date, int not_digits, int invalid) noexcept;
+
+// An establishment number field of 15 bytes (eight digits, seven blanks)
+// judged in prefix mode 2 without a date: refused, or a tail that is not
+// blank, records `refused` (each once). With `digits_code` (not kNoCode),
+// eight bytes that are not all digits record it in place of the number
+// test. Answers the count, 9 at the ninth error.
+int check_establishment(CheckState& st, FieldBytes number, int refused, int digits_code = kNoCode) noexcept;
 
 // A UV-Grund of three bytes: blank, or one of A07, A08, A09, B01 to B06,
 // B09, C01, C06.

@@ -211,6 +211,11 @@ TEST(EubpMessages, PublishedTextsStandVerbatim) {
       "DBVT262 Bei MMVWWSF = J muss DBWS vorhanden sein",
       "DBVT272 Bei MMVWWA = J muss DBWA - Vortragswerte vorhanden sein",
       "DBVT282 Bei MMS5 = J muss DBS5 (DBVT) vorhanden sein",
+      "DSKB230 Zulaessig sind nur 0 oder 1",
+      "DSKB230_KENNZBRUTTONETTO Zulaessig sind nur 0, 1 oder 2",
+      "DSKB242 MUSS-Angabe bei STMM = 1",
+      "DSKB242_STSATZ ungueltig",
+      "DSUM315 Zulaessig sind nur die Gruende der Anlage 1",
   };
   for (const char* text : published) {
     SCOPED_TRACE(text);
@@ -223,8 +228,9 @@ TEST(EubpMessages, PublishedTextsStandVerbatim) {
 }
 
 // The groups written so far (the frame records, the DBFE block, DSKK and
-// DSSL, the head and end codes of the nine data records, and DSLA with its
-// amount blocks and DBVT whole) hold a sentence
+// DSSL, the head and end codes of the nine data records, DSEK, DSKB, DSGM,
+// DSSM and DSUM whole, and DSLA with its amount blocks and DBVT whole) hold
+// a sentence
 // behind every code but DSKKZ99 and DSSLZ99; every text fits its entry.
 TEST(EubpMessages, WrittenEntriesHoldASentence) {
   std::set<std::string> written;
@@ -240,9 +246,10 @@ TEST(EubpMessages, WrittenEntriesHoldASentence) {
       written.insert(name);
     }
   EXPECT_EQ(written.size(), 16u + 34u + 2u + 13u + 6u * 22u + 2u * 21u + 19u);
-  // DSLA with its amount blocks and DBVT are written whole.
-  for (const char* group : {"DSLA", "DBKG", "DBAT", "DBWO", "DBWW", "DBS4", "DBVT", "DBVK", "DBVS", "DBVF", "DBVA",
-                            "DBOS", "DBOA", "DBWS", "DBWA", "DBS5"})
+  // The records without data blocks, and DSLA with its amount blocks and
+  // DBVT, are written whole.
+  for (const char* group : {"DSEK", "DSKB", "DSGM", "DSSM", "DSUM", "DSLA", "DBKG", "DBAT", "DBWO", "DBWW", "DBS4",
+                            "DBVT", "DBVK", "DBVS", "DBVF", "DBVA", "DBOS", "DBOA", "DBWS", "DBWA", "DBS5"})
     for (int i = 0; i < kMsgCount; ++i)
       if (std::strncmp(kMessageTexts[i], group, 4) == 0) written.insert(entry_name(kMessageTexts[i]));
   std::set<std::string> seen;

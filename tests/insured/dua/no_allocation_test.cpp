@@ -132,6 +132,16 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec eubp_dsko_faulty = tvr::testkit::eubp_dsko_nine_errors();
   const Rec eubp_ncsz = tvr::testkit::eubp_ncsz();
   const Rec eubp_dsag = tvr::testkit::eubp_data_head("DSAG", 86, tvr::testkit::EubpSide::employer, "04");
+  // The euBP records without data blocks, valid and faulty.
+  const Rec eubp_dsek = tvr::testkit::eubp_dsek();
+  const Rec eubp_dskb_faulty = tvr::testkit::eubp_dskb_nine_errors();
+  const Rec eubp_dsgm = tvr::testkit::eubp_dsgm(false, 2);
+  const Rec eubp_dssm = tvr::testkit::eubp_dssm();
+  const Rec eubp_dsum_faulty = tvr::testkit::eubp_dsum_nine_errors();
+  // The euBP payroll record DSLA of each version, with its groups, blocks and DBVT, and with nine errors.
+  const Rec eubp_dsla = tvr::testkit::eubp_dsla();
+  const Rec eubp_dsla_03 = tvr::testkit::eubp_dsla(false);
+  const Rec eubp_dsla_faulty = tvr::testkit::eubp_dsla_nine_errors();
   // The ALG certificates with their blocks, of both layouts.
   const Rec alg_dsab = tvr::testkit::alg_dsab();
   const Rec alg_dsab_faulty = tvr::testkit::alg_dsab_nine_errors();
@@ -209,6 +219,14 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&alg_dsab_faulty, tvr_dtval_alg_dsab, 1, 0, tvr::testkit::kAlgDate, 67},
       {&alg_dseu_2014, tvr_dtval_alg_dseu, 1, 0, tvr::testkit::kAlgDate2014, 67},
       {&alg_dsne, tvr_dtval_alg_dsne, 1, 0, tvr::testkit::kAlgDate, 67},
+      {&eubp_dsek, tvr_dtval_eubp_dsek, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dskb_faulty, tvr_dtval_eubp_dskb, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dsgm, tvr_dtval_eubp_dsgm, 1, 0, tvr::testkit::kEubpOldDate, 63},
+      {&eubp_dssm, tvr_dtval_eubp_dssm, 1, 0, tvr::testkit::kEubpNewDate, 63},
+      {&eubp_dsum_faulty, tvr_dtval_eubp_dsum, 1, 0, tvr::testkit::kEubpNewDate, 63},
+      {&eubp_dsla, tvr_dtval_eubp_dsla, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dsla_03, tvr_dtval_eubp_dsla, 1, 0, tvr::testkit::kEubpOldDate, 61},
+      {&eubp_dsla_faulty, tvr_dtval_eubp_dsla, 1, 0, tvr::testkit::kEubpNewDate, 61},
   };
   // The headers and trailers of the EEL, the DGUV, the ZAV, the A1, the ALG, the BEA and the euBP file.
   const auto header_and_trailer = [&]() {
@@ -470,22 +488,32 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[37], 9);
   EXPECT_EQ(results[38], 0);  // the A1 DXA1 with every group, its nine errors
   EXPECT_EQ(results[39], 9);
-  EXPECT_EQ(results[42], 0);  // KSK's DSKS and DSMK, each valid and with nine errors
-  EXPECT_EQ(results[43], 9);
-  EXPECT_EQ(results[44], 0);
+  EXPECT_EQ(results[40], 0);  // the A1 DXAV with every group, its nine errors
+  EXPECT_EQ(results[41], 9);
+  EXPECT_EQ(results[44], 0);  // KSK's DSKS and DSMK, each valid and with nine errors
   EXPECT_EQ(results[45], 9);
-  EXPECT_EQ(results[46], 0);  // BEA's DSKO in CharsetId 7, its DSBE valid and with nine errors
-  EXPECT_EQ(results[47], 0);
-  EXPECT_EQ(results[48], 9);
-  EXPECT_EQ(results[49], 0);  // euBP's DSKO valid, with nine errors, in CharsetId 2; a DSAG head; DSKK
+  EXPECT_EQ(results[46], 0);
+  EXPECT_EQ(results[47], 9);
+  EXPECT_EQ(results[48], 0);  // BEA's DSKO in CharsetId 7, its DSBE valid and with nine errors
+  EXPECT_EQ(results[49], 0);
   EXPECT_EQ(results[50], 9);
-  EXPECT_EQ(results[51], 1);
-  EXPECT_EQ(results[52], 0);
+  EXPECT_EQ(results[51], 0);  // euBP's DSKO valid, with nine errors, in CharsetId 2; a DSAG head; DSKK
+  EXPECT_EQ(results[52], 9);
   EXPECT_EQ(results[53], 1);
-  EXPECT_EQ(results[54], 0);  // ALG's DSAB with its blocks, its nine errors, a DSEU of 2014, a DSNE
-  EXPECT_EQ(results[55], 9);
-  EXPECT_EQ(results[56], 0);
-  EXPECT_EQ(results[57], 0);
+  EXPECT_EQ(results[54], 0);
+  EXPECT_EQ(results[55], 1);
+  EXPECT_EQ(results[56], 0);  // ALG's DSAB with its blocks, its nine errors, a DSEU of 2014, a DSNE
+  EXPECT_EQ(results[57], 9);
+  EXPECT_EQ(results[58], 0);
+  EXPECT_EQ(results[59], 0);
+  EXPECT_EQ(results[60], 0);  // euBP's DSEK, a DSKB with nine errors, DSGM of 2015, DSSM, a DSUM with nine errors
+  EXPECT_EQ(results[61], 9);
+  EXPECT_EQ(results[62], 0);
+  EXPECT_EQ(results[63], 0);
+  EXPECT_EQ(results[64], 9);
+  EXPECT_EQ(results[65], 0);  // euBP's DSLA of VERNR 04 and 03 with every block, and with nine errors
+  EXPECT_EQ(results[66], 0);
+  EXPECT_EQ(results[67], 9);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 
