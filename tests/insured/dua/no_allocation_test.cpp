@@ -138,6 +138,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec eubp_dsgm = tvr::testkit::eubp_dsgm(false, 2);
   const Rec eubp_dssm = tvr::testkit::eubp_dssm();
   const Rec eubp_dsum_faulty = tvr::testkit::eubp_dsum_nine_errors();
+  // The euBP payroll record DSLA of each version, with its groups, blocks and DBVT, and with nine errors.
+  const Rec eubp_dsla = tvr::testkit::eubp_dsla();
+  const Rec eubp_dsla_03 = tvr::testkit::eubp_dsla(false);
+  const Rec eubp_dsla_faulty = tvr::testkit::eubp_dsla_nine_errors();
   // The ALG certificates with their blocks, of both layouts.
   const Rec alg_dsab = tvr::testkit::alg_dsab();
   const Rec alg_dsab_faulty = tvr::testkit::alg_dsab_nine_errors();
@@ -220,6 +224,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&eubp_dsgm, tvr_dtval_eubp_dsgm, 1, 0, tvr::testkit::kEubpOldDate, 63},
       {&eubp_dssm, tvr_dtval_eubp_dssm, 1, 0, tvr::testkit::kEubpNewDate, 63},
       {&eubp_dsum_faulty, tvr_dtval_eubp_dsum, 1, 0, tvr::testkit::kEubpNewDate, 63},
+      {&eubp_dsla, tvr_dtval_eubp_dsla, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dsla_03, tvr_dtval_eubp_dsla, 1, 0, tvr::testkit::kEubpOldDate, 61},
+      {&eubp_dsla_faulty, tvr_dtval_eubp_dsla, 1, 0, tvr::testkit::kEubpNewDate, 61},
   };
   // The headers and trailers of the EEL, the DGUV, the ZAV, the A1, the ALG, the BEA and the euBP file.
   const auto header_and_trailer = [&]() {
@@ -504,6 +511,9 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[62], 0);
   EXPECT_EQ(results[63], 0);
   EXPECT_EQ(results[64], 9);
+  EXPECT_EQ(results[65], 0);  // euBP's DSLA of VERNR 04 and 03 with every block, and with nine errors
+  EXPECT_EQ(results[66], 0);
+  EXPECT_EQ(results[67], 9);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

@@ -1245,11 +1245,12 @@ public final class DtValTest {
         EUBP_DATE), 1, 415, "DSKO042 VERSIONS-NR zum Verarbeitungsdatum unzulaessig");
 
     String[][] employerRecords = {
-      {"DSAG", "86", "04"}, {"DSAN", "118", "04"}, {"DSBN", "102", "04"}, {"DSLA", "124", "04"},
+      {"DSAG", "86", "04"}, {"DSAN", "118", "04"}, {"DSBN", "102", "04"},
     };
     for (String[] r : employerRecords) {
       eubpRecord(r, 61, "12345671", "66667777", summary);
     }
+    eubpDsla(summary);
     byte[] pensionSummary = vosz("RVBPL", "66667777", "12345671", "20160710").at(4, 49);
     eubpRecordsWithoutBlocks(summary, pensionSummary);
 
@@ -1275,6 +1276,23 @@ public final class DtValTest {
     expect("euBP " + id + " valid", eubpCall(id, rec.bytes(), kind, summary), 0, length);
     expect("euBP " + id + " VERFAHREN", eubpCall(id, rec.put(4, "EUBPX").bytes(), kind, summary), 1, length,
         id + "v05 VERFAHREN ungleich EUBP");
+  }
+
+  // DSLA of VERNR 04 with one payroll group (no sub-entry, no block) and no DBVT: valid, its
+  // length without the end mark; and with a group month of 13.
+  static void eubpDsla(byte[] summary) {
+    Rec dsla = eubpHead("DSLA", 124, "04", "12345671", "66667777").put(83, "AZ-4711").put(115, "N")
+        .put(121, "001").resize(124 + 733)
+        .put(124, "201601201601E" + "20160710080000000000" + "1N0102030405N");
+    for (int offset = 124 + 49; offset < 124 + 632; offset += 11) {
+      dsla.put(offset, "+0000000001");
+    }
+    dsla.put(124 + 632, "+0000100001+0000100001+0000000001+0000000001")
+        .put(124 + 676, "+01+01+00001+01+00001+00001+00001+0000000001" + "00" + " NNNNN");
+    byte[] record = dsla.resize(124 + 733 + 1).put(124 + 733, "E").bytes();
+    expect("euBP DSLA valid", eubpCall("DSLA", record, 61, summary), 0, 124 + 733);
+    expect("euBP DSLA month", eubpCall("DSLA", dsla.put(124 + 4, "13").bytes(), 61, summary), 1, 124 + 733,
+        "DSLA187 Zulaessig sind nur die Monate 01 bis 12");
   }
 
   // DSEK, DSKB, DSGM, DSSM and DSUM whole: a valid record of each, and one with a faulty field.
