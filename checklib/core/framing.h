@@ -679,6 +679,27 @@ int walk_counted_groups(CheckState& st, RecordArg& arg, ChainCursor& cursor, int
   return st.count;
 }
 
+// Counted entries without block identifiers whose count is announced in
+// front of them (the registrations, months and values of RV-BEA): the length
+// written back grows by `count` times `Size` at once, then each entry is
+// walked as walk_counted_groups walks its groups. An entry of which fewer than
+// `needed` bytes of the given length remain records `short_code` first and is
+// still judged, its missing bytes read as blanks. Answers the count, 9 when
+// the ninth error ended the walk.
+template <int Size, class Check>
+int walk_counted_entries(CheckState& st, RecordArg& arg, ChainCursor& cursor, int count, int needed, int short_code,
+                         Check&& check) noexcept {
+  if (count <= 0) return st.count;
+  arg.add_length(count * Size);
+  for (int i = 0; i < count; ++i) {
+    if (cursor.remaining() < needed && record_error(st, short_code) == kMaxErrors) return kMaxErrors;
+    const PaddedView<Size> entry(cursor.here(), cursor.remaining());
+    cursor.advance(Size);
+    if (check(st, entry, i + 1) == kMaxErrors) return kMaxErrors;
+  }
+  return st.count;
+}
+
 // A section of `Size` bytes of the fixed layout between counted groups: read
 // through a PaddedView of its size at the cursor's position and judged by
 // check(st, view); the cursor moves on by `Size` (the section is part of the
