@@ -69,7 +69,8 @@ TEST(RvbeaDxrr, FieldRules) {
           {"closing RESERVE", with(r, 435, "X"), 0, "", {"DXRRP40"}},
           {"surplus without RecordFlags 2", Rec(r).resize(437), 0, "", {"DXRR910"}},
           {"blank surplus with RecordFlags 2", Rec(r).resize(437), 2, "", {}},
-          {"count not digits", with(r, 72, "0X"), 0, "", {"DXRRP20", "DXRR910"}},
+          {"count not digits: the closing RESERVE and the surplus behind the head", with(r, 72, "0X"), 0, "",
+           {"DXRRP20", "DXRRP40", "DXRR910"}},
       },
       dxrr_codes);
 }
@@ -88,9 +89,9 @@ TEST(RvbeaDxrr, LengthRules) {
   // remain records DXRR910 and is still tested.
   const CheckResult short1 = run_check(tvr_dtval_rvbea_dxrr, Rec(rvbea_dxrr(1)).resize(104), at("", 1));
   EXPECT_EQ(short1.codes, Codes{"DXRR910"});
-  const CheckResult entry = run_check(tvr_dtval_rvbea_dxrr, Rec(rvbea_dxrr(1)).resize(104 + 1), at("", 1));
+  const CheckResult entry = run_check(tvr_dtval_rvbea_dxrr, Rec(rvbea_dxrr(2)).resize(dxrr_entry(1) + 30), at(""));
   EXPECT_EQ(entry.codes, (Codes{"DXRR910", "DXRR030"}));
-  EXPECT_EQ(entry.length, 305);
+  EXPECT_EQ(entry.length, 436);
   Options negative = at("");
   negative.length = -1;
   const CheckResult neg = run_check(tvr_dtval_rvbea_dxrr, rvbea_dxrr(1), negative);
@@ -149,7 +150,7 @@ TEST(RvbeaDxar, Counts) {
   EXPECT_EQ(m49.length, 470);
   const CheckResult names = run_check(tvr_dtval_rvbea_dxar, with(rvbea_dxar(), 157, "00X"), at(""));
   EXPECT_EQ(names.codes.front(), "DXARP20");
-  EXPECT_EQ(names.length, 470 + 318);
+  EXPECT_EQ(names.length, 470);
 }
 
 // ---- DXEB ---------------------------------------------------------------------------
@@ -211,9 +212,9 @@ TEST(RvbeaDxeb, Counts) {
 }
 
 TEST(RvbeaDxeb, EntriesPastTheGivenLengthRecordTheirLengthCode) {
-  // Cut inside the second month's first value: that value holds fewer than
-  // 16 bytes, the second none.
-  const CheckResult r = run_check(tvr_dtval_rvbea_dxeb, Rec(rvbea_dxeb()).resize(kDxebValues + 10), at("", 1));
+  // Cut inside the second month's first value name: that value holds fewer
+  // than 16 bytes ("EBV-B" and blanks), the second none.
+  const CheckResult r = run_check(tvr_dtval_rvbea_dxeb, Rec(rvbea_dxeb()).resize(kDxebValues + 5), at("", 1));
   EXPECT_EQ(r.codes, (Codes{"DXEB910", "DXEBP68", "DXEB910", "DXEBP68"}));
   EXPECT_EQ(r.length, 1343);
 }
