@@ -2,7 +2,8 @@
 // and one with nine errors (the copy-out of all nine entries is part of that
 // cost), a valid VOSX header and a valid DXAA; the valid DXAB also beside
 // the floor. DXA1: a valid record with every group (3688 bytes) and one with
-// nine errors, the valid one also beside the floor.
+// nine errors, the valid one also beside the floor. DXAV the same (a valid
+// record of 5081 bytes).
 #include <benchmark/benchmark.h>
 
 #include "certificates/a1/a1_records.h"
@@ -38,6 +39,17 @@ void BM_Paired_A1Dxa1Valid(benchmark::State& state) {
   tvr::bench::run_paired(state, tvr::testkit::a1_dxa1("010200", tvr::testkit::kDxa1AllGroups), tvr_dtval_a1_dxa1, 0);
 }
 
+void BM_A1DxavValid(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::a1_dxav("010100", tvr::testkit::kDxavAllGroups), tvr_dtval_a1_dxav, 0,
+                       kA1Date);
+}
+void BM_A1DxavFaulty(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::a1_dxav_nine_errors(), tvr_dtval_a1_dxav, 0, kA1Date);
+}
+void BM_Paired_A1DxavValid(benchmark::State& state) {
+  tvr::bench::run_paired(state, tvr::testkit::a1_dxav("010100", tvr::testkit::kDxavAllGroups), tvr_dtval_a1_dxav, 0);
+}
+
 // The header: the SenderKind handed back, no summary written.
 void BM_A1VosxValid(benchmark::State& state) {
   const tvr::testkit::Rec rec = tvr::testkit::a1_vosx();
@@ -62,5 +74,8 @@ BENCHMARK(BM_Paired_A1DxabValid);
 BENCHMARK(BM_A1Dxa1Valid);
 BENCHMARK(BM_A1Dxa1Faulty);
 BENCHMARK(BM_Paired_A1Dxa1Valid);
+BENCHMARK(BM_A1DxavValid);
+BENCHMARK(BM_A1DxavFaulty);
+BENCHMARK(BM_Paired_A1DxavValid);
 
 }  // namespace

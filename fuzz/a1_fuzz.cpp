@@ -2,10 +2,11 @@
 // target from kTargets (and, divided by their number, the target's kind of
 // input), the rest of the input is the target's. The raw-bytes target runs
 // the seven ordinary A1 exports on the bytes, the DXAA check also with the
-// negated length; the patched target runs them on a valid record with the
-// fuzzer's bytes put into it; the handle target runs the handle variants on
-// a small handle. Built without libFuzzer (TVR_FUZZ_REPLAY) it replays the
-// input files it is given (its seeds are fuzz/a1_corpus/).
+// negated length; the patched target runs them on a valid record (among
+// them a DXA1 and a DXAV with every group) with the fuzzer's bytes put into
+// it; the handle target runs the handle variants on a small handle. Built
+// without libFuzzer (TVR_FUZZ_REPLAY) it replays the input files it is given
+// (its seeds are fuzz/a1_corpus/).
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -96,12 +97,12 @@ void put_address(std::string& r, std::size_t at, const char* strasse, const char
   put(r, at + 126, land);
 }
 
-// A DXA1 of version 010200 with every group at its maximum (3688 bytes): two
-// addresses, a contact address, the ABV, three sites, five periods, a
-// replaced person and the employer's contact person.
-std::string dxa1() {
-  std::string r(3688, ' ');
-  put(r, 0, "DXA101020012345671       66667777       20190615103000000000PRD0001MOD00001A1-2019-000123");
+// The head of an application (identifier, version, sender and receiver in
+// `start`) with two addresses and a contact address behind it (bytes 0-1087),
+// as DXA1 and DXAV carry them.
+void put_application_head(std::string& r, const char* start) {
+  put(r, 0, start);
+  put(r, 40, "20190615103000000000PRD0001MOD00001A1-2019-000123");
   put(r, 107, "AZ 4711");
   put(r, 127, "NWErika");
   put(r, 159, "Mustermann");
@@ -115,6 +116,14 @@ std::string dxa1() {
   put(r, 797, "1MMax");  // ANZAHL-KONTAKTANSCHRIFT and the contact address
   put(r, 829, "Mustermann");
   put_address(r, 859, "Nebenweg", "80331", "Muenchen", "000");
+}
+
+// A DXA1 of version 010200 with every group at its maximum (3688 bytes): two
+// addresses, a contact address, the ABV, three sites, five periods, a
+// replaced person and the employer's contact person.
+std::string dxa1() {
+  std::string r(3688, ' ');
+  put_application_head(r, "DXA101020012345671       66667777");
   put(r, 1088, "2Private Krankenversicherung AG");  // ZUSTAENDIGKEIT-DRV-ABV: the ABV
   for (std::size_t body = 0; body < 3; ++body) {
     const std::size_t at = 1089 + 116 * body;
@@ -146,10 +155,52 @@ std::string dxa1() {
   return r;
 }
 
+// A DXAV of version 010100 with every group at its maximum (5081 bytes): two
+// addresses, a contact address, four earlier employments abroad, three
+// places of work and the authorised body's contact person.
+std::string dxav() {
+  std::string r(5081, ' ');
+  put_application_head(r, "DXAV01010012345671       93121302");
+  put(r, 1088, "Musterbau GmbH");  // the firm and the employment
+  put_address(r, 1118, "Industriestrasse", "50667", "Koeln", "000");
+  put(r, 1247, "0221 123456");
+  put(r, 1287, "info@musterbau.de");
+  put(r, 1357, "166667777");
+  put(r, 1373, "JN052010040143210J1JJJ00000000201907012021063012345JJDas Projekt dauert 24 Monate.");
+  put(r, 2426, "4");
+  for (std::size_t e = 0; e < 4; ++e) {
+    put(r, 2427 + 183 * e, "2015010120151231Baustelle Wien");
+    put(r, 2473 + 183 * e, "Wien");
+    put(r, 2507 + 183 * e, "151");
+  }
+  put(r, 3159, "3");
+  for (std::size_t p = 0; p < 3; ++p) {
+    put(r, 3160 + 259 * p, "Baustelle Paris");
+    put_address(r, 3190 + 259 * p, "Rue de Rivoli", "75001", "Paris", "129");
+  }
+  put(r, 3937, "N1Steuerbuero Meier");  // the authorised body
+  put(r, 3969, "Marktplatz");
+  put(r, 4002, "5");
+  put(r, 4051, "20095");
+  put(r, 4061, "Hamburg");
+  put(r, 4095, "1MKlaus");  // ANZAHL-ANSPRECHPARTNER and the contact person
+  put(r, 4127, "Becker");
+  put(r, 4217, "040 987654");
+  put(r, 4257, "k.becker@steuerbuero-meier.de");
+  put(r, 4327, "AZ-2019-17");
+  put(r, 4459, "DRV Bund");  // the insurance body and the declarations
+  put(r, 4489, "Ruhrstrasse");
+  put(r, 4522, "2");
+  put(r, 4531, "10709");
+  put(r, 4541, "Berlin");
+  put(r, 4575, "JJJJJJ");
+  return r;
+}
+
 const std::string& a1_template(int which) {
   static const std::string kTemplates[] = {
       vosx("A1A"), vosx("A1S"), dxko(), answer("DXAB", 2357), answer("DXAA", 3295),
-      std::string("NCSX010000000003") + std::string(100, ' '), dxa1(),
+      std::string("NCSX010000000003") + std::string(100, ' '), dxa1(), dxav(),
   };
   return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
 }

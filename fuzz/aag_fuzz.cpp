@@ -74,8 +74,32 @@ std::string dsra(const char* version) {
          make_block(125, {{0, "DBNAMustermann"}, {34, "Erika"}});
 }
 
-// A claim of versions 04 and 05 as far as it is checked: its fixed length.
+// A bare fixed part of a claim of versions 04 and 05.
 std::string dser() { return make_block(455, {{0, "DSERAAGER12345671"}}); }
+
+// A valid claim of version 05 from the employer 12345671 (AGAAG) for
+// incapacity to work in January 2017, with its blocks DBAU, DBBV, DBNA and
+// DBAA.
+std::string dser_v05() {
+  std::string r(455, ' ');
+  put(r, 0, "DSERAAGER12345671");
+  put(r, 24, "66667777");
+  put(r, 39, "0520170201080000000000");
+  put(r, 61, "00");
+  put(r, 63, "15070649C10319490607");
+  put(r, 83, "12345671");
+  put(r, 98, "AZ 4711");
+  put(r, 138, "66667777");
+  put(r, 188, "01201001010M1");
+  put(r, 216, "AAG00000000000000000000000000001");
+  put(r, 348, "JNNJJJ");
+  return r +
+         make_block(202, {{0, "DBAU0201701022017011300003000001N00080340000800000250000000050000080000002000000N"},
+                          {85, "20170101000000000000010000"}}) +
+         make_block(174, {{0, "DBBV0000000"}, {29, "DE89370400440532013000"}, {63, "COBADEFFXXX"}, {74, "Muster GmbH"}}) +
+         make_block(125, {{0, "DBNAMustermann"}, {34, "Erika"}}) +
+         make_block(321, {{0, "DBAA Eva Muster"}, {35, "089 7654321"}});
+}
 
 // A record as it comes back with two 354-byte DBFE blocks.
 std::string returned(std::string record) {
@@ -99,13 +123,15 @@ const AagTemplate& aag_template(int which) {
       {dsra("01"), 6, 0},
       {returned(dsra("02")), 58, TVR_FLAG_LONG},
       {dser(), 57, TVR_FLAG_SHORT},
+      {dser_v05(), 57, 0},
   };
   return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
 }
 
 // A template patched with the fuzzer's bytes, chosen by the input's kind
 // (`variant`): the header, the communication record and a returned one, the
-// answer of versions 02 and 01 and a returned one, the claim. On every other
+// answer of versions 02 and 01 and a returned one, the claim as a bare fixed
+// part and a valid version-05 claim with its blocks. On every other
 // input the call takes the template's SenderKind and RecordFlags, the
 // processing date 20170215 and the header's summary, so that the checks
 // behind the head are reached.

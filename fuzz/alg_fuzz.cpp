@@ -11,6 +11,7 @@
 #include <string>
 
 #include "employer/alg/alg.h"
+#include "employer/alg/certificate_records.h"
 #include "record_fuzz_kit.h"
 #include "tvrdtval.h"
 
@@ -81,13 +82,17 @@ const AlgTemplate& alg_template(int which) {
       {certificate("DSAB02ALG  ", 177), "20160115120000", 0},
       {certificate("DSEU01", 171), "20141215120000", 0},
       {certificate("DSNE03ALG  ", 168), "20160215120000", 0},
+      // A valid DSAB of the layout from 20150101 with its blocks (the record
+      // kit's), which takes the patches down to its walk and entries.
+      {tvr::testkit::alg_dsab().str(), tvr::testkit::kAlgDate, 0},
   };
   return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
 }
 
 // A template patched with the fuzzer's bytes, chosen by the input's kind
 // (`variant`): the VOSZ, the DSKO of versions 04 and 02 and a returned one
-// with a DBFE block, the NCSZ, and the three certificates. On every other
+// with a DBFE block, the NCSZ, the three certificates' fixed parts and a
+// valid DSAB with its blocks. On every other
 // input the call takes SenderKind 67 and the template's processing date and
 // RecordFlags, with the employer's header summary.
 void fuzz_alg_patched(Input in, int variant) {
@@ -132,14 +137,25 @@ const BlockTemplate& block_template(int which) {
       {"DBSV11112014010110120140101", check_alg_dbsv},
       {"DBSA1111101N00000000011041111", check_alg_dbsa},
       {"DBSB201501011111101", check_alg_dbsb},
+      {tvr::testkit::alg_dbaz().str(), check_alg_dbaz},
+      {tvr::testkit::alg_dbez().str(), check_alg_dbez},
+      {tvr::testkit::alg_dben().str(), check_alg_dben},
+      {tvr::testkit::alg_dbee(false).str(), check_alg_dbee},
+      {tvr::testkit::alg_dbfz().str(), check_alg_dbfz},
+      {tvr::testkit::alg_dbha().str(), check_alg_dbha},
+      {tvr::testkit::alg_dbne().str(), check_alg_dbne},
+      {tvr::testkit::alg_dbnb().str(), check_alg_dbnb},
+      {tvr::testkit::alg_dbhn(false).str(), check_alg_dbhn},
+      {tvr::testkit::alg_dbke().str(), check_alg_dbke},
+      {tvr::testkit::alg_dbku().str(), check_alg_dbku},
   };
   return kBlocks[static_cast<std::size_t>(which) % std::size(kBlocks)];
 }
 
 // A block check on a patched block, chosen by the variant, with a context of
 // the input's SenderKind, record kind, begin of employment and DBNE answer,
-// a processing date on either side of 20150101 and a remaining count up to
-// the bytes given.
+// a processing date on either side of 20150101 (from then version 2 or 3)
+// and a remaining count up to the bytes given.
 void fuzz_alg_blocks(Input in, int variant) {
   const CallParams p = take_call_params(in);
   const BlockTemplate& t = block_template(variant);
@@ -156,6 +172,7 @@ void fuzz_alg_blocks(Input in, int variant) {
   c.avbeg = in.take() % 2 == 0 ? 20100101 : -1;
   c.dbne_answer = in.take() % 2;
   const int cut = in.take() % 64;
+  c.version = c.date < 20150101 ? 1 : 2 + in.take() % 2;
   const int remaining = static_cast<int>(block.size()) - cut;
   auto bytes = tvr::fuzzkit::exact_copy(block.data(), static_cast<int>(block.size()));
   tvr::CheckState st{};

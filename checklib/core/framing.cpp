@@ -138,7 +138,8 @@ int check_number_field_with_code(CheckState& st, const char* field, int date, in
 
 CreationStamp read_creation_stamp(const FieldBytes& stamp) noexcept {
   if (!stamp.numeric()) return {false, -1, -1};
-  return {true, parse_date(stamp.part(kStamp.date), kDateYmd), parse_time(stamp.part(kStamp.time))};
+  // The date's eight digits read as one word (exactly parse_date's JJJJMMTT).
+  return {true, ymd_digits_date(stamp.part(kStamp.date)), parse_time(stamp.part(kStamp.time))};
 }
 
 int check_creation_stamp(CheckState& st, const FieldBytes& field, int date, const CreationStampCodes& codes,

@@ -597,6 +597,16 @@ struct ChainStep {
   int must_not_code = kNoCode;
   // When the must-not code applies (null: whenever the block is not announced).
   bool (*must_not_applies)(const Ctx& ctx) noexcept = nullptr;
+  // A block announced by a count: the number of entries, each walked as the
+  // block (null: one block when announced); the `after` rule runs once, after
+  // the last entry.
+  int (*entries)(const Ctx& ctx) noexcept = nullptr;
+  // The bytes that must be left before each entry's identifier is tested
+  // (null: no such test); fewer record `too_short_code` (kNoCode: the missing
+  // code) and end the check. Takes the CheckState for RecordFlags 1, under
+  // which a block with a shortened form needs only its minimum.
+  int (*least_bytes)(const CheckState& st, const Ctx& ctx) noexcept = nullptr;
+  int too_short_code = kNoCode;
 };
 
 // The chain step of a block of fixed length: its check, then its length.
@@ -608,9 +618,10 @@ int walk_fixed_block(CheckState& st, const char* block, int remaining, Ctx& ctx,
 }
 
 // One step of the walk, the step `I` of the table `Steps`: when the fixed part
-// announces the block, it must stand at the position, is checked, and moves
-// the position and the length argument on by its full length (also after the
-// block's own length error). A block not announced is passed over, unless the
+// announces the block (as many entries as a counted step's `entries` says,
+// each first tested for the step's least bytes), it must stand at the
+// position, is checked, and moves the position and the length argument on by
+// its full length (also after the block's own length error). A block not announced is passed over, unless the
 // step has a must-not code that applies and the block's identifier stands at
 // the position. Answers false when a missing block, a block that must not be
 // there or the ninth error ends the check. The step is a constant, so the
@@ -631,16 +642,26 @@ bool walk_step(CheckState& st, RecordArg& arg, ChainCursor& chain, Ctx& ctx) noe
     }
     return true;
   }
-  const char* here = chain.here();
-  const int remaining = chain.remaining();
-  if (!starts_with_block_id(step.id, here, remaining)) {
-    record_error(st, step.missing_code);
-    return false;
+  int entries = 1;
+  if constexpr (step.entries != nullptr) entries = step.entries(ctx);
+  for (int i = 0; i < entries; ++i) {
+    const char* here = chain.here();
+    const int remaining = chain.remaining();
+    if constexpr (step.least_bytes != nullptr) {
+      if (remaining < step.least_bytes(st, ctx)) {
+        record_error(st, step.too_short_code == kNoCode ? step.missing_code : step.too_short_code);
+        return false;
+      }
+    }
+    if (!starts_with_block_id(step.id, here, remaining)) {
+      record_error(st, step.missing_code);
+      return false;
+    }
+    int block_length = 0;
+    if (step.check(st, here, remaining, ctx, &block_length) == kMaxErrors) return false;
+    arg.add_length(block_length);
+    chain.advance(block_length);
   }
-  int block_length = 0;
-  if (step.check(st, here, remaining, ctx, &block_length) == kMaxErrors) return false;
-  arg.add_length(block_length);
-  chain.advance(block_length);
   if constexpr (step.after != nullptr) return step.after(st, ctx) != kMaxErrors;
   return true;
 }

@@ -46,15 +46,31 @@ int birth_month_length(int month) noexcept {
 
 // The check digit: the letter is replaced by its two-digit alphabet position,
 // the twelve digits are weighted 2 1 2 5 7 1 2 1 2 1 2 1, the cross sums of the
-// products are added, and the sum modulo 10 is the check digit.
+// products are added, and the sum modulo 10 is the check digit. The cross
+// sum of each weighted digit, and the letter's share of the sum, are tables
+// built from that rule at compile time, so a number is eleven look-ups.
+constexpr int kCheckWeight[12] = {2, 1, 2, 5, 7, 1, 2, 1, 2, 1, 2, 1};
+
+struct CheckDigitTables {
+  int digit[12][10];  // the cross sum of digit d at position i times its weight
+  int letter[26];     // the letter's two positions (8 and 9) together, A = 1 ... Z = 26
+};
+constexpr CheckDigitTables make_check_digit_tables() noexcept {
+  CheckDigitTables t{};
+  for (int i = 0; i < 12; ++i)
+    for (int d = 0; d < 10; ++d) t.digit[i][d] = cross_sum(d * kCheckWeight[i]);
+  for (int p = 1; p <= 26; ++p) t.letter[p - 1] = t.digit[8][p / 10] + t.digit[9][p % 10];
+  return t;
+}
+constexpr CheckDigitTables kCheckDigit = make_check_digit_tables();
+
+// Only for a VSNR of the right shape (has_vsnr_shape): eleven digits and a
+// capital letter, so every look-up stays inside its table.
 bool has_vsnr_check_digit(const char* vsnr) noexcept {
-  constexpr int kWeight[12] = {2, 1, 2, 5, 7, 1, 2, 1, 2, 1, 2, 1};
-  const int letter = alphabet_position(byte_at(vsnr, 8));
-  const int digits[12] = {digit_at(vsnr, 0), digit_at(vsnr, 1), digit_at(vsnr, 2), digit_at(vsnr, 3),
-                          digit_at(vsnr, 4), digit_at(vsnr, 5), digit_at(vsnr, 6), digit_at(vsnr, 7),
-                          letter / 10,       letter % 10,       digit_at(vsnr, 9), digit_at(vsnr, 10)};
-  int sum = 0;
-  for (int i = 0; i < 12; ++i) sum += cross_sum(digits[i] * kWeight[i]);
+  const auto& d = kCheckDigit.digit;
+  int sum = kCheckDigit.letter[alphabet_position(byte_at(vsnr, 8)) - 1];
+  for (int i = 0; i < 8; ++i) sum += d[i][digit_at(vsnr, i)];
+  sum += d[10][digit_at(vsnr, 9)] + d[11][digit_at(vsnr, 10)];
   return sum % 10 == digit_at(vsnr, 11);
 }
 

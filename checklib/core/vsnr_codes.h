@@ -26,6 +26,17 @@ constexpr int vsnr_code(VsnrResult r, const VsnrCodes& codes) noexcept {
   return kNoCode;
 }
 
+// A VSNR judged by check_vsnr (with the SenderKind, no birth date, date 0)
+// and mapped to the record's codes, then, whatever that answered, a VSNR
+// beginning with the area number 40 records `area_40` (AAG's claim and
+// answer). Answers the count, 9 at the ninth error.
+inline int check_vsnr_and_area_40(CheckState& st, const FieldBytes& vsnr, int sender_kind, const VsnrCodes& codes,
+                                  int area_40) noexcept {
+  TVR_STOP_AT_NINE(record_mapped(st, vsnr_code(check_vsnr(vsnr, sender_kind, nullptr, 0), codes)));
+  if (vsnr.ch(0) == '4' && vsnr.ch(1) == '0') TVR_RECORD(st, area_40);
+  return st.count;
+}
+
 }  // namespace tvr
 
 #endif

@@ -44,6 +44,10 @@ constexpr bool dxa1_takes_010100(int date) noexcept { return before(date, kJul20
 constexpr bool dxa1_takes_010200(int date) noexcept { return from(date, kJul2018) && before(date, kJul2019); }
 constexpr bool dxa1_takes_010300(int date) noexcept { return from(date, kJul2019); }
 
+// DXAV takes 010100 up to 20190700 and 010200 from 20190701.
+constexpr bool dxav_takes_010100(int date) noexcept { return before(date, kJul2019); }
+constexpr bool dxav_takes_010200(int date) noexcept { return from(date, kJul2019); }
+
 // Full lengths and the least lengths with RecordFlags 1.
 inline constexpr int kDxa1Length = 1423;  // without its counted groups
 inline constexpr int kDxa1Minimum = 923;

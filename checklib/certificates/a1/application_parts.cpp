@@ -36,13 +36,43 @@ int check_street_address(CheckState& st, const char* at, int date, const StreetA
   return check_a1_ort(st, field(kStreetAddress.ort), key, date, {c.ort, number});
 }
 
+namespace {
+
+// The fields of a German address in their test order, foreign flag 0.
+int check_german_address(CheckState& st, const FieldBytes& strasse, const FieldBytes& hausnummer,
+                         const FieldBytes& postleitzahl, const FieldBytes& ort, int date,
+                         const CarrierAddressCodes& c) noexcept {
+  TVR_STOP_AT_NINE(check_a1_strasse(st, strasse, c.strasse_mode, date, {c.strasse}));
+  TVR_STOP_AT_NINE(check_a1_hausnummer(st, hausnummer, {c.hausnummer}));
+  if (c.postleitzahl_malformed_only) {
+    TVR_STOP_AT_NINE(check_a1_postleitzahl_malformed(st, postleitzahl, 0, date, {c.postleitzahl}, c.postleitzahl_blank));
+  } else {
+    TVR_STOP_AT_NINE(check_a1_postleitzahl(st, postleitzahl, 0, date, {c.postleitzahl}, c.postleitzahl_blank));
+  }
+  return check_a1_ort(st, ort, 0, date, {c.ort});
+}
+
+}  // namespace
+
 int check_carrier_address(CheckState& st, const char* at, int date, const CarrierAddressCodes& c) noexcept {
   const auto field = [at](Field f) { return field_at(at, f); };
-  TVR_STOP_AT_NINE(check_a1_strasse(st, field(kCarrierAddress.strasse), c.strasse_mode, date, {c.strasse}));
-  TVR_STOP_AT_NINE(check_a1_hausnummer(st, field(kCarrierAddress.hausnummer), {c.hausnummer}));
-  TVR_STOP_AT_NINE(check_a1_postleitzahl_malformed(st, field(kCarrierAddress.postleitzahl), 0, date,
-                                                   {c.postleitzahl}, c.postleitzahl_blank));
-  return check_a1_ort(st, field(kCarrierAddress.ort), 0, date, {c.ort});
+  return check_german_address(st, field(kCarrierAddress.strasse), field(kCarrierAddress.hausnummer),
+                              field(kCarrierAddress.postleitzahl), field(kCarrierAddress.ort), date, c);
+}
+
+int check_domestic_address(CheckState& st, const char* at, int date, const CarrierAddressCodes& c) noexcept {
+  const auto field = [at](Field f) { return field_at(at, f); };
+  // adresszusatz: not tested
+  return check_german_address(st, field(kDomesticAddress.strasse), field(kDomesticAddress.hausnummer),
+                              field(kDomesticAddress.postleitzahl), field(kDomesticAddress.ort), date, c);
+}
+
+int check_site(CheckState& st, const char* group, int date, const SiteCodes& c, int number) noexcept {
+  const auto field = [group](Field f) { return field_at(group, f); };
+  if (field(kSite.name_beschaeftigungsstelle).blank()) TVR_RECORD_VALUE(st, c.name_blank, number);
+  TVR_STOP_AT_NINE(check_street_address(st, field(kSite.anschrift), date, c.anschrift, number));
+  if (!field(kSite.reserve).blank()) TVR_RECORD_VALUE(st, c.reserve, number);
+  return st.count;
 }
 
 int check_person_name(CheckState& st, const FieldBytes& geschlecht, const FieldBytes& vorname,
@@ -57,6 +87,30 @@ int check_person_name(CheckState& st, const FieldBytes& geschlecht, const FieldB
   if (count == kMaxErrors) return kMaxErrors;
   return check_a1_familienname(st, familienname, date, {c.familienname, number}, c.familienname_blank,
                                c.both_plus, lone_plus);
+}
+
+int check_person(CheckState& st, const char* at, int date, const PersonCodes& c, bool* first_name_plus) noexcept {
+  const auto field = [at](Field f) { return field_at(at, f); };
+  TVR_STOP_AT_NINE(check_person_name(st, field(kPerson.geschlecht), field(kPerson.vorname),
+                                     field(kPerson.familienname), date, c.name, 0, first_name_plus));
+  TVR_STOP_AT_NINE(check_a1_vorsatzwort(st, field(kPerson.vorsatzwort), {c.vorsatzwort}));
+  TVR_STOP_AT_NINE(check_a1_namenszusatz(st, field(kPerson.namenszusatz), {c.namenszusatz}));
+  return check_a1_namenstitel(st, field(kPerson.namenstitel), {c.namenstitel});
+}
+
+int check_application_email(CheckState& st, const FieldBytes& email, int bad_char, int at_sign) noexcept {
+  switch (check_email(email, email.width, st.charset)) {
+    case EmailResult::valid:
+    case EmailResult::blank: break;
+    case EmailResult::bad_char: return record_error(st, bad_char);
+    case EmailResult::at_sign: return record_error(st, at_sign);
+  }
+  return st.count;
+}
+
+int check_reference(CheckState& st, const FieldBytes& field, int chars, int blank) noexcept {
+  if (check_reference_chars(field, field.width) != 0) return record_error(st, chars);
+  return field.blank() ? record_mapped(st, blank) : st.count;
 }
 
 int check_application_head(CheckState& st, const char* rec, int date, const ApplicationHeadCodes& c,
@@ -87,26 +141,15 @@ int check_application_head(CheckState& st, const char* rec, int date, const Appl
   const FieldBytes mod_id = field(kApplicationHead.mod_id);
   if (has_no_blank(mod_id, mod_id.width) == 0) TVR_RECORD(st, c.mod_id);
 
-  const FieldBytes datensatz_id = field(kApplicationHead.datensatz_id);
-  if (check_reference_chars(datensatz_id, datensatz_id.width) != 0) {
-    TVR_RECORD(st, c.datensatz_id);
-  } else if (datensatz_id.blank()) {
-    TVR_RECORD(st, c.datensatz_id_blank);
-  }
-  const FieldBytes aktenzeichen = field(kApplicationHead.aktenzeichen_verursacher);
-  if (check_reference_chars(aktenzeichen, aktenzeichen.width) != 0) {
-    TVR_RECORD(st, c.aktenzeichen);
-  } else if (aktenzeichen.blank()) {
-    TVR_STOP_AT_NINE(record_mapped(st, c.aktenzeichen_blank));
-  }
+  TVR_STOP_AT_NINE(
+      check_reference(st, field(kApplicationHead.datensatz_id), c.datensatz_id, c.datensatz_id_blank));
+  TVR_STOP_AT_NINE(check_reference(st, field(kApplicationHead.aktenzeichen_verursacher), c.aktenzeichen,
+                                   c.aktenzeichen_blank));
   if (read_cancel_mark(field(kApplicationHead.stornokennzeichen).ch()) < 0) TVR_RECORD(st, c.storno);
 
+  // GESCHLECHT to NAMENSTITEL: a person's names (kPerson).
   bool vorname_plus = false;
-  TVR_STOP_AT_NINE(check_person_name(st, field(kApplicationHead.geschlecht), field(kApplicationHead.vorname),
-                                     field(kApplicationHead.familienname), date, c.person, 0, &vorname_plus));
-  TVR_STOP_AT_NINE(check_a1_vorsatzwort(st, field(kApplicationHead.vorsatzwort), {c.vorsatzwort}));
-  TVR_STOP_AT_NINE(check_a1_namenszusatz(st, field(kApplicationHead.namenszusatz), {c.namenszusatz}));
-  TVR_STOP_AT_NINE(check_a1_namenstitel(st, field(kApplicationHead.namenstitel), {c.namenstitel}));
+  TVR_STOP_AT_NINE(check_person(st, rec + kApplicationHead.geschlecht.offset, date, c.person, &vorname_plus));
   // GEBURTSNAME: a blank one is an error only in the older versions.
   const int geburtsname_blank = head->version < c.geburtsname_blank_below ? c.geburtsname_blank : kNoCode;
   TVR_STOP_AT_NINE(check_a1_familienname(st, field(kApplicationHead.geburtsname), date, {c.geburtsname},

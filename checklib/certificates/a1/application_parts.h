@@ -1,11 +1,14 @@
 // What the two A1 applications DXA1 (posting) and DXAV (exception agreement)
 // share: the head (offsets 0-336: sender, receiver, creation stamp, the
 // person's names, birth and insurance number, the number of addresses), the
-// address of 230 bytes behind it, the contact address of 290 bytes, and the
-// street address that these and further groups carry. Each is checked once
-// here; a record feeds its own codes through a table (ApplicationHeadCodes,
-// AddressCodes, ContactAddressCodes, StreetAddressCodes), and the few rules
-// the two records word apart are fields of that table.
+// address of 230 bytes behind it, the contact address of 290 bytes, the
+// street address that these and further groups carry, the German address of
+// the bodies named in them, the place of work abroad (an employment site of
+// DXA1, a place of work of DXAV), a person's full name, the e-mail and the
+// reference fields. Each is checked once here; a record feeds its own codes
+// through a table (ApplicationHeadCodes, AddressCodes, ContactAddressCodes,
+// StreetAddressCodes, CarrierAddressCodes, SiteCodes, PersonCodes), and the
+// few rules the two records word apart are fields of that table.
 #ifndef TVR_CERTIFICATES_A1_APPLICATION_PARTS_H
 #define TVR_CERTIFICATES_A1_APPLICATION_PARTS_H
 
@@ -74,6 +77,53 @@ struct CarrierAddressLayout {
 inline constexpr CarrierAddressLayout kCarrierAddress{};
 static_assert(fields_chain(kCarrierAddress, kCarrierAddressLength));
 
+// A German address with an addition but without country, as DXAV's
+// authorised body carries it.
+inline constexpr int kDomesticAddressLength = 126;
+struct DomesticAddressLayout {
+  Field strasse{0, 33};
+  Field hausnummer{33, 9};
+  Field adresszusatz{42, 40};  // not tested
+  Field postleitzahl{82, 10};
+  Field ort{92, 34};
+};
+inline constexpr DomesticAddressLayout kDomesticAddress{};
+static_assert(fields_chain(kDomesticAddress, kDomesticAddressLength));
+
+// A place of work abroad: DXA1's employment site, DXAV's place of work.
+inline constexpr int kSiteLength = 259;
+struct SiteLayout {
+  Field name_beschaeftigungsstelle{0, 30};
+  Field anschrift{30, kStreetAddressLength};  // kStreetAddress
+  Field reserve{159, 100};
+};
+inline constexpr SiteLayout kSite{};
+static_assert(fields_chain(kSite, kSiteLength));
+
+// A person's GESCHLECHT and names, as the head (from offset 128), DXA1's
+// replaced person and DXAV's contact person carry them.
+inline constexpr int kPersonLength = 121;
+struct PersonLayout {
+  Field geschlecht{0, 1};
+  Field vorname{1, 30};
+  Field familienname{31, 30};
+  Field vorsatzwort{61, 20};
+  Field namenszusatz{81, 20};
+  Field namenstitel{101, 20};
+};
+inline constexpr PersonLayout kPerson{};
+static_assert(fields_chain(kPerson, kPersonLength));
+
+// GESCHLECHT to NAMENSTITEL of the head stand as a person's names.
+constexpr bool head_holds_person(int at) {
+  return kApplicationHead.vorname.offset == at + kPerson.vorname.offset &&
+         kApplicationHead.familienname.offset == at + kPerson.familienname.offset &&
+         kApplicationHead.vorsatzwort.offset == at + kPerson.vorsatzwort.offset &&
+         kApplicationHead.namenszusatz.offset == at + kPerson.namenszusatz.offset &&
+         kApplicationHead.namenstitel.offset == at + kPerson.namenstitel.offset;
+}
+static_assert(head_holds_person(kApplicationHead.geschlecht.offset));
+
 // The address (from offset 337, once or twice).
 inline constexpr int kAddressLength = 230;
 struct AddressLayout {
@@ -130,11 +180,30 @@ struct CarrierAddressCodes {
   int postleitzahl;  // a malformed one
   int postleitzahl_blank;
   int ort;
+
+  // POSTLEITZAHL answers only a blank and a malformed one; false: every
+  // result of the POSTLEITZAHL mapping (DXAV's authorised body).
+  bool postleitzahl_malformed_only = true;
 };
 
 // A carrier address (kCarrierAddress, 86 bytes at `at`), German: foreign
 // flag 0. Errors carry value 0. Answers the count, 9 at the ninth error.
 int check_carrier_address(CheckState& st, const char* at, int date, const CarrierAddressCodes& codes) noexcept;
+
+// The same on a domestic address (kDomesticAddress, 126 bytes at `at`), whose
+// addition is not tested.
+int check_domestic_address(CheckState& st, const char* at, int date, const CarrierAddressCodes& codes) noexcept;
+
+// The codes of a place of work abroad.
+struct SiteCodes {
+  int name_blank;  // NAME-BESCHAEFTIGUNGSSTELLE blank
+  StreetAddressCodes anschrift;
+  int reserve;
+};
+
+// A place of work abroad (kSite, 259 bytes at `group`) with its number,
+// which every error carries. Answers the count, 9 at the ninth error.
+int check_site(CheckState& st, const char* group, int date, const SiteCodes& c, int number) noexcept;
 
 // A person's GESCHLECHT ('M', 'W' or 'X'), VORNAME and FAMILIENNAME as the
 // head and the groups of the applications carry them: the name groups' first
@@ -155,6 +224,31 @@ struct PersonNameCodes {
 int check_person_name(CheckState& st, const FieldBytes& geschlecht, const FieldBytes& vorname,
                       const FieldBytes& familienname, int date, const PersonNameCodes& c, int number,
                       bool* first_name_plus = nullptr) noexcept;
+
+// A person's GESCHLECHT and names with the first codes of the name words.
+struct PersonCodes {
+  PersonNameCodes name;
+  int vorsatzwort;
+  int namenszusatz;
+  int namenstitel;
+};
+
+// A person (kPerson, 121 bytes at `at`): GESCHLECHT, VORNAME, FAMILIENNAME,
+// VORSATZWORT, NAMENSZUSATZ and NAMENSTITEL; errors carry value 0.
+// `first_name_plus` as check_person_name's. Answers the count, 9 at the
+// ninth error.
+int check_person(CheckState& st, const char* at, int date, const PersonCodes& c,
+                 bool* first_name_plus = nullptr) noexcept;
+
+// An e-mail of 70 bytes (check_email with the CheckState's CharsetId): a
+// blank one passes; refused characters record `bad_char`, not exactly one
+// '@' inside the address `at_sign`. Answers the count, 9 at the ninth error.
+int check_application_email(CheckState& st, const FieldBytes& email, int bad_char, int at_sign) noexcept;
+
+// A reference (DATENSATZ-ID, AKTENZEICHEN): characters check_reference_chars
+// refuses record `chars`; else a blank one records `blank` (kNoCode: a blank
+// one passes). Answers the count, 9 at the ninth error.
+int check_reference(CheckState& st, const FieldBytes& field, int chars, int blank) noexcept;
 
 // ---- the head --------------------------------------------------------------------------
 
@@ -183,10 +277,7 @@ struct ApplicationHeadCodes {
   int aktenzeichen;        // refused characters
   int aktenzeichen_blank;  // kNoCode: a blank one passes
   int storno;
-  PersonNameCodes person;
-  int vorsatzwort;
-  int namenszusatz;
-  int namenstitel;
+  PersonCodes person;
   int geburtsname;
   int geburtsname_blank;  // recorded below the version geburtsname_blank_below
   int geburtsname_plus;

@@ -41,10 +41,7 @@ constexpr ApplicationHeadCodes kDxa1Head{
     .aktenzeichen = DXA1050,
     .aktenzeichen_blank = DXA1P15,
     .storno = DXA1060,
-    .person = {DXA1100, DXA1110, DXA1P16, DXA1120, DXA1P17, DXA1P18},
-    .vorsatzwort = DXA1130,
-    .namenszusatz = DXA1140,
-    .namenstitel = DXA1150,
+    .person = {{DXA1100, DXA1110, DXA1P16, DXA1120, DXA1P17, DXA1P18}, DXA1130, DXA1140, DXA1150},
     .geburtsname = DXA1160,
     .geburtsname_blank = DXA1P19,
     .geburtsname_plus = DXA1169,
@@ -64,8 +61,8 @@ constexpr ContactAddressCodes kDxa1ContactAddress{{DXA1270, DXA1280, DXA1P28, DX
 constexpr CarrierAddressCodes kPkvAddress{DXA1503, 0, DXA1512, DXA1515, DXA1P78, DXA1516};
 constexpr CarrierAddressCodes kEinzugsstelleAddress{DXA1520, 0, DXA1530, DXA1540, DXA1P40, DXA1550};
 constexpr CarrierAddressCodes kAbvAddress{DXA1460, 0, DXA1470, DXA1480, DXA1P37, DXA1490};
-constexpr StreetAddressCodes kSiteAddress{DXA1630, DXA1640, DXA1P48, DXA1650, DXA1P47, DXA1660};
-constexpr PersonNameCodes kReplacedName{DXA1730, DXA1740, DXA1P56, DXA1750, DXA1P57, DXA1P58};
+constexpr SiteCodes kDxa1Site{DXA1P46, {DXA1630, DXA1640, DXA1P48, DXA1650, DXA1P47, DXA1660}, DXA1P49};
+constexpr PersonCodes kReplacedPerson{{DXA1730, DXA1740, DXA1P56, DXA1750, DXA1P57, DXA1P58}, DXA1760, DXA1770, DXA1780};
 constexpr StreetAddressCodes kEmployerAddress{.strasse = DXA1870,
                                               .hausnummer = DXA1880,
                                               .laenderschluessel = DXA1910_,
@@ -80,9 +77,9 @@ constexpr PersonNameCodes kContactPersonName{DXA1950, DXA1960, DXA1P72, DXA1970,
 constexpr bool names_in_a_row(const PersonNameCodes& c, int vorname_last, int familienname_last) {
   return c.vorname + kVornameLastOffset == vorname_last && c.familienname + kFamiliennameLastOffset == familienname_last;
 }
-static_assert(names_in_a_row(kDxa1Head.person, DXA1118, DXA1128));
+static_assert(names_in_a_row(kDxa1Head.person.name, DXA1118, DXA1128));
 static_assert(names_in_a_row(kDxa1ContactAddress.person, DXA1288, DXA1298));
-static_assert(names_in_a_row(kReplacedName, DXA1748, DXA1758));
+static_assert(names_in_a_row(kReplacedPerson.name, DXA1748, DXA1758));
 static_assert(names_in_a_row(kContactPersonName, DXA1968, DXA1978));
 static_assert(kDxa1Head.geburtsname + kFamiliennameLastOffset == DXA1168);
 static_assert(group_in_a_row(DXA1130, kListedWordLastOffset, DXA1134));
@@ -164,15 +161,6 @@ int check_posting(CheckState& st, const char* section, const Dxa1Context& c, int
   return st.count;
 }
 
-// An employment site (259 bytes) with its number.
-int check_site(CheckState& st, const char* group, int date, int number) noexcept {
-  const auto field = [group](Field f) { return field_at(group, f); };
-  if (field(kDxa1Site.name_beschaeftigungsstelle).blank()) TVR_RECORD_VALUE(st, DXA1P46, number);
-  TVR_STOP_AT_NINE(check_street_address(st, field(kDxa1Site.anschrift), date, kSiteAddress, number));
-  if (!field(kDxa1Site.reserve).blank()) TVR_RECORD_VALUE(st, DXA1P49, number);
-  return st.count;
-}
-
 // EINSATZ and ANZAHL-ENTSENDUNG; `periods` receives the count (0 when refused).
 int check_deployment(CheckState& st, const char* section, Dxa1Context& c) noexcept {
   const auto field = [section](Field f) { return field_at(section, f); };
@@ -210,11 +198,7 @@ int check_replacement(CheckState& st, const char* section, int* replaced) noexce
 // The replaced person (262 bytes).
 int check_replaced(CheckState& st, const char* group, int date) noexcept {
   const auto field = [group](Field f) { return field_at(group, f); };
-  TVR_STOP_AT_NINE(check_person_name(st, field(kDxa1Replaced.geschlecht), field(kDxa1Replaced.vorname),
-                                     field(kDxa1Replaced.familienname), date, kReplacedName, 0));
-  TVR_STOP_AT_NINE(check_a1_vorsatzwort(st, field(kDxa1Replaced.vorsatzwort), {DXA1760}));
-  TVR_STOP_AT_NINE(check_a1_namenszusatz(st, field(kDxa1Replaced.namenszusatz), {DXA1770}));
-  TVR_STOP_AT_NINE(check_a1_namenstitel(st, field(kDxa1Replaced.namenstitel), {DXA1780}));
+  TVR_STOP_AT_NINE(check_person(st, field(kDxa1Replaced.person), date, kReplacedPerson));
   const auto valid_date = [&field](Field f) { return parse_date(field(f), kDateYmd) >= 0; };
   if (!valid_date(kDxa1Replaced.geburtsdatum)) TVR_RECORD(st, DXA1P59);
   if (!valid_date(kDxa1Replaced.beginn_geplanter_entsendezeitraum)) TVR_RECORD(st, DXA1P60);
@@ -247,13 +231,7 @@ int check_employment(CheckState& st, const char* section, const Dxa1Context& c, 
   TVR_STOP_AT_NINE(check_street_address(st, field(kDxa1Employment.anschrift), c.date, kEmployerAddress, 0));
   if (field(kDxa1Employment.telefonnummer).blank()) TVR_RECORD(st, DXA1P69);
   // faxnummer: not tested
-  const FieldBytes email = field(kDxa1Employment.email);
-  switch (check_email(email, email.width, st.charset)) {
-    case EmailResult::valid:
-    case EmailResult::blank: break;
-    case EmailResult::bad_char: TVR_RECORD(st, DXA1920); break;
-    case EmailResult::at_sign: TVR_RECORD(st, DXA1921); break;
-  }
+  TVR_STOP_AT_NINE(check_application_email(st, field(kDxa1Employment.email), DXA1920, DXA1921));
   if (!in(field(kDxa1Employment.rechtsform_ag).ch(), '1', '3')) TVR_RECORD(st, DXA1930);
   // BETRIEBSNUMMER-VU: an establishment number; an "A" text is refused as one.
   TVR_STOP_AT_NINE(
@@ -333,7 +311,7 @@ int check_dxa1_fields(CheckState& st, RecordArg& arg, ChainCursor& cursor, Dxa1C
       st, cursor, [&c](CheckState& s, const auto& section) { return check_posting(s, section.at(0), c, &c.sites); }));
   TVR_STOP_AT_NINE(walk_counted_groups<kDxa1SiteLength>(
       st, arg, cursor, c.sites, 1,
-      [date](CheckState& s, const auto& group, int number) { return check_site(s, group.at(0), date, number); }));
+      [date](CheckState& s, const auto& group, int number) { return check_site(s, group.at(0), date, kDxa1Site, number); }));
 
   TVR_STOP_AT_NINE(walk_section<kDxa1DeploymentLength>(
       st, cursor, [&c](CheckState& s, const auto& section) { return check_deployment(s, section.at(0), c); }));

@@ -25,7 +25,7 @@ namespace tvr::a1 {
 
 // Sizes of the groups the record announces.
 inline constexpr int kDxa1ResponsibilityLength = 465;
-inline constexpr int kDxa1SiteLength = 259;
+inline constexpr int kDxa1SiteLength = kSiteLength;  // kSite
 inline constexpr int kDxa1PeriodLength = 16;
 inline constexpr int kDxa1ReplacedLength = 262;
 inline constexpr int kDxa1ContactPersonLength = 161;
@@ -81,15 +81,6 @@ struct Dxa1PostingLayout {
 inline constexpr Dxa1PostingLayout kDxa1Posting{};
 static_assert(fields_chain(kDxa1Posting, kDxa1PostingLength));
 
-// An employment site abroad.
-struct Dxa1SiteLayout {
-  Field name_beschaeftigungsstelle{0, 30};
-  Field anschrift{30, kStreetAddressLength};  // kStreetAddress
-  Field reserve{159, 100};
-};
-inline constexpr Dxa1SiteLayout kDxa1Site{};
-static_assert(fields_chain(kDxa1Site, kDxa1SiteLength));
-
 // EINSATZ and the number of earlier postings.
 struct Dxa1DeploymentLayout {
   Field einsatz{0, 1};
@@ -116,12 +107,7 @@ static_assert(fields_chain(kDxa1Replacement, kDxa1ReplacementLength));
 
 // The person the employee replaces.
 struct Dxa1ReplacedLayout {
-  Field geschlecht{0, 1};
-  Field vorname{1, 30};
-  Field familienname{31, 30};
-  Field vorsatzwort{61, 20};
-  Field namenszusatz{81, 20};
-  Field namenstitel{101, 20};
+  Field person{0, kPersonLength};  // kPerson
   Field geburtsdatum{121, 8};
   Field beginn_geplanter_entsendezeitraum{129, 8};
   Field ende_geplanter_entsendezeitraum{137, 8};

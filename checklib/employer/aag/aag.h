@@ -22,8 +22,10 @@ namespace tvr::aag {
 // with them: from(date, kJan2013), before(date, kJun2014), until(date,
 // kMar2016End), within(date, kJan2014, kFeb2014End).
 inline constexpr int kJun2011 = 20110601;
+inline constexpr int kDec2011 = 20111201;
 inline constexpr int kDec2012 = 20121201;
 inline constexpr int kJan2013 = 20130101;
+inline constexpr int kMar2013Day11 = 20130311;  // the last day of the DBAU ART-AUSFALLZEIT pairing rule
 inline constexpr int kJan2014 = 20140101;
 inline constexpr int kFeb2014 = 20140201;
 inline constexpr int kFeb2014End = 20140228;
@@ -33,6 +35,15 @@ inline constexpr int kMar2016End = 20160331;
 inline constexpr int kJan2017 = 20170101;
 inline constexpr int kMar2017End = 20170331;
 inline constexpr int kJan2018 = 20180101;
+
+// The health insurers' establishment numbers a claim of ART-VERSICHERUNG 3
+// names as its BBNR-KK (33868451 from 20130101; in test mode also 99300933).
+inline constexpr int kMinersKk = 98000006;          // the miners' health insurer
+inline constexpr int kMinersDataOffice = 98094032;  // its data-acceptance office
+inline constexpr int kArtVersicherung3Insurer = 33868451;
+inline constexpr int kTestArtVersicherung3Insurer = 99300933;
+// The data-acceptance offices an employer's claim may not name as its BBNR-KK.
+inline constexpr int kAcceptanceOffices[] = {15451439, 32023311, 35382142, 37912580, 47056789};
 
 // SenderKinds of the AAG header, named after their VFMM markers (the
 // numbering is the library's).

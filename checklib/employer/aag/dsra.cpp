@@ -7,7 +7,6 @@
 #include "core/framing.h"
 #include "core/person_blocks.h"
 #include "core/text.h"
-#include "core/vsnr.h"
 #include "core/vsnr_codes.h"
 #include "employer/aag/aag.h"
 
@@ -73,16 +72,6 @@ int check_establishment(CheckState& st, const FieldBytes& field, int code) noexc
   return st.count;
 }
 
-// VSNR (blank passes): the insurance number's rules, then a VSNR beginning
-// with the area 40, whatever its check answered.
-int check_vsnr_field(CheckState& st, const FieldBytes& vsnr, int sender_kind) noexcept {
-  if (vsnr.blank()) return st.count;
-  constexpr VsnrCodes kCodes{DSRA082, DSRA084, DSRA086, DSRA088};
-  TVR_STOP_AT_NINE(record_mapped(st, vsnr_code(check_vsnr(vsnr, sender_kind, nullptr, 0), kCodes)));
-  if (vsnr.ch(0) == '4' && vsnr.ch(1) == '0') TVR_RECORD(st, DSRA084);
-  return st.count;
-}
-
 }  // namespace
 
 int check_aag_dsra(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
@@ -132,7 +121,10 @@ int check_aag_dsra(CheckState& st, const char* record, int* length, int sender_k
   TVR_STOP_AT_NINE(check_error_count(st, rec.field(kDsra.fehler_anzahl).byte(), c.fehler_kennz,
                                      {DSRA070, DSRA072, DSRAV50}, &c.fehler_anzahl));
 
-  TVR_STOP_AT_NINE(check_vsnr_field(st, rec.field(kDsra.vsnr), sender_kind));
+  // VSNR (blank passes): the insurance number's rules, then the area 40.
+  const FieldBytes vsnr = rec.field(kDsra.vsnr);
+  if (!vsnr.blank())
+    TVR_STOP_AT_NINE(check_vsnr_and_area_40(st, vsnr, sender_kind, {DSRA082, DSRA084, DSRA086, DSRA088}, DSRA084));
   TVR_STOP_AT_NINE(check_establishment(st, rec.field(kDsra.bbnr_beschaeftigungsbetrieb), DSRA130));
   const FieldBytes abrechnungsstelle = rec.field(kDsra.bbnr_abrechnungsstelle);
   if (!abrechnungsstelle.blank()) TVR_STOP_AT_NINE(check_establishment(st, abrechnungsstelle, DSRA150));

@@ -41,6 +41,41 @@ enum RecordKind : int {
   kDsne = 3,
 };
 
+// The most entries of a counted block: the counts have two digits.
+inline constexpr int kMaxEntries = 99;
+
+// One DBEN (DSAB) or DBEE (DSEU) entry as the record collects it: the month
+// begin and end (yyyymmdd, -1 when not valid), and for DBEN whether
+// TATSURLTAGE and URLEG are zero (1 zero, 0 another value, -1 not numeric;
+// -1 for DBEE). The block check sets every slot.
+struct PayMonth {
+  int begin;
+  int end;
+  int holiday_days_zero;  // TATSURLTAGE
+  int holiday_pay_zero;   // URLEG
+};
+
+// One DBFZ entry: the absence begin and end (yyyymmdd, 0 for zeros, -1 when
+// not valid). The block check sets every slot.
+struct AbsencePeriod {
+  int begin;
+  int end;
+};
+
+// What a certificate collects while walking its entries, for the tests after
+// the entries and for its termination block (DBKE or DBKU): living for one
+// record check, no more than kMaxEntries per list.
+struct CollectedLists {
+  // The slots are written by their entries before they are read: not
+  // cleared for each record.
+  CollectedLists() noexcept {}  // NOLINT: leaves the slots uninitialised on purpose
+  PayMonth months[kMaxEntries];
+  int month_count = 0;
+  AbsencePeriod absences[kMaxEntries];
+  int absence_count = 0;
+  bool fehlart_11 = false;  // a DBFZ entry with FEHLART 11
+};
+
 // What a certificate hands its blocks and what they hand back: the
 // SenderKind and processing date, the record kind, the begin of employment
 // (AVBEG, yyyymmdd; -1 when unknown), the DSNE's DBNE answer (1 when its
@@ -54,6 +89,14 @@ struct CertificateContext {
   int dbne_answer = 0;
   int dbse_zero_dates = 0;  // DBSE entries whose AESTEDATBEG is zeros
   int dbsv_zero_dates = 0;  // DBSV entries whose BYGRBEG and PERSGRBEG are both zeros
+  // The record version: 1 before 20150101, else the VERSIONS-NR (2 or 3).
+  int version = 1;
+  int dbaz_unchanged = 0;     // DBAZ entries with AZAEGR "00"
+  int dbez_unchanged = 0;     // DBEZ entries with AZAEGR "00"
+  int dbez_hours = 0;         // DBEZ entries with an AZDUWOECH above 0
+  int dbez_days = 0;          // DBEZ entries with an ATDUWOE above 0
+  int fehlart = -1;           // the last DBFZ entry's FEHLART, -1 when not numeric
+  CollectedLists lists{};
 };
 
 int check_alg_vosz(CheckState& st, const char* record, int* length, int* sender_kind, char* summary,
@@ -87,6 +130,30 @@ int check_alg_dbse(CheckState& st, const char* block, int remaining, Certificate
 int check_alg_dbsv(CheckState& st, const char* block, int remaining, CertificateContext& c) noexcept;
 int check_alg_dbsa(CheckState& st, const char* block, int remaining, CertificateContext& c) noexcept;
 int check_alg_dbsb(CheckState& st, const char* block, int remaining, CertificateContext& c) noexcept;
+
+// The working-time, pay and absence blocks (pay_blocks.cpp): DBAZ and DBEZ
+// count their unchanged working times (and DBEZ its average hours and days),
+// DBEN and DBEE append their months and DBFZ its absence to the collected
+// lists (the slots start at -1), DBFZ hands back its FEHLART; DBHA the home
+// worker of a DSAB. The DSNE blocks: DBNE (hands back whether SVBREGLF is all
+// zeros as the DBNE answer), DBNB and DBHN. Each answers the error count, 9
+// at the ninth error.
+int check_alg_dbaz(CheckState& st, const char* block, int remaining, CertificateContext& c) noexcept;
+int check_alg_dbez(CheckState& st, const char* block, int remaining, CertificateContext& c) noexcept;
+int check_alg_dben(CheckState& st, const char* block, int remaining, CertificateContext& c) noexcept;
+int check_alg_dbee(CheckState& st, const char* block, int remaining, CertificateContext& c) noexcept;
+int check_alg_dbfz(CheckState& st, const char* block, int remaining, CertificateContext& c) noexcept;
+int check_alg_dbha(CheckState& st, const char* block, int remaining, CertificateContext& c) noexcept;
+int check_alg_dbne(CheckState& st, const char* block, int remaining, CertificateContext& c) noexcept;
+int check_alg_dbnb(CheckState& st, const char* block, int remaining, CertificateContext& c) noexcept;
+int check_alg_dbhn(CheckState& st, const char* block, int remaining, CertificateContext& c) noexcept;
+
+// The termination blocks (termination_blocks.cpp): DBKE behind a DSAB, DBKU
+// behind a DSEU, each handed the collected lists, the FEHLART-11 flag, the
+// date and the version in the context. Each answers the error count, 9 at
+// the ninth error.
+int check_alg_dbke(CheckState& st, const char* block, int remaining, CertificateContext& c) noexcept;
+int check_alg_dbku(CheckState& st, const char* block, int remaining, CertificateContext& c) noexcept;
 
 }  // namespace tvr::alg
 

@@ -44,29 +44,58 @@ int check_ikuv_blank(CheckState& st, const DslwContext& c) noexcept {
 
 // One tax-free supplement period of versions 05 and 06 with its supplement:
 // the period must be DBAE's settlement period of the same number, and the
-// supplement is paid exactly when the period is given.
+// supplement is paid exactly when the period is given. Each period's fields
+// and codes are a constant; the steps below take it as a template argument,
+// so its offsets are constants where its fields are read.
 struct LstfreiPeriod {
   Field beginn, ende, zuschl;
-  int eaz_beginn, eaz_ende;  // DBAE's period
-  bool zero_refused;         // version 05 asks for the first two periods
   int beginn_invalid, beginn_other;
   int ende_invalid, ende_without_beginn, ende_other;
   int zuschl_invalid, zuschl_without_beginn, zuschl_zero;
 };
+constexpr LstfreiPeriod kLstfrei1{kDbunV05.lstfrei_beginn_1, kDbunV05.lstfrei_ende_1, kDbunV05.zuschl_1,
+                                  DBUN050, DBUN051, DBUN060, DBUN061, DBUN062, DBUN070, DBUN071, DBUN072};
+constexpr LstfreiPeriod kLstfrei2{kDbunV05.lstfrei_beginn_2, kDbunV05.lstfrei_ende_2, kDbunV05.zuschl_2,
+                                  DBUN080, DBUN081, DBUN090, DBUN091, DBUN092, DBUN100, DBUN101, DBUN102};
+constexpr LstfreiPeriod kLstfrei3{kDbunV05.lstfrei_beginn_3, kDbunV05.lstfrei_ende_3, kDbunV05.zuschl_3,
+                                  DBUN110, DBUN111, DBUN120, DBUN121, DBUN122, DBUN130, DBUN131, DBUN132};
 
-// LSTFREI-BEGINN-n: a date or zero (-1 when neither), against DBAE.
-int check_lstfrei_beginn(CheckState& st, const char* block, const LstfreiPeriod& p, int* beginn) noexcept {
-  *beginn = read_date_or_zero(field_at(block, p.beginn));
-  if (*beginn < 0 || (*beginn == 0 && p.zero_refused)) TVR_RECORD(st, p.beginn_invalid);
-  if (*beginn > 0 && p.eaz_beginn != -1 && *beginn != p.eaz_beginn) TVR_RECORD(st, p.beginn_other);
+// LSTFREI-BEGINN-n: a date or zero (-1 when neither), against DBAE's start
+// of the period; `zero_refused`: version 05 asks for the first two periods.
+template <const LstfreiPeriod& P>
+int check_lstfrei_beginn(CheckState& st, const char* block, int eaz_beginn, bool zero_refused, int* beginn) noexcept {
+  *beginn = read_date_or_zero(field_at(block, P.beginn));
+  if (*beginn < 0 || (*beginn == 0 && zero_refused)) TVR_RECORD(st, P.beginn_invalid);
+  if (*beginn > 0 && eaz_beginn != -1 && *beginn != eaz_beginn) TVR_RECORD(st, P.beginn_other);
   return st.count;
 }
 
 // ZUSCHL-n against a readable LSTFREI-BEGINN-n: nothing without a start,
 // something with one.
-int check_lstfrei_zuschl(CheckState& st, int zuschl, int beginn, const LstfreiPeriod& p) noexcept {
-  if (beginn == 0 && zuschl != 0) TVR_RECORD(st, p.zuschl_without_beginn);
-  if (beginn > 0 && zuschl == 0) TVR_RECORD(st, p.zuschl_zero);
+template <const LstfreiPeriod& P>
+int check_lstfrei_zuschl(CheckState& st, int zuschl, int beginn) noexcept {
+  if (beginn == 0 && zuschl != 0) TVR_RECORD(st, P.zuschl_without_beginn);
+  if (beginn > 0 && zuschl == 0) TVR_RECORD(st, P.zuschl_zero);
+  return st.count;
+}
+
+// The second or third period (79-126): any end, zero included, behind a
+// start must be DBAE's; without a start the second period takes no date as
+// its end, the third nothing but zero.
+template <const LstfreiPeriod& P, bool Third>
+int check_later_lstfrei(CheckState& st, const char* block, int eaz_beginn, int eaz_ende, bool zero_refused) noexcept {
+  int beginn = 0;
+  TVR_STOP_AT_NINE(check_lstfrei_beginn<P>(st, block, eaz_beginn, zero_refused, &beginn));
+  const int ende = read_date_or_zero(field_at(block, P.ende));
+  if (ende < 0 || (ende == 0 && zero_refused)) TVR_RECORD(st, P.ende_invalid);
+  if (beginn == 0) {
+    if (Third ? ende != 0 : ende > 0) TVR_RECORD(st, P.ende_without_beginn);
+  } else if (eaz_ende != -1 && ende != eaz_ende) {
+    TVR_RECORD(st, P.ende_other);
+  }
+  const int zuschl = field_at(block, P.zuschl).digits();
+  if (zuschl < 0) TVR_RECORD(st, P.zuschl_invalid);
+  if (beginn >= 0) TVR_STOP_AT_NINE(check_lstfrei_zuschl<P>(st, zuschl, beginn));
   return st.count;
 }
 
@@ -75,14 +104,6 @@ int check_dbun_lstfrei(CheckState& st, const char* block, const DslwContext& c) 
   const DbunV05Layout& l = kDbunV05;
   const DslwEarningsContext& e = c.earnings;
   const bool v05 = c.version == 5;
-  const LstfreiPeriod periods[3] = {
-      {l.lstfrei_beginn_1, l.lstfrei_ende_1, l.zuschl_1, e.eaz_beginn1, e.eaz_ende1, v05, DBUN050, DBUN051, DBUN060,
-       DBUN061, DBUN062, DBUN070, DBUN071, DBUN072},
-      {l.lstfrei_beginn_2, l.lstfrei_ende_2, l.zuschl_2, e.eaz_beginn2, e.eaz_ende2, v05, DBUN080, DBUN081, DBUN090,
-       DBUN091, DBUN092, DBUN100, DBUN101, DBUN102},
-      {l.lstfrei_beginn_3, l.lstfrei_ende_3, l.zuschl_3, e.eaz_beginn3, e.eaz_ende3, false, DBUN110, DBUN111, DBUN120,
-       DBUN121, DBUN122, DBUN130, DBUN131, DBUN132},
-  };
 
   // LSTFREI-ZUSCHL (47, 8): the first period's supplement.
   const int lstfrei_zuschl = field_at(block, l.lstfrei_zuschl).digits();
@@ -90,42 +111,28 @@ int check_dbun_lstfrei(CheckState& st, const char* block, const DslwContext& c) 
 
   // The first period (55-78): an end only behind a start (zero passes
   // after one), and its supplement equal to LSTFREI-ZUSCHL.
-  const LstfreiPeriod& p1 = periods[0];
+  constexpr const LstfreiPeriod& p1 = kLstfrei1;
   int beginn = 0;
-  TVR_STOP_AT_NINE(check_lstfrei_beginn(st, block, p1, &beginn));
-  int ende = read_date_or_zero(field_at(block, p1.ende));
+  TVR_STOP_AT_NINE(check_lstfrei_beginn<kLstfrei1>(st, block, e.eaz_beginn1, v05, &beginn));
+  const int ende = read_date_or_zero(field_at(block, p1.ende));
   if (ende < 0 || (ende == 0 && v05)) {
     TVR_RECORD(st, p1.ende_invalid);
   } else if (beginn == 0) {
     if (ende > 0) TVR_RECORD(st, p1.ende_without_beginn);
-  } else if (ende > 0 && p1.eaz_ende != -1 && ende != p1.eaz_ende) {
+  } else if (ende > 0 && e.eaz_ende1 != -1 && ende != e.eaz_ende1) {
     TVR_RECORD(st, p1.ende_other);
   }
   const int zuschl_1 = field_at(block, p1.zuschl).digits();
   if (zuschl_1 < 0) {
     TVR_RECORD(st, p1.zuschl_invalid);
   } else if (beginn >= 0) {
-    TVR_STOP_AT_NINE(check_lstfrei_zuschl(st, zuschl_1, beginn, p1));
+    TVR_STOP_AT_NINE(check_lstfrei_zuschl<kLstfrei1>(st, zuschl_1, beginn));
     if (lstfrei_zuschl >= 0 && lstfrei_zuschl != zuschl_1) TVR_RECORD(st, DBUN073);
   }
 
-  // The second and third period (79-126): any end, zero included, behind a
-  // start must be DBAE's; the third period may be zero in both versions.
-  for (int i = 1; i < 3; ++i) {
-    const LstfreiPeriod& p = periods[i];
-    TVR_STOP_AT_NINE(check_lstfrei_beginn(st, block, p, &beginn));
-    ende = read_date_or_zero(field_at(block, p.ende));
-    if (ende < 0 || (ende == 0 && p.zero_refused)) TVR_RECORD(st, p.ende_invalid);
-    if (beginn == 0) {
-      if (i == 1 ? ende > 0 : ende != 0) TVR_RECORD(st, p.ende_without_beginn);
-    } else if (p.eaz_ende != -1 && ende != p.eaz_ende) {
-      TVR_RECORD(st, p.ende_other);
-    }
-    const int zuschl = field_at(block, p.zuschl).digits();
-    if (zuschl < 0) TVR_RECORD(st, p.zuschl_invalid);
-    if (beginn >= 0) TVR_STOP_AT_NINE(check_lstfrei_zuschl(st, zuschl, beginn, p));
-  }
-  return st.count;
+  // The second and third period; the third may be zero in both versions.
+  TVR_STOP_AT_NINE((check_later_lstfrei<kLstfrei2, false>(st, block, e.eaz_beginn2, e.eaz_ende2, v05)));
+  return check_later_lstfrei<kLstfrei3, true>(st, block, e.eaz_beginn3, e.eaz_ende3, false);
 }
 
 // ZUSCHL-2 and ZUSCHL-3 of versions 07 to 09: a supplement for a second or
@@ -230,16 +237,19 @@ int check_eel_dbun(CheckState& st, const char* block, int remaining, DslwContext
   return check_dbun_supplements(st, block, kDbunV08, c);
 }
 
-int check_eel_dbhe(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
+namespace {
+
+// DBHE read through the fields of its layout F, a template argument.
+template <const DbheFields& F>
+int check_dbhe_fields(CheckState& st, const char* block, DslwContext& c) noexcept {
   const int v = c.version;
-  if (!check_block_length(st, remaining, dbhe_length(v), dbhe_length(v), DBHE910)) return st.count;
-  const DbheFields& f = v == 6 || v == 7 ? kDbheFieldsV06 : kDbheFieldsV05;
+  constexpr const DbheFields& f = F;
   if (!field_at(block, f.kennung).equals("DBHE")) return record_error(st, DBHE010);
 
   // ZAHL-BEGINN: a valid date.
   if (read_date(field_at(block, f.zahl_beginn)) < 0) TVR_RECORD(st, DBHE020);
   // ZAHLUNGSWEISE (versions 06 and 07): 1 or 2.
-  if (in_version(f.zahlungsweise)) {
+  if constexpr (in_version(f.zahlungsweise)) {
     const char way = field_at(block, f.zahlungsweise).ch();
     if (way != '1' && way != '2') TVR_RECORD(st, DBHE030_);
   }
@@ -269,6 +279,15 @@ int check_eel_dbhe(CheckState& st, const char* block, int remaining, DslwContext
   if ((v == 6 || v == 7) && brutto != 0 && netto > brutto) TVR_RECORD(st, DBHE051_);
   if (v >= 8 && c.gd != 3 && netto > brutto) TVR_RECORD(st, DBHE051_);
   return st.count;
+}
+
+}  // namespace
+
+int check_eel_dbhe(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
+  const int v = c.version;
+  if (!check_block_length(st, remaining, dbhe_length(v), dbhe_length(v), DBHE910)) return st.count;
+  return v == 6 || v == 7 ? check_dbhe_fields<kDbheFieldsV06>(st, block, c)
+                          : check_dbhe_fields<kDbheFieldsV05>(st, block, c);
 }
 
 int check_eel_dbbe(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {

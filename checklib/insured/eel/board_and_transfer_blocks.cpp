@@ -39,14 +39,19 @@ constexpr BoardCodes kDbsfCodes{DBSF020, DBSF030, DBSF040, DBSF050, DBSF060,
                                 DBSF070, DBSF080, DBSF090, DBSF100, DBSF110};
 
 // The periods, the entitlement and (where the form has them) the days and
-// the reason of a settlement: AU-BORD to GRUND-ABGELT.
-int check_board_periods(CheckState& st, const char* block, const BoardFields& f, const BoardCodes& k) noexcept {
+// the reason of a settlement: AU-BORD to GRUND-ABGELT. The form's fields and
+// codes are template arguments, so each field's offset and width is a
+// constant where it is read.
+template <const BoardFields& F, const BoardCodes& K>
+int check_board_periods(CheckState& st, const char* block) noexcept {
+  constexpr const BoardFields& f = F;
+  constexpr const BoardCodes& k = K;
   if (read_date_or_zero(field_at(block, f.au_bord)) < 0) TVR_RECORD(st, k.au_bord);
   if (read_date_or_zero(field_at(block, f.au_inland)) < 0) TVR_RECORD(st, k.au_inland);
   if (!field_at(block, f.u_anspruch).numeric()) TVR_RECORD(st, k.u_anspruch);
   if (read_date_or_zero(field_at(block, f.verlaeng_von)) < 0) TVR_RECORD(st, k.verlaeng_von);
   if (read_date_or_zero(field_at(block, f.verleang_bis)) < 0) TVR_RECORD(st, k.verleang_bis);
-  if (in_version(f.u_tage)) {
+  if constexpr (in_version(f.u_tage)) {
     if (!field_at(block, f.u_tage).numeric()) TVR_RECORD(st, k.u_tage);
     const char reason = field_at(block, f.grund_abgelt).ch();
     if (reason < '0' || reason > '4') TVR_RECORD(st, k.grund_abgelt);
@@ -83,7 +88,7 @@ int check_eel_dbse(CheckState& st, const char* block, int remaining, DslwContext
   if (!check_block_length(st, remaining, kDbseLength, kDbseLength, DBSE910)) return st.count;
   const BoardFields& f = kDbseFields;
   if (!field_at(block, f.kennung).equals("DBSE")) return record_error(st, DBSE010);
-  TVR_STOP_AT_NINE(check_board_periods(st, block, f, kDbseCodes));
+  TVR_STOP_AT_NINE((check_board_periods<kDbseFields, kDbseCodes>(st, block)));
   // KZDHEU (41, 4), DHEU (45, 8) and EZDHEU (53, 8): digits.
   if (!field_at(block, f.kzdheu).numeric()) TVR_RECORD(st, DBSE090);
   if (!field_at(block, f.dheu).numeric()) TVR_RECORD(st, DBSE100);
@@ -91,13 +96,14 @@ int check_eel_dbse(CheckState& st, const char* block, int remaining, DslwContext
   return st.count;
 }
 
-int check_eel_dbsf(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
-  const int v = c.version;
-  if (!check_block_length(st, remaining, dbsf_length(v), dbsf_length(v), v <= 6 ? DBSF910 : DBSF910_minus_))
-    return st.count;
-  const BoardFields& f = v <= 6 ? kDbseFields : kDbsfFieldsV07;
+namespace {
+
+// DBSF read through the fields of its form F, a template argument.
+template <const BoardFields& F>
+int check_dbsf_fields(CheckState& st, const char* block, DslwContext& c) noexcept {
+  constexpr const BoardFields& f = F;
   if (!field_at(block, f.kennung).equals("DBSF")) return record_error(st, DBSF010);
-  TVR_STOP_AT_NINE(check_board_periods(st, block, f, kDbsfCodes));
+  TVR_STOP_AT_NINE((check_board_periods<F, kDbsfCodes>(st, block)));
 
   // The cross rules apply from 20130101 without a cancellation; an
   // unreadable KZDHEU takes part in none of them.
@@ -112,6 +118,15 @@ int check_eel_dbsf(CheckState& st, const char* block, int remaining, DslwContext
   if (netto < 0) TVR_RECORD(st, DBSF110);
   if (cross && kzdheu >= 0) TVR_STOP_AT_NINE(check_dheu_amount(st, netto, kzdheu, DBSF111, DBSF112));
   return st.count;
+}
+
+}  // namespace
+
+int check_eel_dbsf(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
+  const int v = c.version;
+  if (!check_block_length(st, remaining, dbsf_length(v), dbsf_length(v), v <= 6 ? DBSF910 : DBSF910_minus_))
+    return st.count;
+  return v <= 6 ? check_dbsf_fields<kDbseFields>(st, block, c) : check_dbsf_fields<kDbsfFieldsV07>(st, block, c);
 }
 
 int check_eel_dbtk(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {

@@ -10,12 +10,14 @@
 //       must_be_n(kGds<3, 41, 51, 61, 71>, DSLW233_),
 //       ...
 //   };
-//   TVR_STOP_AT_NINE(check_mm_flags(st, fixed, kFlags, c));
+//   TVR_STOP_AT_NINE(check_mm_flags<kFlags>(st, fixed, c));
 #ifndef TVR_INSURED_EEL_DSLW_FLAGS_H
 #define TVR_INSURED_EEL_DSLW_FLAGS_H
 
 #include <array>
-#include <span>
+#include <cstddef>
+#include <iterator>
+#include <utility>
 
 #include "core/tables/code_bitmap.h"
 #include "insured/eel/dslw.h"
@@ -73,7 +75,66 @@ constexpr FlagStep always_j(int code, DslwCondition when = nullptr) noexcept {
 // announces its block (c.announce). A rule naming ABGABEGRUND 99 holds in
 // version 09 alone (the earlier versions refuse 99). Answers the count, 9 at
 // the ninth error.
-int check_mm_flags(CheckState& st, const char* fixed, std::span<const FlagStep> steps, DslwContext& c) noexcept;
+//
+// The table is a template argument and each row a step of its own, so every
+// row's offset, code, condition and set of ABGABEGRUNDs is a constant where
+// it is tested: the flags are read as straight code, not by a loop over rows.
+template <const auto& Steps>
+int check_mm_flags(CheckState& st, const char* fixed, DslwContext& c) noexcept;
+
+namespace flag_steps {
+
+// The ABGABEGRUND as the rules name it: 99 exists from version 09 on, so
+// before that no rule names it (-1 lies in no set).
+constexpr int named_gd(const DslwContext& c) noexcept { return c.gd == 99 && c.version < 9 ? -1 : c.gd; }
+
+constexpr bool has_condition(const FlagStep& s) noexcept { return s.when != nullptr; }
+
+// Row I of the table; true when the check ended at the ninth error. `is_j`: the flag
+// read last counts as "J".
+template <const auto& Steps, std::size_t I>
+[[gnu::always_inline]] inline bool step(CheckState& st, const char* fixed, DslwContext& c, int gd,
+                                        bool& is_j) noexcept {
+  constexpr const FlagStep& S = Steps[I];
+  if constexpr (S.kind == FlagStepKind::flag) {
+    const char value = fixed[S.field.offset];
+    is_j = value == 'J';
+    if (is_j) {
+      c.announce(S.block);
+    } else if constexpr (S.code != kNoCode) {
+      if (value == 'N') return false;
+      if constexpr (has_condition(S)) {
+        if (!S.when(c)) return false;
+      }
+      return record_error(st, S.code) == kMaxErrors;
+    }
+    return false;
+  } else {
+    // A rule the flag keeps needs neither its ABGABEGRUNDs nor its condition.
+    if (is_j == (S.kind == FlagStepKind::must_be_j)) return false;
+    if (!S.any_gd && !tables::in_bitmap(S.gds, gd)) return false;
+    if constexpr (has_condition(S)) {
+      if (!S.when(c)) return false;
+    }
+    return record_error(st, S.code) == kMaxErrors;
+  }
+}
+
+template <const auto& Steps, std::size_t... I>
+[[gnu::always_inline]] inline void steps(CheckState& st, const char* fixed, DslwContext& c,
+                                         std::index_sequence<I...>) noexcept {
+  bool is_j = false;
+  const int gd = named_gd(c);
+  (step<Steps, I>(st, fixed, c, gd, is_j) || ...);
+}
+
+}  // namespace flag_steps
+
+template <const auto& Steps>
+int check_mm_flags(CheckState& st, const char* fixed, DslwContext& c) noexcept {
+  flag_steps::steps<Steps>(st, fixed, c, std::make_index_sequence<std::size(Steps)>{});
+  return st.count;
+}
 
 }  // namespace tvr::eel
 

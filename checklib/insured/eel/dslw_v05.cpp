@@ -92,7 +92,7 @@ int check_fixed_part(CheckState& st, const char* fixed, DslwContext& c) noexcept
   if (storno != 'J' && storno != 'N') TVR_RECORD(st, DSLW190);
   c.storno = 0;
 
-  return check_mm_flags(st, fixed, kFlags, c);
+  return check_mm_flags<kFlags>(st, fixed, c);
 }
 
 // DBAV of this version: fewer than its 12 bytes records DBAV910 and ends the

@@ -130,7 +130,7 @@ int check_fixed_part(CheckState& st, const char* fixed, DslwContext& c) noexcept
     TVR_RECORD(st, DSLW201_);
   }
 
-  return check_mm_flags(st, fixed, kFlags, c);
+  return check_mm_flags<kFlags>(st, fixed, c);
 }
 
 // The ABGABEGRUND 03 rule right after DBMU, from 20130101: a report on GD 03

@@ -94,7 +94,7 @@ int check_fixed_part(CheckState& st, const char* fixed, DslwContext& c) noexcept
   }
   if (c.gd == 4 && !c.cancelled()) TVR_RECORD(st, DSLW192);
 
-  return check_mm_flags(st, fixed, kFlags, c);
+  return check_mm_flags<kFlags>(st, fixed, c);
 }
 
 // The DataBlockChain: identifier, announced, missing code, block check, rule

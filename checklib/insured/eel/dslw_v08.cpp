@@ -158,7 +158,7 @@ int check_fixed_part(CheckState& st, const char* fixed, DslwContext& c) noexcept
     TVR_RECORD(st, DSLW200_);
   }
 
-  return check_mm_flags(st, fixed, kFlags, c);
+  return check_mm_flags<kFlags>(st, fixed, c);
 }
 
 // DBAP against MM-ANSPRECH "N" is refused from 20180701 (before, MM-ANSPRECH

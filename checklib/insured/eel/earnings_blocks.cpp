@@ -81,6 +81,17 @@ constexpr DbaeFields kFieldsV06 = dbae_fields(kDbaeV06);  // versions 06 and 07
 constexpr DbaeFields kFieldsV08 = dbae_fields(kDbaeV08);
 constexpr DbaeFields kFieldsV09 = dbae_fields(kDbaeV09);
 
+// The table of a version's fields.
+constexpr const DbaeFields& dbae_fields_of(int version) noexcept {
+  switch (version) {
+    case 5: return kFieldsV05;
+    case 6:
+    case 7: return kFieldsV06;
+    case 8: return kFieldsV08;
+    default: return kFieldsV09;
+  }
+}
+
 bool same_month(int a, int b) noexcept { return a / 100 == b / 100; }
 
 // EAZ-ENDE2 and EAZ-ENDE3: a date or zero; zero exactly when its period has
@@ -111,8 +122,12 @@ int check_eaz_end(CheckState& st, int end, int start, int later_start, const Eaz
 }
 
 // The rules of every version, each field read through the version's table.
-int check_dbae(CheckState& st, const char* block, const DbaeFields& f, DslwContext& c) noexcept {
-  const int v = c.version;
+// The version is a template argument: every offset and width, and every
+// test on the version, is then a constant of its instance.
+template <int V>
+int check_dbae(CheckState& st, const char* block, DslwContext& c) noexcept {
+  constexpr int v = V;
+  constexpr const DbaeFields& f = dbae_fields_of(V);
   if (!field_at(block, f.kennung).equals("DBAE")) return record_error(st, DBAE010);
   DslwEarningsContext& e = c.earnings;
   e.present = 1;
@@ -120,7 +135,7 @@ int check_dbae(CheckState& st, const char* block, const DbaeFields& f, DslwConte
 
   // FREISTBRUTTO and FREISTNETTO (versions 05 to 07): pay for a release from
   // work, with ABGABEGRUND 02 and 23 only.
-  if (in_version(f.freistbrutto)) {
+  if constexpr (in_version(f.freistbrutto)) {
     const int brutto = field_at(block, f.freistbrutto).digits();
     if (brutto < 0) TVR_RECORD(st, DBAE020);
     if (brutto > 0 && c.gd != 2 && c.gd != 23) TVR_RECORD(st, DBAE021);
@@ -142,7 +157,7 @@ int check_dbae(CheckState& st, const char* block, const DbaeFields& f, DslwConte
 
   // DATUM-AE-BIS (version 09): zero without WAEHREEL-BRUTTO; with it a date
   // within five years of the processing date, or 99999999.
-  if (in_version(f.datum_ae_bis)) {
+  if constexpr (in_version(f.datum_ae_bis)) {
     const FieldBytes bis = field_at(block, f.datum_ae_bis);
     const int value = bis.digits();
     if (value < 0) {
@@ -294,7 +309,7 @@ int check_dbae(CheckState& st, const char* block, const DbaeFields& f, DslwConte
 
   // EZKNAP (version 05): only for an establishment in the miners' insurance
   // (a BBNR-VU that begins with 980 or 098).
-  if (in_version(f.ezknap)) {
+  if constexpr (in_version(f.ezknap)) {
     const int ezknap = field_at(block, f.ezknap).digits();
     if (ezknap < 0) TVR_RECORD(st, DBAE240);
     const int bbnr_group = c.bbnr_vu / 100000;
@@ -307,13 +322,14 @@ int check_dbae(CheckState& st, const char* block, const DbaeFields& f, DslwConte
 
 int check_eel_dbae_v05(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
   if (!check_block_length(st, remaining, kDbaeLength(c.version), kDbaeLength(c.version), DBAE910)) return st.count;
-  return check_dbae(st, block, c.version == 5 ? kFieldsV05 : kFieldsV06, c);
+  return c.version == 5 ? check_dbae<5>(st, block, c) : check_dbae<6>(st, block, c);
 }
 
 int check_eel_dbae_v07(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
   const int v = c.version;
   if (!check_block_length(st, remaining, kDbaeLength(v), kDbaeLength(v), DBAE910_minus_)) return st.count;
-  return check_dbae(st, block, v == 7 ? kFieldsV06 : (v == 8 ? kFieldsV08 : kFieldsV09), c);
+  if (v == 7) return check_dbae<7>(st, block, c);
+  return v == 8 ? check_dbae<8>(st, block, c) : check_dbae<9>(st, block, c);
 }
 
 }  // namespace tvr::eel

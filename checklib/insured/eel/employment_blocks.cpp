@@ -309,10 +309,13 @@ int check_dbal_fields(CheckState& st, const char* block, DslwContext& c) noexcep
   // (handed back -1); required for a report that begins a benefit (version
   // 06 also on GD 04) (DBAL021); zero with GD 02 and 23 (versions 06 and 07)
   // (DBAL022). The later rules of the block read a DATUM-AB that failed as 0.
+  // The field is read once as a word; only a failed read asks whether it
+  // was the digits or the date.
   const FieldBytes ab_field = field_at(block, L.datum_ab);
-  c.datum_ab = ab_field.numeric() ? parse_date_or_zero(ab_field, kDateYmd) : 0;
+  c.datum_ab = read_date_or_zero(ab_field);
   int datum_ab = 0;
-  if (!ab_field.numeric() || c.datum_ab < 0) {
+  if (c.datum_ab < 0) {
+    if (!ab_field.numeric()) c.datum_ab = 0;
     TVR_RECORD(st, DBAL020);
   } else {
     datum_ab = c.datum_ab;

@@ -194,11 +194,14 @@ constexpr DbfzPeriod kDbfzPeriods[] = {
 
 }  // namespace
 
-int check_eel_dbza(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
+namespace {
+
+// DBZA read through the fields of its layout F, a template argument: every
+// offset and width is then a constant where its field is read.
+template <const DbzaFields& F>
+int check_dbza_fields(CheckState& st, const char* block, DslwContext& c) noexcept {
   const int v = c.version;
-  if (!check_block_length(st, remaining, dbza_length(v), dbza_length(v), v <= 6 ? DBZA910 : DBZA910_minus_))
-    return st.count;
-  const DbzaFields& f = v <= 6 ? kDbzaFieldsV05 : kDbzaFieldsV07;
+  constexpr const DbzaFields& f = F;
   if (!field_at(block, f.kennung).equals("DBZA")) return record_error(st, DBZA010);
   const DslwEarningsContext& e = c.earnings;
 
@@ -213,7 +216,7 @@ int check_eel_dbza(CheckState& st, const char* block, int remaining, DslwContext
   // The first working-time period (versions 05 and 06): DBAE's first
   // settlement period. From version 07 there is none; its rules do not apply.
   int beginn_1 = 0;
-  if (in_version(f.azbeginn_1)) {
+  if constexpr (in_version(f.azbeginn_1)) {
     beginn_1 = read_date_or_zero(field_at(block, f.azbeginn_1));
     if (beginn_1 < 0) TVR_RECORD(st, DBZA040);
     if (beginn_1 == 0 && reg_az == 0) TVR_RECORD(st, DBZA041);
@@ -281,11 +284,22 @@ int check_eel_dbza(CheckState& st, const char* block, int remaining, DslwContext
   return st.count;
 }
 
-int check_eel_dbze(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
+}  // namespace
+
+int check_eel_dbza(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
   const int v = c.version;
-  if (!check_block_length(st, remaining, dbze_length(v), dbze_length(v), v <= 6 ? DBZE910 : DBZE910_minus_))
+  if (!check_block_length(st, remaining, dbza_length(v), dbza_length(v), v <= 6 ? DBZA910 : DBZA910_minus_))
     return st.count;
-  const DbzeFields& f = v <= 6 ? kDbzeFieldsV05 : kDbzeFieldsV07;
+  return v <= 6 ? check_dbza_fields<kDbzaFieldsV05>(st, block, c) : check_dbza_fields<kDbzaFieldsV07>(st, block, c);
+}
+
+namespace {
+
+// DBZE read through the fields of its layout F, a template argument.
+template <const DbzeFields& F>
+int check_dbze_fields(CheckState& st, const char* block, DslwContext& c) noexcept {
+  const int v = c.version;
+  constexpr const DbzeFields& f = F;
   if (!field_at(block, f.kennung).equals("DBZE")) return record_error(st, DBZE010);
   const DslwEarningsContext& e = c.earnings;
 
@@ -315,7 +329,7 @@ int check_eel_dbze(CheckState& st, const char* block, int remaining, DslwContext
   // second period behind it.
   int beginn_1 = 0;
   int beginn_2 = 0;
-  if (in_version(f.atbeginn_1)) {
+  if constexpr (in_version(f.atbeginn_1)) {
     beginn_1 = read_date_or_zero(field_at(block, f.atbeginn_1));
     if (beginn_1 < 0) TVR_RECORD(st, DBZE040);
     if (beginn_1 == 0 && (e.bruttoae_3 != 0 || e.entgart == 3)) TVR_RECORD(st, DBZE042);
@@ -334,7 +348,7 @@ int check_eel_dbze(CheckState& st, const char* block, int remaining, DslwContext
   }
   TVR_STOP_AT_NINE(check_dbze_count(st, field_at(block, f.atanzahl_2), v, beginn_2, e.eaz_beginn2, kDbzeCount2));
   int beginn_3 = 0;
-  if (in_version(f.atbeginn_3)) {
+  if constexpr (in_version(f.atbeginn_3)) {
     TVR_STOP_AT_NINE(check_dbze_period(st, block, f.atbeginn_3, f.atende_3, beginn_1, e.eaz_beginn3, e.eaz_ende3,
                                        kDbzePeriod3, &beginn_3));
   }
@@ -347,18 +361,27 @@ int check_eel_dbze(CheckState& st, const char* block, int remaining, DslwContext
   const char last_key = v >= 7 ? '4' : '3';
   const int kuerz_ae = reduction >= '1' && reduction <= last_key ? reduction - '0' : 0;
   if (kuerz_ae == 0) TVR_RECORD(st, DBZE130);
-  if (in_version(f.anzahl_at)) {
+  if constexpr (in_version(f.anzahl_at)) {
     const int anzahl_at = field_at(block, f.anzahl_at).digits();
     if (anzahl_at < 0) TVR_RECORD(st, DBZE140);
     if ((kuerz_ae == 2 || kuerz_ae == 3) && anzahl_at != 0) TVR_RECORD(st, DBZE141);
     if (kuerz_ae == 1 && (anzahl_at < 1 || anzahl_at > 31)) TVR_RECORD(st, DBZE142);
   }
-  if (in_version(f.kuerzfaktor)) {
+  if constexpr (in_version(f.kuerzfaktor)) {
     const int factor = field_at(block, f.kuerzfaktor).digits();
     if (factor < 0) TVR_RECORD(st, DBZE140_minus_);
     if (kuerz_ae >= 1 && kuerz_ae <= 3 && factor >= 0 && factor % 100 != 0) TVR_RECORD(st, DBZE141_minus_);
   }
   return st.count;
+}
+
+}  // namespace
+
+int check_eel_dbze(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
+  const int v = c.version;
+  if (!check_block_length(st, remaining, dbze_length(v), dbze_length(v), v <= 6 ? DBZE910 : DBZE910_minus_))
+    return st.count;
+  return v <= 6 ? check_dbze_fields<kDbzeFieldsV05>(st, block, c) : check_dbze_fields<kDbzeFieldsV07>(st, block, c);
 }
 
 int check_eel_dbfz(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
@@ -389,17 +412,18 @@ int check_eel_dbfz(CheckState& st, const char* block, int remaining, DslwContext
   return st.count;
 }
 
-int check_eel_dbaw(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
-  const int v = c.version;
-  if (!check_block_length(st, remaining, dbaw_length(v), dbaw_length(v), v <= 6 ? DBAW910 : DBAW910_minus_))
-    return st.count;
-  const DbawFields& f = v <= 6 ? kDbawFieldsV06 : kDbawFieldsV07;
+namespace {
+
+// DBAW read through the fields of its layout F, a template argument.
+template <const DbawFields& F>
+int check_dbaw_fields(CheckState& st, const char* block, DslwContext& c) noexcept {
+  constexpr const DbawFields& f = F;
   if (!field_at(block, f.kennung).equals("DBAW")) return record_error(st, DBAW010);
   const DslwEarningsContext& e = c.earnings;
-  const bool with_periods = in_version(f.beginn_1);
+  constexpr bool with_periods = in_version(f.beginn_1);
 
   // Version 06: the first period is DBAE's first settlement period.
-  if (with_periods) {
+  if constexpr (with_periods) {
     const int beginn = read_date(field_at(block, f.beginn_1));
     if (beginn < 0) TVR_RECORD(st, DBAW020);
     if (e.eaz_beginn1 > 0 && beginn != e.eaz_beginn1) TVR_RECORD(st, DBAW021);
@@ -412,7 +436,7 @@ int check_eel_dbaw(CheckState& st, const char* block, int remaining, DslwContext
   // The second and third period: version 06 with dates or zero; from version
   // 07 days only where DBAE has the period (ENTGART 2 and 3) or DBZA does
   // (ENTGART 1).
-  if (with_periods) {
+  if constexpr (with_periods) {
     if (read_date_or_zero(field_at(block, f.beginn_2)) < 0) TVR_RECORD(st, DBAW050);
     if (read_date_or_zero(field_at(block, f.ende_2)) < 0) TVR_RECORD(st, DBAW060);
   }
@@ -422,7 +446,7 @@ int check_eel_dbaw(CheckState& st, const char* block, int remaining, DslwContext
     if ((e.entgart == 2 || e.entgart == 3) && e.eaz_beginn2 == 0) TVR_RECORD(st, DBAW071);
     if (e.entgart == 1 && c.azbeginn_2 == 0) TVR_RECORD(st, DBAW072);
   }
-  if (with_periods) {
+  if constexpr (with_periods) {
     if (read_date_or_zero(field_at(block, f.beginn_3)) < 0) TVR_RECORD(st, DBAW080);
     if (read_date_or_zero(field_at(block, f.ende_3)) < 0) TVR_RECORD(st, DBAW090);
   }
@@ -433,6 +457,15 @@ int check_eel_dbaw(CheckState& st, const char* block, int remaining, DslwContext
     if (e.entgart == 1 && c.azbeginn_3 == 0) TVR_RECORD(st, DBAW102);
   }
   return st.count;
+}
+
+}  // namespace
+
+int check_eel_dbaw(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {
+  const int v = c.version;
+  if (!check_block_length(st, remaining, dbaw_length(v), dbaw_length(v), v <= 6 ? DBAW910 : DBAW910_minus_))
+    return st.count;
+  return v <= 6 ? check_dbaw_fields<kDbawFieldsV06>(st, block, c) : check_dbaw_fields<kDbawFieldsV07>(st, block, c);
 }
 
 int check_eel_dbee(CheckState& st, const char* block, int remaining, DslwContext& c) noexcept {

@@ -96,6 +96,45 @@ Rec carrier_address(const char* strasse, const char* hausnummer, const char* pos
   return Rec(86).put(0, strasse).put(33, hausnummer).put(42, postleitzahl).put(52, ort);
 }
 
+// The head of an application (bytes 0-336) for Erika Mustermann, blanks up to `length`.
+Rec application_head(const char* kennung, const char* version, const char* receiver, int addresses, int length) {
+  return Rec(length)
+      .put(0, kennung)
+      .put(4, version)
+      .put(10, "12345671")
+      .put(25, receiver)
+      .put(40, "20190615103000000000")
+      .put(60, "PRD0001")
+      .put(67, "MOD00001")
+      .put(75, "A1-2019-000123")
+      .put(107, "AZ 4711")
+      .put(127, "N")
+      .put(128, "W")
+      .put(129, "Erika")
+      .put(159, "Mustermann")
+      .put(249, "Gabler")
+      .put(279, "19640812")
+      .put(287, "Berlin")
+      .put(321, "15070649C103")
+      .put(333, "000")
+      .put(336, addresses == 2 ? "2" : "1");
+}
+
+// The home address and, as the second, one abroad.
+std::string home_address(int number) {
+  return number == 1 ? "1" + street_address("Hauptstrasse", "1", "10115", "Berlin", "000").str()
+                     : "2" + street_address("Baker Street", "221B", "NW1 6XE", "London", "185").str();
+}
+
+// A contact address (290 bytes) of Max Mustermann in Munich.
+std::string contact_address() {
+  return Rec(290)
+      .put(0, "MMax")
+      .put(31, "Mustermann")
+      .put(61, street_address("Nebenweg", "2", "80331", "Muenchen", "000").str())
+      .str();
+}
+
 }  // namespace
 
 Dxa1Offsets dxa1_offsets(const Dxa1Groups& g) {
@@ -120,34 +159,12 @@ Dxa1Offsets dxa1_offsets(const Dxa1Groups& g) {
 
 Rec a1_dxa1(const char* version, const Dxa1Groups& g) {
   const Dxa1Offsets o = dxa1_offsets(g);
-  Rec r = Rec(o.length)
-              .put(0, "DXA1")
-              .put(4, version)
-              .put(10, "12345671")
-              .put(25, "66667777")
-              .put(40, "20190615103000000000")
-              .put(60, "PRD0001")
-              .put(67, "MOD00001")
-              .put(75, "A1-2019-000123")
-              .put(107, "AZ 4711")
-              .put(127, "N")
-              .put(128, "W")
-              .put(129, "Erika")
-              .put(159, "Mustermann")
-              .put(249, "Gabler")
-              .put(279, "19640812")
-              .put(287, "Berlin")
-              .put(321, "15070649C103")
-              .put(333, "000")
-              .put(336, g.addresses == 2 ? "2" : "1");
+  Rec r = application_head("DXA1", version, "66667777", g.addresses, o.length);
   // The addresses: the home address, a second one abroad.
-  r.put(337, "1").put(338, street_address("Hauptstrasse", "1", "10115", "Berlin", "000").str());
-  if (g.addresses == 2) r.put(o.address2, "2").put(o.address2 + 1, street_address("Baker Street", "221B", "NW1 6XE", "London", "185").str());
+  r.put(337, home_address(1));
+  if (g.addresses == 2) r.put(o.address2, home_address(2));
   r.put(o.contact_count, g.contact_address ? "1" : "0");
-  if (g.contact_address)
-    r.put(o.contact, "MMax")
-        .put(o.contact + 31, "Mustermann")
-        .put(o.contact + 61, street_address("Nebenweg", "2", "80331", "Muenchen", "000").str());
+  if (g.contact_address) r.put(o.contact, contact_address());
   r.put(o.zustaendigkeit, std::string(1, g.responsibility));
   if (g.responsibility == '1' || g.responsibility == '2') {
     r.put(o.responsibility, "Private Krankenversicherung AG")
@@ -201,6 +218,82 @@ Rec a1_dxa1_nine_errors() {
       .put(o.periods + 16 * 4 + 8, "20171332")  // DXA1P52 (fifth period)
       .put(o.replaced + 161, "4")         // DXA1810
       .put(o.employment + 185, "185");    // DXA1910_: the ninth error ends the check
+}
+
+DxavOffsets dxav_offsets(const DxavGroups& g) {
+  DxavOffsets o{};
+  o.address2 = 337 + 230;
+  o.contact_count = 337 + 230 * g.addresses;
+  o.contact = o.contact_count + 1;
+  o.firm = o.contact + (g.contact_address ? 290 : 0);
+  o.earlier = o.firm + 1339;
+  o.place_count = o.earlier + 183 * g.earlier;
+  o.places = o.place_count + 1;
+  o.authorised = o.places + 259 * g.places;
+  o.contact_person = o.authorised + 159;
+  o.closing = o.contact_person + (g.contact_person ? 363 : 0);
+  o.length = o.closing + 622;
+  return o;
+}
+
+Rec a1_dxav(const char* version, const DxavGroups& g) {
+  const DxavOffsets o = dxav_offsets(g);
+  Rec r = application_head("DXAV", version, "93121302", g.addresses, o.length);
+  for (int a = 1; a <= g.addresses; ++a) r.put(337 + 230 * (a - 1), home_address(a));
+  r.put(o.contact_count, g.contact_address ? "1" : "0");
+  if (g.contact_address) r.put(o.contact, contact_address());
+  // The firm and the employment: an unlimited contract, the application for
+  // two years of work in France, the whole term explained.
+  r.put(o.firm, "Musterbau GmbH")
+      .put(o.firm + 30, street_address("Industriestrasse", "10", "50667", "Koeln", "000").str())
+      .put(o.firm + 159, "0221 123456")
+      .put(o.firm + 199, "info@musterbau.de")
+      .put(o.firm + 269, "166667777")
+      .put(o.firm + 285, "JN052010040143210J1JJJ00000000201907012021063012345")
+      .put(o.firm + 336, g.earlier > 0 ? "JJ" : "NJ")
+      .put(o.firm + 338, "Das Projekt in Paris dauert 24 Monate.")
+      .put(o.firm + 1338, std::to_string(g.earlier));
+  for (int i = 0; i < g.earlier; ++i)
+    r.put(o.earlier + 183 * i, "2015010120151231Baustelle Wien")
+        .put(o.earlier + 183 * i + 46, "Wien")
+        .put(o.earlier + 183 * i + 80, "151");
+  r.put(o.place_count, std::to_string(g.places));
+  for (int i = 0; i < g.places; ++i)
+    r.put(o.places + 259 * i, "Baustelle Paris")
+        .put(o.places + 259 * i + 30, street_address("Rue de Rivoli", "10", "75001", "Paris", "129").str());
+  // The authorised body, a tax office in Hamburg, with its contact person.
+  r.put(o.authorised, "N1Steuerbuero Meier")
+      .put(o.authorised + 32, "Marktplatz")
+      .put(o.authorised + 65, "5")
+      .put(o.authorised + 114, "20095")
+      .put(o.authorised + 124, "Hamburg")
+      .put(o.authorised + 158, g.contact_person ? "1" : "0");
+  if (g.contact_person)
+    r.put(o.contact_person, "MKlaus")
+        .put(o.contact_person + 31, "Becker")
+        .put(o.contact_person + 121, "040 987654")
+        .put(o.contact_person + 161, "k.becker@steuerbuero-meier.de")
+        .put(o.contact_person + 231, "AZ-2019-17");
+  // The insurance body and the declarations; from 010200 GEBURTSLAND.
+  r.put(o.closing, "DRV Bund")
+      .put(o.closing + 30, carrier_address("Ruhrstrasse", "2", "10709", "Berlin").str())
+      .put(o.closing + 116, "JJJJJJ");
+  if (std::string(version) >= "010200") r.put(o.closing + 122, "000");
+  return r;
+}
+
+Rec a1_dxav_nine_errors() {
+  const DxavOffsets o = dxav_offsets(kDxavAllGroups);
+  return a1_dxav("010100", kDxavAllGroups)
+      .put(25, "66667777")                       // DXAVv01
+      .put(128, "Q")                             // DXAV100
+      .put(o.address2, "3")                      // DXAV210 (second address)
+      .put(o.contact + 187, "ABC")               // DXAV340
+      .put(o.firm + 303, "5")                    // DXAV490: ENDE-BESCHAEFTIGUNG zeros
+      .fill(o.earlier + 183 * 2 + 16, 30, ' ')   // DXAVP58 (third earlier employment)
+      .put(o.places + 259 * 2 + 258, "X")        // DXAVP98 (third place of work)
+      .put(o.contact_person + 231, "AZ;17")      // DXAV772
+      .put(o.closing + 121, "X");                // DXAV844: the ninth error ends the check
 }
 
 }  // namespace tvr::testkit

@@ -55,6 +55,34 @@ inline constexpr const char* kDxa1Date0103 = "20190815120000";
 // A DXA1 (010200, every group) with exactly nine errors, the ninth ending the check.
 Rec a1_dxa1_nine_errors();
 
+// The groups a DXAV announces.
+struct DxavGroups {
+  int addresses = 1;             // ANZAHL-ANSCHRIFT
+  bool contact_address = false;  // ANZAHL-KONTAKTANSCHRIFT 1 (010100 only)
+  int earlier = 0;               // ANZAHL-ANGABEN-BESCHAEFTIGUNG-AUSLAND (VORHERIGE-... 'J' when above 0)
+  int places = 1;                // ANZAHL-EINSATZORTE
+  bool contact_person = false;   // ANZAHL-ANSPRECHPARTNER 1
+};
+// Every group at its maximum: two addresses, a contact address, four
+// earlier employments, three places of work and a contact person.
+inline constexpr DxavGroups kDxavAllGroups{2, true, 4, 3, true};
+
+// Where the sections and groups of a DXAV with these groups start; a group
+// not announced starts where the next section does.
+struct DxavOffsets {
+  int address2, contact_count, contact, firm, earlier, place_count, places, authorised, contact_person, closing,
+      length;
+};
+DxavOffsets dxav_offsets(const DxavGroups& groups = {});
+
+// A valid DXAV of the version (Erika Mustermann, employed by Musterbau GmbH,
+// working in France, represented by a tax office) with the groups; 010100 is
+// checked at kA1Date, 010200 at kDxavDate0102.
+Rec a1_dxav(const char* version = "010100", const DxavGroups& groups = {});
+inline constexpr const char* kDxavDate0102 = "20190815120000";
+// A DXAV (010100, every group) with exactly nine errors, the ninth ending the check.
+Rec a1_dxav_nine_errors();
+
 }  // namespace tvr::testkit
 
 #endif

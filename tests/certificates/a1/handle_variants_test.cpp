@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kDate = "20190615120000";
 
 const Rec kWrongIdentifier = with(a1_dxa1(), 0, "DXAX");  // DXA1P10
-const Rec kWrongDxav = Rec(2459).put(0, "DXAX");        // DXAVP10
+const Rec kWrongDxav = with(a1_dxav(), 0, "DXAX");      // DXAVP10
 const Rec kShortDxa1 = Rec(5).put(0, "DXA1");          // DXA1910
 
 TEST(A1HandleVariants, RecordNumbersCountTheCallsSinceClear) {
@@ -29,8 +29,8 @@ TEST(A1HandleVariants, RecordNumbersCountTheCallsSinceClear) {
   EXPECT_EQ(clean.error_count, 1);
   const HandleListResult third = run_handle_list(tvr_dtval_a1_dxav_v2, kWrongDxav, h.get());
   EXPECT_EQ(third.error_count, 2);
-  EXPECT_EQ(third.entries, (std::vector<HandleEntry>{{"DXA1P10", "DXA1P10 KENNUNG ungleich DXA1", 0, 1}, {"DXAVP10", "DXAVP10", 0, 3}}));
-  EXPECT_EQ(third.length, 2459);
+  EXPECT_EQ(third.entries, (std::vector<HandleEntry>{{"DXA1P10", "DXA1P10 KENNUNG ungleich DXA1", 0, 1}, {"DXAVP10", "DXAVP10 KENNUNG ungleich DXAV", 0, 3}}));
+  EXPECT_EQ(third.length, 2948);
 
   tvr_dtval_clear(h.get(), 1, 0, kDate);
   const HandleListResult after_clear = run_handle_list(tvr_dtval_a1_dxa1_v2, kShortDxa1, h.get());

@@ -77,8 +77,7 @@ constexpr const char* kPublishedTexts[] = {
     "DXAA910 Laenge DXAA falsch",
 };
 
-// The entries that hold their code alone: the twelve the list names so, and
-// the DXAV entries until the check of that record words them.
+// The entries that hold their code alone: the twelve the list names so.
 constexpr const char* kCodeOnly[] = {"DXA1P21", "DXA1P26", "DXA1P34", "DXA1P44", "DXA1P54", "DXA1P70",
                                      "DXAVP50", "DXAVP91", "DXAVP93", "DXAVP95", "DXAVP97", "DXAVP99"};
 
@@ -150,8 +149,7 @@ TEST(A1Messages, PublishedTextsStandVerbatimAndOursAreSentences) {
     const std::size_t length = std::strlen(text);
     EXPECT_LE(length, 72u);
     if (published.count(text) != 0) continue;
-    const std::string id(text, 4);
-    if (id == "DXAV" || std::find(std::begin(kCodeOnly), std::end(kCodeOnly), std::string(text)) != std::end(kCodeOnly)) {
+    if (std::find(std::begin(kCodeOnly), std::end(kCodeOnly), std::string(text)) != std::end(kCodeOnly)) {
       EXPECT_EQ(length, 7u);  // the code alone
       continue;
     }

@@ -69,8 +69,8 @@ Rec aag_dsra_nine_errors() {
       .append(with(aag_dbna(), 4, std::string(30, ' ')));
 }
 
-CheckResult run_aag_dsra(const Rec& rec, int kind, const char* timestamp, int flags, std::optional<int> length,
-                         const char* summary) {
+CheckResult run_aag_record(RecordCheckFn check, const Rec& rec, int kind, const char* timestamp, int flags,
+                           std::optional<int> length, const char* summary) {
   Options o;
   o.sender_kind = kind;
   o.timestamp = timestamp;
@@ -78,7 +78,12 @@ CheckResult run_aag_dsra(const Rec& rec, int kind, const char* timestamp, int fl
   o.width = kAagWidth;
   o.length = length;
   o.summary = summary;
-  return run_check(tvr_dtval_aag_dsra, rec, o);
+  return run_check(check, rec, o);
+}
+
+CheckResult run_aag_dsra(const Rec& rec, int kind, const char* timestamp, int flags, std::optional<int> length,
+                         const char* summary) {
+  return run_aag_record(tvr_dtval_aag_dsra, rec, kind, timestamp, flags, length, summary);
 }
 
 }  // namespace tvr::testkit

@@ -43,6 +43,12 @@ Rec aag_dsra();
 // before EZEIT-VOM, the salutation of DBAP and a blank family name.
 Rec aag_dsra_nine_errors();
 
+// An AAG data record through its export, with the SenderKind, processing
+// timestamp, RecordFlags, length argument (none: the record's size) and
+// VoszSummary (or null), and the AAG DbfeBlock width.
+CheckResult run_aag_record(RecordCheckFn check, const Rec& rec, int kind, const char* timestamp, int flags,
+                           std::optional<int> length, const char* summary);
+
 // A DSRA through its export with the SenderKind (KVAAG unless given),
 // processing timestamp and RecordFlags (and a length argument other than the
 // record's size, and a VoszSummary).

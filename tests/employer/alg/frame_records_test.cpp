@@ -9,6 +9,7 @@
 
 #include "employer/alg/alg.h"
 #include "employer/alg/alg_records.h"
+#include "employer/alg/certificate_records.h"
 #include "support/case_table.h"
 #include "support/record_kit.h"
 #include "tvrdtval.h"
@@ -326,38 +327,42 @@ TEST(AlgDbfe, IdentifierAndLength) {
 // ---- the certificates' length rule -------------------------------------------------------
 
 // The length of the processing date's layout is written back for any other
-// given length; fewer bytes are the length error, which ends the check.
+// given length (a valid record: the fixed part and its blocks); fewer bytes
+// are the length error, which ends the check.
 TEST(AlgCertificates, LengthByProcessingDate) {
   const struct {
     const char* what;
     RecordCheckFn fn;
-    const char* kennung;
-    int given;
+    Rec rec;
     const char* timestamp;
     std::optional<int> length_arg;
     Codes codes;
     int length;
   } cases[] = {
-      {"DSAB 177 from 2015", tvr_dtval_alg_dsab, "DSAB", 177, "20150101120000", {}, {}, 177},
-      {"DSAB 176 from 2015", tvr_dtval_alg_dsab, "DSAB", 176, "20150101120000", {}, {"DSAB910"}, 177},
-      {"DSAB negative", tvr_dtval_alg_dsab, "DSAB", 177, "20150101120000", -1, {"DSAB910"}, 177},
-      {"DSAB with blocks before 2015", tvr_dtval_alg_dsab, "DSAB", 300, "20141231120000", {}, {}, 174},
-      {"DSAB 173 before 2015", tvr_dtval_alg_dsab, "DSAB", 173, "20141231120000", {}, {"DSAB910"}, 174},
-      {"DSEU 175 from 2015", tvr_dtval_alg_dseu, "DSEU", 175, "20150101120000", {}, {"DSEU911"}, 176},
-      {"DSEU negative", tvr_dtval_alg_dseu, "DSEU", 176, "20150101120000", -1, {"DSEU911"}, 176},
-      {"DSEU with blocks before 2015", tvr_dtval_alg_dseu, "DSEU", 300, "20141231120000", {}, {}, 171},
-      {"DSNE 167 from 2015", tvr_dtval_alg_dsne, "DSNE", 167, "20150101120000", {}, {"DSNE912"}, 168},
-      {"DSNE negative", tvr_dtval_alg_dsne, "DSNE", 168, "20150101120000", -1, {"DSNE912"}, -1},
-      {"DSNE with blocks before 2015", tvr_dtval_alg_dsne, "DSNE", 300, "20141231120000", {}, {}, 167},
-      {"DSAB KENNUNG", tvr_dtval_alg_dsab, "DSAX", 177, "20150101120000", {}, {"DSAB001"}, 177},
-      {"DSEU KENNUNG", tvr_dtval_alg_dseu, "DSAB", 176, "20150101120000", {}, {"DSEU001"}, 176},
-      {"DSNE KENNUNG", tvr_dtval_alg_dsne, "DSEU", 168, "20150101120000", {}, {"DSNE001"}, 168},
+      {"DSAB from 2015", tvr_dtval_alg_dsab, alg_dsab(), kAlgDate, {}, {}, alg_dsab().size()},
+      {"DSAB 176 from 2015", tvr_dtval_alg_dsab, alg_dsab_fixed().resize(176), "20150101120000", {}, {"DSAB910"}, 177},
+      {"DSAB negative", tvr_dtval_alg_dsab, alg_dsab(), kAlgDate, -1, {"DSAB910"}, 177},
+      {"DSAB with blocks before 2015", tvr_dtval_alg_dsab, alg_dsab(false), kAlgDate2014, {}, {},
+       alg_dsab(false).size()},
+      {"DSAB 173 before 2015", tvr_dtval_alg_dsab, alg_dsab_fixed(false).resize(173), kAlgDate2014, {}, {"DSAB910"},
+       174},
+      {"DSEU 175 from 2015", tvr_dtval_alg_dseu, alg_dseu_fixed().resize(175), kAlgDate, {}, {"DSEU911"}, 176},
+      {"DSEU negative", tvr_dtval_alg_dseu, alg_dseu(), kAlgDate, -1, {"DSEU911"}, 176},
+      {"DSEU with blocks before 2015", tvr_dtval_alg_dseu, alg_dseu(false), kAlgDate2014, {}, {},
+       alg_dseu(false).size()},
+      {"DSNE 167 from 2015", tvr_dtval_alg_dsne, alg_dsne_fixed().resize(167), kAlgDate, {}, {"DSNE912"}, 168},
+      {"DSNE negative", tvr_dtval_alg_dsne, alg_dsne(), kAlgDate, -1, {"DSNE912"}, -1},
+      {"DSNE with blocks before 2015", tvr_dtval_alg_dsne, alg_dsne(false), kAlgDate2014, {}, {},
+       alg_dsne(false).size()},
+      {"DSAB KENNUNG", tvr_dtval_alg_dsab, alg_dsab().put(0, "DSAX"), kAlgDate, {}, {"DSAB001"}, alg_dsab().size()},
+      {"DSEU KENNUNG", tvr_dtval_alg_dseu, alg_dseu().put(0, "DSAB"), kAlgDate, {}, {"DSEU001"}, alg_dseu().size()},
+      {"DSNE KENNUNG", tvr_dtval_alg_dsne, alg_dsne().put(0, "DSEU"), kAlgDate, {}, {"DSNE001"}, alg_dsne().size()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Options o = at(c.timestamp);
     o.length = c.length_arg;
-    const CheckResult r = run_check(c.fn, Rec(c.given).put(0, c.kennung), o);
+    const CheckResult r = run_check(c.fn, c.rec, o);
     EXPECT_EQ(r.codes, c.codes);
     EXPECT_EQ(r.length, c.length);
   }

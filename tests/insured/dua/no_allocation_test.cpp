@@ -18,6 +18,7 @@
 #include "certificates/a1/a1_records.h"
 #include "employer/alg/alg_records.h"
 #include "employer/bea/dsbe_records.h"
+#include "employer/alg/certificate_records.h"
 #include "employer/bna/bw02_records.h"
 #include "employer/bnz/bw03_records.h"
 #include "insured/dua/dsme_records.h"
@@ -25,6 +26,7 @@
 #include "insured/elena/mvds_records.h"
 #include "insured/ksk/ksk_records.h"
 #include "insured/zav/zav_records.h"
+#include "employer/aag/dser_records.h"
 #include "employer/aag/dsra_records.h"
 #include "tvrdtval.h"
 
@@ -110,6 +112,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec a1_ncsx = tvr::testkit::a1_ncsx();
   const Rec a1_dxa1 = tvr::testkit::a1_dxa1("010200", tvr::testkit::kDxa1AllGroups);
   const Rec a1_dxa1_faulty = tvr::testkit::a1_dxa1_nine_errors();
+  const Rec a1_dxav = tvr::testkit::a1_dxav("010100", tvr::testkit::kDxavAllGroups);
+  const Rec a1_dxav_faulty = tvr::testkit::a1_dxav_nine_errors();
   // The ALG frame records of an employer's file (SenderKind 67).
   const Rec alg_vosz = tvr::testkit::alg_vosz();
   const Rec alg_dsko = tvr::testkit::alg_dsko();
@@ -128,6 +132,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec eubp_dsko_faulty = tvr::testkit::eubp_dsko_nine_errors();
   const Rec eubp_ncsz = tvr::testkit::eubp_ncsz();
   const Rec eubp_dsag = tvr::testkit::eubp_data_head("DSAG", 86, tvr::testkit::EubpSide::employer, "04");
+  // The ALG certificates with their blocks, of both layouts.
+  const Rec alg_dsab = tvr::testkit::alg_dsab();
+  const Rec alg_dsab_faulty = tvr::testkit::alg_dsab_nine_errors();
+  const Rec alg_dseu_2014 = tvr::testkit::alg_dseu(false);
+  const Rec alg_dsne = tvr::testkit::alg_dsne();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -180,6 +189,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&elena_dsvv_faulty, tvr_dtval_elena_dsvv, 1, 0, tvr::testkit::kElenaDate, 51},
       {&a1_dxa1, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
       {&a1_dxa1_faulty, tvr_dtval_a1_dxa1, 1, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxav, tvr_dtval_a1_dxav, 1, 0, tvr::testkit::kA1Date, 0},
+      {&a1_dxav_faulty, tvr_dtval_a1_dxav, 1, 0, tvr::testkit::kA1Date, 0},
       {&alg_dsko, tvr_dtval_alg_dsko, 1, 0, tvr::testkit::kAlgDate, 67},
       {&alg_dsko_faulty, tvr_dtval_alg_dsko, 2, 0, tvr::testkit::kAlgDate, 67},
       {&ksk_dsks, tvr_dtval_ksk_dsks, 1, 0, tvr::testkit::kKskDate, 65},
@@ -194,6 +205,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&eubp_dsko, tvr_dtval_eubp_dsko, 2, 0, tvr::testkit::kEubpNewDate, 61},  // CharsetId 2 refused
       {&eubp_dsag, tvr_dtval_eubp_dsag, 1, 0, tvr::testkit::kEubpNewDate, 61},
       {&eubp_dsag, tvr_dtval_eubp_dskk, 7, 0, tvr::testkit::kEubpNewDate, 61},
+      {&alg_dsab, tvr_dtval_alg_dsab, 1, 0, tvr::testkit::kAlgDate, 67},
+      {&alg_dsab_faulty, tvr_dtval_alg_dsab, 1, 0, tvr::testkit::kAlgDate, 67},
+      {&alg_dseu_2014, tvr_dtval_alg_dseu, 1, 0, tvr::testkit::kAlgDate2014, 67},
+      {&alg_dsne, tvr_dtval_alg_dsne, 1, 0, tvr::testkit::kAlgDate, 67},
   };
   // The headers and trailers of the EEL, the DGUV, the ZAV, the A1, the ALG, the BEA and the euBP file.
   const auto header_and_trailer = [&]() {
@@ -347,6 +362,18 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
            tvr_dtval_aag_dsra(2, 0, aag_records[3].data(), &lengths[3], aag_errors, kind, summary, date) +
            tvr_dtval_aag_ncsz(1, 0, aag_records[4].data(), &lengths[4], aag_errors, kind, summary, date, 2);
   };
+  // An employer's AAG claims of version 05 with their blocks: a valid DSER and
+  // one with nine errors.
+  const Rec aag_claims[] = {tvr::testkit::aag_dser(tvr::testkit::kDserV05), tvr::testkit::aag_dser_nine_errors()};
+  const auto aag_claim_file = [&]() {
+    int count = 0;
+    for (const Rec& claim : aag_claims) {
+      int length = claim.size();
+      count = count * 10 + tvr_dtval_aag_dser(1, 0, claim.data(), &length, aag_errors, 57, nullptr,
+                                              tvr::testkit::kDserV05.timestamp);
+    }
+    return count;
+  };
   // The 2012-form statements of version 12 (BNA BW02, BNZ BW03), valid and
   // with nine errors, with their subtotal and total recomputed (RecordFlags 0x40).
   const Rec statements_2012[] = {tvr::testkit::bna_bw02_2012(), tvr::testkit::bna_bw02_2012_nine_errors(),
@@ -380,6 +407,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const int sokabau_results = sokabau_file();
   ASSERT_EQ(a1_handle_file(), 2);  // every call answers 0; the list holds its two entries
   ASSERT_EQ(aag_file(), 9);  // the file passes but for the answer with nine errors
+  ASSERT_EQ(aag_claim_file(), 9);  // valid 0, faulty 9
   ASSERT_EQ(statements_2012_file(), 909);  // valid 0, faulty 9, for each procedure
 
   long before = g_allocations.load();
@@ -401,6 +429,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
     if (a1_handle_file() != 2) ADD_FAILURE() << "the A1 handle variants";
     if (aag_file() != 9) ADD_FAILURE() << "the AAG file";
+    if (aag_claim_file() != 9) ADD_FAILURE() << "the AAG claims";
     if (statements_2012_file() != 909) ADD_FAILURE() << "the 2012-form BW02 and BW03";
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
@@ -453,6 +482,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[51], 1);
   EXPECT_EQ(results[52], 0);
   EXPECT_EQ(results[53], 1);
+  EXPECT_EQ(results[54], 0);  // ALG's DSAB with its blocks, its nine errors, a DSEU of 2014, a DSNE
+  EXPECT_EQ(results[55], 9);
+  EXPECT_EQ(results[56], 0);
+  EXPECT_EQ(results[57], 0);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

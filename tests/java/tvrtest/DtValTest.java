@@ -638,6 +638,22 @@ public final class DtValTest {
         .append(new Rec(125).put(0, "DBNA").put(4, "Mustermann").put(34, "Erika"));
   }
 
+  // An employer's claim (AGAAG, SenderKind 57) of version 05 from 12345671 to the acceptance
+  // office 66667777 for incapacity to work in January 2017, with DBAU, DBBV, DBNA and DBAA.
+  static Rec dser() {
+    return new Rec(455).put(0, "DSERAAGER12345671").put(24, "66667777").put(39, "05")
+        .put(41, "20170201080000000000").put(61, "00").put(63, "15070649C10319490607")
+        .put(83, "12345671").put(98, "AZ 4711").put(138, "66667777").put(188, "01201001010M1")
+        .put(216, "AAG00000000000000000000000000001").put(348, "JNNJJJ")
+        .append(new Rec(202).put(0, "DBAU020170102201701130000300000")
+            .put(31, "1N00080340000800000250000000050000080000002000000N").put(85, "20170101")
+            .put(93, "000000000000010000"))
+        .append(new Rec(174).put(0, "DBBV0000000").put(29, "DE89370400440532013000")
+            .put(63, "COBADEFFXXX").put(74, "Muster GmbH"))
+        .append(new Rec(125).put(0, "DBNA").put(4, "Mustermann").put(34, "Erika"))
+        .append(new Rec(321).put(0, "DBAA").put(5, "Eva Muster").put(35, "089 7654321"));
+  }
+
   static void aag() {
     Rec header = vosz("KVAAG", "66667777", "12345671", "20170201");
     byte[] summary = header.at(4, 49);
@@ -660,10 +676,12 @@ public final class DtValTest {
         "DSKO004 KENNUNG unzulaessig fuer diesen Absender (VFMM im VOSZ)",
         "DSKOv05 VERFAHREN ungleich AAGER");
 
-    Rec dser = new Rec(455).put(0, "DSER");
-    expectAag("AAG DSER length", DtVal.tvr_dtval_aag_dser(1, 0, dser.bytes(), 57, null, AAG_DATE), 0, 455);
+    expectAag("AAG DSER valid", DtVal.tvr_dtval_aag_dser(1, 0, dser().bytes(), 57, null, AAG_DATE), 0, 1277);
+    expectAag("AAG DSER faulty",
+        DtVal.tvr_dtval_aag_dser(1, 0, dser().put(4, "AAGEX").put(199, "X").bytes(), 57, null, AAG_DATE), 2,
+        1277, "DSERv05 VERFAHREN ungleich AAGER", "DSER160 GESCHLECHT ungleich M oder W");
     expectAag("AAG DSER identifier",
-        DtVal.tvr_dtval_aag_dser(1, 0, dser.put(0, "DSEX").bytes(), 57, null, AAG_DATE), 1, 455,
+        DtVal.tvr_dtval_aag_dser(1, 0, dser().put(0, "DSEX").bytes(), 57, null, AAG_DATE), 1, 1277,
         "DSERv01 KENNUNG ungleich DSER");
 
     Rec dsra = dsra();
@@ -1030,6 +1048,22 @@ public final class DtValTest {
         1423, "DXA1v01 EMPFAENGERNUMMER DVKA als Empfaenger unzulaessig");
     expect("A1 DXAV short", DtVal.tvr_dtval_a1_dxav(1, 0, new Rec(100).put(0, "DXAV").bytes(), 0, null,
         A1_DATE), 1, 2459, "DXAV910 Laenge DXAV falsch");
+    // An exception-agreement application of version 010100 with one address and one place of work.
+    Rec dxav = new Rec(2948).put(0, "DXAV").put(4, "010100").put(10, "12345671").put(25, "93121302")
+        .put(40, "20190615103000000000").put(60, "PRD0001").put(67, "MOD00001").put(75, "A1-2019-000123")
+        .put(107, "AZ 4711").put(127, "NWErika").put(159, "Mustermann").put(249, "Gabler")
+        .put(279, "19640812Berlin").put(321, "15070649C1030001").put(337, "1Hauptstrasse").put(371, "1")
+        .put(420, "10115").put(430, "Berlin").put(464, "000").put(567, "0Musterbau GmbH")
+        .put(598, "Industriestrasse").put(631, "10").put(680, "50667").put(690, "Koeln").put(724, "000")
+        .put(727, "0221 123456").put(767, "info@musterbau.de").put(837, "166667777")
+        .put(853, "JN052010040143210J1JJJ00000000201907012021063012345NN").put(1906, "01Baustelle Paris")
+        .put(1938, "Rue de Rivoli").put(1971, "10").put(2020, "75001").put(2030, "Paris").put(2064, "129")
+        .put(2167, "N1Steuerbuero Meier").put(2199, "Marktplatz").put(2232, "5").put(2281, "20095")
+        .put(2291, "Hamburg").put(2325, "0DRV Bund").put(2356, "Ruhrstrasse").put(2389, "2").put(2398, "10709")
+        .put(2408, "Berlin").put(2442, "JJJJJJ");
+    expect("A1 DXAV valid", DtVal.tvr_dtval_a1_dxav(1, 0, dxav.bytes(), 0, null, A1_DATE), 0, 2948);
+    expect("A1 DXAV receiver", DtVal.tvr_dtval_a1_dxav(1, 0, dxav.put(25, "66667777").bytes(), 0, null, A1_DATE),
+        1, 2948, "DXAVv01 EMPFAENGERNUMMER fehlerhaft");
     Rec dxab = a1Head("DXAB", 2357).put(293, "Die Bescheinigung A1 wurde ausgestellt.");
     expect("A1 DXAB valid", DtVal.tvr_dtval_a1_dxab(1, 0, dxab.bytes(), 0, null, A1_DATE), 0, 2357);
     Rec dxaa = a1Head("DXAA", 3295).put(293, "03").put(295, "Entsendung zu lang.").put(1295, "Hinweis.");
@@ -1046,8 +1080,59 @@ public final class DtValTest {
 
   private static final String ALG_DATE = "20160215120000";
 
+  // A certificate of the layout from 20150101 (VERSIONS-NR 03) with its markers, and the blocks
+  // every certificate carries: name, address, employer and a workplace.
+  static Rec algCertificate(String kennung, int fixedLength, String markers) {
+    return new Rec(fixedLength).put(0, kennung).put(4, "03ALG  12345671").put(26, "20160210080000000000")
+        .put(46, "0060150785M01712345671").put(150, "20100101JJJJ").put(162, markers)
+        .append(new Rec(125).put(0, "DBNAMustermann").put(34, "Erika"))
+        .append(new Rec(133).put(0, "DBAND  10115").put(17, "Berlin").put(51, "Hauptstrasse").put(84, "1"))
+        .append(new Rec(533).put(0, "DBAGMuster GmbH").put(94, "D  90402").put(107, "Nuernberg")
+            .put(141, "Marktplatz").put(174, "7").put(223, "Erika Beispiel").put(343, "0911 123456")
+            .put(393, "lohnbuero@muster-gmbh.de"))
+        .append(new Rec(51).put(0, "DBABD  90762").put(17, "Fuerth"));
+  }
+
+  static Rec text(String bytes) {
+    return new Rec(bytes.length()).put(0, bytes);
+  }
+
+  // A DSAB with DBSE, DBSA, DBSB, DBAZ, DBEN, DBFZ, DBHA and DBKE (1436 bytes); the employment
+  // ends on 20160131 by the employee's notice.
+  static Rec algDsab() {
+    return algCertificate("DSAB", 177, "01  J01010101JJ").append(text("DBSE1000000000000000"))
+        .append(text("DBSA1111101N00000000011041111")).append(text("DBSB201501011111101"))
+        .append(text("DBAZ004000000000000000"))
+        .append(new Rec(123).put(0, "DBEN2016010120160131011041111W").put(30, "0".repeat(75))
+            .put(105, "0N" + "0".repeat(16)))
+        .append(text("DBFZ201501050120150110")).append(text("DBHA010"))
+        .append(new Rec(175).put(0, "DBKE2016013120160131N 0000000000000000 00000000 20151215N00000000201601")
+            .put(71, "2   1N 00000000NN   0000000000000000")
+            .put(107, "03011N  N N00N000000000000N00000000N00000000N00000000").put(160, "00000  00000000"));
+  }
+
+  // A DSEU with DBSE, DBSA, DBSB, DBEZ, DBEE, DBFZ and DBKU (1307 bytes).
+  static Rec algDseu() {
+    return algCertificate("DSEU", 176, "01  J01010101J").append(text("DBSE1000000000000000"))
+        .append(text("DBSA1111101 00000000011041111")).append(text("DBSB201501011111101"))
+        .append(text("DBEZ" + "0040" + "00" + "00000000" + "0040" + "500"))
+        .append(new Rec(71).put(0, "DBEE2016010120160131011041111").put(29, "0".repeat(42)))
+        .append(text("DBFZ201501050120150110"))
+        .append(new Rec(103).put(0, "DBKU2016013120160131N00000000N0000000020151215")
+            .put(46, "2   N00N000000000000N00000000N000").put(79, "000000000000000000003011"));
+  }
+
+  // A DSNE with DBNE, DBSA, DBNB and DBHN (1187 bytes).
+  static Rec algDsne() {
+    return algCertificate("DSNE", 168, "J  JJJ")
+        .append(new Rec(100).put(0, "DBNE00000000").put(12, "2016010120160131011041111")
+            .put(37, "0000045000" + "0".repeat(26) + "0000040000" + "0".repeat(10) + "00100NN"))
+        .append(text("DBSA1111000 00000000011041111")).append(text("DBNB001000100010001000100010"))
+        .append(text("DBHN2016010520160110"));
+  }
+
   // An employer's file (AGTBA, SenderKind 67) to the federal employment agency: the communication
-  // record of version 04; the certificates are checked for their length and identifier so far.
+  // record of version 04, and a valid and a faulty record of each certificate.
   static void alg() {
     Rec header = vosz("AGTBA", "12345671", "76665732", "20160210");
     byte[] summary = header.at(4, 49);
@@ -1063,12 +1148,20 @@ public final class DtValTest {
     expect("ALG DSKO version", DtVal.tvr_dtval_alg_dsko(1, 0, dsko.put(39, "03").put(410, "JK").bytes(), 67,
         summary, ALG_DATE), 1, 415, "DSKO042 VERSIONS-NR fuer das Verarbeitungsdatum unzulaessig");
 
-    expect("ALG DSAB identifier", DtVal.tvr_dtval_alg_dsab(1, 0, new Rec(177).put(0, "DSAB").bytes(), 67,
-        null, ALG_DATE), 0, 177);
+    Rec dsab = algDsab();
+    expect("ALG DSAB valid", DtVal.tvr_dtval_alg_dsab(1, 0, dsab.bytes(), 67, null, ALG_DATE), 0, 1436);
+    expect("ALG DSAB VERFAHREN", DtVal.tvr_dtval_alg_dsab(1, 0, dsab.put(6, "ALG X").bytes(), 67, null,
+        ALG_DATE), 1, 1436, "DSAB007 VERFAHREN ungleich ALG");
+    Rec dseu = algDseu();
+    expect("ALG DSEU valid", DtVal.tvr_dtval_alg_dseu(1, 0, dseu.bytes(), 67, null, ALG_DATE), 0, 1307);
+    expect("ALG DSEU without DBKU", DtVal.tvr_dtval_alg_dseu(1, 0, dseu.resize(1204).bytes(), 67, null,
+        ALG_DATE), 1, 1204, "DSEU742 MMKU = J aber Datenbaustein DBKU fehlt");
     expect("ALG DSEU short", DtVal.tvr_dtval_alg_dseu(1, 0, new Rec(175).put(0, "DSEU").bytes(), 67, null,
         ALG_DATE), 1, 176, "DSEU911 Gesamtlaenge DSEU einschliessl. der angeh. Datenbausteine falsch");
-    expect("ALG DSNE identifier", DtVal.tvr_dtval_alg_dsne(1, 0, new Rec(168).put(0, "DSNX").bytes(), 67,
-        null, ALG_DATE), 1, 168, "DSNE001 KENNUNG ungleich DSNE");
+    Rec dsne = algDsne();
+    expect("ALG DSNE valid", DtVal.tvr_dtval_alg_dsne(1, 0, dsne.bytes(), 67, null, ALG_DATE), 0, 1187);
+    expect("ALG DSNE hours", DtVal.tvr_dtval_alg_dsne(1, 0, dsne.put(1151, "00 1").bytes(), 67, null,
+        ALG_DATE), 1, 1187, "DBNB030 STU3KW nicht numerisch");
 
     byte[] trailer = ncsz("00000001").put(4, "AGTBA").put(24, "76665732").put(39, "20160210").bytes();
     expect("ALG NCSZ valid", DtVal.tvr_dtval_alg_ncsz(1, 0, trailer, 67, summary, null, 1), 0, 63);
