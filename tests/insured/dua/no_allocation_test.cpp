@@ -470,22 +470,24 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[37], 9);
   EXPECT_EQ(results[38], 0);  // the A1 DXA1 with every group, its nine errors
   EXPECT_EQ(results[39], 9);
-  EXPECT_EQ(results[42], 0);  // KSK's DSKS and DSMK, each valid and with nine errors
-  EXPECT_EQ(results[43], 9);
-  EXPECT_EQ(results[44], 0);
+  EXPECT_EQ(results[40], 0);  // the A1 DXAV with every group, its nine errors
+  EXPECT_EQ(results[41], 9);
+  EXPECT_EQ(results[44], 0);  // KSK's DSKS and DSMK, each valid and with nine errors
   EXPECT_EQ(results[45], 9);
-  EXPECT_EQ(results[46], 0);  // BEA's DSKO in CharsetId 7, its DSBE valid and with nine errors
-  EXPECT_EQ(results[47], 0);
-  EXPECT_EQ(results[48], 9);
-  EXPECT_EQ(results[49], 0);  // euBP's DSKO valid, with nine errors, in CharsetId 2; a DSAG head; DSKK
+  EXPECT_EQ(results[46], 0);
+  EXPECT_EQ(results[47], 9);
+  EXPECT_EQ(results[48], 0);  // BEA's DSKO in CharsetId 7, its DSBE valid and with nine errors
+  EXPECT_EQ(results[49], 0);
   EXPECT_EQ(results[50], 9);
-  EXPECT_EQ(results[51], 1);
-  EXPECT_EQ(results[52], 0);
+  EXPECT_EQ(results[51], 0);  // euBP's DSKO valid, with nine errors, in CharsetId 2; a DSAG head; DSKK
+  EXPECT_EQ(results[52], 9);
   EXPECT_EQ(results[53], 1);
-  EXPECT_EQ(results[54], 0);  // ALG's DSAB with its blocks, its nine errors, a DSEU of 2014, a DSNE
-  EXPECT_EQ(results[55], 9);
-  EXPECT_EQ(results[56], 0);
-  EXPECT_EQ(results[57], 0);
+  EXPECT_EQ(results[54], 0);
+  EXPECT_EQ(results[55], 1);
+  EXPECT_EQ(results[56], 0);  // ALG's DSAB with its blocks, its nine errors, a DSEU of 2014, a DSNE
+  EXPECT_EQ(results[57], 9);
+  EXPECT_EQ(results[58], 0);
+  EXPECT_EQ(results[59], 0);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 
