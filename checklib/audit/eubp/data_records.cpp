@@ -1,49 +1,9 @@
-// The euBP data records as far as they are built here: the minimum length
-// and the head (record_head.h); DSAG, DSAN, DSBN, DSEK, DSKB, DSGM, DSSM
-// and DSUM stand in files of their own. The rules of each record's body, its blocks
-// and then its end (check_eubp_end) are not built yet; each stands as a line
-// naming its codes.
+// The euBP records the procedure does not take. Every data record it takes
+// (DSAG, DSAN, DSBN, DSEK, DSKB, DSLA, DSGM, DSSM and DSUM) stands in a file
+// of its own over the shared head and end (record_head.h).
 #include "audit/eubp/eubp.h"
-#include "audit/eubp/record_head.h"
 
 namespace tvr::eubp {
-namespace {
-
-// The minimum length and the head of a record on its row.
-int check_head_only(CheckState& st, const char* record, int* length, const HeadRow& row, int sender_kind,
-                    const char* summary, const char* timestamp) noexcept {
-  int date = 0;
-  get_check_date(timestamp, &date, nullptr);
-  // The length argument is written once the record's groups are walked.
-  const RecordArg arg(record, length);
-  EubpHead head;
-  check_eubp_head(st, arg, row, sender_kind, summary, date, &head);
-  return st.count;
-}
-
-}  // namespace
-
-int check_eubp_dsla(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
-                    const char* timestamp) noexcept {
-  // DSLA090 to DSLA730: the wage groups and their blocks.
-  // DBKG001 to DBKG910: the DBKG block.
-  // DBAT001 to DBAT125: the DBAT block.
-  // DBWO001 to DBWO910: the DBWO block.
-  // DBWW001 to DBWW910: the DBWW block.
-  // DBS4001 to DBS4910: the DBS4 block.
-  // DBVT001 to DBVT910: the DBVT block.
-  // DBVK001 to DBVK910: the DBVK block.
-  // DBVS001 to DBVS910: the DBVS block.
-  // DBVF001 to DBVF910: the DBVF block.
-  // DBVA001 to DBVA910: the DBVA block.
-  // DBOS001 to DBOS910: the DBOS block.
-  // DBOA001 to DBOA910: the DBOA block.
-  // DBWS001 to DBWS910: the DBWS block.
-  // DBWA001 to DBWA910: the DBWA block.
-  // DBS5001 to DBS5910: the DBS5 block.
-  // DSLA910 DSLA850: the DBFE blocks and the end mark (check_eubp_end).
-  return check_head_only(st, record, length, kDslaHead, sender_kind, summary, timestamp);
-}
 
 // The records the procedure does not take: one code for any input.
 int check_eubp_dskk(CheckState& st, const char*, int*, int, const char*, const char*) noexcept {

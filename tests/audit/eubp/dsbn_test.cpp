@@ -219,7 +219,7 @@ TEST(EubpDsbn, AmountBlocks) {
     SCOPED_TRACE(c.what);
     const int version = c.new_version ? 4 : 3;
     for (const char* id : {"DBSC", "DBRB"}) {
-      Rec block = testkit::eubp_amount_block(id, c.new_version).put(c.offset, c.text);
+      Rec block = testkit::eubp_statement_block(id, c.new_version).put(c.offset, c.text);
       if (c.offset == 0 && std::string(id) == "DBRB") block.put(0, "DBRX");
       Codes expected;
       for (const std::string& code : c.dbsc)
@@ -233,8 +233,8 @@ TEST(EubpDsbn, AmountBlocks) {
     }
   }
   // The length: 220 or 256, down to 184 or 220 under RecordFlags 1.
-  const Rec v03 = testkit::eubp_amount_block("DBSC", false);
-  const Rec v04 = testkit::eubp_amount_block("DBSC", true);
+  const Rec v03 = testkit::eubp_statement_block("DBSC", false);
+  const Rec v04 = testkit::eubp_statement_block("DBSC", true);
   const auto run_dbsc = [](const Rec& b, int remaining, int version, int flags) {
     testkit::BlockOptions o;
     o.flags = flags;
