@@ -24,8 +24,10 @@ void BM_EubpDskoFaulty(benchmark::State& state) {
 BENCHMARK(BM_EubpDskoValid);
 BENCHMARK(BM_EubpDskoFaulty);
 
-// The records without data blocks, each with one group or entry (DSEK, DSKB)
-// or one group of one entry (DSGM, DSUM), valid and with nine errors; the
+// The data records, valid and with nine errors: DSAG with a group and its
+// DBS1 block, DSAN with a person group, an entry, DBKN and DBS3, DSBN with a
+// group, DBSC and DBRB (VERNR 04); the records without data blocks, each with
+// one group or entry (DSEK, DSKB) or one group of one entry (DSGM, DSUM); the
 // pension side's records from RVBPL (SenderKind 63).
 constexpr int kRvbpl = 63;
 #define TVR_EUBP_BENCH_PAIR(Name, fn, kind)                                                          \
@@ -38,6 +40,9 @@ constexpr int kRvbpl = 63;
   }                                                                                                   \
   BENCHMARK(BM_Eubp##Name##Valid);                                                                    \
   BENCHMARK(BM_Eubp##Name##Faulty)
+TVR_EUBP_BENCH_PAIR(Dsag, dsag, kAgbpl);
+TVR_EUBP_BENCH_PAIR(Dsan, dsan, kAgbpl);
+TVR_EUBP_BENCH_PAIR(Dsbn, dsbn, kAgbpl);
 TVR_EUBP_BENCH_PAIR(Dsek, dsek, kAgbpl);
 TVR_EUBP_BENCH_PAIR(Dskb, dskb, kAgbpl);
 TVR_EUBP_BENCH_PAIR(Dsgm, dsgm, kRvbpl);

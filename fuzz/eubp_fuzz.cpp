@@ -69,9 +69,9 @@ const EubpTemplate& eubp_template(int which) {
       {returned_dsko(), kRvbpl, kEubpNewDate, TVR_FLAG_LONG, true},
       {eubp_ncsz().str(), kAgbpl, kEubpNewDate, 0, false},
       {eubp_ncsz(EubpSide::pension).str(), kRvbpl, kEubpNewDate, 0, true},
-      {head("DSAG", 86, false, "04"), kAgbpl, kEubpNewDate, 0, false},
-      {head("DSAN", 118, false, "04"), kAgbpl, kEubpNewDate, 0, false},
-      {head("DSBN", 102, false, "03"), kAgbpl, kEubpOldDate, 0, false},
+      {eubp_dsag().str(), kAgbpl, kEubpNewDate, 0, false},
+      {eubp_dsan(false).str(), kAgbpl, kEubpOldDate, 0, false},
+      {eubp_dsbn(false).str(), kAgbpl, kEubpOldDate, 0, false},
       {eubp_dsek().str(), kAgbpl, kEubpNewDate, 0, false},
       {eubp_dskb().str(), kAgbpl, kEubpNewDate, 0, false},
       {head("DSLA", 124, false, "04"), kAgbpl, kEubpNewDate, 0, false},
@@ -91,12 +91,14 @@ const EubpTemplate& eubp_template(int which) {
 
 // A template patched with the fuzzer's bytes, chosen by the input's kind
 // (`variant`): the headers of both sides (one with a tail), the
-// communication records (one returned with a DBFE block), the trailers and
-// the heads of DSAG, DSAN, DSBN and DSLA, valid DSEK, DSKB, DSGM, DSSM
-// and DSUM records of each version with their groups and entries (a DSSM
-// cut to its minimum under RecordFlags 1), and whole DSLA records of both
-// versions. On every other input the call takes the template's SenderKind,
-// processing date and RecordFlags, with its side's header summary.
+// communication records (one returned with a DBFE block), the trailers, the
+// whole DSAG (VERNR 04, with DBS1), DSAN (VERNR 03, with an entry, DBKN and
+// DBS3) and DSBN (VERNR 03, with DBSC, DBRB and DBS2), valid DSEK, DSKB,
+// DSGM, DSSM and DSUM records of each version with their groups and entries
+// (a DSSM cut to its minimum under RecordFlags 1), the head of DSLA, and
+// whole DSLA records of both versions. On every other input the call takes
+// the template's SenderKind, processing date and RecordFlags, with its
+// side's header summary.
 void fuzz_eubp_patched(Input in, int variant) {
   CallParams p = take_call_params(in);
   const EubpTemplate& t = eubp_template(variant);

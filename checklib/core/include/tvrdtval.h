@@ -935,8 +935,8 @@ TVR_API int tvr_dtval_aag_ncsz(int charset, int flags, const char *record, int *
  * longer frame records only with TVR_FLAG_LONG, the DSKO's DBFE blocks (76
  * bytes each) and the DBFE spans behind the VOSZ and the NCSZ adding 76 to
  * *length. Given a negative *length, the VOSZ, DSKO and NCSZ checks write 153,
- * 415 and 63 back before their length error. The data records (for now their
- * head only, *length left as given) need at least: DSAG 85 (86 after the
+ * 415 and 63 back before their length error. The data records (DSAG, DSAN and
+ * DSBN whole, the others for now their head only with *length left as given) need at least: DSAG 85 (86 after the
  * processing date 20160331), DSAN 117 (118 after 20160331), DSBN 102, DSEK
  * 100, DSKB 281 (397 with VERNR 03), DSLA 124, DSGM 231, DSSM 69, DSUM 191
  * bytes. The euBP header check gives these SenderKinds:
@@ -956,6 +956,21 @@ TVR_API int tvr_dtval_eubp_dsko(int charset, int flags, const char *record, int 
                                 const char *timestamp) TVR_NOEXCEPT;
 /* Data records of the employer side (DSAG, DSAN, DSBN, DSEK, DSKB, DSLA) and
  * of the pension side (DSGM, DSSM, DSUM): the same arguments. */
+/* DSAG: its fixed part (85 bytes with VERNR 03, 86 with 04), then per group
+ * 177 bytes and 35 per entry (VERNR 03) or 176 (04; a group at the record's
+ * end down to 171 with TVR_FLAG_SHORT, an entry down to 8), each followed by
+ * a DBS1 block of 6 bytes and 13 per entry when its MMS1 is "J"; then the
+ * DBFE blocks and the one-byte end mark. DSBN: 102 bytes, then per group 584
+ * (VERNR 03; down to 557) or 608 (04; down to 603), followed by the DBSC and
+ * DBRB blocks its markers announce, 220 (03; down to 184 with
+ * TVR_FLAG_SHORT) or 256 (04; down to 220) bytes each, and in VERNR 03 a
+ * DBS2 block of 76 (down to 28); then the DBFE blocks and the end mark. DSAN:
+ * 117 bytes (VERNR 03) or 118 (04), then per person group 606 bytes and 29
+ * (03) or 61 (04) per accident-insurance entry, all wholly in the record,
+ * followed by a DBKN block of 26 bytes (down to 4 with TVR_FLAG_SHORT) and a
+ * DBS3 block of 27 as its markers announce; then the DBFE blocks and the end
+ * mark. The three write back the length of the walked record without its end
+ * mark. */
 TVR_API int tvr_dtval_eubp_dsag(int charset, int flags, const char *record, int *length,
                                 char *errors, int sender_kind, const char *summary,
                                 const char *timestamp) TVR_NOEXCEPT;

@@ -5,6 +5,7 @@
 #include "core/dates.h"
 #include "core/frame.h"
 #include "core/framing.h"
+#include "core/miners_numbers.h"
 #include "core/values.h"
 #include "insured/dua/messages.h"
 
@@ -100,10 +101,7 @@ inline constexpr int kKstrvNumberOld = 1085914;  // the other BBNRVU of KSTRV an
 inline constexpr int kZftrvNumber = 2998824;     // sends ZFTRV; BBNRVU of ZFTRV
 inline constexpr int kUetbfNumber = 98503184;    // sends UETBF
 inline constexpr int kPvtrvPrefix = 996;         // the establishment-number prefix of PVTRV
-inline constexpr int kMinersKk = 98000006;          // the miners' health insurer; collects marginal employment's contributions
-inline constexpr int kMinersDataOffice = 98094032;  // the miners' insurer's data-acceptance office
-inline constexpr int kMinersDataOffice2 = 98094037;
-inline constexpr int kMinersOffice = 99086875;      // a miners' office that reports as the insurer does
+// kMinersKk, kMinersDataOffice, kMinersDataOffice2, kMinersOffice: core/miners_numbers.h.
 inline constexpr int kTestMinijobOffice = 99300933; // the test office of marginal employment's insurer (test mode)
 
 // SenderKinds that no header check gives (the rules name them all the same).

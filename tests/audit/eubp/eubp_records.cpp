@@ -47,6 +47,83 @@ Rec eubp_data_head(const char* id, int length, EubpSide side, const char* versio
   return rec;
 }
 
+Rec eubp_dbs1(const char* count) {
+  return Rec(0).append("DBS1").append(count).append("20160101").append("12345").append("20160201").append("23456");
+}
+
+Rec eubp_dsag(bool new_version) {
+  Rec rec = eubp_data_head("DSAG", new_version ? 86 : 85, EubpSide::employer, new_version ? "04" : "03");
+  rec.put(83, new_version ? "001" : "01");
+  Rec group = Rec(new_version ? 176 : 177).put(0, "20160101").put(8, "20160710080000000000").put(28, "Muster Lohn GmbH");
+  if (new_version) {
+    group.put(144, "10").put(170, "J");
+  } else {
+    group.put(63, "10115").put(144, "1").put(169, "J").put(175, "01");
+  }
+  rec.append(group);
+  if (!new_version) rec.append(Rec(35).put(0, "12345671").put(15, "Filiale Nord"));
+  return rec.append(eubp_dbs1()).append("E");
+}
+
+Rec eubp_dsag_nine_errors() {
+  return eubp_dsag()
+      .put(63, std::string(20, ' ')).put(86, "2016013X").put(94 + 4, "13").put(94 + 8, "25")
+      .put(86 + 28, std::string(35, ' ')).put(86 + 144, "X2").put(86 + 171, "X").put(262 + 14, "1234X");
+}
+
+Rec eubp_statement_block(const char* id, bool new_version) {
+  Rec block = Rec(0).append(id);
+  for (int i = 0; i < (new_version ? 21 : 18); ++i) block.append(" 00000000000");
+  return block;
+}
+
+Rec eubp_dbs2() { return eubp_statement_block("DBS2").resize(76); }
+
+Rec eubp_dsbn(bool new_version) {
+  Rec rec = eubp_data_head("DSBN", 102, EubpSide::employer, new_version ? "04" : "03");
+  rec.put(83, "12345671").put(98, "0001");
+  const int q = new_version ? 324 : 300;
+  Rec group = Rec(new_version ? 608 : 584).put(41, "000").put(44, new_version ? "2016010120161231" : "2015010120151231");
+  for (int offset = 60; offset < q + 48; offset += 12) group.put(offset, " 00000000000");
+  group.put(60, "+00000150000").put(q, "-00000002500");
+  group.put(q + 48, "Muster Lohn GmbH").put(q + 138, "D").put(q + 141, "10115").put(q + 151, "Berlin")
+      .put(q + 226, "S000100000001O1001E 00000000000").put(q + 277, new_version ? "JJ" : "JJJ");
+  rec.append(group).append(eubp_statement_block("DBSC", new_version)).append(eubp_statement_block("DBRB", new_version));
+  if (!new_version) rec.append(eubp_dbs2());
+  return rec.append(" ");
+}
+
+Rec eubp_dsbn_nine_errors() {
+  return eubp_dsbn()
+      .put(63, std::string(20, ' ')).put(102, "X").put(102 + 41, "211").put(102 + 44, "2016010X2016123X")
+      .put(102 + 61, "X").put(102 + 73, "X");
+}
+
+Rec eubp_dbkn() { return Rec(0).append("DBKN").append("Kennzeichen1").append("20160101").append("01"); }
+
+Rec eubp_dbs3() { return Rec(0).append("DBS3").append("01020304").append("5").append("0006").append("0000000007"); }
+
+Rec eubp_dsan(bool new_version) {
+  Rec rec = eubp_data_head("DSAN", new_version ? 118 : 117, EubpSide::employer, new_version ? "04" : "03");
+  rec.put(83, "AZ-4711").put(103, "12345678A123").put(115, new_version ? "001" : "01");
+  Rec group = Rec(606).put(0, "20160101").put(8, "20160710080000000000").put(76, "20150101").put(92, "Mustermann");
+  group.put(182, "MD  10115").put(292, "19800101").put(345, "ON").put(411, "N").put(450, "011041111101");
+  group.put(462, "0000NNN").put(522, "0").put(558, "N").put(563, "N").put(567, "NNNNN0N").put(598, "JJ").put(605, "1");
+  rec.append(group);
+  if (new_version) {
+    rec.append(Rec(61).put(0, "12345671").put(35, "12345671").put(58, "001"));
+  } else {
+    rec.append(Rec(29).put(0, "A07").put(3, "12345671").put(18, "Gefahr01").put(26, "001"));
+  }
+  return rec.append(eubp_dbkn()).append(eubp_dbs3()).append("E");
+}
+
+Rec eubp_dsan_nine_errors() {
+  return eubp_dsan()
+      .put(63, std::string(20, ' ')).put(83, std::string(32, ' ')).put(118, "2016010X").put(118 + 76, "20151301")
+      .put(118 + 92, std::string(30, ' ')).put(118 + 182, " ").put(118 + 337, "2016013X").put(118 + 345, "X");
+}
+
 // ---- the records without data blocks ----
 
 Rec eubp_dsek() {

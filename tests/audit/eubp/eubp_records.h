@@ -47,6 +47,49 @@ Rec eubp_ncsz(EubpSide side = EubpSide::employer, bool new_version = true, const
 // `version`: FEKZ "0", FEHLER-ANZAHL "0".
 Rec eubp_data_head(const char* id, int length, EubpSide side, const char* version);
 
+// DSAG of the employer's file with one group and a DBS1 block of two
+// entries, ending with its end mark "E": VERNR "04" (group count "001", a
+// group of 176 bytes; 295 bytes) or "03" (count "01", a group of 177 bytes
+// with one entry of 35; 330 bytes).
+Rec eubp_dsag(bool new_version = true);
+Rec eubp_dbs1(const char* count = "02");
+
+// The VERNR 04 DSAG with exactly nine errors: MANDANT, the validity date,
+// the change date and time, the name, the digit, KENNZUI, the reserve and a
+// DBS1 entry's number (the ninth ends the check).
+Rec eubp_dsag_nine_errors();
+
+// DSBN of the employer's file with one statement group for 2016 (2015 in
+// VERNR 03), BBNRKK 12345671, every block marker "J" and every block: VERNR
+// "04" (a group of 608 bytes, DBSC and DBRB of 256; 102 + 608 + 512 + 1
+// bytes) or "03" (584, DBSC and DBRB of 220, DBS2 of 76; 102 + 584 + 516 + 1).
+Rec eubp_dsbn(bool new_version = true);
+// The statement group's blocks DBSC and DBRB (identifier, 18 or 21 signed
+// zero amounts) and DBS2.
+Rec eubp_statement_block(const char* id, bool new_version = true);
+Rec eubp_dbs2();
+
+// The VERNR 04 DSBN with exactly nine errors: MANDANT, the group's reserve,
+// its three indicators, ZEITRAUM-BEGINN, the end of the period, the first
+// amount and the second amount's digits (the ninth ends the check).
+Rec eubp_dsbn_nine_errors();
+
+// DSAN of the employer's file with one person group (entry 20150101, a
+// man born 19800101 living in 10115, occupation key 011041111 of
+// Personengruppe 101), one accident-insurance entry, MMKN and MMS2 "J" and
+// both blocks, ending with its end mark "E": VERNR "04" (count "001", an
+// entry of 61 bytes; 118 + 606 + 61 + 26 + 27 + 1 bytes) or "03" (count
+// "01", an entry of 29 bytes with UV-Grund A07; 117 + 606 + 29 + 26 + 27 + 1).
+Rec eubp_dsan(bool new_version = true);
+Rec eubp_dbkn();
+Rec eubp_dbs3();
+
+// The VERNR 04 DSAN with exactly nine errors: MANDANT, AKTENZEICHEN-
+// VERURSACHER and VERSICHERUNGSNUMMER (two codes), the validity date, the
+// entry date, the name, the sex, the date of death and the first indicator
+// (the ninth ends the check).
+Rec eubp_dsan_nine_errors();
+
 // ---- the records without data blocks ----
 // Each valid at a processing date in its version's window, with the end mark
 // "E" (DSKB: a blank); `new_version` picks DSKB 03 over 02 and DSGM, DSSM and

@@ -246,10 +246,10 @@ TEST(EubpMessages, WrittenEntriesHoldASentence) {
       written.insert(name);
     }
   EXPECT_EQ(written.size(), 16u + 34u + 2u + 13u + 6u * 22u + 2u * 21u + 19u);
-  // The records without data blocks, and DSLA with its amount blocks and
-  // DBVT, are written whole.
-  for (const char* group : {"DSEK", "DSKB", "DSGM", "DSSM", "DSUM", "DSLA", "DBKG", "DBAT", "DBWO", "DBWW", "DBS4",
-                            "DBVT", "DBVK", "DBVS", "DBVF", "DBVA", "DBOS", "DBOA", "DBWS", "DBWA", "DBS5"})
+  // The records written whole: every entry of their groups and blocks.
+  for (const char* group : {"DSAG", "DBS1", "DSAN", "DBKN", "DBS3", "DSBN", "DBSC", "DBRB", "DBS2", "DSEK", "DSKB",
+                            "DSGM", "DSSM", "DSUM", "DSLA", "DBKG", "DBAT", "DBWO", "DBWW", "DBS4", "DBVT", "DBVK",
+                            "DBVS", "DBVF", "DBVA", "DBOS", "DBOA", "DBWS", "DBWA", "DBS5"})
     for (int i = 0; i < kMsgCount; ++i)
       if (std::strncmp(kMessageTexts[i], group, 4) == 0) written.insert(entry_name(kMessageTexts[i]));
   std::set<std::string> seen;

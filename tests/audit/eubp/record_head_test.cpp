@@ -348,35 +348,5 @@ TEST(EubpEnd, DbfeBlocks) {
   EXPECT_EQ(r.length, 76);
 }
 
-// ---- the head-only exports -----------------------------------------------------------
-
-// Each data-record export checks its minimum length and head for now; its
-// length argument stays as given, a negative one too.
-TEST(EubpDataRecords, ExportsRunTheHead) {
-  const struct {
-    RecordCheckFn fn;
-    const Row& row;
-  } exports[] = {
-      {tvr_dtval_eubp_dsag, kRows[0]}, {tvr_dtval_eubp_dsan, kRows[1]}, {tvr_dtval_eubp_dsbn, kRows[2]},
-  };
-  for (const auto& e : exports) {
-    SCOPED_TRACE(e.row.head.kennung);
-    testkit::Options o;
-    o.timestamp = testkit::kEubpNewDate;
-    o.sender_kind = e.row.kind;
-    o.summary = e.row.head.employer ? kEmployerSummary.c_str() : kPensionSummary.c_str();
-    testkit::CheckResult r = testkit::run_check(e.fn, head_of(e.row), o);
-    EXPECT_EQ(r.count, 0);
-    EXPECT_TRUE(r.buffer_untouched);
-    EXPECT_EQ(r.length, e.row.minimum);
-    r = testkit::run_check(e.fn, head_of(e.row).put(4, "X"), o);
-    EXPECT_EQ(r.codes, codes(e.row.head, {"v05"}));
-    o.length = -1;
-    r = testkit::run_check(e.fn, head_of(e.row), o);
-    EXPECT_EQ(r.codes, codes(e.row.head, {"910"}));
-    EXPECT_EQ(r.length, -1);
-  }
-}
-
 }  // namespace
 }  // namespace tvr::eubp

@@ -132,7 +132,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec eubp_dsko = tvr::testkit::eubp_dsko();
   const Rec eubp_dsko_faulty = tvr::testkit::eubp_dsko_nine_errors();
   const Rec eubp_ncsz = tvr::testkit::eubp_ncsz();
-  const Rec eubp_dsag = tvr::testkit::eubp_data_head("DSAG", 86, tvr::testkit::EubpSide::employer, "04");
+  // The euBP records with groups and blocks.
+  const Rec eubp_dsag = tvr::testkit::eubp_dsag();
+  const Rec eubp_dsbn = tvr::testkit::eubp_dsbn(false);
+  const Rec eubp_dsan = tvr::testkit::eubp_dsan();
   // The euBP records without data blocks, valid and faulty.
   const Rec eubp_dsek = tvr::testkit::eubp_dsek();
   const Rec eubp_dskb_faulty = tvr::testkit::eubp_dskb_nine_errors();
@@ -226,6 +229,8 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&eubp_dsko_faulty, tvr_dtval_eubp_dsko, 1, 0, tvr::testkit::kEubpNewDate, 61},
       {&eubp_dsko, tvr_dtval_eubp_dsko, 2, 0, tvr::testkit::kEubpNewDate, 61},  // CharsetId 2 refused
       {&eubp_dsag, tvr_dtval_eubp_dsag, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dsbn, tvr_dtval_eubp_dsbn, 1, 0, tvr::testkit::kEubpOldDate, 61},
+      {&eubp_dsan, tvr_dtval_eubp_dsan, 1, 0, tvr::testkit::kEubpNewDate, 61},
       {&eubp_dsag, tvr_dtval_eubp_dskk, 7, 0, tvr::testkit::kEubpNewDate, 61},
       {&alg_dsab, tvr_dtval_alg_dsab, 1, 0, tvr::testkit::kAlgDate, 67},
       {&alg_dsab_faulty, tvr_dtval_alg_dsab, 1, 0, tvr::testkit::kAlgDate, 67},
@@ -521,31 +526,33 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[48], 0);  // BEA's DSKO in CharsetId 7, its DSBE valid and with nine errors
   EXPECT_EQ(results[49], 0);
   EXPECT_EQ(results[50], 9);
-  EXPECT_EQ(results[51], 0);  // euBP's DSKO valid, with nine errors, in CharsetId 2; a DSAG head; DSKK
+  EXPECT_EQ(results[51], 0);  // euBP's DSKO valid, with nine errors, in CharsetId 2; DSAG, DSBN, DSAN; DSKK
   EXPECT_EQ(results[52], 9);
   EXPECT_EQ(results[53], 1);
   EXPECT_EQ(results[54], 0);
-  EXPECT_EQ(results[55], 1);
-  EXPECT_EQ(results[56], 0);  // ALG's DSAB with its blocks, its nine errors, a DSEU of 2014, a DSNE
-  EXPECT_EQ(results[57], 9);
-  EXPECT_EQ(results[58], 0);
-  EXPECT_EQ(results[59], 0);
-  EXPECT_EQ(results[60], 0);  // euBP's DSEK, a DSKB with nine errors, DSGM of 2015, DSSM, a DSUM with nine errors
-  EXPECT_EQ(results[61], 9);
-  EXPECT_EQ(results[62], 0);
-  EXPECT_EQ(results[63], 0);
-  EXPECT_EQ(results[64], 9);
-  EXPECT_EQ(results[65], 0);  // euBP's DSLA of VERNR 04 and 03 with every block, and with nine errors
-  EXPECT_EQ(results[66], 0);
-  EXPECT_EQ(results[67], 9);
-  EXPECT_EQ(results[68], 0);  // RV-BEA's DXKO; DXRR, DXAR and DXEB valid and with nine errors; a cut DXEB
-  EXPECT_EQ(results[69], 0);
-  EXPECT_EQ(results[70], 9);
+  EXPECT_EQ(results[55], 0);
+  EXPECT_EQ(results[56], 0);
+  EXPECT_EQ(results[57], 1);
+  EXPECT_EQ(results[58], 0);  // ALG's DSAB with its blocks, its nine errors, a DSEU of 2014, a DSNE
+  EXPECT_EQ(results[59], 9);
+  EXPECT_EQ(results[60], 0);
+  EXPECT_EQ(results[61], 0);
+  EXPECT_EQ(results[62], 0);  // euBP's DSEK, a DSKB with nine errors, DSGM of 2015, DSSM, a DSUM with nine errors
+  EXPECT_EQ(results[63], 9);
+  EXPECT_EQ(results[64], 0);
+  EXPECT_EQ(results[65], 0);
+  EXPECT_EQ(results[66], 9);
+  EXPECT_EQ(results[67], 0);  // euBP's DSLA of VERNR 04 and 03 with every block, and with nine errors
+  EXPECT_EQ(results[68], 0);
+  EXPECT_EQ(results[69], 9);
+  EXPECT_EQ(results[70], 0);  // RV-BEA's DXKO; DXRR, DXAR and DXEB valid and with nine errors; a cut DXEB
   EXPECT_EQ(results[71], 0);
   EXPECT_EQ(results[72], 9);
   EXPECT_EQ(results[73], 0);
   EXPECT_EQ(results[74], 9);
-  EXPECT_EQ(results[75], 4);
+  EXPECT_EQ(results[75], 0);
+  EXPECT_EQ(results[76], 9);
+  EXPECT_EQ(results[77], 4);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

@@ -1244,12 +1244,7 @@ public final class DtValTest {
     expect("euBP DSKO version", DtVal.tvr_dtval_eubp_dsko(1, 0, dsko.put(39, "02").bytes(), 61, summary,
         EUBP_DATE), 1, 415, "DSKO042 VERSIONS-NR zum Verarbeitungsdatum unzulaessig");
 
-    String[][] employerRecords = {
-      {"DSAG", "86", "04"}, {"DSAN", "118", "04"}, {"DSBN", "102", "04"},
-    };
-    for (String[] r : employerRecords) {
-      eubpRecord(r, 61, "12345671", "66667777", summary);
-    }
+    eubpGroupRecords(summary);
     eubpDsla(summary);
     byte[] pensionSummary = vosz("RVBPL", "66667777", "12345671", "20160710").at(4, 49);
     eubpRecordsWithoutBlocks(summary, pensionSummary);
@@ -1268,14 +1263,48 @@ public final class DtValTest {
         "NCSZv60 ANZAHL-SAETZE ungleich Anzahl der uebermittelten Saetze");
   }
 
-  // One data record through its native method: its valid head, and a VERFAHREN other than EUBP.
-  static void eubpRecord(String[] row, int kind, String sender, String receiver, byte[] summary) {
-    String id = row[0];
-    int length = Integer.parseInt(row[1]);
-    Rec rec = eubpHead(id, length, row[2], sender, receiver);
-    expect("euBP " + id + " valid", eubpCall(id, rec.bytes(), kind, summary), 0, length);
-    expect("euBP " + id + " VERFAHREN", eubpCall(id, rec.put(4, "EUBPX").bytes(), kind, summary), 1, length,
-        id + "v05 VERFAHREN ungleich EUBP");
+  // The employer's records with groups and blocks, version 04: DSAG with a DBS1 block of two entries,
+  // DSBN with its DBSC and DBRB blocks, DSAN with an accident-insurance entry, DBKN and DBS3; each
+  // valid, and with one fault in a block.
+  static void eubpGroupRecords(byte[] summary) {
+    Rec group = new Rec(176).put(0, "20160101").put(8, "20160710080000000000").put(28, "Muster Lohn GmbH")
+        .put(144, "10").put(170, "J");
+    Rec dsag = eubpHead("DSAG", 86, "04", "12345671", "66667777").put(83, "001").append(group)
+        .append(new Rec(0).put(0, "DBS10220160101123452016020123456")).append(new Rec(0).put(0, "E"));
+    expect("euBP DSAG valid", eubpCall("DSAG", dsag.bytes(), 61, summary), 0, 294);
+    expect("euBP DSAG DBS1", eubpCall("DSAG", dsag.put(262 + 14, "1234X").bytes(), 61, summary), 1, 294,
+        "DBS1030 Nummer im Eintrag nicht numerisch");
+
+    Rec statement = new Rec(608).put(41, "000").put(44, "2016010120161231");
+    for (int offset = 60; offset < 372; offset += 12) {
+      statement.put(offset, " 00000000000");
+    }
+    statement.put(372, "Muster Lohn GmbH").put(462, "D").put(465, "10115").put(475, "Berlin")
+        .put(550, "S000100000001O1001E 00000000000").put(601, "JJ");
+    Rec dsbn = eubpHead("DSBN", 102, "04", "12345671", "66667777").put(83, "12345671").put(98, "0001")
+        .append(statement);
+    for (String id : new String[] {"DBSC", "DBRB"}) {
+      Rec block = new Rec(0).put(0, id);
+      for (int i = 0; i < 21; ++i) {
+        block.put(4 + 12 * i, " 00000000000");
+      }
+      dsbn.append(block);
+    }
+    dsbn.append(new Rec(0).put(0, " "));
+    expect("euBP DSBN valid", eubpCall("DSBN", dsbn.bytes(), 61, summary), 0, 1222);
+    expect("euBP DSBN DBRB", eubpCall("DSBN", dsbn.put(710 + 256 + 172 + 11, "1").bytes(), 61, summary), 1, 1222,
+        "DBRB085 Betrag 15: Zulaessig ist nur die Grundstellung");
+
+    Rec person = new Rec(606).put(0, "20160101").put(8, "20160710080000000000").put(76, "20150101")
+        .put(92, "Mustermann").put(182, "MD  10115").put(292, "19800101").put(345, "ON").put(411, "N")
+        .put(450, "011041111101").put(462, "0000NNN").put(522, "0").put(558, "N").put(563, "N")
+        .put(567, "NNNNN0N").put(598, "JJ").put(605, "1");
+    Rec dsan = eubpHead("DSAN", 118, "04", "12345671", "66667777").put(83, "AZ-4711").put(115, "001")
+        .append(person).append(new Rec(61).put(0, "12345671").put(35, "12345671").put(58, "001"))
+        .append(new Rec(0).put(0, "DBKNKennzeichen12016010101DBS301020304500060000000007E"));
+    expect("euBP DSAN valid", eubpCall("DSAN", dsan.bytes(), 61, summary), 0, 838);
+    expect("euBP DSAN DBS3", eubpCall("DSAN", dsan.put(811 + 12, "X").bytes(), 61, summary), 1, 838,
+        "DBS3050 Ziffer (Stelle 13) nicht numerisch");
   }
 
   // DSLA of VERNR 04 with one payroll group (no sub-entry, no block) and no DBVT: valid, its
