@@ -58,24 +58,42 @@ int days_in_month(int date) noexcept;
 // exactly parse_date(text, kDateYmd) (ymd_digits_date) or
 // parse_date_or_zero(text, kDateYmd) (ymd_digits_date_or_zero). The eight
 // digits' value already is the date integer, so only its validity is tested.
-constexpr bool ymd_value_valid(int value) noexcept {
-  const int year = value / 10000, month = value / 100 % 100, day = value % 100;
-  if (year < 1850 || month < 1 || month > 12 || day < 1) return false;
+// The test on the date integer with its month and day already at hand (a
+// year from 1850 is a value from 18500000); the year is divided out only for
+// the 29th of February.
+constexpr bool ymd_parts_valid(int value, int month, int day) noexcept {
+  if (value < 18500000 || month < 1 || month > 12 || day < 1) return false;
   if (day <= 28) return true;
-  if (month == 2) return day == 29 && is_leap_year(year);
+  if (month == 2) return day == 29 && is_leap_year(value / 10000);
   return day <= ((month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31);
+}
+constexpr bool ymd_value_valid(int value) noexcept {
+  return ymd_parts_valid(value, value / 100 % 100, value % 100);
+}
+// The date of a JJJJMMTT word of digits, -1 when it is no valid date: month
+// and day come from the lanes of its digit pairs, so that the test needs no
+// division of the date integer.
+inline int ymd_word_date(std::uint64_t w) noexcept {
+  const std::uint64_t pairs = words::digit_pairs(w);
+  const int value = words::pairs_value(pairs);
+  if constexpr (std::endian::native == std::endian::little) {
+    const int month = static_cast<int>((pairs >> 32) & 0xFF), day = static_cast<int>(pairs >> 48);
+    return ymd_parts_valid(value, month, day) ? value : -1;
+  } else {
+    return ymd_value_valid(value) ? value : -1;
+  }
 }
 [[gnu::always_inline]] inline int ymd_digits_date(const char* text) noexcept {
   const std::uint64_t w = words::load(text);
   if (!words::all_digits(w)) return -1;
-  const int value = words::eight_digits_value(w);
-  return ymd_value_valid(value) ? value : -1;
+  return ymd_word_date(w);
 }
+// Zeros, the common answer of an optional date, are told at once.
 [[gnu::always_inline]] inline int ymd_digits_date_or_zero(const char* text) noexcept {
   const std::uint64_t w = words::load(text);
+  if (w == words::kDigitHigh) return 0;
   if (!words::all_digits(w)) return -1;
-  const int value = words::eight_digits_value(w);
-  return (value == 0 || ymd_value_valid(value)) ? value : -1;
+  return ymd_word_date(w);
 }
 
 // Parts of a date integer.

@@ -21,16 +21,17 @@ namespace {
 
 using i64 = std::int64_t;
 
-// The value of the digits, saturated at `limit`; -1 when a character is not a
-// digit. The whole field is always scanned, so a non-digit behind an overlong
-// number still answers -1.
+// The value of the digits, saturated at `limit` (0 or more); -1 when a
+// character is not a digit. The whole field is always scanned, so a non-digit
+// behind an overlong number still answers -1.
 i64 read_digits(const char* text, int length, i64 limit) noexcept {
   if (!text || length <= 0) return 0;
   i64 value = 0;
-  // Up to 9 digits stay below INT_MAX, up to 18 below INT64_MAX: a field that
-  // short (every amount and date) cannot reach the limit and skips its test.
-  const int short_enough = limit >= INT64_MAX ? 18 : limit >= INT_MAX ? 9 : 0;
-  if (length <= short_enough) {
+  // Up to 18 digits stay below INT64_MAX: such a field (every amount and
+  // date, and the ten-digit numbers) is read whole, eight digits at a time,
+  // and its value then saturated once; the value only grows digit by digit,
+  // so that is the value the saturating reading gives.
+  if (length <= 18) {
     int i = 0;
     for (; i + 8 <= length; i += 8) {  // eight digits at once
       const std::uint64_t w = words::load(text + i);
@@ -42,15 +43,19 @@ i64 read_digits(const char* text, int length, i64 limit) noexcept {
       if (!is_digit(c)) return -1;
       value = value * 10 + (c - '0');
     }
-    return value;
+    return value < limit ? value : limit;
   }
+  // value * 10 + d stays within limit = 10 * q + r exactly when value is
+  // below q, or value is q and d at most r: no division per digit.
+  const i64 q = limit / 10;
+  const int r = static_cast<int>(limit % 10);
   bool saturated = false;
   for (int i = 0; i < length; ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (!is_digit(c)) return -1;
     if (saturated) continue;
     const int d = c - '0';
-    if (value > (limit - d) / 10) {
+    if (value > q || (value == q && d > r)) {
       saturated = true;
       value = limit;
     } else {

@@ -26,12 +26,15 @@ namespace tvr {
 int digits_to_int_wide(const char* text, int length) noexcept;
 [[gnu::always_inline]] inline int digits_to_int(const char* text, int length) noexcept {
   if (!text || length <= 0 || length > 9) return digits_to_int_wide(text, length);
+  // Zeros, the common value of an optional amount, are told at once.
   if (length == 8) {  // a date field: eight digits at once
     const std::uint64_t w = words::load(text);
+    if (w == words::kDigitHigh) return 0;
     return words::all_digits(w) ? words::eight_digits_value(w) : -1;
   }
   if (length >= 4 && length <= 7) {  // in one word behind leading zeros
     const std::uint64_t w = words::digits_to_end(words::load_short(text, length), length);
+    if (w == words::kDigitHigh) return 0;
     return words::all_digits(w) ? words::eight_digits_value(w) : -1;
   }
   int value = 0;

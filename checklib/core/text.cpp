@@ -243,26 +243,61 @@ int check_reference_chars(const char* text, int width) noexcept {
   return all_of(text, length, [](Byte c) { return kReferenceChars[c]; }) ? 0 : -1;
 }
 
+namespace {
+
+// What each byte is in an e-mail address of a charset, so that the scan takes
+// one look-up per byte: the letters A-Z, the marks 0x21-0x3F and 0x5E-0x7A
+// and the umlauts of the charset pass; the at-sign (and the paragraph sign
+// that stands for it: 0xA7, in code page 850 at 0x15) is counted; a NUL byte
+// ends the text.
+enum EmailByte : Byte { kEmailRefused, kEmailPasses, kEmailAtSign, kEmailEnd };
+struct EmailBytes {
+  Byte of[256];
+};
+constexpr EmailBytes email_bytes(bool latin1) noexcept {
+  EmailBytes t{};
+  const Byte paragraph = latin1 ? 0xA7 : 0x15;
+  const char* umlauts = latin1 ? "\304\326\334\344\366\374" : "\216\231\232\204\224\201";
+  for (int i = 0; i < 256; ++i) {
+    const Byte c = static_cast<Byte>(i);
+    Byte kind = kEmailRefused;
+    if (c == 0) {
+      kind = kEmailEnd;
+    } else if (is_ascii_upper(c) || (c >= 0x21 && c <= 0x3F) || (c >= 0x5E && c <= 0x7A)) {
+      kind = kEmailPasses;
+    } else if (c == '@' || c == paragraph) {
+      kind = kEmailAtSign;
+    } else if (is_one_of(c, umlauts)) {
+      kind = kEmailPasses;
+    }
+    t.of[i] = kind;
+  }
+  return t;
+}
+constexpr EmailBytes kEmailLatin1 = email_bytes(true);
+constexpr EmailBytes kEmailCp850 = email_bytes(false);
+
+}  // namespace
+
 EmailResult check_email(const char* text, int width, int charset) noexcept {
   const int length = trimmed_length(text, width);
   if (length == 0) return EmailResult::blank;
   const Byte* p = bytes(text);
-  const bool latin1 = charset == 1;
-  // The paragraph sign stands for the at-sign (0x15 is its place in code page 850).
-  const Byte paragraph = latin1 ? 0xA7 : 0x15;
+  const EmailBytes& kinds = charset == 1 ? kEmailLatin1 : kEmailCp850;
   int at_signs = 0;
   for (int i = 0; i < length; ++i) {
-    const Byte c = p[i];
-    if (c == 0) return EmailResult::valid;  // the text ends at a NUL byte
-    if (is_ascii_upper(c) || (c >= 0x21 && c <= 0x3F) || (c >= 0x5E && c <= 0x7A)) continue;
-    if (c == '@' || c == paragraph) {
-      if (i == 0 || i == length - 1) return EmailResult::at_sign;
-      ++at_signs;
-      continue;
+    switch (kinds.of[p[i]]) {
+      case kEmailPasses:
+        continue;
+      case kEmailEnd:
+        return EmailResult::valid;  // the text ends at a NUL byte
+      case kEmailAtSign:
+        if (i == 0 || i == length - 1) return EmailResult::at_sign;
+        ++at_signs;
+        continue;
+      default:
+        return EmailResult::bad_char;
     }
-    if (latin1 ? is_one_of(c, "\304\326\334\344\366\374") : is_one_of(c, "\216\231\232\204\224\201"))
-      continue;
-    return EmailResult::bad_char;
   }
   return at_signs == 1 ? EmailResult::valid : EmailResult::at_sign;
 }

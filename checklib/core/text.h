@@ -90,11 +90,19 @@ constexpr bool all_digits(std::uint64_t w) noexcept {
 }
 // The value of a word of eight digits (all_digits), the first byte in memory
 // the most significant digit: the pairs, then the fours, then the halves
-// combined in three multiplications.
-inline int eight_digits_value(std::uint64_t w) noexcept {
+// combined in three multiplications. digit_pairs is the first step (each
+// 16-bit lane holds the value of its two digits: lanes 2 and 3 of a JJJJMMTT
+// word are its month and day), pairs_value the other two.
+inline std::uint64_t digit_pairs(std::uint64_t w) noexcept {
   if constexpr (std::endian::native == std::endian::little) {
     w -= kDigitHigh;
-    w = (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFULL;
+    return (w * 10 + (w >> 8)) & 0x00FF00FF00FF00FFULL;
+  } else {
+    return w;
+  }
+}
+inline int pairs_value(std::uint64_t w) noexcept {
+  if constexpr (std::endian::native == std::endian::little) {
     w = (w * 100 + (w >> 16)) & 0x0000FFFF0000FFFFULL;
     w = (w * 10000 + (w >> 32)) & 0xFFFFFFFFULL;
     return static_cast<int>(w);
@@ -104,6 +112,7 @@ inline int eight_digits_value(std::uint64_t w) noexcept {
     return value;
   }
 }
+inline int eight_digits_value(std::uint64_t w) noexcept { return pairs_value(digit_pairs(w)); }
 // The index of the highest non-zero byte of a non-zero word, as the word was
 // loaded from memory (the byte at the highest address).
 inline int last_nonzero_byte(std::uint64_t w) noexcept {

@@ -28,8 +28,9 @@ consteval CodeBitmap<Bits> bitmap_of(const std::array<int, N>& codes) {
 }
 
 // Whether the code is in the bitmap; codes outside 0 .. Bits-1 are not.
+// Always inlined: a few instructions, called for many fields of a record.
 template <std::size_t W>
-constexpr bool in_bitmap(const std::array<std::uint64_t, W>& map, int code) noexcept {
+[[gnu::always_inline]] constexpr bool in_bitmap(const std::array<std::uint64_t, W>& map, int code) noexcept {
   if (code < 0 || static_cast<std::size_t>(code) >= W * 64) return false;
   const auto c = static_cast<std::size_t>(code);
   return ((map[c / 64] >> (c % 64)) & 1u) != 0;

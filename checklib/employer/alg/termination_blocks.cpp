@@ -7,6 +7,7 @@
 // collected.
 #include "employer/alg/termination_blocks.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "core/dates.h"
@@ -17,13 +18,25 @@
 namespace tvr::alg {
 namespace {
 
+// The characters an answer accepts ("JN ", "JNU"...), taken at compile time
+// into one bit per character from ' ' (0x20) to '_' (0x5F), where every
+// answer character lies; the test of a field is then one shift.
+struct Accepted {
+  std::uint64_t bits = 0;
+  consteval Accepted(const char* accepted) {
+    for (const char* a = accepted; *a; ++a) {
+      if (*a < 0x20 || *a > 0x5F) throw "an answer character outside ' ' to '_'";
+      bits |= std::uint64_t{1} << (*a - 0x20);
+    }
+  }
+};
+
 // An answer of one character: the character when `accepted` lists it, else
 // 0 (refused, unknown for the rules after it).
-char answer(FieldBytes f, const char* accepted) noexcept {
+char answer(FieldBytes f, Accepted accepted) noexcept {
   const char c = f.ch();
-  for (const char* a = accepted; *a; ++a)
-    if (*a == c) return c;
-  return 0;
+  const unsigned bit = static_cast<unsigned char>(c) - 0x20u;
+  return bit < 64 && ((accepted.bits >> bit) & 1u) != 0 ? c : 0;
 }
 
 bool yes_or_fixed(char avbfr) noexcept { return avbfr == 'J' || avbfr == 'Z'; }
@@ -41,7 +54,7 @@ struct Answered {
   char value;
   int code;  // the code to record, kNoCode for none
 };
-Answered yes_no_blank(FieldBytes f, const char* accepted, bool blank_refused, int blank_code,
+Answered yes_no_blank(FieldBytes f, Accepted accepted, bool blank_refused, int blank_code,
                       int other_code) noexcept {
   const char c = answer(f, accepted);
   if (c == 0) return {0, other_code};
