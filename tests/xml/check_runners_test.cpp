@@ -78,6 +78,16 @@ std::vector<Entry> run(Runner runner, const XmlMessage& message, int capacity = 
 
 std::string id_at(const Rec& rec, int offset) { return rec.at(offset, 32); }
 
+// The entries of the data records alone (the frame records' set apart).
+std::vector<Entry> data_entries(const std::vector<Entry>& all) {
+  std::vector<Entry> out;
+  for (const Entry& e : all) {
+    if (e.record_id != frame_id("VOSX") && e.record_id != frame_id("DXKO") && e.record_id != frame_id("NCSX"))
+      out.push_back(e);
+  }
+  return out;
+}
+
 TEST(XmlCheckRunners, EachDataRecordGoesToItsCheckWithItsOwnIdentification) {
   const Rec dxa1 = a1_dxa1_nine_errors();
   const Rec dxav = a1_dxav_nine_errors();
@@ -88,29 +98,30 @@ TEST(XmlCheckRunners, EachDataRecordGoesToItsCheckWithItsOwnIdentification) {
   const Rec dxeb = with(rvbea_dxeb(), 4, "019999");
   struct Case {
     const char* what;
-    Runner runner;
+    const char* marker;  // the Verfahrensmerkmal that picks the procedure
     Rec record;
     std::string check;  // the identifier the error codes begin with
     std::string id;
   };
   const std::vector<Case> cases = {
-      {"A1: DXA1", run_a1_checks, dxa1, "DXA1", id_at(dxa1, 75)},
-      {"A1: DXAV", run_a1_checks, dxav, "DXAV", id_at(dxav, 75)},
-      {"A1: DXAB", run_a1_checks, dxab, "DXAB", id_at(dxab, 60)},
-      {"A1: DXAA", run_a1_checks, dxaa, "DXAA", id_at(dxaa, 60)},
-      {"A1: a DXRR goes to the DXAA check, identified as a DXRR", run_a1_checks, dxrr, "DXAA", id_at(dxrr, 10)},
-      {"RV-BEA: DXRR", run_rvbea_checks, dxrr, "DXRR", id_at(dxrr, 10)},
-      {"RV-BEA: DXAR", run_rvbea_checks, dxar, "DXAR", id_at(dxar, 10)},
-      {"RV-BEA: DXEB", run_rvbea_checks, dxeb, "DXEB", id_at(dxeb, 10)},
-      {"RV-BEA: a DXAB goes to the DXEB check, identified as a DXAB", run_rvbea_checks, dxab, "DXEB",
+      {"A1: DXA1", "A1A", dxa1, "DXA1", id_at(dxa1, 75)},
+      {"A1: DXAV", "A1S", dxav, "DXAV", id_at(dxav, 75)},
+      {"A1: DXAB", "A1A", dxab, "DXAB", id_at(dxab, 60)},
+      {"A1: DXAA", "A1A", dxaa, "DXAA", id_at(dxaa, 60)},
+      {"A1: a DXRR goes to the DXAA check, identified as a DXRR", "A1A", dxrr, "DXAA", id_at(dxrr, 10)},
+      {"RV-BEA: DXRR", "ARV", dxrr, "DXRR", id_at(dxrr, 10)},
+      {"RV-BEA: DXAR", "RVA", dxar, "DXAR", id_at(dxar, 10)},
+      {"RV-BEA: DXEB", "ARV", dxeb, "DXEB", id_at(dxeb, 10)},
+      {"RVA over an answer: the DXAB goes to the DXEB check, identified as a DXAB", "RVA", dxab, "DXEB",
        id_at(dxab, 60)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const bool a1 = c.runner == run_a1_checks;
-    const Message message = message_of(a1 ? a1_vosx() : rvbea_vosx(), Rec(), {c.record},
-                                       a1 ? a1_ncsx("000001") : rvbea_ncsx("000001"));
-    const std::vector<Entry> found = run(c.runner, *message);
+    const Message message = message_of(with(a1_vosx(), 10, c.marker), Rec(), {c.record}, a1_ncsx("000001"));
+    XmlHandle handle = make_handle(100);
+    char text[TVR_XML_MESSAGE_LEN] = "";
+    ASSERT_EQ(dispatch_by_vfmm(handle.get(), message.get(), 0, kDate, text), 0);
+    const std::vector<Entry> found = data_entries(entries(handle.get(), handle->error_count));
     ASSERT_FALSE(found.empty());
     for (const Entry& e : found) {
       EXPECT_EQ(e.code.substr(0, 4), c.check) << e.dbfe;
