@@ -24,4 +24,25 @@ void BM_EubpDskoFaulty(benchmark::State& state) {
 BENCHMARK(BM_EubpDskoValid);
 BENCHMARK(BM_EubpDskoFaulty);
 
+// The records without data blocks, each with one group or entry (DSEK, DSKB)
+// or one group of one entry (DSGM, DSUM), valid and with nine errors; the
+// pension side's records from RVBPL (SenderKind 63).
+constexpr int kRvbpl = 63;
+#define TVR_EUBP_BENCH_PAIR(Name, fn, kind)                                                          \
+  void BM_Eubp##Name##Valid(benchmark::State& state) {                                                \
+    tvr::bench::run_rate(state, tvr::testkit::eubp_##fn(), tvr_dtval_eubp_##fn, kind, kEubpNewDate); \
+  }                                                                                                   \
+  void BM_Eubp##Name##Faulty(benchmark::State& state) {                                               \
+    tvr::bench::run_rate(state, tvr::testkit::eubp_##fn##_nine_errors(), tvr_dtval_eubp_##fn, kind,   \
+                         kEubpNewDate);                                                               \
+  }                                                                                                   \
+  BENCHMARK(BM_Eubp##Name##Valid);                                                                    \
+  BENCHMARK(BM_Eubp##Name##Faulty)
+TVR_EUBP_BENCH_PAIR(Dsek, dsek, kAgbpl);
+TVR_EUBP_BENCH_PAIR(Dskb, dskb, kAgbpl);
+TVR_EUBP_BENCH_PAIR(Dsgm, dsgm, kRvbpl);
+TVR_EUBP_BENCH_PAIR(Dssm, dssm, kRvbpl);
+TVR_EUBP_BENCH_PAIR(Dsum, dsum, kRvbpl);
+#undef TVR_EUBP_BENCH_PAIR
+
 }  // namespace

@@ -72,12 +72,16 @@ const EubpTemplate& eubp_template(int which) {
       {head("DSAG", 86, false, "04"), kAgbpl, kEubpNewDate, 0, false},
       {head("DSAN", 118, false, "04"), kAgbpl, kEubpNewDate, 0, false},
       {head("DSBN", 102, false, "03"), kAgbpl, kEubpOldDate, 0, false},
-      {head("DSEK", 100, false, "02"), kAgbpl, kEubpNewDate, 0, false},
-      {head("DSKB", 397, false, "03"), kAgbpl, kEubpNewDate, 0, false},
+      {eubp_dsek().str(), kAgbpl, kEubpNewDate, 0, false},
+      {eubp_dskb().str(), kAgbpl, kEubpNewDate, 0, false},
       {head("DSLA", 124, false, "04"), kAgbpl, kEubpNewDate, 0, false},
-      {head("DSGM", 231, true, "02"), kRvbpl, kEubpNewDate, 0, true},
-      {head("DSSM", 69, true, "01"), kRvbpl, kEubpOldDate, 0, true},
-      {head("DSUM", 191, true, "02"), kRvbpl, kEubpNewDate, 0, true},
+      {eubp_dsgm().str(), kRvbpl, kEubpNewDate, 0, true},
+      {eubp_dssm(false).str(), kRvbpl, kEubpOldDate, 0, true},
+      {eubp_dsum().str(), kRvbpl, kEubpNewDate, 0, true},
+      {eubp_dskb(false).str(), kAgbpl, kEubpOldDate, 0, false},
+      {eubp_dsgm(false, 2).str(), kRvbpl, kEubpOldDate, 0, true},
+      {eubp_dssm().resize(69).str(), kRvbpl, kEubpNewDate, TVR_FLAG_SHORT, true},
+      {eubp_dsum(false, 2).str(), kRvbpl, kEubpOldDate, 0, true},
   };
   return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
 }
@@ -85,7 +89,9 @@ const EubpTemplate& eubp_template(int which) {
 // A template patched with the fuzzer's bytes, chosen by the input's kind
 // (`variant`): the headers of both sides (one with a tail), the
 // communication records (one returned with a DBFE block), the trailers and
-// the heads of the nine data records. On every other input the call takes
+// the heads of DSAG, DSAN, DSBN and DSLA, and valid DSEK, DSKB, DSGM, DSSM
+// and DSUM records of each version with their groups and entries (a DSSM
+// cut to its minimum under RecordFlags 1). On every other input the call takes
 // the template's SenderKind, processing date and RecordFlags, with its
 // side's header summary.
 void fuzz_eubp_patched(Input in, int variant) {

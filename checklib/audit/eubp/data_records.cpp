@@ -1,5 +1,6 @@
-// The nine euBP data records as far as they are built: the minimum length
-// and the head (record_head.h). The rules of each record's body, its blocks
+// The euBP data records as far as they are built here: the minimum length
+// and the head (record_head.h); DSEK, DSKB, DSGM, DSSM and DSUM stand in
+// files of their own. The rules of each record's body, its blocks
 // and then its end (check_eubp_end) are not built yet; each stands as a line
 // naming its codes.
 #include "audit/eubp/eubp.h"
@@ -49,20 +50,6 @@ int check_eubp_dsbn(CheckState& st, const char* record, int* length, int sender_
   return check_head_only(st, record, length, kDsbnHead, sender_kind, summary, timestamp);
 }
 
-int check_eubp_dsek(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
-                    const char* timestamp) noexcept {
-  // DSEK090 to DSEK130: the fields of the record.
-  // DSEK910 DSEK850: the DBFE blocks and the end mark (check_eubp_end).
-  return check_head_only(st, record, length, kDsekHead, sender_kind, summary, timestamp);
-}
-
-int check_eubp_dskb(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
-                    const char* timestamp) noexcept {
-  // DSKB085 to DSKB242: the fields of the record.
-  // DSKB910 DSKB850: the DBFE blocks and the end mark (check_eubp_end).
-  return check_head_only(st, record, length, kDskbHead, sender_kind, summary, timestamp);
-}
-
 int check_eubp_dsla(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
                     const char* timestamp) noexcept {
   // DSLA090 to DSLA730: the wage groups and their blocks.
@@ -83,27 +70,6 @@ int check_eubp_dsla(CheckState& st, const char* record, int* length, int sender_
   // DBS5001 to DBS5910: the DBS5 block.
   // DSLA910 DSLA850: the DBFE blocks and the end mark (check_eubp_end).
   return check_head_only(st, record, length, kDslaHead, sender_kind, summary, timestamp);
-}
-
-int check_eubp_dsgm(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
-                    const char* timestamp) noexcept {
-  // DSGM080 to DSGM480: the fields of the record.
-  // DSGM910 DSGM850: the DBFE blocks and the end mark (check_eubp_end).
-  return check_head_only(st, record, length, kDsgmHead, sender_kind, summary, timestamp);
-}
-
-int check_eubp_dssm(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
-                    const char* timestamp) noexcept {
-  // DSSM080 to DSSM110: the fields of the record.
-  // DSSM910 DSSM850: the DBFE blocks and the end mark (check_eubp_end).
-  return check_head_only(st, record, length, kDssmHead, sender_kind, summary, timestamp);
-}
-
-int check_eubp_dsum(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
-                    const char* timestamp) noexcept {
-  // DSUM080 to DSUM580: the fields of the record.
-  // DSUM910 DSUM850: the DBFE blocks and the end mark (check_eubp_end).
-  return check_head_only(st, record, length, kDsumHead, sender_kind, summary, timestamp);
 }
 
 // The records the procedure does not take: one code for any input.

@@ -1042,6 +1042,17 @@ TVR_API int tvr_dtval_eubp_dsan(int charset, int flags, const char *record, int 
 TVR_API int tvr_dtval_eubp_dsbn(int charset, int flags, const char *record, int *length,
                                 char *errors, int sender_kind, const char *summary,
                                 const char *timestamp) TVR_NOEXCEPT;
+/* DSEK, DSKB, DSGM, DSSM and DSUM check their whole record (they carry no
+ * data blocks) and write back the length they count, each plus 76 per DBFE
+ * block: DSEK 100 + 30 per entry, DSKB 281 (VERNR 02) or 397 (VERNR 03) +
+ * 172 or 173 per booking group (neither counts the end mark); DSGM 232 + 59
+ * per group + 80 per entry (VERNR 01: 48 and 72), DSSM 251 (VERNR 01: 243),
+ * DSUM 192 + 104 per group + 76 per entry (VERNR 01: 102 and 75), the end
+ * mark counted. Full lengths with one end-mark byte: DSEK 101 + 30 per
+ * entry, DSKB 282 or 398 + 172 or 173 per group, DSGM 232 + 59 per group +
+ * 80 per entry (VERNR 01: 58 and 80), DSSM 251 (VERNR 01: 243), DSUM 192 +
+ * 104 per group + 76 per entry. Shortest, with TVR_FLAG_SHORT and no group:
+ * DSEK 130 (its one entry), DSKB 281 or 397, DSGM 231, DSSM 69, DSUM 191. */
 TVR_API int tvr_dtval_eubp_dsek(int charset, int flags, const char *record, int *length,
                                 char *errors, int sender_kind, const char *summary,
                                 const char *timestamp) TVR_NOEXCEPT;

@@ -3,6 +3,7 @@
 #include "core/betriebsnummer.h"
 #include "core/record_view.h"
 #include "core/text.h"
+#include "core/vsnr_codes.h"
 #include "insured/ksk/blocks.h"
 #include "insured/ksk/ksk.h"
 #include "insured/ksk/records.h"
@@ -66,7 +67,7 @@ int check_fixed_part(CheckState& st, const char* rec, DsksContext& c, int time, 
   if (vsnr.blank()) {
     TVR_RECORD(st, DSKS080);
   } else {
-    TVR_STOP_AT_NINE(check_ksk_vsnr(st, vsnr, c.sender_kind, kVsnrCodes, DSKS082));
+    TVR_STOP_AT_NINE(check_vsnr_and_area_40(st, vsnr, c.sender_kind, kVsnrCodes, DSKS082));
   }
 
   c.sa = field_at(rec, kDsks.mmsa).ch() == 'J';

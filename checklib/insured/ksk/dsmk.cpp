@@ -4,6 +4,7 @@
 #include "core/dates.h"
 #include "core/record_view.h"
 #include "core/text.h"
+#include "core/vsnr_codes.h"
 #include "insured/ksk/blocks.h"
 #include "insured/ksk/ksk.h"
 #include "insured/ksk/records.h"
@@ -86,7 +87,7 @@ int check_fixed_part(CheckState& st, const char* rec, DsmkContext& c, int time, 
   if (vsnr.blank()) {
     TVR_RECORD(st, DSMK090);
   } else {
-    TVR_STOP_AT_NINE(check_ksk_vsnr(st, vsnr, c.sender_kind, kVsnrCodes, DSMK092));
+    TVR_STOP_AT_NINE(check_vsnr_and_area_40(st, vsnr, c.sender_kind, kVsnrCodes, DSMK092));
   }
   TVR_STOP_AT_NINE(check_birth_date(st, field_at(rec, kDsmk.geburtsdatum), c.date));
 

@@ -49,11 +49,4 @@ bool valid_establishment(const NumberField& number, int mode) noexcept {
   return in(number.value, 0, 99999999) && check_number_field(number, mode, 0) == NumberFieldCheck::valid;
 }
 
-int check_ksk_vsnr(CheckState& st, const FieldBytes& vsnr, int sender_kind, const VsnrCodes& codes,
-                   int area_40) noexcept {
-  TVR_STOP_AT_NINE(record_mapped(st, vsnr_code(check_vsnr(vsnr, sender_kind, nullptr, 0), codes)));
-  if (vsnr.ch(0) == '4' && vsnr.ch(1) == '0') TVR_RECORD(st, area_40);
-  return st.count;
-}
-
 }  // namespace tvr::ksk

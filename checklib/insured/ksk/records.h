@@ -40,12 +40,6 @@ bool check_head_from_version(CheckState& st, const char* rec, int date, int time
 NumberField read_establishment(const char* field) noexcept;
 bool valid_establishment(const NumberField& number, int mode) noexcept;
 
-// A VSNR that is not blank: check_vsnr with the SenderKind (no birth date,
-// date 0) mapped to the record's codes, then a number beginning with "40"
-// records `area_40` as well. Answers the count, 9 at the ninth error.
-int check_ksk_vsnr(CheckState& st, const FieldBytes& vsnr, int sender_kind, const VsnrCodes& codes,
-                   int area_40) noexcept;
-
 }  // namespace tvr::ksk
 
 #endif

@@ -47,4 +47,95 @@ Rec eubp_data_head(const char* id, int length, EubpSide side, const char* versio
   return rec;
 }
 
+// ---- the records without data blocks ----
+
+Rec eubp_dsek() {
+  return eubp_data_head("DSEK", 100, EubpSide::employer, "02")
+      .put(83, "12345671").put(98, "01")
+      .append("20160101" "20160301120000000000" "01").append("E");
+}
+
+Rec eubp_dskb(bool new_version) {
+  const char* big = "0000000000000000001234567";
+  if (new_version) {
+    Rec group = Rec(173).put(0, "20160115").put(8, "20160120").put(16, "Gehalt Januar").put(136, "1")
+                    .put(137, "+00000000123456").put(152, "-00000000001200").put(167, "1").put(168, "01900");
+    return eubp_data_head("DSKB", 397, EubpSide::employer, "03")
+        .put(83, "0").put(84, "4711 0815").put(119, "20160101").put(127, "20160131").put(135, "Lohnbuchung Januar")
+        .put(285, "+").put(286, big).put(311, "-").put(312, big).put(337, " ").put(363, "+").put(364, big)
+        .put(389, "00000001").append(group).append(" ");
+  }
+  Rec group = Rec(172).put(0, "20150115").put(8, "20150120").put(16, "Gehalt Januar")
+                  .put(136, "+00000000123456").put(151, "-00000000001200").put(166, "1").put(167, "01900");
+  return eubp_data_head("DSKB", 281, EubpSide::employer, "02")
+      .put(83, "4711 0815").put(118, "20150101").put(126, "20150131").put(134, "Lohnbuchung Januar")
+      .put(169, "+").put(170, big).put(195, "-").put(196, big).put(221, " ").put(247, "+").put(248, big)
+      .put(273, "00000001").append(group).append(" ");
+}
+
+Rec eubp_dsgm(bool new_version, int groups) {
+  Rec rec = eubp_data_head("DSGM", 231, EubpSide::pension, new_version ? "02" : "01")
+                .put(63, "12345671").put(98, "AZ-4711").put(118, "12150180M001").put(130, "Mustermann")
+                .put(190, "Erika").put(220, "19800115").put(228, std::string(2, '0') + std::to_string(groups));
+  const Rec entry = Rec(80).put(0, "12345671").put(35, "12345671").put(58, "+0000000000+0000012345");
+  for (int i = 0; i < groups; ++i) {
+    Rec group = Rec(new_version ? 59 : 58).put(0, "2015010120151231" "1111" "12345671");
+    if (new_version)
+      group.put(35, "0+0000012345+00000001001");
+    else
+      group.put(35, "+0000012345+00000001001");
+    rec.append(group).append(entry);
+  }
+  return rec.append("E");
+}
+
+Rec eubp_dssm(bool new_version) {
+  if (new_version)
+    return eubp_data_head("DSSM", 250, EubpSide::pension, "02").put(63, "000001").put(97, "A01")
+        .put(100, "Mitteilung zur Pruefung").append("E");
+  return eubp_data_head("DSSM", 242, EubpSide::pension, "01").put(63, "000001").put(89, "A01")
+      .put(92, "Mitteilung zur Pruefung").append("E");
+}
+
+Rec eubp_dsum(bool new_version, int groups) {
+  Rec rec = eubp_data_head("DSUM", 191, EubpSide::pension, new_version ? "02" : "01")
+                .put(63, "12345671").put(78, "AZ0000000001").put(90, "Mustermann").put(150, "Erika")
+                .put(180, "19800115").put(188, std::string(2, '0') + std::to_string(groups));
+  const Rec group = Rec(104).put(36, "2015010120151231" "+0000012345" "1111" "12345671")
+                        .put(82, "101" "10" "000000001" "J1WJ" "000" "1");
+  const Rec entry = Rec(76).put(0, "B01" "12345671").put(38, "12345671").put(61, "+0000012345" "0001");
+  for (int i = 0; i < groups; ++i) rec.append(group).append(entry);
+  return rec.append("E");
+}
+
+Rec eubp_dsek_nine_errors() {
+  // VERFAHREN, MANDANT, the number and its tail; the first entry's change
+  // date and time and its number; the second entry's date and stamp.
+  return eubp_dsek().put(4, "EUBPX").put(63, std::string(20, ' ')).put(83, "12345670XX").put(98, "02")
+      .put(100, "2016013120161301250000000000XX").resize(130)
+      .append("20161332" "2016030112000000000X" "01").append("E");
+}
+
+Rec eubp_dskb_nine_errors() {
+  return eubp_dskb().put(83, "2").put(84, "47A1").put(119, "20161301").put(127, "2016013X")
+      .put(135, std::string(150, ' ')).put(285, "*").put(286, "12X").put(311, "?").put(312, "X");
+}
+
+Rec eubp_dsgm_nine_errors() {
+  return eubp_dsgm().put(63, "12345670").put(98, std::string(32, ' ')).put(130, std::string(30, ' '))
+      .put(190, std::string(30, ' ')).put(220, "1980011X").put(231, "2015013X2015133X" "X111").put(266, "9");
+}
+
+Rec eubp_dssm_nine_errors() {
+  // VERFAHREN, the receiver and its tail, the creation date and time,
+  // FEHLER-ANZAHL with FEKZ 0, the number and the key (the text not reached).
+  return eubp_dssm().put(4, "EUBPX").put(24, "1234567X").put(32, "X").put(41, "20161301250000000000")
+      .put(61, "01").put(63, "00000X").put(97, "   ").put(100, std::string(150, ' '));
+}
+
+Rec eubp_dsum_nine_errors() {
+  return eubp_dsum().put(63, "12345670").put(78, std::string(12, ' ')).put(90, std::string(30, ' '))
+      .put(150, std::string(30, ' ')).put(180, "X").put(191 + 36, "2015013X2015133X" "*X");
+}
+
 }  // namespace tvr::testkit

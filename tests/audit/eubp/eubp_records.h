@@ -47,6 +47,31 @@ Rec eubp_ncsz(EubpSide side = EubpSide::employer, bool new_version = true, const
 // `version`: FEKZ "0", FEHLER-ANZAHL "0".
 Rec eubp_data_head(const char* id, int length, EubpSide side, const char* version);
 
+// ---- the records without data blocks ----
+// Each valid at a processing date in its version's window, with the end mark
+// "E" (DSKB: a blank); `new_version` picks DSKB 03 over 02 and DSGM, DSSM and
+// DSUM 02 over 01.
+
+// DSEK 02 with one entry, 131 bytes.
+Rec eubp_dsek();
+// DSKB with one booking group: VERNR 03 571 bytes, VERNR 02 454.
+Rec eubp_dskb(bool new_version = true);
+// DSGM with `groups` groups of one entry each: VERNR 02 232 + 139 per group,
+// VERNR 01 232 + 138 per group.
+Rec eubp_dsgm(bool new_version = true, int groups = 1);
+// DSSM: VERNR 02 251 bytes, VERNR 01 243.
+Rec eubp_dssm(bool new_version = true);
+// DSUM with `groups` groups of one entry each, 192 + 180 per group.
+Rec eubp_dsum(bool new_version = true, int groups = 1);
+
+// Each of the five with exactly nine errors (the ninth ends the check), new
+// version.
+Rec eubp_dsek_nine_errors();
+Rec eubp_dskb_nine_errors();
+Rec eubp_dsgm_nine_errors();
+Rec eubp_dssm_nine_errors();
+Rec eubp_dsum_nine_errors();
+
 }  // namespace tvr::testkit
 
 #endif

@@ -183,6 +183,11 @@ TEST(EubpMessages, PublishedTextsStandVerbatim) {
       "DBRB040_ZBPREST Zulaessig sind nur numerische Zeichen oder Grundstellung",
       "DBVS075_FIKTIVKVBYZUSATZ Zulaessig sind nur numerische Werte",
       "DSGM460_RESERVE Zulaessig ist nur die Grundstellung (0000000000)",
+      "DSKB230 Zulaessig sind nur 0 oder 1",
+      "DSKB230_KENNZBRUTTONETTO Zulaessig sind nur 0, 1 oder 2",
+      "DSKB242 MUSS-Angabe bei STMM = 1",
+      "DSKB242_STSATZ ungueltig",
+      "DSUM315 Zulaessig sind nur die Gruende der Anlage 1",
   };
   for (const char* text : published) {
     SCOPED_TRACE(text);
@@ -195,7 +200,8 @@ TEST(EubpMessages, PublishedTextsStandVerbatim) {
 }
 
 // The groups written so far (the frame records, the DBFE block, DSKK and
-// DSSL, and the head and end codes of the nine data records) hold a sentence
+// DSSL, the head and end codes of the nine data records, and DSEK, DSKB,
+// DSGM, DSSM and DSUM whole) hold a sentence
 // behind every code but DSKKZ99 and DSSLZ99; every text fits its entry.
 TEST(EubpMessages, WrittenEntriesHoldASentence) {
   std::set<std::string> written;
@@ -211,6 +217,10 @@ TEST(EubpMessages, WrittenEntriesHoldASentence) {
       written.insert(name);
     }
   EXPECT_EQ(written.size(), 16u + 34u + 2u + 13u + 6u * 22u + 2u * 21u + 19u);
+  // The records without data blocks are written whole.
+  for (const char* group : {"DSEK", "DSKB", "DSGM", "DSSM", "DSUM"})
+    for (int i = 0; i < kMsgCount; ++i)
+      if (std::strncmp(kMessageTexts[i], group, 4) == 0) written.insert(entry_name(kMessageTexts[i]));
   std::set<std::string> seen;
   for (int i = 0; i < kMsgCount; ++i) {
     const char* text = kMessageTexts[i];

@@ -358,8 +358,7 @@ TEST(EubpDataRecords, ExportsRunTheHead) {
     const Row& row;
   } exports[] = {
       {tvr_dtval_eubp_dsag, kRows[0]}, {tvr_dtval_eubp_dsan, kRows[1]}, {tvr_dtval_eubp_dsbn, kRows[2]},
-      {tvr_dtval_eubp_dsek, kRows[3]}, {tvr_dtval_eubp_dskb, kRows[4]}, {tvr_dtval_eubp_dsla, kRows[5]},
-      {tvr_dtval_eubp_dsgm, kRows[6]}, {tvr_dtval_eubp_dssm, kRows[7]}, {tvr_dtval_eubp_dsum, kRows[8]},
+      {tvr_dtval_eubp_dsla, kRows[5]},
   };
   for (const auto& e : exports) {
     SCOPED_TRACE(e.row.head.kennung);

@@ -132,6 +132,12 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec eubp_dsko_faulty = tvr::testkit::eubp_dsko_nine_errors();
   const Rec eubp_ncsz = tvr::testkit::eubp_ncsz();
   const Rec eubp_dsag = tvr::testkit::eubp_data_head("DSAG", 86, tvr::testkit::EubpSide::employer, "04");
+  // The euBP records without data blocks, valid and faulty.
+  const Rec eubp_dsek = tvr::testkit::eubp_dsek();
+  const Rec eubp_dskb_faulty = tvr::testkit::eubp_dskb_nine_errors();
+  const Rec eubp_dsgm = tvr::testkit::eubp_dsgm(false, 2);
+  const Rec eubp_dssm = tvr::testkit::eubp_dssm();
+  const Rec eubp_dsum_faulty = tvr::testkit::eubp_dsum_nine_errors();
   // The ALG certificates with their blocks, of both layouts.
   const Rec alg_dsab = tvr::testkit::alg_dsab();
   const Rec alg_dsab_faulty = tvr::testkit::alg_dsab_nine_errors();
@@ -209,6 +215,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&alg_dsab_faulty, tvr_dtval_alg_dsab, 1, 0, tvr::testkit::kAlgDate, 67},
       {&alg_dseu_2014, tvr_dtval_alg_dseu, 1, 0, tvr::testkit::kAlgDate2014, 67},
       {&alg_dsne, tvr_dtval_alg_dsne, 1, 0, tvr::testkit::kAlgDate, 67},
+      {&eubp_dsek, tvr_dtval_eubp_dsek, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dskb_faulty, tvr_dtval_eubp_dskb, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&eubp_dsgm, tvr_dtval_eubp_dsgm, 1, 0, tvr::testkit::kEubpOldDate, 63},
+      {&eubp_dssm, tvr_dtval_eubp_dssm, 1, 0, tvr::testkit::kEubpNewDate, 63},
+      {&eubp_dsum_faulty, tvr_dtval_eubp_dsum, 1, 0, tvr::testkit::kEubpNewDate, 63},
   };
   // The headers and trailers of the EEL, the DGUV, the ZAV, the A1, the ALG, the BEA and the euBP file.
   const auto header_and_trailer = [&]() {
@@ -488,6 +499,11 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[57], 9);
   EXPECT_EQ(results[58], 0);
   EXPECT_EQ(results[59], 0);
+  EXPECT_EQ(results[60], 0);  // euBP's DSEK, a DSKB with nine errors, DSGM of 2015, DSSM, a DSUM with nine errors
+  EXPECT_EQ(results[61], 9);
+  EXPECT_EQ(results[62], 0);
+  EXPECT_EQ(results[63], 0);
+  EXPECT_EQ(results[64], 9);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

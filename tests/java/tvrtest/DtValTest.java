@@ -1214,8 +1214,8 @@ public final class DtValTest {
   private static final String EUBP_DATE = "20160715120000";
 
   // A file from the employer's payroll program (AGBPL, SenderKind 61) to the pension insurance:
-  // header of version 04, communication record of version 03; the data records are checked for
-  // their minimum length and head so far.
+  // header of version 04, communication record of version 03; DSAG, DSAN, DSBN and DSLA are
+  // checked for their minimum length and head so far.
   static Rec eubpVosz() {
     return vosz("AGBPL", "12345671", "66667777", "20160710").resize(153).put(103, "04").put(108, "JN")
         .put(110, "12345671").put(125, "3.0.0");
@@ -1245,17 +1245,13 @@ public final class DtValTest {
         EUBP_DATE), 1, 415, "DSKO042 VERSIONS-NR zum Verarbeitungsdatum unzulaessig");
 
     String[][] employerRecords = {
-      {"DSAG", "86", "04"}, {"DSAN", "118", "04"}, {"DSBN", "102", "04"}, {"DSEK", "100", "02"},
-      {"DSKB", "397", "03"}, {"DSLA", "124", "04"},
+      {"DSAG", "86", "04"}, {"DSAN", "118", "04"}, {"DSBN", "102", "04"}, {"DSLA", "124", "04"},
     };
-    String[][] pensionRecords = {{"DSGM", "231", "02"}, {"DSSM", "69", "02"}, {"DSUM", "191", "02"}};
     for (String[] r : employerRecords) {
       eubpRecord(r, 61, "12345671", "66667777", summary);
     }
     byte[] pensionSummary = vosz("RVBPL", "66667777", "12345671", "20160710").at(4, 49);
-    for (String[] r : pensionRecords) {
-      eubpRecord(r, 63, "66667777", "12345671", pensionSummary);
-    }
+    eubpRecordsWithoutBlocks(summary, pensionSummary);
 
     for (String id : new String[] {"DSKK", "DSSL"}) {
       byte[] any = new Rec(10).put(0, id).bytes();
@@ -1279,6 +1275,47 @@ public final class DtValTest {
     expect("euBP " + id + " valid", eubpCall(id, rec.bytes(), kind, summary), 0, length);
     expect("euBP " + id + " VERFAHREN", eubpCall(id, rec.put(4, "EUBPX").bytes(), kind, summary), 1, length,
         id + "v05 VERFAHREN ungleich EUBP");
+  }
+
+  // DSEK, DSKB, DSGM, DSSM and DSUM whole: a valid record of each, and one with a faulty field.
+  static void eubpRecordsWithoutBlocks(byte[] summary, byte[] pensionSummary) {
+    Rec dsek = eubpHead("DSEK", 100, "02", "12345671", "66667777").put(83, "12345671").put(98, "01")
+        .put(100, "20160101" + "20160301120000000000" + "01" + "E");
+    expect("euBP DSEK valid", eubpCall("DSEK", dsek.bytes(), 61, summary), 0, 130);
+    expect("euBP DSEK entry", eubpCall("DSEK", dsek.put(100, "20160230").bytes(), 61, summary), 1, 130,
+        "DSEK112 Gueltigkeitsdatum ungueltig");
+
+    String amount = "+0000000000000000001234567";
+    Rec dskb = eubpHead("DSKB", 397, "03", "12345671", "66667777").put(83, "0").put(84, "4711")
+        .put(119, "20160101" + "20160131").put(135, "Lohnbuchung").put(285, amount + amount + amount + amount)
+        .put(389, "00000001").put(397, "20160115" + "20160120" + "Gehalt").put(397 + 136, "1")
+        .put(397 + 137, "+00000000123456" + "-00000000001200" + "1" + "01900").put(570, " ");
+    expect("euBP DSKB valid", eubpCall("DSKB", dskb.bytes(), 61, summary), 0, 570);
+    expect("euBP DSKB rate", eubpCall("DSKB", dskb.put(397 + 167, "200019").bytes(), 61, summary), 1, 570,
+        "DSKB242 STSATZ ungueltig");
+
+    Rec dsgm = eubpHead("DSGM", 231, "02", "66667777", "12345671").put(63, "12345671").put(98, "AZ-4711")
+        .put(130, "Mustermann").put(190, "Erika").put(220, "19800115" + "001")
+        .put(231, "2015010120151231" + "1111" + "12345671").put(231 + 35, "0+0000012345+00000001001")
+        .put(290, "12345671").put(290 + 35, "12345671").put(290 + 58, "+0000000000+0000012345" + "E");
+    expect("euBP DSGM valid", eubpCall("DSGM", dsgm.bytes(), 63, pensionSummary), 0, 371);
+    expect("euBP DSGM entry", eubpCall("DSGM", dsgm.put(290 + 59, "0000000001").bytes(), 63, pensionSummary),
+        1, 371, "DSGM460 RESERVE Zulaessig ist nur die Grundstellung (0000000000)");
+
+    Rec dssm = eubpHead("DSSM", 250, "02", "66667777", "12345671").put(63, "000001").put(97, "A01")
+        .put(100, "Mitteilung").put(250, "E");
+    expect("euBP DSSM valid", eubpCall("DSSM", dssm.bytes(), 64, pensionSummary), 0, 251);
+    expect("euBP DSSM end mark", eubpCall("DSSM", dssm.put(250, "X").bytes(), 64, pensionSummary), 1, 251,
+        "DSSM850 Zulaessig sind E oder leer");
+
+    Rec dsum = eubpHead("DSUM", 191, "02", "66667777", "12345671").put(63, "12345671").put(78, "AZ0000000001")
+        .put(90, "Mustermann").put(150, "Erika").put(180, "19800115" + "001")
+        .put(191 + 36, "2015010120151231" + "+0000012345" + "1111" + "12345671")
+        .put(191 + 82, "101" + "10" + "000000001" + "J1WJ" + "000" + "1")
+        .put(295, "B01" + "12345671").put(295 + 38, "12345671").put(295 + 61, "+0000012345" + "0001" + "E");
+    expect("euBP DSUM valid", eubpCall("DSUM", dsum.bytes(), 63, pensionSummary), 0, 372);
+    expect("euBP DSUM reason", eubpCall("DSUM", dsum.put(191 + 85, "92").bytes(), 63, pensionSummary), 1, 372,
+        "DSUM315 Zulaessig sind nur die Gruende der Anlage 1");
   }
 
   static Return_tvr_dtval_ds_ncsz eubpCall(String id, byte[] record, int kind, byte[] summary) {
