@@ -44,8 +44,9 @@ enum XmlStatus : int {
   kXmlNotUnderstood = 22,
 };
 
-// Files of this size or more are refused (kXmlCannotSize): their bytes and
-// the NUL behind them do not fit the 32-bit lengths of the reader.
+// The largest file taken: one of 2^31 - 1 bytes or more is refused
+// (kXmlCannotSize), as its bytes and the NUL behind them do not fit the
+// 32-bit lengths of the reader.
 inline constexpr std::int64_t kMaxXmlFileSize = 0x7fffffffLL - 1;
 
 // The bytes of the file file_name followed by one NUL, malloc'ed (the caller
