@@ -45,4 +45,16 @@ TVR_EUBP_BENCH_PAIR(Dssm, dssm, kRvbpl);
 TVR_EUBP_BENCH_PAIR(Dsum, dsum, kRvbpl);
 #undef TVR_EUBP_BENCH_PAIR
 
+// The payroll record DSLA: two groups with a sub-entry and all five blocks
+// each, and DBVT with its nine nested blocks; and that record with nine errors.
+void BM_EubpDslaValid(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::eubp_dsla(), tvr_dtval_eubp_dsla, kAgbpl, kEubpNewDate);
+}
+void BM_EubpDslaFaulty(benchmark::State& state) {
+  tvr::bench::run_rate(state, tvr::testkit::eubp_dsla_nine_errors(), tvr_dtval_eubp_dsla, kAgbpl, kEubpNewDate);
+}
+
+BENCHMARK(BM_EubpDslaValid);
+BENCHMARK(BM_EubpDslaFaulty);
+
 }  // namespace

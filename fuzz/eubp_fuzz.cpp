@@ -82,6 +82,9 @@ const EubpTemplate& eubp_template(int which) {
       {eubp_dsgm(false, 2).str(), kRvbpl, kEubpOldDate, 0, true},
       {eubp_dssm().resize(69).str(), kRvbpl, kEubpNewDate, TVR_FLAG_SHORT, true},
       {eubp_dsum(false, 2).str(), kRvbpl, kEubpOldDate, 0, true},
+      // Whole DSLA records: two groups with all five blocks, DBVT with its nine.
+      {eubp_dsla(true).str(), kAgbpl, kEubpNewDate, 0, false},
+      {eubp_dsla(false).str(), kAgbpl, kEubpOldDate, 0, false},
   };
   return kTemplates[static_cast<std::size_t>(which) % std::size(kTemplates)];
 }
@@ -89,11 +92,11 @@ const EubpTemplate& eubp_template(int which) {
 // A template patched with the fuzzer's bytes, chosen by the input's kind
 // (`variant`): the headers of both sides (one with a tail), the
 // communication records (one returned with a DBFE block), the trailers and
-// the heads of DSAG, DSAN, DSBN and DSLA, and valid DSEK, DSKB, DSGM, DSSM
+// the heads of DSAG, DSAN, DSBN and DSLA, valid DSEK, DSKB, DSGM, DSSM
 // and DSUM records of each version with their groups and entries (a DSSM
-// cut to its minimum under RecordFlags 1). On every other input the call takes
-// the template's SenderKind, processing date and RecordFlags, with its
-// side's header summary.
+// cut to its minimum under RecordFlags 1), and whole DSLA records of both
+// versions. On every other input the call takes the template's SenderKind,
+// processing date and RecordFlags, with its side's header summary.
 void fuzz_eubp_patched(Input in, int variant) {
   CallParams p = take_call_params(in);
   const EubpTemplate& t = eubp_template(variant);

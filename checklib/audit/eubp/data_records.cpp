@@ -1,5 +1,5 @@
 // The euBP data records as far as they are built here: the minimum length
-// and the head (record_head.h); DSEK, DSKB, DSGM, DSSM and DSUM stand in
+// and the head (record_head.h); DSEK, DSKB, DSLA, DSGM, DSSM and DSUM stand in
 // files of their own. The rules of each record's body, its blocks
 // and then its end (check_eubp_end) are not built yet; each stands as a line
 // naming its codes.
@@ -48,28 +48,6 @@ int check_eubp_dsbn(CheckState& st, const char* record, int* length, int sender_
   // DBS2001 to DBS2910: the DBS2 block.
   // DSBN910 DSBN850: the DBFE blocks and the end mark (check_eubp_end).
   return check_head_only(st, record, length, kDsbnHead, sender_kind, summary, timestamp);
-}
-
-int check_eubp_dsla(CheckState& st, const char* record, int* length, int sender_kind, const char* summary,
-                    const char* timestamp) noexcept {
-  // DSLA090 to DSLA730: the wage groups and their blocks.
-  // DBKG001 to DBKG910: the DBKG block.
-  // DBAT001 to DBAT125: the DBAT block.
-  // DBWO001 to DBWO910: the DBWO block.
-  // DBWW001 to DBWW910: the DBWW block.
-  // DBS4001 to DBS4910: the DBS4 block.
-  // DBVT001 to DBVT910: the DBVT block.
-  // DBVK001 to DBVK910: the DBVK block.
-  // DBVS001 to DBVS910: the DBVS block.
-  // DBVF001 to DBVF910: the DBVF block.
-  // DBVA001 to DBVA910: the DBVA block.
-  // DBOS001 to DBOS910: the DBOS block.
-  // DBOA001 to DBOA910: the DBOA block.
-  // DBWS001 to DBWS910: the DBWS block.
-  // DBWA001 to DBWA910: the DBWA block.
-  // DBS5001 to DBS5910: the DBS5 block.
-  // DSLA910 DSLA850: the DBFE blocks and the end mark (check_eubp_end).
-  return check_head_only(st, record, length, kDslaHead, sender_kind, summary, timestamp);
 }
 
 // The records the procedure does not take: one code for any input.

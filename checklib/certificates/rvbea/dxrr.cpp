@@ -59,9 +59,10 @@ int check_rvbea_dxrr(CheckState& st, const char* record, int* length, int, const
         return check_dxrr_head(s, head, date, &entries);
       }) == kMaxErrors)
     return st.count;
-  if (walk_counted_entries<kRegistrationLength>(
-          st, arg, cursor, entries, kRegistrationNeeded, DXRR910,
-          [](CheckState& s, const auto& entry, int) { return check_registration(s, entry); }) == kMaxErrors)
+  if (walk_counted_groups<kRegistrationLength>(
+          st, arg, cursor, entries, 1,
+          [](CheckState& s, const auto& entry, int) { return check_registration(s, entry); },
+          CountedWalk{kRegistrationNeeded, DXRR910, true}) == kMaxErrors)
     return st.count;
   if (walk_section<kReserveLength>(st, cursor, [](CheckState& s, const auto& reserve) {
         return reserve.blank(0, kReserveLength) ? s.count : record_error(s, DXRRP40);

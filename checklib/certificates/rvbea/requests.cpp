@@ -119,9 +119,10 @@ int check_dxar_body(CheckState& st, RecordArg& arg, ChainCursor& cursor) noexcep
     TVR_RECORD(st, DXARP30);
     months = 0;
   }
-  TVR_STOP_AT_NINE(walk_counted_entries<kDxarMonthLength>(
-      st, arg, cursor, months, kDxarMonthNeeded, DXAR910,
-      [](CheckState& s, const auto& month, int) { return check_dxar_month(s, month); }));
+  TVR_STOP_AT_NINE(walk_counted_groups<kDxarMonthLength>(
+      st, arg, cursor, months, 1,
+      [](CheckState& s, const auto& month, int) { return check_dxar_month(s, month); },
+      CountedWalk{kDxarMonthNeeded, DXAR910, true}));
   cursor.advance(kDxarFurtherLength);  // filled from the request's further data, not tested
   return check_reserve<kReserveLength>(st, cursor, DXARP50);
 }
@@ -156,9 +157,10 @@ int check_dxeb_month(CheckState& st, RecordArg& arg, ChainCursor& cursor) noexce
     }
     return s.count;
   }));
-  TVR_STOP_AT_NINE(walk_counted_entries<kDxebValueLength>(
-      st, arg, cursor, values, kDxebValueNeeded, DXEB910,
-      [](CheckState& s, const auto& value, int) { return check_dxeb_value(s, value); }));
+  TVR_STOP_AT_NINE(walk_counted_groups<kDxebValueLength>(
+      st, arg, cursor, values, 1,
+      [](CheckState& s, const auto& value, int) { return check_dxeb_value(s, value); },
+      CountedWalk{kDxebValueNeeded, DXEB910, true}));
   return check_reserve<kDxebMonthReserveLength>(st, cursor, DXEBP70);
 }
 

@@ -1059,6 +1059,15 @@ TVR_API int tvr_dtval_eubp_dsek(int charset, int flags, const char *record, int 
 TVR_API int tvr_dtval_eubp_dskb(int charset, int flags, const char *record, int *length,
                                 char *errors, int sender_kind, const char *summary,
                                 const char *timestamp) TVR_NOEXCEPT;
+/* DSLA checks its whole record and writes back the length it counts (the end
+ * mark not counted): 124, plus per payroll group 689 (VERNR 03) or 733 (VERNR
+ * 04), 116 or 176 per sub-entry, and its announced blocks DBKG 128, DBAT 250,
+ * DBWO and DBWW 416 or 438, DBS4 159; then, with MMVT "J", the DBVT block of
+ * 158 or 159 with its announced nested blocks DBVK and DBVS 128, DBVF and
+ * DBVA 250, DBOS, DBOA, DBWS and DBWA 416 or 438, DBS5 26; then 76 per DBFE
+ * block. Shortest, with no group: 124 bytes. With TVR_FLAG_SHORT a block may
+ * leave out its trailing reserve of 3 (DBAT down to 203 bytes, DBS4 and DBS5
+ * not). */
 TVR_API int tvr_dtval_eubp_dsla(int charset, int flags, const char *record, int *length,
                                 char *errors, int sender_kind, const char *summary,
                                 const char *timestamp) TVR_NOEXCEPT;

@@ -72,6 +72,33 @@ Rec eubp_dsgm_nine_errors();
 Rec eubp_dssm_nine_errors();
 Rec eubp_dsum_nine_errors();
 
+// ---- the payroll record DSLA and its blocks ----
+// Each valid in its version (`new_version`: VERNR 04, else 03): every amount
+// "+0000000001" but those that must be zeros.
+
+// A DSLA amount block of its full length for the version ("DBKG", "DBAT",
+// "DBWO", "DBWW", "DBS4", and the blocks nested in DBVT), with the variant
+// flag the member accepts.
+Rec eubp_amount_block(const char* id, bool new_version = true);
+// A DBVT fixed part (158 bytes in VERNR 03, 159 in 04) whose nine markers
+// MMVKG to MMS5 are `markers`.
+Rec eubp_dbvt(bool new_version = true, const char* markers = "NNNNNNNNN");
+// A DBVT with all nine markers "J" and its nine nested blocks.
+Rec eubp_dbvt_full(bool new_version = true);
+// A payroll group (689 / 733 bytes) announcing `entries` sub-entries and the
+// blocks whose markers MMKG to MMS4 are "J" in `markers`.
+Rec eubp_dsla_group(bool new_version = true, const char* entries = "01", const char* markers = "JJJJJ");
+// A sub-entry (116 / 176 bytes) with KENNZBRUTTONETTO "1" and blank keys.
+Rec eubp_dsla_entry(bool new_version = true);
+// A DSLA with `groups` groups of one sub-entry and all five blocks each,
+// MMVT "J" and a DBVT with all nine nested blocks, and the end mark "E".
+Rec eubp_dsla(bool new_version = true, int groups = 2);
+// That DSLA (VERNR 04, two groups) with exactly nine errors: AKTENZEICHEN
+// and VERSICHERUNGSNUMMER blank (two), the reserve, then in the first group
+// the two months, the key at 12, the digit at 33, the indicator at 34 and the
+// number at 35 (the ninth ends the check).
+Rec eubp_dsla_nine_errors();
+
 }  // namespace tvr::testkit
 
 #endif

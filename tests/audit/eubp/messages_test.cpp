@@ -183,6 +183,34 @@ TEST(EubpMessages, PublishedTextsStandVerbatim) {
       "DBRB040_ZBPREST Zulaessig sind nur numerische Zeichen oder Grundstellung",
       "DBVS075_FIKTIVKVBYZUSATZ Zulaessig sind nur numerische Werte",
       "DSGM460_RESERVE Zulaessig ist nur die Grundstellung (0000000000)",
+      "DSLA112 Bei MMVT = J muss DBVT vorhanden sein",
+      "DSLA592 Bei MMKG = J muss DBKG vorhanden sein",
+      "DSLA677 KENNZBRUTTONETTO = 0, muss 0, 1, 2, 3, 4, 5 gesetzt werden",
+      "DSLA682 KENNZBRUTTONETTO = 0, muss 0, 1 oder 2 gesetzt werden",
+      "DSLA687 KENNZBRUTTONETTO = 0, muss 0, 1, 2, 3 oder 4 gesetzt werden",
+      "DSLA679 KENNZBRUTTONETTO = 1, muss Grundstellung gesetzt werden",
+      "DSLA684 KENNZBRUTTONETTO = 1, muss Grundstellung gesetzt werden",
+      "DSLA689 KENNZBRUTTONETTO = 1, muss Grundstellung gesetzt werden",
+      "DBKG039 Zulaessig sind nur die Zeichen +, - oder Grundstellung",
+      "DBKG075 Zulaessig ist nur Grundstellung",
+      "DBKG075_FIKTIVKVBYZUSATZ Zulaessig sind nur numerische Zeichen",
+      "DBKG001 Zulaessig ist DBKG",
+      "DBKG910 Unzulaessige Datensatzlaenge",
+      "DBWO111 Ist KNVSVLUFTSUMO leer, darf dieses Feld nicht leer sein",
+      "DBWS116 Ist RVSVLUFTSUMW leer, darf dieses Feld nicht leer sein",
+      "DBWA116 Ist RVSVLUFTSUMW leer, darf dieses Feld nicht leer sein",
+      "DBS4910 Zulaessig ist nur die Datenlaenge 159",
+      "DBS5014 Zulaessig sind nur die Zeichen +, - oder Grundstellung",
+      "DBVT030 Die Betriebsnummer ist auf ihre Zulaessigkeit zu pruefen",
+      "DBVT080_STTG Zulaessig sind nur numerische Zeichen und Grundstellung",
+      "DBVT202 Bei MMVKG = J muss DBVK vorhanden sein",
+      "DBVT212 Bei MMVSK = J muss DBVS vorhanden sein",
+      "DBVT232 Bei MMVATZAO = J muss DBVA vorhanden sein",
+      "DBVT242 Bei MMVWOSF = J muss DBOS vorhanden sein",
+      "DBVT252 Bei MMVOAO = J muss DBOA vorhanden sein",
+      "DBVT262 Bei MMVWWSF = J muss DBWS vorhanden sein",
+      "DBVT272 Bei MMVWWA = J muss DBWA - Vortragswerte vorhanden sein",
+      "DBVT282 Bei MMS5 = J muss DBS5 (DBVT) vorhanden sein",
       "DSKB230 Zulaessig sind nur 0 oder 1",
       "DSKB230_KENNZBRUTTONETTO Zulaessig sind nur 0, 1 oder 2",
       "DSKB242 MUSS-Angabe bei STMM = 1",
@@ -200,8 +228,9 @@ TEST(EubpMessages, PublishedTextsStandVerbatim) {
 }
 
 // The groups written so far (the frame records, the DBFE block, DSKK and
-// DSSL, the head and end codes of the nine data records, and DSEK, DSKB,
-// DSGM, DSSM and DSUM whole) hold a sentence
+// DSSL, the head and end codes of the nine data records, DSEK, DSKB, DSGM,
+// DSSM and DSUM whole, and DSLA with its amount blocks and DBVT whole) hold
+// a sentence
 // behind every code but DSKKZ99 and DSSLZ99; every text fits its entry.
 TEST(EubpMessages, WrittenEntriesHoldASentence) {
   std::set<std::string> written;
@@ -217,8 +246,10 @@ TEST(EubpMessages, WrittenEntriesHoldASentence) {
       written.insert(name);
     }
   EXPECT_EQ(written.size(), 16u + 34u + 2u + 13u + 6u * 22u + 2u * 21u + 19u);
-  // The records without data blocks are written whole.
-  for (const char* group : {"DSEK", "DSKB", "DSGM", "DSSM", "DSUM"})
+  // The records without data blocks, and DSLA with its amount blocks and
+  // DBVT, are written whole.
+  for (const char* group : {"DSEK", "DSKB", "DSGM", "DSSM", "DSUM", "DSLA", "DBKG", "DBAT", "DBWO", "DBWW", "DBS4",
+                            "DBVT", "DBVK", "DBVS", "DBVF", "DBVA", "DBOS", "DBOA", "DBWS", "DBWA", "DBS5"})
     for (int i = 0; i < kMsgCount; ++i)
       if (std::strncmp(kMessageTexts[i], group, 4) == 0) written.insert(entry_name(kMessageTexts[i]));
   std::set<std::string> seen;

@@ -358,7 +358,6 @@ TEST(EubpDataRecords, ExportsRunTheHead) {
     const Row& row;
   } exports[] = {
       {tvr_dtval_eubp_dsag, kRows[0]}, {tvr_dtval_eubp_dsan, kRows[1]}, {tvr_dtval_eubp_dsbn, kRows[2]},
-      {tvr_dtval_eubp_dsla, kRows[5]},
   };
   for (const auto& e : exports) {
     SCOPED_TRACE(e.row.head.kennung);

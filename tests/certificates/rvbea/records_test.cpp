@@ -219,6 +219,23 @@ TEST(RvbeaDxeb, EntriesPastTheGivenLengthRecordTheirLengthCode) {
   EXPECT_EQ(r.length, 1343);
 }
 
+// The records the benchmarks and the no-allocation batch take as their faulty
+// rows: nine errors each, the full list written, the length still written back.
+TEST(RvbeaRecords, NineErrorRecords) {
+  const CheckResult dxrr = run_check(tvr_dtval_rvbea_dxrr, rvbea_dxrr_nine_errors(), at(""));
+  EXPECT_EQ(dxrr.codes, (Codes{"DXRR001", "DXRR040", "DXRR050", "DXRR060", "DXRR010", "DXRR020", "DXRR030",
+                               "DXRRP30", "DXRR030"}));
+  EXPECT_EQ(dxrr.length, 436);
+  const CheckResult dxar = run_check(tvr_dtval_rvbea_dxar, rvbea_dxar_nine_errors(), at(""));
+  EXPECT_EQ(dxar.codes, (Codes{"DXAR001", "DXAR060", "DXAR073", "DXAR080", "DXAR090", "DXAR020", "DXAR025",
+                               "DXARP40", "DXARP50"}));
+  EXPECT_EQ(dxar.length, 818);
+  const CheckResult dxeb = run_check(tvr_dtval_rvbea_dxeb, rvbea_dxeb_nine_errors(), at(""));
+  EXPECT_EQ(dxeb.codes, (Codes{"DXEB001", "DXEB060", "DXEB073", "DXEB080", "DXEB090", "DXEBP30", "DXEBP35",
+                               "DXEBP68", "DXEBP80"}));
+  EXPECT_EQ(dxeb.length, 1343);
+}
+
 // Every valid record cut at every length, with and without RecordFlags 1
 // and 2: nothing beyond the given length is read (the sanitizer build sees
 // to that) and the check answers.

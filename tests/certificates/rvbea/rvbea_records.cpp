@@ -91,4 +91,43 @@ Rec rvbea_dxeb_plain(const char* hindrance, const char* version) {
   return request_head("DXEB", version, 261).put(157, hindrance).put(159, "00");
 }
 
+Rec rvbea_dxrr_nine_errors() {
+  return rvbea_dxrr(2)
+      .put(4, "010100")                  // DXRR001
+      .put(10, "REG;1")                  // DXRR040
+      .put(42, "12345672")               // DXRR050
+      .put(57, "12345672")               // DXRR060
+      .put(dxrr_entry(0), "RVBEA")       // DXRR010
+      .put(dxrr_entry(0) + 15, "GML56")  // DXRR020
+      .put(dxrr_entry(0) + 30, "X")      // DXRR030
+      .put(dxrr_entry(0) + 130, "X")     // DXRRP30
+      .put(dxrr_entry(1) + 30, "X");     // DXRR030 of the second entry
+}
+
+Rec rvbea_dxar_nine_errors() {
+  return rvbea_dxar()
+      .put(4, "01010X")                   // DXAR001
+      .put(57, "A1234564")                // DXAR060
+      .put(104, "15070649C104")           // DXAR073
+      .put(116, "AZ;1")                   // DXAR080
+      .put(136, "GML56")                  // DXAR090
+      .put(dxar_month(2, 0), "20X8")      // DXAR020
+      .put(dxar_month(2, 0) + 4, "X5")    // DXAR025
+      .put(dxar_month(2, 1) + 105, "X")   // DXARP40
+      .put(470 + 30 + 318 - 1, "X");      // DXARP50
+}
+
+Rec rvbea_dxeb_nine_errors() {
+  return rvbea_dxeb()
+      .put(4, "01010X")                 // DXEB001
+      .put(57, "A1234564")              // DXEB060
+      .put(104, "15070649C104")         // DXEB073
+      .put(116, "AZ;1")                 // DXEB080
+      .put(136, "GML56")                // DXEB090
+      .put(161, "X018")                 // DXEBP30
+      .put(165, "0X")                   // DXEBP35
+      .put(kDxebValues, "EBV-BRUTTX")   // DXEBP68
+      .put(1342, "X");                  // DXEBP80
+}
+
 }  // namespace tvr::testkit

@@ -36,6 +36,12 @@ inline constexpr int kDxebValues = kDxebMonth2 + 11;
 // A DXEB of the version without months (HINDERUNGSGRUND `hindrance`), 261 bytes.
 Rec rvbea_dxeb_plain(const char* hindrance = "13", const char* version = "010100");
 
+// The valid records above with nine faulty fields each, in the order the
+// check reports them.
+Rec rvbea_dxrr_nine_errors();
+Rec rvbea_dxar_nine_errors();
+Rec rvbea_dxeb_nine_errors();
+
 }  // namespace tvr::testkit
 
 #endif
