@@ -1,14 +1,20 @@
 cmake_minimum_required(VERSION 3.20...3.25)
-# Runs the example caller on a sample file at a processing date (TIMESTAMP,
-# default 20190615120000) with RecordFlags (FLAGS, default 0) and compares its
-# report with the expected one.
+# Runs the example caller on a sample file of the procedure PROCEDURE (xml: an
+# XML message) at a processing date (TIMESTAMP, default 20190615120000) with
+# RecordFlags (FLAGS, default 0) and compares its report with the expected one.
 if(NOT DEFINED TIMESTAMP)
   set(TIMESTAMP 20190615120000)
 endif()
 if(NOT DEFINED FLAGS)
   set(FLAGS 0)
 endif()
-execute_process(COMMAND ${CALLER} --procedure ${PROCEDURE} --timestamp ${TIMESTAMP} --flags ${FLAGS} ${INPUT}
+# PROCEDURE xml: the input is an XML message, checked with --xml.
+if(PROCEDURE STREQUAL "xml")
+  set(input --xml ${INPUT})
+else()
+  set(input --procedure ${PROCEDURE} ${INPUT})
+endif()
+execute_process(COMMAND ${CALLER} ${input} --timestamp ${TIMESTAMP} --flags ${FLAGS}
                 OUTPUT_VARIABLE actual RESULT_VARIABLE rc)
 file(READ ${EXPECTED} expected)
 if(NOT actual STREQUAL expected)

@@ -3,6 +3,7 @@
 //
 //   tvrdtval-check --procedure NAME [--timestamp YYYYMMDDhhmmss] [--flags N]
 //                  [--charset N] FILE
+//   tvrdtval-check --xml FILE [--timestamp YYYYMMDDhhmmss] [--flags N]
 //
 // The file holds one record per line (LF or CR LF, ISO 8859-1 or code page 850
 // bytes) and is read one record at a time, so memory stays the same for a file
@@ -26,6 +27,13 @@
 // to report: the caller creates it with the charset, flags and timestamp,
 // checks each report through the export its name (the first five bytes)
 // picks, and frees it at the end.
+//
+// With --xml the file is one XML message of the A1 or RV-BEA procedure,
+// checked whole in one call (tvr_dtval_xml_check) into a handle of a fixed
+// error capacity; the caller then prints the call's status and message and
+// every error entry with the identification of its record, and says when the
+// list was full. Its exit status: 0 for status 0 without entries, 1 with
+// entries, 2 for any other status.
 //
 // Exit status: 0 when every record passed, 1 when any record or file has
 // errors, 2 on a usage error, when the file cannot be checked at all (missing,
@@ -231,6 +239,7 @@ void print_record_ids(FILE* out, const Procedure& p) {
 void print_help() {
   std::printf(
       "usage: %s --procedure NAME [--timestamp YYYYMMDDhhmmss] [--flags N] [--charset N] FILE\n"
+      "       %s --xml FILE [--timestamp YYYYMMDDhhmmss] [--flags N]\n"
       "\n"
       "Checks a record file, one record per line (LF or CR LF), record by record\n"
       "through the tvrdtval library and prints each record's errors, then a summary.\n"
@@ -248,8 +257,12 @@ void print_help() {
       "header and trailer (sokabau) checks the file's reports in order on one check\n"
       "handle, which keeps the file's counts, totals and keys from report to report.\n"
       "\n"
+      "--xml checks one XML message file of the A1 or RV-BEA procedure in one call and\n"
+      "prints the call's status and message, then each error with its record's\n"
+      "identification.\n"
+      "\n"
       "procedures:\n",
-      kProgram);
+      kProgram, kProgram);
   int name_columns = 0;
   for (const Procedure& p : kProcedures)
     name_columns = std::max(name_columns, static_cast<int>(std::strlen(p.name)));
@@ -261,7 +274,9 @@ void print_help() {
   std::printf(
       "\n"
       "options (also as --name=value):\n"
-      "  --procedure NAME    the reporting procedure of the file (required)\n"
+      "  --procedure NAME    the reporting procedure of the file (required without --xml)\n"
+      "  --xml FILE          check FILE as an XML message (A1, RV-BEA) instead of a\n"
+      "                      record file; takes no --procedure and no --charset\n"
       "  --timestamp YYYYMMDDhhmmss\n"
       "                      processing date and time, 14 digits; without it the\n"
       "                      local date and time when the caller starts (now)\n"
@@ -277,7 +292,7 @@ void print_help() {
       "  1  errors found in at least one record or file\n"
       "  2  usage or input error: unknown option or procedure, malformed value,\n"
       "     file missing, a directory, empty, or holding no record of the procedure;\n"
-      "     or the report could not be written\n");
+      "     with --xml any status but 0; or the report could not be written\n");
 }
 
 // A usage error points to --help after its message; an input error does not.
@@ -839,6 +854,55 @@ int check_file(const Options& options) {
   return finish_report(totals.faulty > 0 || totals.file_errors > 0 ? kExitErrors : kExitPassed, write_error);
 }
 
+// ---- an XML message (--xml) -------------------------------------------------
+
+// The error entries of the handle of --xml: every error of a message of 100
+// data records with nine errors each, its header, communication record and
+// trailer, fits.
+constexpr int kXmlErrorCapacity = 1000;
+
+// The text without its trailing blanks.
+int trimmed_length(const char* text, int length) {
+  while (length > 0 && text[length - 1] == ' ') --length;
+  return length;
+}
+
+int check_xml_file(const char* path, const Options& options) {
+  XmlCheckHandle* handle = nullptr;
+  char message[TVR_XML_MESSAGE_LEN] = {};
+  if (tvr_dtval_xml_init(&handle, kXmlErrorCapacity, 0, message) != 0)
+    return refuse(Refusal::input, "cannot create the XML check handle: %s", message);
+  int error_count = 0;
+  int hint_count = 0;
+  const int status =
+      tvr_dtval_xml_check(handle, path, options.flags, options.timestamp, &error_count, &hint_count, message);
+  std::printf("status %d%s", status, message[0] != '\0' ? ": " : "");
+  print_escaped(message, std::strlen(message));
+  std::printf("\n");
+  if (status != 0) {
+    tvr_dtval_xml_cleanup(handle);
+    return finish_report(kExitUsage);
+  }
+  for (int i = 1; i <= error_count; ++i) {
+    char dbfe[TVR_HANDLE_BLOCK_LEN] = {};
+    char record_id[TVR_XML_RECORD_ID_LEN] = {};
+    tvr_dtval_xml_get_error(handle, static_cast<unsigned>(i), dbfe, record_id);
+    // The record's identifier and identification, then the entry's code and
+    // text (behind "DBFE").
+    std::printf("error %d, record ", i);
+    print_escaped(record_id, static_cast<std::size_t>(trimmed_length(record_id, TVR_XML_RECORD_ID_LEN - 1)));
+    std::printf(": ");
+    print_escaped(dbfe + 4, static_cast<std::size_t>(trimmed_length(dbfe + 4, TVR_DBFE_WIDTH - 4)));
+    std::printf("\n");
+  }
+  tvr_dtval_xml_cleanup(handle);
+  std::printf("%d error%s", error_count, error_count == 1 ? "" : "s");
+  if (error_count >= kXmlErrorCapacity)
+    std::printf("; the list is full: later records were not checked");
+  std::printf("\n");
+  return finish_report(error_count > 0 ? kExitErrors : kExitPassed);
+}
+
 // The local date and time as 14 digits.
 void now_timestamp(char (&out)[15]) {
   const std::time_t now = std::time(nullptr);
@@ -848,7 +912,7 @@ void now_timestamp(char (&out)[15]) {
 }
 
 // The options that take a value, as "--name value" or "--name=value".
-constexpr const char* kValueOptions[] = {"--procedure", "--timestamp", "--flags", "--charset"};
+constexpr const char* kValueOptions[] = {"--procedure", "--timestamp", "--flags", "--charset", "--xml"};
 
 // The option named by arg (its part before a '='), or null.
 const char* value_option(const char* arg) {
@@ -864,6 +928,8 @@ int main(int argc, char** argv) {
   Options options;
   const char* procedure_name = nullptr;
   const char* timestamp = nullptr;
+  const char* xml_path = nullptr;
+  bool charset_given = false;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
@@ -885,9 +951,13 @@ int main(int argc, char** argv) {
       } else if (name == kValueOptions[2]) {
         if (!parse_number(value, 0, 127, &options.flags))
           return refuse(Refusal::usage, "--flags takes a number from 0 to 127, not \"%s\"", value);
-      } else if (!parse_number(value, 1, 2, &options.charset)) {
-        return refuse(Refusal::usage, "--charset takes 1 (ISO 8859-1) or 2 (code page 850), not \"%s\"",
-                      value);
+      } else if (name == kValueOptions[4]) {
+        xml_path = value;
+      } else {
+        charset_given = true;
+        if (!parse_number(value, 1, 2, &options.charset))
+          return refuse(Refusal::usage, "--charset takes 1 (ISO 8859-1) or 2 (code page 850), not \"%s\"",
+                        value);
       }
     } else if (arg[0] == '-' && arg[1] != '\0') {
       return refuse(Refusal::usage, "unknown option %.*s", static_cast<int>(std::strcspn(arg, "=")), arg);
@@ -897,15 +967,21 @@ int main(int argc, char** argv) {
       options.path = arg;
     }
   }
-  if (!procedure_name) return refuse(Refusal::usage, "--procedure is missing");
-  options.procedure = find_procedure(procedure_name);
-  if (!options.procedure) {
-    std::fprintf(stderr, "%s: unknown procedure \"%s\" (known procedures:", kProgram, procedure_name);
-    for (const Procedure& p : kProcedures) std::fprintf(stderr, " %s", p.name);
-    std::fprintf(stderr, ")\n");
-    return kExitUsage;
+  if (xml_path) {
+    if (procedure_name) return refuse(Refusal::usage, "--xml takes no --procedure: the message names its own");
+    if (charset_given) return refuse(Refusal::usage, "--xml takes no --charset");
+    if (options.path) return refuse(Refusal::usage, "one file only, not also %s", options.path);
+  } else {
+    if (!procedure_name) return refuse(Refusal::usage, "--procedure is missing");
+    options.procedure = find_procedure(procedure_name);
+    if (!options.procedure) {
+      std::fprintf(stderr, "%s: unknown procedure \"%s\" (known procedures:", kProgram, procedure_name);
+      for (const Procedure& p : kProcedures) std::fprintf(stderr, " %s", p.name);
+      std::fprintf(stderr, ")\n");
+      return kExitUsage;
+    }
+    if (!options.path) return refuse(Refusal::usage, "no record file given");
   }
-  if (!options.path) return refuse(Refusal::usage, "no record file given");
   if (timestamp) {
     if (!valid_timestamp(timestamp))
       return refuse(Refusal::usage,
@@ -915,5 +991,5 @@ int main(int argc, char** argv) {
   } else {
     now_timestamp(options.timestamp);
   }
-  return check_file(options);
+  return xml_path ? check_xml_file(xml_path, options) : check_file(options);
 }

@@ -5,6 +5,8 @@ cmake_minimum_required(VERSION 3.20...3.25)
 if(NOT DEFINED MAX_LEN)
   set(MAX_LEN 4096)
 endif()
+# SEEDS may name several folders, separated by "|".
+string(REPLACE "|" ";" SEEDS "${SEEDS}")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${FUZZER} -runs=${RUNS} -seed=${SEED} -max_len=${MAX_LEN} -print_final_stats=1

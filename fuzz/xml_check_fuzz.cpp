@@ -4,7 +4,9 @@
 // element by element until it answers anything but ok or the document ends,
 // the VOSX and DXKO builders run over every Vorlaufsatz and
 // Kommunikationsdaten in it, and the message recognition turns it into its
-// records or refuses it. Whatever the bytes, every element handed out must
+// records or refuses it; the records of a message it takes then go through
+// the record checks of its procedure into a handle of small capacity, so that
+// the list also fills up. Whatever the bytes, every element handed out must
 // lie inside the text, every text inside its buffer, every message inside the
 // message buffer, every record built at its length and the trailer must count
 // the records; anything else traps. Every path frees what it built: the
@@ -16,7 +18,9 @@
 
 #include "core/framing_vosx.h"
 #include "core/numbers.h"
+#include "tvrdtval.h"
 #include "xml/builder_messages.h"
+#include "xml/check_api.h"
 #include "xml/header_records.h"
 #include "xml/message.h"
 #include "xml/message_recognition.h"
@@ -112,6 +116,20 @@ void check_message_record(const XmlRecord& record, int length) {
   if (length > 0) require(record.size == length);
 }
 
+// The records through their procedure's checks into a handle of three
+// entries: the run ends when the list is full, and the list holds DbfeBlocks
+// only. A message of an unknown procedure marker says so.
+void check_records(const XmlMessage& records) {
+  XmlCheckHandle* handle = nullptr;
+  char message[kXmlMessageBufferSize] = {};
+  if (tvr_dtval_xml_init(&handle, 3, 1, message) != 0) return;
+  const int dispatched = dispatch_by_vfmm(handle, &records, 0, "20190615120000", message);
+  require(dispatched == 0 || (dispatched == -1 && std::strcmp(message, "Ungueltiges Verfahrensmerkmal!") == 0));
+  require(handle->error_count >= 0 && handle->error_count <= handle->error_capacity && handle->hint_count == 0);
+  for (int i = 0; i < handle->error_count; ++i) require(std::memcmp(handle->errors + i * TVR_DBFE_WIDTH, "DBFE", 4) == 0);
+  tvr_dtval_xml_cleanup(handle);
+}
+
 // The whole message: refused, or its frame records at their lengths, every
 // data record in the list, and the trailer counting them.
 void parse_message(const Text& text) {
@@ -135,6 +153,7 @@ void parse_message(const Text& text) {
   }
   require(tvr::digits_to_int(records->ncsx.text + tvr::kNcsx.datensaetze.offset,
                              tvr::kNcsx.datensaetze.width) == count);
+  check_records(*records);
 }
 
 }  // namespace

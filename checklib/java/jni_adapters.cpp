@@ -66,25 +66,6 @@ bool take_inputs(JNIEnv* env, int width, jbyteArray record, bool with_summary, j
   return true;
 }
 
-// The result object of class_name made through its constructor "()V", or
-// null with a Java exception pending.
-jobject new_result(JNIEnv* env, const char* class_name, jclass* result_class) noexcept {
-  *result_class = env->FindClass(class_name);
-  if (*result_class == nullptr || env->ExceptionCheck()) return nullptr;
-  const jmethodID constructor = env->GetMethodID(*result_class, "<init>", "()V");
-  if (constructor == nullptr || env->ExceptionCheck()) return nullptr;
-  jobject result = env->NewObject(*result_class, constructor);
-  if (env->ExceptionCheck()) return nullptr;
-  return result;
-}
-
-bool set_int_field(JNIEnv* env, jclass result_class, jobject result, const char* name, int value) noexcept {
-  const jfieldID field = env->GetFieldID(result_class, name, "I");
-  if (field == nullptr || env->ExceptionCheck()) return false;
-  env->SetIntField(result, field, value);
-  return true;
-}
-
 // Creates the result object and sets the error count, the length written back
 // (and the SenderKind when sender_kind is given) and the DBFE texts. Frees the
 // error buffer in every case; null when the object could not be completed.

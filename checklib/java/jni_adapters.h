@@ -40,6 +40,28 @@ char* copy_java_byte_array(JNIEnv* env, jbyteArray array, int* length, int min_s
 bool build_dbfe_string_array(JNIEnv* env, jclass result_class, jobject result, int error_count, char* buffer,
                              int width) noexcept;
 
+// The result object of class_name made through its constructor "()V", or
+// null with a Java exception pending. Shared by the adapters and the entry
+// points of the version query and the XML check.
+inline jobject new_result(JNIEnv* env, const char* class_name, jclass* result_class) noexcept {
+  *result_class = env->FindClass(class_name);
+  if (*result_class == nullptr || env->ExceptionCheck()) return nullptr;
+  const jmethodID constructor = env->GetMethodID(*result_class, "<init>", "()V");
+  if (constructor == nullptr || env->ExceptionCheck()) return nullptr;
+  jobject result = env->NewObject(*result_class, constructor);
+  if (env->ExceptionCheck()) return nullptr;
+  return result;
+}
+
+// Sets the int field name of result; false with a Java exception pending when
+// the class has no such field.
+inline bool set_int_field(JNIEnv* env, jclass result_class, jobject result, const char* name, int value) noexcept {
+  const jfieldID field = env->GetFieldID(result_class, name, "I");
+  if (field == nullptr || env->ExceptionCheck()) return false;
+  env->SetIntField(result, field, value);
+  return true;
+}
+
 // DtVal$Return_tvr_dtval_ds_ncsz
 jobject call_record_check(JNIEnv* env, RecordCheck check, int width, jint charset, jint flags,
                           jbyteArray record, jint sender_kind, jbyteArray vosz_summary,

@@ -3,8 +3,11 @@ cmake_minimum_required(VERSION 3.20...3.25)
 # fails on a non-zero exit, on any warning of those checks ("WARNING in native
 # method", "WARNING: JNI local refs ...") and when the closing line does not
 # report 0 failures.
+# PROGRAM_ARGS: the program's arguments (such as the path of a sample
+# message), separated by "|".
+string(REPLACE "|" ";" program_args "${PROGRAM_ARGS}")
 execute_process(
-  COMMAND ${JAVA} -Xcheck:jni -Djava.library.path=${LIBRARY_PATH} -cp ${CLASSPATH} ${MAIN}
+  COMMAND ${JAVA} -Xcheck:jni -Djava.library.path=${LIBRARY_PATH} -cp ${CLASSPATH} ${MAIN} ${program_args}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 message("${out}${err}")
 if(NOT rc EQUAL 0)

@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.20...3.25)
 # Fails when the shared library defines a dynamic symbol outside the two
-# exported name patterns, or lacks the core exports.
+# exported name patterns, or lacks the core exports and those of the XML check.
 execute_process(COMMAND nm -D --defined-only ${LIB} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm failed on ${LIB}")
@@ -20,7 +20,9 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 foreach(required tvr_dtval_get_version tvr_dtval_init tvr_dtval_clear tvr_dtval_cleanup
-                 tvr_dtval_get_error tvr_dtval_get_hint tvr_dtval_charset_conv)
+                 tvr_dtval_get_error tvr_dtval_get_hint tvr_dtval_charset_conv
+                 tvr_dtval_xml_init tvr_dtval_xml_check tvr_dtval_xml_get_error tvr_dtval_xml_get_hint
+                 tvr_dtval_xml_cleanup)
   if(NOT required IN_LIST names)
     message(FATAL_ERROR "missing export: ${required}")
   endif()

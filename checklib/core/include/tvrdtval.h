@@ -176,7 +176,9 @@ enum {
   TVR_VOSZ_SUMMARY_LEN = 49,  /* VoszSummary: bytes 4-52 of the VOSZ header */
   TVR_HANDLE_BLOCK_LEN = 77,  /* ErrorEntry block: 76 bytes and a NUL */
   TVR_HANDLE_HINT_LEN = 513,  /* HintEntry text: 512 characters and a NUL */
-  TVR_INIT_MESSAGE_LEN = 33   /* message buffer of tvr_dtval_init: at least 33 bytes */
+  TVR_INIT_MESSAGE_LEN = 33,  /* message buffer of tvr_dtval_init: at least 33 bytes */
+  TVR_XML_MESSAGE_LEN = 142,  /* message buffer of the XML check: its longest message and a NUL */
+  TVR_XML_RECORD_ID_LEN = 33  /* record identification of an XML entry: 32 characters and a NUL */
 };
 
 /* The shapes of the record checks (see the top of this header). Every export
@@ -875,6 +877,81 @@ TVR_API int tvr_dtval_rvbea_dxeb(int charset, int flags, const char *record, int
 TVR_API int tvr_dtval_rvbea_ncsx(int charset, int flags, const char *record, int *length,
                                  char *errors, int sender_kind, const char *summary,
                                  const char *timestamp, int record_count) TVR_NOEXCEPT;
+
+/* ---- XML messages --------------------------------------------------------- */
+
+/* A whole XML message file of the A1 or RV-BEA procedure checked in one call.
+ * The message is turned into the records of a flat file (a VOSX header, a
+ * DXKO communication record when the message has Kommunikationsdaten, the data
+ * records, an NCSX trailer counting them) and each record goes to its
+ * procedure's record check above, with CharsetId 1 (texts of UTF-8 documents
+ * arrive in ISO 8859-1), the caller's flags and timestamp. Every DbfeBlock
+ * those checks return is appended to an XmlCheckHandle together with the
+ * 32-character identification of the record it belongs to:
+ *   VOSX, DXKO, NCSX         the identifier and 28 blanks
+ *   DXA1, DXAV               the record's Datensatz_ID, bytes 75-106
+ *   DXAB, DXAA               the record's Datensatz_ID, bytes 60-91
+ *   DXRR, DXAR, DXEB         the record's Datensatz_ID, bytes 10-41
+ * The procedure is chosen by the Vorlaufsatz's Verfahrensmerkmal ("ARV" and
+ * "RVA": RV-BEA, "A1A" and "A1S": A1), the check of a data record by its
+ * identifier; a record of no kind the procedure lists goes to its last data
+ * check (A1: DXAA, RV-BEA: DXEB); processing results (DXVD, DXVE) are counted
+ * for the trailer but not checked.
+ *
+ * The handle keeps its entries across calls: several files can be checked into
+ * one handle and their errors accumulate. Nothing empties it; once it holds
+ * its capacity of errors, every later check stops at its first error and adds
+ * nothing. A handle serves one caller at a time (no locks are taken).
+ *
+ * Status codes: 0 success, 1 no memory, 6 a missing argument, 10 index 0 or
+ * above the list's capacity, 11 the file cannot be opened or is no regular
+ * file, 13 its size cannot be found or is 2^31 - 1 bytes or more, 14 it could
+ * not be read whole, 22 it is no message the library understands or its
+ * procedure marker is unknown. */
+typedef struct XmlCheckHandle XmlCheckHandle;
+
+/* Creates a handle with room for error_capacity errors (0 is taken as 1) and
+ * hint_capacity hints (a negative one counts as 0), and stores it through
+ * handle_out. message (TVR_XML_MESSAGE_LEN bytes) receives an empty text.
+ * Returns 0; 1 with "Nicht genuegend Arbeitsspeicher." when memory runs out or
+ * error_capacity is negative (nothing stays allocated, handle_out is not
+ * written); 6 for a null message or handle_out (nothing written). */
+TVR_API int tvr_dtval_xml_init(XmlCheckHandle **handle_out, int error_capacity, int hint_capacity,
+                               char *message) TVR_NOEXCEPT;
+
+/* Checks the XML message in the file file_name into the handle. flags
+ * (RecordFlags) and timestamp (a CheckTimestamp, or null for the local clock)
+ * are passed unchanged to every record check. message (TVR_XML_MESSAGE_LEN
+ * bytes) receives an empty text on success, else why the file was refused:
+ * "Fehler beim Einlesen der Datei!" (results 1, 11, 13, 14), the message of
+ * the element that could not be read, "Feher beim Parsen der Datei!" or
+ * "Ungueltiges Verfahrensmerkmal!" (result 22). On success only, error_count
+ * and hint_count (each may be null) receive the handle's totals over every
+ * file checked into it. 0 says the file was read, understood and checked; the
+ * errors of its records are in the handle. A null message, handle or file_name
+ * returns 6 with nothing written. */
+TVR_API int tvr_dtval_xml_check(XmlCheckHandle *handle, const char *file_name, int flags,
+                                const char *timestamp, int *error_count, int *hint_count,
+                                char *message) TVR_NOEXCEPT;
+
+/* Copies error entry index (1-based) into dbfe (TVR_HANDLE_BLOCK_LEN, 77
+ * bytes: the 76-byte DbfeBlock and a NUL) and its record identification into
+ * record_id (TVR_XML_RECORD_ID_LEN, 33 bytes: 32 characters and a NUL).
+ * Returns 0, 6 (handle, dbfe or record_id null) or 10 (index 0 or above the
+ * error capacity), writing nothing in the last two cases. An index within the
+ * capacity but above the entries used gives zero bytes. */
+TVR_API int tvr_dtval_xml_get_error(XmlCheckHandle *handle, unsigned index, char *dbfe,
+                                    char *record_id) TVR_NOEXCEPT;
+
+/* The same for hint entry index: hint receives TVR_HANDLE_HINT_LEN (513)
+ * bytes; 10 above the hint capacity (always, for a capacity of 0). No check
+ * adds hints, so every entry reads as zero bytes. */
+TVR_API int tvr_dtval_xml_get_hint(XmlCheckHandle *handle, unsigned index, char *hint,
+                                   char *record_id) TVR_NOEXCEPT;
+
+/* Frees the handle and its lists; the handle must not be used afterwards. A
+ * null handle is ignored. */
+TVR_API void tvr_dtval_xml_cleanup(XmlCheckHandle *handle) TVR_NOEXCEPT;
 
 /* ---- AAG ------------------------------------------------------------------ */
 

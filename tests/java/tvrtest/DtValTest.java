@@ -1449,7 +1449,10 @@ public final class DtValTest {
   static void everyNativeMethod() {
     List<String> names = new ArrayList<>();
     for (Method m : DtVal.class.getDeclaredMethods()) {
-      if (!Modifier.isNative(m.getModifiers())) {
+      // The version query and the XML check have shapes of their own: XmlCheckTest calls them.
+      if (!Modifier.isNative(m.getModifiers())
+          || m.getName().equals("tvr_dtval_get_version")
+          || m.getName().startsWith("tvr_dtval_xml_")) {
         continue;
       }
       names.add(m.getName());

@@ -467,4 +467,94 @@ public class DtVal {
       byte[] voszSummary,
       String timestamp,
       int recordCount);
+
+  // ---- the version and the XML message check -------------------------------------------------
+  // Native methods of their own shapes: they call the library functions directly.
+
+  /** The library's version: 1, 70, 86 and an empty special-build text. */
+  public static class Return_tvr_dtval_get_version {
+    public short m_nMajor;
+    public short m_nMinor;
+    public short m_nBuild;
+    public String m_strSpecialBuildBuffer;
+
+    public Return_tvr_dtval_get_version() {}
+  }
+
+  /** The result of {@link #tvr_dtval_xml_init}. */
+  public static class Return_tvr_dtval_xml_init {
+    /** 0, 1 (no memory, or a negative error capacity) or 6. */
+    public int m_iReturn;
+    /** The handle for the later calls, 0 when none was created. */
+    public long m_lpDtvalXml;
+    /** Empty on success, else why no handle was created. */
+    public String m_strErrorMessage;
+
+    public Return_tvr_dtval_xml_init() {}
+  }
+
+  /** The result of {@link #tvr_dtval_xml_check}. */
+  public static class Return_tvr_dtval_xml_check {
+    /** 0 when the file was read, understood and checked; 1, 6, 11, 13, 14 or 22 otherwise. */
+    public int m_iReturn;
+    /** The handle's error entries over every file checked into it (0 unless m_iReturn is 0). */
+    public long m_lErrorCount;
+    /** The handle's hint entries (always 0). */
+    public long m_lHintCount;
+    /** Empty on success, else why the file was refused. */
+    public String m_strErrorMessage;
+
+    public Return_tvr_dtval_xml_check() {}
+  }
+
+  /** One error entry of the handle. */
+  public static class Return_tvr_dtval_xml_get_error {
+    /** 0, 6 or 10 (index 0 or above the capacity; then both arrays are zeros). */
+    public int m_iReturn;
+    /** The 76 bytes of the DbfeBlock. */
+    public byte[] m_bytearrayDbfe;
+    /** The 32 bytes of the record identification. */
+    public byte[] m_bytearrayDsid;
+
+    public Return_tvr_dtval_xml_get_error() {}
+  }
+
+  /** One hint entry of the handle. */
+  public static class Return_tvr_dtval_xml_get_hint {
+    /** 0, 6 or 10 (index 0 or above the hint capacity; then both arrays are zeros). */
+    public int m_iReturn;
+    /** The 512 bytes of the hint text. */
+    public byte[] m_bytearrayHint;
+    /** The 32 bytes of the record identification. */
+    public byte[] m_bytearrayDsid;
+
+    public Return_tvr_dtval_xml_get_hint() {}
+  }
+
+  /** The library's version. */
+  public static native Return_tvr_dtval_get_version tvr_dtval_get_version();
+
+  /**
+   * Creates a handle for XML checks with room for errorCapacity errors (0 is taken as 1) and
+   * hintCapacity hints; both are passed as their low 32 bits. Answers null, without creating a
+   * handle, when the result object cannot be made.
+   */
+  public static native Return_tvr_dtval_xml_init tvr_dtval_xml_init(long errorCapacity, long hintCapacity);
+
+  /**
+   * Checks the XML message in the file into the handle (m_lpDtvalXml of the init, passed back
+   * unchanged). flags are RecordFlags; a null timestamp (14 digits YYYYMMDDhhmmss) lets the checks
+   * take the local clock. The file name reaches the system as its UTF-8 bytes.
+   */
+  public static native Return_tvr_dtval_xml_check tvr_dtval_xml_check(
+      long handle, String fileName, int flags, String timestamp);
+
+  /** Error entry index (counted from 1, passed as its low 32 bits). */
+  public static native Return_tvr_dtval_xml_get_error tvr_dtval_xml_get_error(long handle, long index);
+
+  /** Hint entry index (counted from 1, passed as its low 32 bits). */
+  public static native Return_tvr_dtval_xml_get_hint tvr_dtval_xml_get_hint(long handle, long index);
+
+  /** Frees the handle; 0 is ignored. The handle must not be used afterwards. */
+  public static native void tvr_dtval_xml_cleanup(long handle);
 }

@@ -1,0 +1,104 @@
+// Speed of the XML check: one tvr_dtval_xml_check of an A1 Rueckmeldungen
+// message of about 1 MB (100 answers, approvals and refusals by turns, each
+// followed by its certificate as a Bescheinigung_PDF) from a temporary file,
+// reported as bytes per second and time per MB (the goal: under 20 ms
+// per MB); and the message recognition alone over the same text in memory.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tvrdtval.h"
+#include "xml/message_kit.h"
+#include "xml/message_recognition.h"
+
+namespace {
+
+using tvr::xml::testkit::approval_xml;
+using tvr::xml::testkit::refusal_xml;
+
+constexpr std::size_t kMessageSize = 1u << 20;
+constexpr int kAnswers = 100;
+constexpr const char* kDate = "20190615120000";
+
+// The message, its certificates filled up so that the whole is kMessageSize bytes.
+std::string one_megabyte_message() {
+  tvr::xml::testkit::RueckmeldungenXml doc;
+  doc.kommunikationsdaten = tvr::xml::testkit::kKommunikationsdaten;
+  const auto with_pdfs = [&](std::size_t pdf_size) {
+    std::string answers;
+    const std::string pdf = "<Bescheinigung_PDF>" + std::string(pdf_size, 'Q') + "</Bescheinigung_PDF>";
+    for (int i = 0; i < kAnswers; ++i) answers += (i % 2 == 0 ? approval_xml() : refusal_xml()) + pdf;
+    doc.answers = answers;
+    return doc.str();
+  };
+  const std::size_t frame = with_pdfs(0).size();
+  return with_pdfs((kMessageSize - frame) / kAnswers);
+}
+
+// The message in a temporary file for the time of the benchmark.
+class TempMessageFile {
+ public:
+  explicit TempMessageFile(const std::string& text) {
+    char name[] = "/tmp/tvr_xml_benchXXXXXX";
+    const int fd = ::mkstemp(name);
+    if (fd < 0) return;
+    path_ = name;
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    if (!written) path_.clear();
+  }
+  ~TempMessageFile() {
+    if (!path_.empty()) std::remove(path_.c_str());
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+void report_size(benchmark::State& state, std::size_t size) {
+  const double megabytes = static_cast<double>(size) / 1e6;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
+  // The inverted rate of MB: seconds per MB (shown as ms or us).
+  state.counters["per_MB"] = benchmark::Counter(static_cast<double>(state.iterations()) * megabytes,
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_XmlCheck_Answers1MB(benchmark::State& state) {
+  const std::string text = one_megabyte_message();
+  const TempMessageFile file(text);
+  XmlCheckHandle* handle = nullptr;
+  char message[TVR_XML_MESSAGE_LEN] = {};
+  if (file.path().empty() || tvr_dtval_xml_init(&handle, 1000, 0, message) != 0) {
+    state.SkipWithError("no temporary file or handle");
+    return;
+  }
+  int errors = 0;
+  int hints = 0;
+  for (auto _ : state) {
+    const int status = tvr_dtval_xml_check(handle, file.path().c_str(), 0, kDate, &errors, &hints, message);
+    benchmark::DoNotOptimize(status);
+  }
+  if (errors != 0) state.SkipWithError("the message is not valid");
+  tvr_dtval_xml_cleanup(handle);
+  report_size(state, text.size());
+}
+
+void BM_XmlParse_Answers1MB(benchmark::State& state) {
+  const std::string text = one_megabyte_message();
+  char message[TVR_XML_MESSAGE_LEN] = {};
+  for (auto _ : state) {
+    tvr::xml::XmlMessage* records = tvr::xml::parse_xml_message(text.c_str(), message);
+    benchmark::DoNotOptimize(records);
+    tvr::xml::free_xml_message(records);
+  }
+  report_size(state, text.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_XmlCheck_Answers1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlParse_Answers1MB)->Unit(benchmark::kMillisecond);
