@@ -146,6 +146,9 @@ struct FrameExports {
 #define TVR_PROCEDURE_EXPORTS "audit/eubp/exports.def"
 #define TVR_PROCEDURE_TABLES eubp_exports
 #include "procedure_exports.inc"
+#define TVR_PROCEDURE_EXPORTS "certificates/rvbea/exports.def"
+#define TVR_PROCEDURE_TABLES rvbea_exports
+#include "procedure_exports.inc"
 
 template <std::size_t N>
 constexpr Procedure procedure(const char* name, const char* title, const FrameExports& frame,
@@ -170,6 +173,7 @@ constexpr Procedure kProcedures[] = {
     procedure("alg", "ALG", alg_exports::kFrame, alg_exports::kRecords),
     procedure("bea", "BEA", bea_exports::kFrame, bea_exports::kRecords),
     procedure("eubp", "euBP", eubp_exports::kFrame, eubp_exports::kRecords),
+    procedure("rvbea", "RV-BEA", rvbea_exports::kFrame, rvbea_exports::kRecords),
 };
 
 const Procedure* find_procedure(const char* name) {

@@ -680,6 +680,15 @@ bool walk_chain(CheckState& st, RecordArg& arg, ChainCursor& chain, Ctx& ctx) no
 
 // ---- counted groups without block identifiers ---------------------------------------
 
+// How walk_counted_groups treats the groups' lengths. The defaults are its
+// plain walk; records whose counted entries the given length may cut short
+// (the registrations, months and values of RV-BEA) set all three.
+struct CountedWalk {
+  int needed = 0;                  // bytes of the given length a group must hold...
+  int short_code = -1;             // ...else this code is recorded first (-1: none) and the group still judged
+  bool length_up_front = false;    // the length written back grows by all `count` groups before the first
+};
+
 // Walks `count` groups of `Size` bytes that stand one behind the other from
 // the cursor's position, as records announce them by a count field (the
 // addresses and employment sites of an A1 application): each group is read
@@ -687,13 +696,19 @@ bool walk_chain(CheckState& st, RecordArg& arg, ChainCursor& chain, Ctx& ctx) no
 // reads as blanks and nothing beyond the given length is read, and is judged
 // by check(st, view, number), `number` counting from `first_number`. Each
 // walked group moves the cursor and raises the length written back by
-// `Size`. Answers the count, 9 when the ninth error ended a group's check.
+// `Size` (by default as it is walked; with `how.length_up_front` all of them
+// at once, so that the ninth error does not shorten it). A group of which
+// fewer than `how.needed` bytes remain records `how.short_code` first.
+// Answers the count, 9 when the ninth error ended a group's check.
 template <int Size, class Check>
 int walk_counted_groups(CheckState& st, RecordArg& arg, ChainCursor& cursor, int count, int first_number,
-                        Check&& check) noexcept {
+                        Check&& check, CountedWalk how = {}) noexcept {
+  if (how.length_up_front && count > 0) arg.add_length(count * Size);
   for (int i = 0; i < count; ++i) {
+    if (how.short_code >= 0 && cursor.remaining() < how.needed && record_error(st, how.short_code) == kMaxErrors)
+      return kMaxErrors;
     const PaddedView<Size> group(cursor.here(), cursor.remaining());
-    arg.add_length(Size);
+    if (!how.length_up_front) arg.add_length(Size);
     cursor.advance(Size);
     if (check(st, group, first_number + i) == kMaxErrors) return kMaxErrors;
   }

@@ -839,6 +839,43 @@ TVR_API int tvr_dtval_a1_dxa1_v2(CheckHandle *handle, const char *record, int *l
 TVR_API int tvr_dtval_a1_dxav_v2(CheckHandle *handle, const char *record, int *length,
                                  int *error_count, int *hint_count) TVR_NOEXCEPT;
 
+/* ---- RV-BEA --------------------------------------------------------------- */
+
+/* The RV-BEA record checks (the pension insurance's requests for earnings
+ * certificates and the employers' certificates), each of the RecordCheckFn
+ * shape described at the top of this file, with 76-byte DbfeBlocks. Full
+ * lengths (minimum with TVR_FLAG_SHORT): VOSX 171 (71), DXKO 442 (273), DXRR
+ * 174 plus 131 per registration (105), DXAR 470 plus 15 per requested value
+ * and 106 per month (168), DXEB 261 plus 511 per month and 30 per value
+ * (161), NCSX 116 (16). RV-BEA has no handle variant. */
+
+/* Header record VOSX: hands back the file's SenderKind through sender_kind
+ * (may be null): 78 for the marker "ARV", 79 for "RVA", 0 for any other and
+ * when the length ends the check. summary is not touched. */
+TVR_API int tvr_dtval_rvbea_vosx(int charset, int flags, const char *record, int *length,
+                                 char *errors, int *sender_kind, char *summary,
+                                 const char *timestamp) TVR_NOEXCEPT;
+/* Communication record DXKO; data records DXRR, DXAR, DXEB. DXAR and DXEB
+ * pass sender_kind (the header's SenderKind) to their VSNR test; summary is
+ * ignored. */
+TVR_API int tvr_dtval_rvbea_dxko(int charset, int flags, const char *record, int *length,
+                                 char *errors, int sender_kind, const char *summary,
+                                 const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_rvbea_dxrr(int charset, int flags, const char *record, int *length,
+                                 char *errors, int sender_kind, const char *summary,
+                                 const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_rvbea_dxar(int charset, int flags, const char *record, int *length,
+                                 char *errors, int sender_kind, const char *summary,
+                                 const char *timestamp) TVR_NOEXCEPT;
+TVR_API int tvr_dtval_rvbea_dxeb(int charset, int flags, const char *record, int *length,
+                                 char *errors, int sender_kind, const char *summary,
+                                 const char *timestamp) TVR_NOEXCEPT;
+/* Trailer record NCSX: compares DATENSAETZE with record_count (0: not
+ * compared). sender_kind, summary and timestamp are ignored. */
+TVR_API int tvr_dtval_rvbea_ncsx(int charset, int flags, const char *record, int *length,
+                                 char *errors, int sender_kind, const char *summary,
+                                 const char *timestamp, int record_count) TVR_NOEXCEPT;
+
 /* ---- AAG ------------------------------------------------------------------ */
 
 /* The AAG record checks (the employers' claims for the reimbursement of sick

@@ -1,5 +1,5 @@
 // The record checks allocate nothing: a batch of checks (DEUEV, EEL, DGUV, ZAV, SOKA-BAU, ELENA, KSK,
-// BNA and BNZ in both statement forms, A1, AAG, ALG, BEA and euBP) of valid, faulty, shortened and refused records
+// BNA and BNZ in both statement forms, A1, AAG, ALG, BEA, euBP and RV-BEA) of valid, faulty, shortened and refused records
 // runs without a single call of operator new.
 //
 // This file replaces the global operator new and delete of the test program
@@ -16,6 +16,7 @@
 #include "audit/eubp/eubp_records.h"
 #include "audit/sokabau/sokabau_records.h"
 #include "certificates/a1/a1_records.h"
+#include "certificates/rvbea/rvbea_records.h"
 #include "employer/alg/alg_records.h"
 #include "employer/bea/dsbe_records.h"
 #include "employer/alg/certificate_records.h"
@@ -147,6 +148,17 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   const Rec alg_dsab_faulty = tvr::testkit::alg_dsab_nine_errors();
   const Rec alg_dseu_2014 = tvr::testkit::alg_dseu(false);
   const Rec alg_dsne = tvr::testkit::alg_dsne();
+  // The RV-BEA frame records and data records, valid and with nine errors.
+  const Rec rvbea_vosx = tvr::testkit::rvbea_vosx();
+  const Rec rvbea_dxko = tvr::testkit::rvbea_dxko();
+  const Rec rvbea_dxrr = tvr::testkit::rvbea_dxrr();
+  const Rec rvbea_dxrr_faulty = tvr::testkit::rvbea_dxrr_nine_errors();
+  const Rec rvbea_dxar = tvr::testkit::rvbea_dxar();
+  const Rec rvbea_dxar_faulty = tvr::testkit::rvbea_dxar_nine_errors();
+  const Rec rvbea_dxeb = tvr::testkit::rvbea_dxeb();
+  const Rec rvbea_dxeb_faulty = tvr::testkit::rvbea_dxeb_nine_errors();
+  const Rec rvbea_dxeb_cut = Rec(tvr::testkit::rvbea_dxeb()).resize(tvr::testkit::kDxebValues + 5);
+  const Rec rvbea_ncsx = tvr::testkit::rvbea_ncsx();
   char summary[49];
   char errors[9 * TVR_DBFE_WIDTH];
 
@@ -227,8 +239,16 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
       {&eubp_dsla, tvr_dtval_eubp_dsla, 1, 0, tvr::testkit::kEubpNewDate, 61},
       {&eubp_dsla_03, tvr_dtval_eubp_dsla, 1, 0, tvr::testkit::kEubpOldDate, 61},
       {&eubp_dsla_faulty, tvr_dtval_eubp_dsla, 1, 0, tvr::testkit::kEubpNewDate, 61},
+      {&rvbea_dxko, tvr_dtval_rvbea_dxko, 1, 0, tvr::testkit::kRvbeaDate, 78},
+      {&rvbea_dxrr, tvr_dtval_rvbea_dxrr, 1, 0, tvr::testkit::kRvbeaDate, 78},
+      {&rvbea_dxrr_faulty, tvr_dtval_rvbea_dxrr, 1, 0, tvr::testkit::kRvbeaDate, 78},
+      {&rvbea_dxar, tvr_dtval_rvbea_dxar, 1, 0, tvr::testkit::kRvbeaDate, 79},
+      {&rvbea_dxar_faulty, tvr_dtval_rvbea_dxar, 1, 0, tvr::testkit::kRvbeaDate, 79},
+      {&rvbea_dxeb, tvr_dtval_rvbea_dxeb, 1, 0, tvr::testkit::kRvbeaDate, 78},
+      {&rvbea_dxeb_faulty, tvr_dtval_rvbea_dxeb, 1, 0, tvr::testkit::kRvbeaDate, 78},
+      {&rvbea_dxeb_cut, tvr_dtval_rvbea_dxeb, 1, TVR_FLAG_SHORT, tvr::testkit::kRvbeaDate, 78},
   };
-  // The headers and trailers of the EEL, the DGUV, the ZAV, the A1, the ALG, the BEA and the euBP file.
+  // The headers and trailers of the EEL, the DGUV, the ZAV, the A1, the ALG, the BEA, the euBP and the RV-BEA file.
   const auto header_and_trailer = [&]() {
     int length = eel_vosz.size();
     int kind = 0;
@@ -263,6 +283,10 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
     count += tvr_dtval_eubp_vosz(1, 0, eubp_vosz.data(), &length, errors, &kind, summary, tvr::testkit::kEubpNewDate);
     length = eubp_ncsz.size();
     count += tvr_dtval_eubp_ncsz(1, 0, eubp_ncsz.data(), &length, errors, 0, summary, nullptr, 1);
+    length = rvbea_vosx.size();
+    count += tvr_dtval_rvbea_vosx(1, 0, rvbea_vosx.data(), &length, errors, &kind, summary, tvr::testkit::kRvbeaDate);
+    length = rvbea_ncsx.size();
+    count += tvr_dtval_rvbea_ncsx(1, 0, rvbea_ncsx.data(), &length, errors, 0, summary, nullptr, 3);
     return count;
   };
   // An old-form BNA file: header, communication record, a statement handing
@@ -441,7 +465,7 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
                                        errors, calls[i].sender_kind, nullptr, calls[i].timestamp);
       if (count != results[i]) ADD_FAILURE() << "call " << i << " answered " << count;
     }
-    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV, KSK, A1, ALG, BEA and euBP headers and trailers";
+    if (header_and_trailer() != 0) ADD_FAILURE() << "the EEL, DGUV, ZAV, KSK, A1, ALG, BEA, euBP and RV-BEA headers and trailers";
     if (bna_file() != 0) ADD_FAILURE() << "the BNA file";
     if (bnz_file() != 0) ADD_FAILURE() << "the BNZ file";
     if (sokabau_file() != sokabau_results) ADD_FAILURE() << "the SOKA-BAU file";
@@ -514,6 +538,14 @@ TEST(NoAllocation, ABatchOfRecordChecksAllocatesNothing) {
   EXPECT_EQ(results[65], 0);  // euBP's DSLA of VERNR 04 and 03 with every block, and with nine errors
   EXPECT_EQ(results[66], 0);
   EXPECT_EQ(results[67], 9);
+  EXPECT_EQ(results[68], 0);  // RV-BEA's DXKO; DXRR, DXAR and DXEB valid and with nine errors; a cut DXEB
+  EXPECT_EQ(results[69], 0);
+  EXPECT_EQ(results[70], 9);
+  EXPECT_EQ(results[71], 0);
+  EXPECT_EQ(results[72], 9);
+  EXPECT_EQ(results[73], 0);
+  EXPECT_EQ(results[74], 9);
+  EXPECT_EQ(results[75], 4);
   EXPECT_EQ(sokabau_results, 27);  // the file's reports pass; each faulty one has nine errors
 }
 

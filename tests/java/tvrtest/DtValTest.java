@@ -15,7 +15,7 @@ import talverin.jni.DtVal.Return_tvr_dtval_ds_ncsz;
 import talverin.jni.DtVal.Return_tvr_dtval_vosz;
 
 /**
- * The DEUEV, EEL, DGUV, ZAV, ELENA, KSK, BNA, BNZ, A1, AAG, ALG and euBP record checks through
+ * The DEUEV, EEL, DGUV, ZAV, ELENA, KSK, BNA, BNZ, A1, AAG, ALG, euBP and RV-BEA record checks through
  * talverin.jni.DtVal on the JVM: every entry point with valid and faulty records, its result object field by field as the C
  * export answers, the refused character set, null arguments, and a sweep that calls every native
  * method of the class.
@@ -1350,6 +1350,66 @@ public final class DtValTest {
     }
   }
 
+  // ---- RV-BEA --------------------------------------------------------------------------------
+
+  private static final String RVBEA_DATE = "20190615120000";
+
+  static Rec rvbeaVosx(String marker, String sender, String receiver) {
+    return new Rec(171).put(0, "VOSX").put(4, "010000").put(10, marker).put(15, sender)
+        .put(30, receiver).put(45, "20190615103000000000").put(65, "000001");
+  }
+
+  // The head DXAR and DXEB share, of version 010100.
+  static Rec rvbeaHead(String kennung, int length) {
+    return new Rec(length).put(0, kennung).put(4, "010100").put(10, "ANFRAGE-2019-0001")
+        .put(42, "12345671").put(57, "12345671").put(72, "BEZUG-0001").put(104, "15070649C103")
+        .put(116, "AZ-4711/2019").put(136, "GML57").put(151, "010000");
+  }
+
+  static void rvbea() {
+    expectHeader("RV-BEA VOSX ARV", DtVal.tvr_dtval_rvbea_vosx(1, 0,
+        rvbeaVosx("ARV", "12345671", "66667777").bytes(), RVBEA_DATE), 0, 171, 78, new byte[49]);
+    expectHeader("RV-BEA VOSX RVA", DtVal.tvr_dtval_rvbea_vosx(2, 0,
+        rvbeaVosx("RVA", "66667777", "12345671").bytes(), RVBEA_DATE), 0, 171, 79, new byte[49]);
+    expectHeader("RV-BEA VOSX marker", DtVal.tvr_dtval_rvbea_vosx(1, 0,
+        rvbeaVosx("ARX", "12345671", "66667777").bytes(), RVBEA_DATE), 1, 171, 0, new byte[49],
+        "VOSXv10 VERFAHRENSMERKMAL ungleich 'ARV' oder 'RVA'");
+
+    Rec dxko = new Rec(442).put(0, "DXKO").put(4, "010000").put(25, "Musterfirma GmbH").put(115, "10115")
+        .put(125, "Berlin").put(159, "Hauptstrasse").put(192, "1").put(201, "W").put(202, "Erika Mustermann")
+        .put(232, "030 123456").put(272, "erika.mustermann@example.de");
+    expect("RV-BEA DXKO valid", DtVal.tvr_dtval_rvbea_dxko(1, 0, dxko.bytes(), 0, null, RVBEA_DATE), 0, 442);
+
+    // A registration with two entries; a version other than 010000 is refused and the entries still walked.
+    Rec dxrr = new Rec(436).put(0, "DXRR").put(4, "010000").put(10, "REGISTRIERUNG-0001").put(42, "12345671")
+        .put(57, "12345671").put(72, "02").put(74, "rvBEA").put(89, "GML57").put(104, "J").put(205, "rvBEA")
+        .put(220, "BESCH").put(235, "J");
+    expect("RV-BEA DXRR valid", DtVal.tvr_dtval_rvbea_dxrr(1, 0, dxrr.bytes(), 0, null, RVBEA_DATE), 0, 436);
+    expect("RV-BEA DXRR version", DtVal.tvr_dtval_rvbea_dxrr(1, 0, dxrr.put(4, "010100").bytes(), 0, null,
+        RVBEA_DATE), 1, 436, "DXRR001 VERSIONSNUMMER ungleich 010000");
+
+    // A request of two value names for three months.
+    Rec dxar = rvbeaHead("DXAR", 818).put(157, "002").put(160, "EBV-BRUTTO").put(175, "EBV-NETTO")
+        .put(190, "03").put(192, "201801").put(298, "201802").put(404, "201803")
+        .put(510, "Rentenversicherung Muster");
+    expect("RV-BEA DXAR valid", DtVal.tvr_dtval_rvbea_dxar(1, 0, dxar.bytes(), 79, null, RVBEA_DATE), 0, 818);
+    expect("RV-BEA DXAR VSNR", DtVal.tvr_dtval_rvbea_dxar(1, 0, dxar.put(104, "            ").bytes(), 79, null,
+        RVBEA_DATE), 1, 818, "DXAR070 VSNR unzulaessig");
+
+    // A certificate of a hindrance month and a month of two named values.
+    Rec dxeb = rvbeaHead("DXEB", 1343).put(157, "0002").put(161, "201805").put(167, "11").put(169, "000")
+        .put(672, "201806").put(678, "00").put(680, "002").put(683, "EBV-BRUTTO").put(698, "000000000250000")
+        .put(713, "EBV-NETTO").put(728, "000000000180000");
+    expect("RV-BEA DXEB valid", DtVal.tvr_dtval_rvbea_dxeb(1, 0, dxeb.bytes(), 78, null, RVBEA_DATE), 0, 1343);
+    expect("RV-BEA DXEB version", DtVal.tvr_dtval_rvbea_dxeb(1, 0, dxeb.put(4, "010000").bytes(), 78, null,
+        RVBEA_DATE), 1, 1343, "DXEB001 VERSIONSNUMMER unzulaessig");
+
+    byte[] trailer = new Rec(116).put(0, "NCSX").put(4, "010000").put(10, "000004").bytes();
+    expect("RV-BEA NCSX valid", DtVal.tvr_dtval_rvbea_ncsx(1, 0, trailer, 0, null, null, 4), 0, 116);
+    expect("RV-BEA NCSX count", DtVal.tvr_dtval_rvbea_ncsx(1, 0, trailer, 0, null, null, 5), 1, 116,
+        "NCSXP32 DATENSAETZE stimmt nicht mit der Anzahl der Saetze ueberein");
+  }
+
   // ---- every native method -------------------------------------------------------------------
 
   /**
@@ -1385,8 +1445,8 @@ public final class DtValTest {
         t.fail(m.getName(), e);
       }
     }
-    t.check(names.size() >= 76,
-        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, KSK, BNA, BNZ, A1, AAG, ALG, BEA and euBP methods: "
+    t.check(names.size() >= 82,
+        "DtVal declares the DEUEV, EEL, DGUV, ZAV, ELENA, KSK, BNA, BNZ, A1, AAG, ALG, BEA, euBP and RV-BEA methods: "
             + names);
   }
 
@@ -1395,7 +1455,7 @@ public final class DtValTest {
       DtValTest::header, DtValTest::communicationAndTrailer, DtValTest::dsme, DtValTest::otherRecords,
       DtValTest::eel, DtValTest::dguv, DtValTest::zav, DtValTest::elena, DtValTest::ksk,
       DtValTest::bna, DtValTest::bnz, DtValTest::a1, DtValTest::aag, DtValTest::alg, DtValTest::bea,
-      DtValTest::eubp,
+      DtValTest::eubp, DtValTest::rvbea,
       DtValTest::everyNativeMethod,
     };
     for (Runnable group : groups) {

@@ -434,4 +434,37 @@ public class DtVal {
       byte[] voszSummary,
       String timestamp,
       int recordCount);
+
+  // ---- RV-BEA --------------------------------------------------------------------------------
+
+  /**
+   * The RV-BEA header VOSX: hands back SenderKind 78 ("ARV") or 79 ("RVA"), 0 otherwise; its
+   * VoszSummary is 49 zero bytes (the header writes none).
+   */
+  public static native Return_tvr_dtval_vosz tvr_dtval_rvbea_vosx(
+      int charset, int flags, byte[] record, String timestamp);
+
+  /** DXKO and DXRR read neither senderKind nor voszSummary. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_rvbea_dxko(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_rvbea_dxrr(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** DXAR and DXEB test the VSNR with the header's SenderKind (78 or 79) as senderKind. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_rvbea_dxar(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_rvbea_dxeb(
+      int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
+
+  /** The trailer: recordCount 0 is not compared; senderKind, voszSummary and timestamp are not used. */
+  public static native Return_tvr_dtval_ds_ncsz tvr_dtval_rvbea_ncsx(
+      int charset,
+      int flags,
+      byte[] record,
+      int senderKind,
+      byte[] voszSummary,
+      String timestamp,
+      int recordCount);
 }
