@@ -1,6 +1,7 @@
 // The one loop over a layout's rows (field_rows.h).
 #include "audit/eubp/field_rows.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "core/framing.h"
@@ -58,11 +59,40 @@ int check_row(CheckState& st, const char* base, const FieldRow& r) noexcept {
   return st.count;
 }
 
+// Whether a signed amount of 11 bytes passes: the sign blank, "+" or
+// "-" and the ten bytes behind it in the row's form. Most rows of a payroll
+// record are such amounts and nearly all pass, so they are settled here in two
+// overlapping words (bytes 0-7 and 3-10) without a call; a row that fails goes
+// to check_row, which records its codes.
+[[gnu::always_inline]] inline bool amount_passes(const char* f, AmountForm form) noexcept {
+  using namespace words;
+  constexpr std::uint64_t kSignByte = first_bytes(1);
+  const std::uint64_t head = load(f) & ~kSignByte;  // the sign byte cleared
+  const std::uint64_t tail = load(f + 3);
+  const auto sign = static_cast<unsigned char>(f[0]);
+  if (sign != ' ' && sign != '+' && sign != '-') return false;
+  const auto filled_with = [&](std::uint64_t pattern) noexcept {
+    return (head | (pattern & kSignByte)) == pattern && tail == pattern;
+  };
+  switch (form) {
+    case AmountForm::digits:
+      return all_digits(head | (kDigitHigh & kSignByte)) && all_digits(tail);
+    case AmountForm::digits_or_blank:
+      return (all_digits(head | (kDigitHigh & kSignByte)) && all_digits(tail)) || filled_with(kBlanks);
+    case AmountForm::zeros:
+      return filled_with(kDigitHigh);
+  }
+  return false;
+}
+
 }  // namespace
 
 int check_rows(CheckState& st, const char* base, const FieldRow* rows, int count) noexcept {
-  for (int i = 0; i < count; ++i)
-    if (check_row(st, base, rows[i]) == kMaxErrors) return kMaxErrors;
+  for (int i = 0; i < count; ++i) {
+    const FieldRow& r = rows[i];
+    if (r.rule == RowRule::signed_amount && r.width == 11 && amount_passes(base + r.offset, r.form)) continue;
+    if (check_row(st, base, r) == kMaxErrors) return kMaxErrors;
+  }
   return st.count;
 }
 

@@ -5,8 +5,6 @@
 #ifndef TVR_AUDIT_EUBP_FIELD_ROWS_H
 #define TVR_AUDIT_EUBP_FIELD_ROWS_H
 
-#include <cstring>
-
 #include "audit/eubp/fields.h"
 #include "core/frame.h"
 #include "core/framing.h"
@@ -80,8 +78,13 @@ inline constexpr AmountForm kDigits = AmountForm::digits;
 inline constexpr AmountForm kDigitsOrBlank = AmountForm::digits_or_blank;
 inline constexpr AmountForm kZeros = AmountForm::zeros;
 
-// The byte is one of `chars` (a NUL byte never is).
-inline bool byte_in(const char* chars, char c) noexcept { return c != '\0' && std::strchr(chars, c) != nullptr; }
+// The byte is one of `chars` (a NUL byte never is). The lists hold a few
+// bytes: a loop the compiler inlines costs less than a library call.
+constexpr bool byte_in(const char* chars, char c) noexcept {
+  for (; *chars != '\0'; ++chars)
+    if (*chars == c) return true;
+  return false;
+}
 
 // Walks `count` rows over the bytes at `base` (which hold every row's bytes);
 // each error is recorded and the walk goes on. Answers the count, 9 at the
