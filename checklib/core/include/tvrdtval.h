@@ -984,8 +984,8 @@ TVR_API int tvr_dtval_aag_vosz(int charset, int flags, const char *record, int *
 TVR_API int tvr_dtval_aag_dsko(int charset, int flags, const char *record, int *length,
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp) TVR_NOEXCEPT;
-/* Data records DSER (the employer's claim; for now its length and identifier
- * only) and DSRA (the health insurer's answer): the same arguments. */
+/* Data records DSER (the employer's claim) and DSRA (the health insurer's
+ * answer): the same arguments. */
 TVR_API int tvr_dtval_aag_dser(int charset, int flags, const char *record, int *length,
                                char *errors, int sender_kind, const char *summary,
                                const char *timestamp) TVR_NOEXCEPT;
@@ -1012,8 +1012,8 @@ TVR_API int tvr_dtval_aag_ncsz(int charset, int flags, const char *record, int *
  * longer frame records only with TVR_FLAG_LONG, the DSKO's DBFE blocks (76
  * bytes each) and the DBFE spans behind the VOSZ and the NCSZ adding 76 to
  * *length. Given a negative *length, the VOSZ, DSKO and NCSZ checks write 153,
- * 415 and 63 back before their length error. The data records (DSAG, DSAN and
- * DSBN whole, the others for now their head only with *length left as given) need at least: DSAG 85 (86 after the
+ * 415 and 63 back before their length error. The data records, each checked
+ * whole, need at least: DSAG 85 (86 after the
  * processing date 20160331), DSAN 117 (118 after 20160331), DSBN 102, DSEK
  * 100, DSKB 281 (397 with VERNR 03), DSLA 124, DSGM 231, DSSM 69, DSUM 191
  * bytes. The euBP header check gives these SenderKinds:
