@@ -17,7 +17,7 @@ namespace {
 constexpr int kWidestBlock = 438;
 
 // One member of a family in one version.
-struct BlockSpec {
+struct BlockMember {
   const char* id;      // 4 characters
   int length;          // full length
   int shortest;        // least length under RecordFlags 1 (equal to length: none)
@@ -30,14 +30,14 @@ struct BlockSpec {
 };
 
 template <std::size_t N>
-constexpr BlockSpec spec(const char* id, int length, int shortest, int length_code, int id_code, const char* flags,
+constexpr BlockMember member(const char* id, int length, int shortest, int length_code, int id_code, const char* flags,
                          int flag_code, const FieldRow (&rows)[N]) noexcept {
   return {id, length, shortest, length_code, id_code, flags, flag_code, rows, static_cast<int>(N)};
 }
 
 // Length, identifier, variant flag, then the member's rows; bytes of the
 // block beyond the record (a shortened block) read as blanks.
-int check_block(CheckState& st, const char* block, int remaining, const BlockSpec& b) noexcept {
+int check_block(CheckState& st, const char* block, int remaining, const BlockMember& b) noexcept {
   if (!check_block_length(st, remaining, b.length, b.shortest, b.length_code)) return st.count;
   if (std::memcmp(block, b.id, 4) != 0) return record_error(st, b.id_code);
   const PaddedView<kWidestBlock> view(block, remaining);
@@ -741,32 +741,32 @@ constexpr FieldRow kDbs5[] = {
 #define TVR_EUBP_BLOCK_CODES(B) B##910, B##001
 
 // The 128-byte family: the trailing reserve of 3 may be left out.
-constexpr BlockSpec kDbkgSpec[2] = {spec("DBKG", 128, 125, TVR_EUBP_BLOCK_CODES(DBKG), "01", DBKG010, kDbkg03),
-                                    spec("DBKG", 128, 125, TVR_EUBP_BLOCK_CODES(DBKG), "01", DBKG010, kDbkg04)};
-constexpr BlockSpec kDbvkSpec[2] = {spec("DBVK", 128, 125, TVR_EUBP_BLOCK_CODES(DBVK), "0", DBVK010, kDbvk03),
-                                    spec("DBVK", 128, 125, TVR_EUBP_BLOCK_CODES(DBVK), "0", DBVK010, kDbvk04)};
-constexpr BlockSpec kDbvsSpec[2] = {spec("DBVS", 128, 125, TVR_EUBP_BLOCK_CODES(DBVS), "1", DBVS010, kDbvs03),
-                                    spec("DBVS", 128, 125, TVR_EUBP_BLOCK_CODES(DBVS), "1", DBVS010, kDbvs04)};
+constexpr BlockMember kDbkgMember[2] = {member("DBKG", 128, 125, TVR_EUBP_BLOCK_CODES(DBKG), "01", DBKG010, kDbkg03),
+                                    member("DBKG", 128, 125, TVR_EUBP_BLOCK_CODES(DBKG), "01", DBKG010, kDbkg04)};
+constexpr BlockMember kDbvkMember[2] = {member("DBVK", 128, 125, TVR_EUBP_BLOCK_CODES(DBVK), "0", DBVK010, kDbvk03),
+                                    member("DBVK", 128, 125, TVR_EUBP_BLOCK_CODES(DBVK), "0", DBVK010, kDbvk04)};
+constexpr BlockMember kDbvsMember[2] = {member("DBVS", 128, 125, TVR_EUBP_BLOCK_CODES(DBVS), "1", DBVS010, kDbvs03),
+                                    member("DBVS", 128, 125, TVR_EUBP_BLOCK_CODES(DBVS), "1", DBVS010, kDbvs04)};
 // The 250-byte family: DBAT may leave out its four last amounts as well.
-constexpr BlockSpec kDbatSpec = spec("DBAT", 250, 203, TVR_EUBP_BLOCK_CODES(DBAT), "01", DBAT010, kDbat);
-constexpr BlockSpec kDbvfSpec = spec("DBVF", 250, 247, TVR_EUBP_BLOCK_CODES(DBVF), "0", DBVF010, kDbvf);
-constexpr BlockSpec kDbvaSpec = spec("DBVA", 250, 247, TVR_EUBP_BLOCK_CODES(DBVA), "1", DBVA010, kDbva);
+constexpr BlockMember kDbatMember = member("DBAT", 250, 203, TVR_EUBP_BLOCK_CODES(DBAT), "01", DBAT010, kDbat);
+constexpr BlockMember kDbvfMember = member("DBVF", 250, 247, TVR_EUBP_BLOCK_CODES(DBVF), "0", DBVF010, kDbvf);
+constexpr BlockMember kDbvaMember = member("DBVA", 250, 247, TVR_EUBP_BLOCK_CODES(DBVA), "1", DBVA010, kDbva);
 // The 416/438-byte family.
 #define TVR_EUBP_WIDE(B, Rows, flags)                                                      \
   {                                                                                        \
-    spec(#B, 416, 413, TVR_EUBP_BLOCK_CODES(B), flags, B##010, Rows##03),                  \
-        spec(#B, 438, 435, TVR_EUBP_BLOCK_CODES(B), flags, B##010, Rows##04)               \
+    member(#B, 416, 413, TVR_EUBP_BLOCK_CODES(B), flags, B##010, Rows##03),                  \
+        member(#B, 438, 435, TVR_EUBP_BLOCK_CODES(B), flags, B##010, Rows##04)               \
   }
-constexpr BlockSpec kDbwoSpec[2] = TVR_EUBP_WIDE(DBWO, kDbwo, "01");
-constexpr BlockSpec kDbwwSpec[2] = TVR_EUBP_WIDE(DBWW, kDbww, "01");
-constexpr BlockSpec kDbosSpec[2] = TVR_EUBP_WIDE(DBOS, kDbos, "0");
-constexpr BlockSpec kDboaSpec[2] = TVR_EUBP_WIDE(DBOA, kDboa, "1");
-constexpr BlockSpec kDbwsSpec[2] = TVR_EUBP_WIDE(DBWS, kDbws, "0");
-constexpr BlockSpec kDbwaSpec[2] = TVR_EUBP_WIDE(DBWA, kDbwa, "1");
+constexpr BlockMember kDbwoMember[2] = TVR_EUBP_WIDE(DBWO, kDbwo, "01");
+constexpr BlockMember kDbwwMember[2] = TVR_EUBP_WIDE(DBWW, kDbww, "01");
+constexpr BlockMember kDbosMember[2] = TVR_EUBP_WIDE(DBOS, kDbos, "0");
+constexpr BlockMember kDboaMember[2] = TVR_EUBP_WIDE(DBOA, kDboa, "1");
+constexpr BlockMember kDbwsMember[2] = TVR_EUBP_WIDE(DBWS, kDbws, "0");
+constexpr BlockMember kDbwaMember[2] = TVR_EUBP_WIDE(DBWA, kDbwa, "1");
 #undef TVR_EUBP_WIDE
 // DBS4 and DBS5: no shortened form; DBS5 has no variant flag.
-constexpr BlockSpec kDbs4Spec = spec("DBS4", 159, 159, TVR_EUBP_BLOCK_CODES(DBS4), "01", DBS4010, kDbs4);
-constexpr BlockSpec kDbs5Spec = spec("DBS5", 26, 26, TVR_EUBP_BLOCK_CODES(DBS5), nullptr, kNoCode, kDbs5);
+constexpr BlockMember kDbs4Member = member("DBS4", 159, 159, TVR_EUBP_BLOCK_CODES(DBS4), "01", DBS4010, kDbs4);
+constexpr BlockMember kDbs5Member = member("DBS5", 26, 26, TVR_EUBP_BLOCK_CODES(DBS5), nullptr, kNoCode, kDbs5);
 #undef TVR_EUBP_BLOCK_CODES
 
 static_assert(rows_chain(kDbkg03, 128) && rows_chain(kDbkg04, 128) && rows_chain(kDbvk03, 128) &&
@@ -778,41 +778,41 @@ static_assert(rows_chain(kDbwo03, 416) && rows_chain(kDbwo04, 438) && rows_chain
               rows_chain(kDbws04, 438) && rows_chain(kDbwa03, 416) && rows_chain(kDbwa04, 438));
 static_assert(rows_chain(kDbs4, 159) && rows_chain(kDbs5, 26));
 
-const BlockSpec& by_version(const BlockSpec (&specs)[2], int vernr) noexcept { return specs[vernr == 4 ? 1 : 0]; }
+const BlockMember& by_version(const BlockMember (&members)[2], int vernr) noexcept { return members[vernr == 4 ? 1 : 0]; }
 
 }  // namespace
 
 int check_eubp_dbkg(CheckState& st, const char* b, int n, int vernr) noexcept {
-  return check_block(st, b, n, by_version(kDbkgSpec, vernr));
+  return check_block(st, b, n, by_version(kDbkgMember, vernr));
 }
 int check_eubp_dbvk(CheckState& st, const char* b, int n, int vernr) noexcept {
-  return check_block(st, b, n, by_version(kDbvkSpec, vernr));
+  return check_block(st, b, n, by_version(kDbvkMember, vernr));
 }
 int check_eubp_dbvs(CheckState& st, const char* b, int n, int vernr) noexcept {
-  return check_block(st, b, n, by_version(kDbvsSpec, vernr));
+  return check_block(st, b, n, by_version(kDbvsMember, vernr));
 }
-int check_eubp_dbat(CheckState& st, const char* b, int n) noexcept { return check_block(st, b, n, kDbatSpec); }
-int check_eubp_dbvf(CheckState& st, const char* b, int n) noexcept { return check_block(st, b, n, kDbvfSpec); }
-int check_eubp_dbva(CheckState& st, const char* b, int n) noexcept { return check_block(st, b, n, kDbvaSpec); }
+int check_eubp_dbat(CheckState& st, const char* b, int n) noexcept { return check_block(st, b, n, kDbatMember); }
+int check_eubp_dbvf(CheckState& st, const char* b, int n) noexcept { return check_block(st, b, n, kDbvfMember); }
+int check_eubp_dbva(CheckState& st, const char* b, int n) noexcept { return check_block(st, b, n, kDbvaMember); }
 int check_eubp_dbwo(CheckState& st, const char* b, int n, int vernr) noexcept {
-  return check_block(st, b, n, by_version(kDbwoSpec, vernr));
+  return check_block(st, b, n, by_version(kDbwoMember, vernr));
 }
 int check_eubp_dbww(CheckState& st, const char* b, int n, int vernr) noexcept {
-  return check_block(st, b, n, by_version(kDbwwSpec, vernr));
+  return check_block(st, b, n, by_version(kDbwwMember, vernr));
 }
 int check_eubp_dbos(CheckState& st, const char* b, int n, int vernr) noexcept {
-  return check_block(st, b, n, by_version(kDbosSpec, vernr));
+  return check_block(st, b, n, by_version(kDbosMember, vernr));
 }
 int check_eubp_dboa(CheckState& st, const char* b, int n, int vernr) noexcept {
-  return check_block(st, b, n, by_version(kDboaSpec, vernr));
+  return check_block(st, b, n, by_version(kDboaMember, vernr));
 }
 int check_eubp_dbws(CheckState& st, const char* b, int n, int vernr) noexcept {
-  return check_block(st, b, n, by_version(kDbwsSpec, vernr));
+  return check_block(st, b, n, by_version(kDbwsMember, vernr));
 }
 int check_eubp_dbwa(CheckState& st, const char* b, int n, int vernr) noexcept {
-  return check_block(st, b, n, by_version(kDbwaSpec, vernr));
+  return check_block(st, b, n, by_version(kDbwaMember, vernr));
 }
-int check_eubp_dbs4(CheckState& st, const char* b, int n) noexcept { return check_block(st, b, n, kDbs4Spec); }
-int check_eubp_dbs5(CheckState& st, const char* b, int n) noexcept { return check_block(st, b, n, kDbs5Spec); }
+int check_eubp_dbs4(CheckState& st, const char* b, int n) noexcept { return check_block(st, b, n, kDbs4Member); }
+int check_eubp_dbs5(CheckState& st, const char* b, int n) noexcept { return check_block(st, b, n, kDbs5Member); }
 
 }  // namespace tvr::eubp
