@@ -8,10 +8,5 @@ namespace tvr::xml {
 
 bool build_dxa1_record(XmlReader*, XmlMessage*, XmlElement*, char*) noexcept { return false; }
 bool build_dxav_record(XmlReader*, XmlMessage*, XmlElement*, char*) noexcept { return false; }
-bool build_dxrr_record(XmlReader*, XmlMessage*, XmlElement*, char*) noexcept { return false; }
-bool build_dxeb_record(XmlReader*, XmlMessage*, XmlElement*, char*) noexcept { return false; }
-bool build_dxar_record(XmlReader*, XmlMessage*, XmlElement*) noexcept { return false; }
-bool build_dxvd_record(XmlReader*, XmlMessage*, XmlElement*) noexcept { return false; }
-bool build_dxve_record(XmlReader*, XmlMessage*, XmlElement*) noexcept { return false; }
 
 }  // namespace tvr::xml
