@@ -36,6 +36,10 @@ void BM_EelDslwV06Faulty(benchmark::State& state) {
 void BM_Paired_EelDslwValid(benchmark::State& state) {
   tvr::bench::run_paired(state, tvr::testkit::dslw_v09(), tvr_dtval_eel_dslw, 1);
 }
+void BM_Paired_EelDslwV06Valid(benchmark::State& state) {
+  tvr::bench::run_paired(state, tvr::testkit::dslw_v06_valid(), tvr_dtval_eel_dslw, 1,
+                         tvr::testkit::kEelV06Date);
+}
 
 BENCHMARK(BM_EelDskoValid);
 BENCHMARK(BM_EelDslwValid);
@@ -43,5 +47,6 @@ BENCHMARK(BM_EelDslwFaulty);
 BENCHMARK(BM_EelDslwV06Valid);
 BENCHMARK(BM_EelDslwV06Faulty);
 BENCHMARK(BM_Paired_EelDslwValid);
+BENCHMARK(BM_Paired_EelDslwV06Valid);
 
 }  // namespace
