@@ -2,9 +2,10 @@
 // communication record and for DSLW of version 09, valid (a report on
 // ABGABEGRUND 21 with eleven blocks, each checked field by field) and with
 // nine errors in its head (the copy-out of all nine entries is part of that
-// cost), each from an employer's file (SenderKind 1); the valid DSLW also
-// beside the floor. The same two for version 06 at a processing date of its
-// window (ABGABEGRUND 21 with nine blocks; nine errors in the fixed part).
+// cost), each from an employer's file (SenderKind 1). The same two for
+// version 06 at a processing date of its window (ABGABEGRUND 21 with nine
+// blocks; nine errors in the fixed part). The valid DSLW of each version also
+// timed alternately with the floor (the paired rows).
 #include <benchmark/benchmark.h>
 
 #include "insured/eel/dslw_records.h"

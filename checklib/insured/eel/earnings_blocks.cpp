@@ -177,6 +177,10 @@ int check_dbae(CheckState& st, const char* block, DslwContext& c) noexcept {
     }
   }
 
+  // The six dates of the settlement periods are eight bytes each: their
+  // bytes are handed on whole beside them.
+  static_assert(f.eaz_beginn1.width == 8 && f.eaz_ende1.width == 8 && f.eaz_beginn2.width == 8 &&
+                f.eaz_ende2.width == 8 && f.eaz_beginn3.width == 8 && f.eaz_ende3.width == 8);
   // The first settlement period: two dates, the end in the start's month
   // (from version 06 also in the month after it).
   e.eaz_beginn1 = read_date(field_at(block, f.eaz_beginn1));
