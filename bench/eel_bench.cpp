@@ -2,9 +2,10 @@
 // communication record and for DSLW of version 09, valid (a report on
 // ABGABEGRUND 21 with eleven blocks, each checked field by field) and with
 // nine errors in its head (the copy-out of all nine entries is part of that
-// cost), each from an employer's file (SenderKind 1); the valid DSLW also
-// beside the floor. The same two for version 06 at a processing date of its
-// window (ABGABEGRUND 21 with nine blocks; nine errors in the fixed part).
+// cost), each from an employer's file (SenderKind 1). The same two for
+// version 06 at a processing date of its window (ABGABEGRUND 21 with nine
+// blocks; nine errors in the fixed part). The valid DSLW of each version also
+// timed alternately with the floor (the paired rows).
 #include <benchmark/benchmark.h>
 
 #include "insured/eel/dslw_records.h"
@@ -36,6 +37,10 @@ void BM_EelDslwV06Faulty(benchmark::State& state) {
 void BM_Paired_EelDslwValid(benchmark::State& state) {
   tvr::bench::run_paired(state, tvr::testkit::dslw_v09(), tvr_dtval_eel_dslw, 1);
 }
+void BM_Paired_EelDslwV06Valid(benchmark::State& state) {
+  tvr::bench::run_paired(state, tvr::testkit::dslw_v06_valid(), tvr_dtval_eel_dslw, 1,
+                         tvr::testkit::kEelV06Date);
+}
 
 BENCHMARK(BM_EelDskoValid);
 BENCHMARK(BM_EelDslwValid);
@@ -43,5 +48,6 @@ BENCHMARK(BM_EelDslwFaulty);
 BENCHMARK(BM_EelDslwV06Valid);
 BENCHMARK(BM_EelDslwV06Faulty);
 BENCHMARK(BM_Paired_EelDslwValid);
+BENCHMARK(BM_Paired_EelDslwV06Valid);
 
 }  // namespace

@@ -76,7 +76,8 @@ int check_dheu_against_earnings(CheckState& st, const DslwContext& c) noexcept {
 
 // DHEU and DHEU-NETTO under the cross rules: an amount exactly with a
 // readable KZDHEU above 0.
-int check_dheu_amount(CheckState& st, int amount, int kzdheu, int without_code, int zero_code) noexcept {
+[[gnu::always_inline]] inline int check_dheu_amount(CheckState& st, int amount, int kzdheu, int without_code,
+                                                    int zero_code) noexcept {
   if (amount > 0 && kzdheu == 0) TVR_RECORD(st, without_code);
   if (amount == 0 && kzdheu > 0) TVR_RECORD(st, zero_code);
   return st.count;

@@ -6,6 +6,9 @@
 // dslw_v08.cpp (08 and 09).
 #include "insured/eel/dslw.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "core/betriebsnummer.h"
 #include "core/dates.h"
 #include "core/text.h"
@@ -143,6 +146,20 @@ int check_error_flags(CheckState& st, const char* rec, DslwContext& c) noexcept 
 // (the check answers no other failure, so DSLW080 stays unrecorded).
 constexpr VsnrCodes kVsnrCodes{DSLW081, DSLW082, DSLW083, DSLW084};
 
+// Eight digits read as one word, exactly as parse_date_day_zero reads them: a
+// date, or year and month (from 1850, month 00 to 12) with day 00; else -1.
+int ymd_digits_date_day_zero(const FieldBytes& field) noexcept {
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::uint64_t pairs = words::digit_pairs(words::load(field.data));
+    const int value = words::pairs_value(pairs);
+    const int month = static_cast<int>((pairs >> 32) & 0xFF), day = static_cast<int>(pairs >> 48);
+    if (day == 0) return value >= 18500000 && month <= 12 ? value : -1;
+    return ymd_parts_valid(value, month, day) ? value : -1;
+  } else {
+    return parse_date_day_zero(field, kDateYmd);
+  }
+}
+
 // GEBURTSDAT: 8 digits forming a date (day 00 allowed), not more than 150
 // years back, not after the processing date.
 int check_birth_date(CheckState& st, const FieldBytes& field, const DslwContext& c) noexcept {
@@ -150,7 +167,7 @@ int check_birth_date(CheckState& st, const FieldBytes& field, const DslwContext&
     TVR_RECORD(st, c.codes->birth_not_numeric);
     return st.count;
   }
-  const int birth = parse_date_day_zero(field, kDateYmd);
+  const int birth = ymd_digits_date_day_zero(field);
   if (birth < 0)
     TVR_RECORD(st, DSLW092);
   else if (birth < date_minus_150_years(c.date))

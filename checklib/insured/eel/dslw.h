@@ -214,6 +214,15 @@ struct DslwEarningsContext {
   int eaz_ende2 = -1;
   int eaz_beginn3 = -1;
   int eaz_ende3 = -1;
+  // The eight bytes each of these six dates was read from (0 before): the
+  // blocks after DBAE repeat its periods, and a field of the same bytes holds
+  // the same date (read_date_like).
+  std::uint64_t eaz_beginn1_bytes = 0;
+  std::uint64_t eaz_ende1_bytes = 0;
+  std::uint64_t eaz_beginn2_bytes = 0;
+  std::uint64_t eaz_ende2_bytes = 0;
+  std::uint64_t eaz_beginn3_bytes = 0;
+  std::uint64_t eaz_ende3_bytes = 0;
   int ezkv = 0;  // EZKV, EZRV, EZALV, UMGEWAE: 0 when not digits
   int ezrv = 0;
   int ezalv = 0;
@@ -311,6 +320,24 @@ struct PerVersion {
 [[gnu::always_inline]] inline int read_date(const FieldBytes& f) noexcept {
   if (f.width == 8) return ymd_digits_date(f);
   return f.numeric() ? parse_date(f, kDateYmd) : -1;
+}
+// A JJJJMMTT field that has no digit test of its own, read exactly as
+// parse_date_or_zero reads it (KUG-BEGINN, KUG-ENDE): zeros and a field of
+// digits are told from one word; only another field is parsed byte by byte.
+[[gnu::always_inline]] inline int read_unchecked_date_or_zero(const FieldBytes& f) noexcept {
+  const std::uint64_t w = words::load(f.data);
+  if (w == words::kDigitHigh) return 0;
+  if (words::all_digits(w)) return ymd_word_date(w);
+  return parse_date_or_zero(f, kDateYmd);
+}
+// A date field that repeats a date read before from `known_bytes` (a
+// settlement period of DBAE): the same eight bytes are that date at once when
+// it is one (`known` above 0); any other field is read as read_date_or_zero
+// (OrZero) or read_date reads it.
+template <bool OrZero>
+[[gnu::always_inline]] inline int read_date_like(const FieldBytes& f, int known, std::uint64_t known_bytes) noexcept {
+  if (f.width == 8 && known > 0 && words::load(f.data) == known_bytes) return known;
+  return OrZero ? read_date_or_zero(f) : read_date(f);
 }
 // A mark of the blocks that must be "J" or "N".
 constexpr bool is_j_or_n(char mark) noexcept { return read_cancel_mark(mark) >= 0; }

@@ -15,11 +15,14 @@
 #define TVR_INSURED_EEL_DSLW_FLAGS_H
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
 #include "core/tables/code_bitmap.h"
+#include "core/text.h"
 #include "insured/eel/dslw.h"
 
 namespace tvr::eel {
@@ -128,10 +131,89 @@ template <const auto& Steps, std::size_t... I>
   (step<Steps, I>(st, fixed, c, gd, is_j) || ...);
 }
 
+// ---- the common case at once ----------------------------------------------------------
+// A record whose flags are all "J" or "N" and break no rule of the table, the
+// case of nearly every record, is told from its flag bytes read as words: a
+// bit per flag for "J" and for "N", and per ABGABEGRUND the flags that a rule
+// may want "J" and those it may want "N" (a rule under a condition counted as
+// if it held). When all flags are "J" or "N" and none stands against such a
+// rule, the rows could record nothing, and only the blocks of the "J" flags
+// are announced; any other record is read row by row as before.
+struct FlagPlan {
+  int first = 0;                   // offset of the first flag
+  int count = 0;                   // flags of the table, side by side in offset order
+  unsigned announce[3][256] = {};  // per byte of the "J" bits: the bits of their blocks
+  std::uint32_t must_j[101] = {};  // per named ABGABEGRUND + 1 (-1: none)
+  std::uint32_t must_n[101] = {};
+};
+
+template <const auto& Steps>
+consteval FlagPlan plan_of() {
+  FlagPlan p{};
+  int index = -1;
+  for (const FlagStep& s : Steps) {
+    if (s.kind == FlagStepKind::flag) {
+      ++index;
+      if (index == 0) p.first = s.field.offset;
+      if (s.field.width != 1 || s.field.offset != p.first + index || index >= 24)
+        throw "flags not side by side";
+      const unsigned bit = 1u << static_cast<unsigned>(s.block);
+      for (unsigned byte = 0; byte < 256; ++byte)
+        if ((byte >> (index % 8)) & 1u) p.announce[index / 8][byte] |= bit;
+      continue;
+    }
+    if (index < 0) throw "a rule before the first flag";
+    for (int gd = -1; gd < 100; ++gd) {
+      if (!s.any_gd && !tables::in_bitmap(s.gds, gd)) continue;
+      (s.kind == FlagStepKind::must_be_j ? p.must_j : p.must_n)[gd + 1] |= std::uint32_t{1} << index;
+    }
+  }
+  p.count = index + 1;
+  if (p.count < 8) throw "fewer flags than a word";
+  return p;
+}
+
+// "J" (0x4A) and "N" (0x4E) differ in bit 2 alone: a word of eight flags
+// holds only these two when OR-ing that bit in gives eight "N"s, and its "J"
+// bytes are those with the bit clear, gathered by one multiplication into a
+// bit each (the first byte in memory bit 0).
+inline bool all_j_or_n(std::uint64_t w) noexcept {
+  return (w | 0x0404040404040404ULL) == 0x4E4E4E4E4E4E4E4EULL;
+}
+inline std::uint32_t j_bits(std::uint64_t w) noexcept {
+  return static_cast<std::uint32_t>((((~w >> 2) & 0x0101010101010101ULL) * 0x0102040810204080ULL) >> 56);
+}
+
+// True when the flags of the table all are "J" or "N" and no rule could hold
+// against them; then their blocks are announced. The flags are read as the
+// words from the first flag and from the ninth, and the word that ends at
+// the last flag (overlapping the one before it: a byte read twice gives the
+// same bit twice).
+template <const auto& Steps>
+[[gnu::always_inline]] inline bool all_flags_kept(const char* fixed, DslwContext& c) noexcept {
+  if constexpr (std::endian::native != std::endian::little) {
+    return false;
+  } else {
+    static constexpr FlagPlan kPlan = plan_of<Steps>();
+    static_assert(kPlan.count >= 16 && kPlan.count <= 24);
+    constexpr int kLast = kPlan.count - 8;
+    const char* flags = fixed + kPlan.first;
+    const std::uint64_t w0 = words::load(flags), w1 = words::load(flags + 8), wl = words::load(flags + kLast);
+    if (!(all_j_or_n(w0) && all_j_or_n(w1) && all_j_or_n(wl))) return false;
+    const std::uint32_t j = j_bits(w0) | (j_bits(w1) << 8) | (j_bits(wl) << kLast);
+    const int gd = named_gd(c) + 1;
+    if (((kPlan.must_j[gd] & ~j) | (kPlan.must_n[gd] & j)) != 0) return false;
+    c.announced |=
+        kPlan.announce[0][j & 0xFF] | kPlan.announce[1][(j >> 8) & 0xFF] | kPlan.announce[2][j >> 16];
+    return true;
+  }
+}
+
 }  // namespace flag_steps
 
 template <const auto& Steps>
 int check_mm_flags(CheckState& st, const char* fixed, DslwContext& c) noexcept {
+  if (flag_steps::all_flags_kept<Steps>(fixed, c)) return st.count;
   flag_steps::steps<Steps>(st, fixed, c, std::make_index_sequence<std::size(Steps)>{});
   return st.count;
 }

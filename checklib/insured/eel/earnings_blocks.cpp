@@ -108,7 +108,8 @@ struct EazEndCodes {
 constexpr EazEndCodes kEazEnde2{DBAE140, DBAE141, DBAE142, DBAE143, DBAE144, DBAE145};
 constexpr EazEndCodes kEazEnde3{DBAE180, DBAE181, DBAE182, DBAE183, DBAE184, DBAE185};
 
-int check_eaz_end(CheckState& st, int end, int start, int later_start, const EazEndCodes& k) noexcept {
+[[gnu::always_inline]] inline int check_eaz_end(CheckState& st, int end, int start, int later_start,
+                                                const EazEndCodes& k) noexcept {
   if (end < 0) TVR_RECORD(st, k.invalid);
   if (start == 0) {
     if (end != 0) TVR_RECORD(st, k.without_start);
@@ -165,7 +166,7 @@ int check_dbae(CheckState& st, const char* block, DslwContext& c) noexcept {
     } else if (waehreel == 0 && value != 0) {
       TVR_RECORD(st, DBAE047);
     } else if (value != kOpenEnd) {
-      const int date = parse_date_or_zero(bis, kDateYmd);
+      const int date = read_date_or_zero(bis);
       if (date < 0) {
         TVR_RECORD(st, DBAE045);
       } else if (date > 0 && beyond_five_years(date, c.date)) {
@@ -176,11 +177,17 @@ int check_dbae(CheckState& st, const char* block, DslwContext& c) noexcept {
     }
   }
 
+  // The six dates of the settlement periods are eight bytes each: their
+  // bytes are handed on whole beside them.
+  static_assert(f.eaz_beginn1.width == 8 && f.eaz_ende1.width == 8 && f.eaz_beginn2.width == 8 &&
+                f.eaz_ende2.width == 8 && f.eaz_beginn3.width == 8 && f.eaz_ende3.width == 8);
   // The first settlement period: two dates, the end in the start's month
   // (from version 06 also in the month after it).
   e.eaz_beginn1 = read_date(field_at(block, f.eaz_beginn1));
+  e.eaz_beginn1_bytes = words::load(block + f.eaz_beginn1.offset);
   if (e.eaz_beginn1 < 0) TVR_RECORD(st, DBAE050);
   e.eaz_ende1 = read_date(field_at(block, f.eaz_ende1));
+  e.eaz_ende1_bytes = words::load(block + f.eaz_ende1.offset);
   if (e.eaz_ende1 < 0) TVR_RECORD(st, DBAE060);
   if (both_dates(e.eaz_ende1, e.eaz_beginn1)) {
     if (e.eaz_ende1 < e.eaz_beginn1) TVR_RECORD(st, DBAE061);
@@ -250,10 +257,12 @@ int check_dbae(CheckState& st, const char* block, DslwContext& c) noexcept {
   // The second settlement period, before the first: none with ENTGART 1
   // without a cancellation (from version 07; version 06 from 20130101).
   e.eaz_beginn2 = read_date_or_zero(field_at(block, f.eaz_beginn2));
+  e.eaz_beginn2_bytes = words::load(block + f.eaz_beginn2.offset);
   if (e.eaz_beginn2 < 0) TVR_RECORD(st, DBAE130);
   if (e.eaz_beginn2 != 0 && e.entgart == 1 && without_cancellation && (v >= 7 || (v == 6 && from(c.date, kJan2013))))
     TVR_RECORD(st, DBAE131);
   e.eaz_ende2 = read_date_or_zero(field_at(block, f.eaz_ende2));
+  e.eaz_ende2_bytes = words::load(block + f.eaz_ende2.offset);
   TVR_STOP_AT_NINE(check_eaz_end(st, e.eaz_ende2, e.eaz_beginn2, e.eaz_beginn1, kEazEnde2));
   // BRUTTOAE-2 and NETTOAE-2: amounts of the second period; from version 07
   // ENTGART 2 with an empty BRUTTOAE-1 leaves it unanswered.
@@ -273,10 +282,12 @@ int check_dbae(CheckState& st, const char* block, DslwContext& c) noexcept {
   // The third settlement period, only behind a second (version 05: always
   // behind a second).
   e.eaz_beginn3 = read_date_or_zero(field_at(block, f.eaz_beginn3));
+  e.eaz_beginn3_bytes = words::load(block + f.eaz_beginn3.offset);
   if (e.eaz_beginn3 < 0) TVR_RECORD(st, DBAE170);
   if (e.eaz_ende2 == 0 && (v >= 7 ? e.eaz_beginn3 > 0 : e.eaz_beginn3 != 0)) TVR_RECORD(st, DBAE171);
   if (v == 5 && e.eaz_ende2 > 0 && e.eaz_beginn3 == 0) TVR_RECORD(st, DBAE172);
   e.eaz_ende3 = read_date_or_zero(field_at(block, f.eaz_ende3));
+  e.eaz_ende3_bytes = words::load(block + f.eaz_ende3.offset);
   TVR_STOP_AT_NINE(check_eaz_end(st, e.eaz_ende3, e.eaz_beginn3, e.eaz_beginn2, kEazEnde3));
   const int bruttoae_3 = field_at(block, f.bruttoae_3).digits();
   e.bruttoae_3 = bruttoae_3 < 0 ? 0 : bruttoae_3;

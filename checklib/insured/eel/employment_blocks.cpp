@@ -46,7 +46,7 @@ int check_datum_letztag(CheckState& st, const FieldBytes& field, int datum_ab, D
 // earnings (AE-VERGLEICHNETTO not "J") it must be zero (DBAL061), with one it
 // must not (DBAL062).
 int check_datum_aebis(CheckState& st, const FieldBytes& field, bool compares_net) noexcept {
-  if (!field.numeric() || (!field.equals("99999999") && parse_date_or_zero(field, kDateYmd) < 0)) {
+  if (read_date_or_zero(field) < 0 && !field.equals("99999999")) {
     TVR_RECORD(st, DBAL060);
     return st.count;
   }
@@ -77,7 +77,8 @@ struct PeriodEndCodes {
 // The end of a period as read (a date, zero, -1 when no date) against its
 // beginning (0 for none). `complete` tells whether both are set, for the
 // rules that compare them.
-int check_period_end(CheckState& st, int end, int beginning, const PeriodEndCodes& codes, bool* complete) noexcept {
+[[gnu::always_inline]] inline int check_period_end(CheckState& st, int end, int beginning,
+                                                   const PeriodEndCodes& codes, bool* complete) noexcept {
   *complete = false;
   if (end < 0) {
     TVR_RECORD(st, codes.invalid);
@@ -406,7 +407,7 @@ int check_dbal_fields(CheckState& st, const char* block, DslwContext& c) noexcep
   // KUG-BEGINN: a date or zero as parse_date_or_zero reads it (no digit test
   // of its own), else DBAL130 (then 0); required with MM-KUG 1 and 2
   // (DBAL131), zero with MM-KUG 0 and 3 (DBAL132).
-  const int kug_beginn_read = parse_date_or_zero(field_at(block, L.kug_beginn), kDateYmd);
+  const int kug_beginn_read = read_unchecked_date_or_zero(field_at(block, L.kug_beginn));
   int kug_beginn = 0;
   TVR_STOP_AT_NINE(take_beginning(st, kug_beginn_read, DBAL130_, &kug_beginn));
   if (kug_beginn_read == 0 && one_of(c.mm_kug, 1, 2)) TVR_RECORD(st, DBAL131);
@@ -414,7 +415,7 @@ int check_dbal_fields(CheckState& st, const char* block, DslwContext& c) noexcep
   // KUG-ENDE: read the same way, else DBAL140; set only with a KUG-BEGINN
   // (DBAL141), required with one (DBAL142), not before it (DBAL143).
   bool complete = false;
-  const int kug_ende = parse_date_or_zero(field_at(block, L.kug_ende), kDateYmd);
+  const int kug_ende = read_unchecked_date_or_zero(field_at(block, L.kug_ende));
   TVR_STOP_AT_NINE(check_period_end(st, kug_ende, kug_beginn, {DBAL140_, DBAL141, DBAL142}, &complete));
   if (complete && kug_ende < kug_beginn) TVR_RECORD(st, DBAL143);
   if constexpr (requires { L.abm; }) {

@@ -196,12 +196,12 @@ constexpr DbfzPeriod kDbfzPeriods[] = {
 
 namespace {
 
-// DBZA read through the fields of its layout F, a template argument: every
-// offset and width is then a constant where its field is read.
-template <const DbzaFields& F>
+// DBZA of version V read through the fields of its layout: every offset and
+// width, and every test on the version, is then a constant of its instance.
+template <int V>
 int check_dbza_fields(CheckState& st, const char* block, DslwContext& c) noexcept {
-  const int v = c.version;
-  constexpr const DbzaFields& f = F;
+  constexpr int v = V;
+  constexpr const DbzaFields& f = V <= 6 ? kDbzaFieldsV05 : kDbzaFieldsV07;
   if (!field_at(block, f.kennung).equals("DBZA")) return record_error(st, DBZA010);
   const DslwEarningsContext& e = c.earnings;
 
@@ -217,11 +217,11 @@ int check_dbza_fields(CheckState& st, const char* block, DslwContext& c) noexcep
   // settlement period. From version 07 there is none; its rules do not apply.
   int beginn_1 = 0;
   if constexpr (in_version(f.azbeginn_1)) {
-    beginn_1 = read_date_or_zero(field_at(block, f.azbeginn_1));
+    beginn_1 = read_date_like<true>(field_at(block, f.azbeginn_1), e.eaz_beginn1, e.eaz_beginn1_bytes);
     if (beginn_1 < 0) TVR_RECORD(st, DBZA040);
     if (beginn_1 == 0 && reg_az == 0) TVR_RECORD(st, DBZA041);
     if (e.present == 1 && e.eaz_beginn1 > 0 && beginn_1 != 0 && beginn_1 != e.eaz_beginn1) TVR_RECORD(st, DBZA042);
-    const int ende_1 = read_date_or_zero(field_at(block, f.azende_1));
+    const int ende_1 = read_date_like<true>(field_at(block, f.azende_1), e.eaz_ende1, e.eaz_ende1_bytes);
     if (ende_1 < 0) TVR_RECORD(st, DBZA050);
     if (beginn_1 == 0) {
       if (ende_1 != 0) TVR_RECORD(st, DBZA051);
@@ -237,7 +237,7 @@ int check_dbza_fields(CheckState& st, const char* block, DslwContext& c) noexcep
   // The second period: version 05 compares it with DBAE's (a start other than
   // DBAE's counts as -1 from then on), versions 07 to 09 with its own start
   // and DBAE's first period, which it must precede. Its start is handed on.
-  int beginn_2 = read_date_or_zero(field_at(block, f.azbeginn_2));
+  int beginn_2 = read_date_like<true>(field_at(block, f.azbeginn_2), e.eaz_beginn2, e.eaz_beginn2_bytes);
   if (beginn_2 < 0) TVR_RECORD(st, DBZA070);
   if (v <= 6 && beginn_1 == 0 && beginn_2 != 0) TVR_RECORD(st, DBZA071);
   if (v == 5 && e.eaz_beginn2 != -1 && beginn_2 != e.eaz_beginn2) {
@@ -245,7 +245,7 @@ int check_dbza_fields(CheckState& st, const char* block, DslwContext& c) noexcep
     TVR_RECORD(st, DBZA072);
   }
   c.azbeginn_2 = beginn_2;
-  const int ende_2 = read_date_or_zero(field_at(block, f.azende_2));
+  const int ende_2 = read_date_like<true>(field_at(block, f.azende_2), e.eaz_ende2, e.eaz_ende2_bytes);
   if (ende_2 < 0) TVR_RECORD(st, DBZA080);
   if (beginn_2 == 0 && ende_2 != 0) TVR_RECORD(st, DBZA081);
   if (v == 5 && e.eaz_ende2 != -1 && ende_2 != e.eaz_ende2) TVR_RECORD(st, DBZA082);
@@ -260,7 +260,7 @@ int check_dbza_fields(CheckState& st, const char* block, DslwContext& c) noexcep
 
   // The third period, likewise; from version 07 only behind a second (else
   // its start counts as -1). Its start is handed on.
-  int beginn_3 = read_date_or_zero(field_at(block, f.azbeginn_3));
+  int beginn_3 = read_date_like<true>(field_at(block, f.azbeginn_3), e.eaz_beginn3, e.eaz_beginn3_bytes);
   if (beginn_3 < 0) TVR_RECORD(st, DBZA100);
   if (v <= 6 && beginn_1 == 0 && beginn_3 != 0) TVR_RECORD(st, DBZA101);
   if (v == 5 && e.eaz_beginn3 != -1 && beginn_3 != e.eaz_beginn3) TVR_RECORD(st, DBZA102);
@@ -269,7 +269,7 @@ int check_dbza_fields(CheckState& st, const char* block, DslwContext& c) noexcep
     TVR_RECORD(st, DBZA101);
   }
   c.azbeginn_3 = beginn_3;
-  const int ende_3 = read_date_or_zero(field_at(block, f.azende_3));
+  const int ende_3 = read_date_like<true>(field_at(block, f.azende_3), e.eaz_ende3, e.eaz_ende3_bytes);
   if (ende_3 < 0) TVR_RECORD(st, DBZA110);
   if (beginn_3 == 0 && ende_3 != 0) TVR_RECORD(st, DBZA111);
   if (v == 5 && e.eaz_ende3 != -1 && ende_3 != e.eaz_ende3) TVR_RECORD(st, DBZA112);
@@ -290,7 +290,13 @@ int check_eel_dbza(CheckState& st, const char* block, int remaining, DslwContext
   const int v = c.version;
   if (!check_block_length(st, remaining, dbza_length(v), dbza_length(v), v <= 6 ? DBZA910 : DBZA910_minus_))
     return st.count;
-  return v <= 6 ? check_dbza_fields<kDbzaFieldsV05>(st, block, c) : check_dbza_fields<kDbzaFieldsV07>(st, block, c);
+  switch (v) {
+    case 5: return check_dbza_fields<5>(st, block, c);
+    case 6: return check_dbza_fields<6>(st, block, c);
+    case 7: return check_dbza_fields<7>(st, block, c);
+    case 8: return check_dbza_fields<8>(st, block, c);
+    default: return check_dbza_fields<9>(st, block, c);
+  }
 }
 
 namespace {
@@ -424,10 +430,10 @@ int check_dbaw_fields(CheckState& st, const char* block, DslwContext& c) noexcep
 
   // Version 06: the first period is DBAE's first settlement period.
   if constexpr (with_periods) {
-    const int beginn = read_date(field_at(block, f.beginn_1));
+    const int beginn = read_date_like<false>(field_at(block, f.beginn_1), e.eaz_beginn1, e.eaz_beginn1_bytes);
     if (beginn < 0) TVR_RECORD(st, DBAW020);
     if (e.eaz_beginn1 > 0 && beginn != e.eaz_beginn1) TVR_RECORD(st, DBAW021);
-    const int ende = read_date(field_at(block, f.ende_1));
+    const int ende = read_date_like<false>(field_at(block, f.ende_1), e.eaz_ende1, e.eaz_ende1_bytes);
     if (ende < 0) TVR_RECORD(st, DBAW030);
     if (e.eaz_ende1 != -1 && ende != e.eaz_ende1) TVR_RECORD(st, DBAW031);
   }
@@ -437,8 +443,9 @@ int check_dbaw_fields(CheckState& st, const char* block, DslwContext& c) noexcep
   // 07 days only where DBAE has the period (ENTGART 2 and 3) or DBZA does
   // (ENTGART 1).
   if constexpr (with_periods) {
-    if (read_date_or_zero(field_at(block, f.beginn_2)) < 0) TVR_RECORD(st, DBAW050);
-    if (read_date_or_zero(field_at(block, f.ende_2)) < 0) TVR_RECORD(st, DBAW060);
+    if (read_date_like<true>(field_at(block, f.beginn_2), e.eaz_beginn2, e.eaz_beginn2_bytes) < 0)
+      TVR_RECORD(st, DBAW050);
+    if (read_date_like<true>(field_at(block, f.ende_2), e.eaz_ende2, e.eaz_ende2_bytes) < 0) TVR_RECORD(st, DBAW060);
   }
   const int days_2 = field_at(block, f.tage_2).digits();
   if (!valid_days(days_2)) TVR_RECORD(st, DBAW070);
@@ -447,8 +454,9 @@ int check_dbaw_fields(CheckState& st, const char* block, DslwContext& c) noexcep
     if (e.entgart == 1 && c.azbeginn_2 == 0) TVR_RECORD(st, DBAW072);
   }
   if constexpr (with_periods) {
-    if (read_date_or_zero(field_at(block, f.beginn_3)) < 0) TVR_RECORD(st, DBAW080);
-    if (read_date_or_zero(field_at(block, f.ende_3)) < 0) TVR_RECORD(st, DBAW090);
+    if (read_date_like<true>(field_at(block, f.beginn_3), e.eaz_beginn3, e.eaz_beginn3_bytes) < 0)
+      TVR_RECORD(st, DBAW080);
+    if (read_date_like<true>(field_at(block, f.ende_3), e.eaz_ende3, e.eaz_ende3_bytes) < 0) TVR_RECORD(st, DBAW090);
   }
   const int days_3 = field_at(block, f.tage_3).digits();
   if (!valid_days(days_3)) TVR_RECORD(st, DBAW100);

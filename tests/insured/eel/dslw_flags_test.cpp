@@ -2,9 +2,15 @@
 // the MM flags by ABGABEGRUND, read from fixed parts alone (the walk then
 // stops at the first announced block, whose code the runner leaves out).
 // Each case states its codes in order with the wording its version shows.
+#include "insured/eel/dslw_flags.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "insured/eel/dslw_cases.h"
@@ -310,6 +316,93 @@ TEST(EelDslwFlags, AbgabegrundAndStornoOfVersions08And09) {
     }
   }
 }
+
+// The flag engine answers a record whose flags are all "J" or "N" and keep
+// every rule from the flag bytes read as words, and reads any other record
+// row by row. A table of eighteen flags with rules of every kind (for any
+// ABGABEGRUND, under conditions, naming GD 99, a flag without a J/N error
+// and one whose J/N error holds under a condition) is checked on many flag
+// bytes, mostly "J" and "N", for every ABGABEGRUND: the engine records what
+// the rows record one by one and announces the same blocks.
+namespace engine {
+
+using eel::DslwBlock;
+using eel::DslwContext;
+using eel::kGds;
+bool employer(const DslwContext& c) noexcept { return c.sender_kind == 1; }
+bool not_cancelled(const DslwContext& c) noexcept { return !c.cancelled(); }
+
+constexpr int kFirst = 5;
+constexpr Field at(int i) { return {kFirst + i, 1}; }
+constexpr eel::FlagStep kTable[] = {
+    eel::flag(at(0), DslwBlock::dbna, 101),
+    eel::always_j(102, employer),
+    eel::flag(at(1), DslwBlock::dban, 103),
+    eel::must_be_j(kGds<1, 2, 99>, 104),
+    eel::must_be_n(kGds<3, 41>, 105),
+    eel::flag(at(2), DslwBlock::dbal, kNoCode),
+    eel::must_be_n(kGds<1, 2, 3, 4, 99>, 106),
+    eel::flag(at(3), DslwBlock::dbae, 107, not_cancelled),
+    eel::must_be_j(kGds<21, 22, 23>, 108, not_cancelled),
+    eel::flag(at(4), DslwBlock::dbza, 109),
+    eel::flag(at(5), DslwBlock::dbze, 110),
+    eel::must_be_j(kGds<2, 23>, 111),
+    eel::must_be_n(kGds<1, 11, 12, 21, 22, 31>, 112),
+    eel::flag(at(6), DslwBlock::dbaw, 113),
+    eel::flag(at(7), DslwBlock::dbfr, 114),
+    eel::must_be_n(kGds<41, 51, 61, 71>, 115, employer),
+    eel::flag(at(8), DslwBlock::dbun, 116),
+    eel::must_be_j(kGds<21, 22>, 117),
+    eel::flag(at(9), DslwBlock::dbmu, 118),
+    eel::flag(at(10), DslwBlock::dbav, 119),
+    eel::must_be_n(kGds<0, 12, 99>, 120),
+    eel::flag(at(11), DslwBlock::dbvo, 121),
+    eel::flag(at(12), DslwBlock::dbhe, 122),
+    eel::must_be_j(kGds<71>, 123),
+    eel::flag(at(13), DslwBlock::dbbe, 124),
+    eel::flag(at(14), DslwBlock::dblt, 125),
+    eel::flag(at(15), DslwBlock::dbsf, 126),
+    eel::must_be_n(kGds<22>, 127, employer),
+    eel::flag(at(16), DslwBlock::dbtk, 128),
+    eel::flag(at(17), DslwBlock::dbid, 129),
+    eel::always_j(130, not_cancelled),
+};
+constexpr int kFlags = 18;
+
+TEST(DslwFlagEngine, AnswersAsTheRowsReadOneByOne) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 16;
+  };
+  const char kBytes[] = "JNJNJNJNJNJNXj K";
+  int clean = 0;  // cases without an error: the rules all kept
+  for (int round = 0; round < 4000; ++round) {
+    char fixed[kFirst + kFlags + 3];
+    std::memset(fixed, '#', sizeof fixed);
+    // Half the rounds all "J" and "N", the others with a stranger byte or two.
+    for (int i = 0; i < kFlags; ++i) fixed[kFirst + i] = kBytes[next() % (round % 2 == 0 ? 12 : 16)];
+    DslwContext base;
+    base.version = 8 + static_cast<int>(next() % 2);
+    base.sender_kind = 1 + static_cast<int>(next() % 2);
+    base.storno = static_cast<int>(next() % 3) - 1;
+    for (int gd = 0; gd < 100; ++gd) {
+      base.gd = gd;
+      DslwContext rows = base, engine = base;
+      CheckState by_rows{}, by_engine{};
+      eel::flag_steps::steps<kTable>(by_rows, fixed, rows, std::make_index_sequence<std::size(kTable)>{});
+      eel::check_mm_flags<kTable>(by_engine, fixed, engine);
+      if (by_rows.count == 0) ++clean;
+      ASSERT_EQ(std::vector<int>(by_engine.errors, by_engine.errors + by_engine.count),
+                std::vector<int>(by_rows.errors, by_rows.errors + by_rows.count))
+          << "round " << round << ", GD " << gd << ", flags " << std::string(fixed + kFirst, kFlags);
+      ASSERT_EQ(engine.announced, rows.announced) << "round " << round << ", GD " << gd;
+    }
+  }
+  EXPECT_GT(clean, 1000);
+}
+
+}  // namespace engine
 
 }  // namespace
 }  // namespace tvr::testkit

@@ -242,6 +242,13 @@ TEST(EelDslw, CommonPartInOrder) {
       {"GEBURTSDAT not numeric", 75, "1949071X", 1, {"DSLW090"}, {"DSLW092"}},
       {"GEBURTSDAT no date", 75, "19490732", 1, {"DSLW092"}, {"DSLW092"}},
       {"GEBURTSDAT day 00", 75, "19490700", 1, {}, {}},
+      // Day 00 takes month 00 to 12 from 1850 on; a day needs its month.
+      {"GEBURTSDAT month and day 00", 75, "19490000", 1, {}, {}},
+      {"GEBURTSDAT month 13, day 00", 75, "19491300", 1, {"DSLW092"}, {"DSLW092"}},
+      {"GEBURTSDAT month 00 with a day", 75, "19490015", 1, {"DSLW092"}, {"DSLW092"}},
+      {"GEBURTSDAT day 00 before 1850", 75, "18490700", 1, {"DSLW092"}, {"DSLW092"}},
+      {"GEBURTSDAT 29 February of a leap year", 75, "19480229", 1, {}, {}},
+      {"GEBURTSDAT 29 February of another year", 75, "19490229", 1, {"DSLW092"}, {"DSLW092"}},
       {"GEBURTSDAT 150 years back", 75, "18680301", 1, {}, {}},
       {"GEBURTSDAT older", 75, "18680228", 1, {"DSLW093"}, {"DSLW093"}},
       {"GEBURTSDAT in the future", 75, "20180302", 1, {"DSLW094"}, {"DSLW094"}},
