@@ -6,8 +6,6 @@
 
 namespace tvr::xml {
 
-bool build_dxa1_record(XmlReader*, XmlMessage*, XmlElement*, char*) noexcept { return false; }
-bool build_dxav_record(XmlReader*, XmlMessage*, XmlElement*, char*) noexcept { return false; }
 bool build_dxrr_record(XmlReader*, XmlMessage*, XmlElement*, char*) noexcept { return false; }
 bool build_dxeb_record(XmlReader*, XmlMessage*, XmlElement*, char*) noexcept { return false; }
 bool build_dxar_record(XmlReader*, XmlMessage*, XmlElement*) noexcept { return false; }
