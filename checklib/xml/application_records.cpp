@@ -405,11 +405,11 @@ static_assert(proven(kNationalityRows, kHead.versicherungsnummer.offset, kHead.a
 
 // The Geburtsland of the head, kept for the closing part: its text with the
 // NUL bytes behind a shorter one.
+inline constexpr int kBirthCountryWidth = 3;
 struct BirthCountry {
   bool present = false;
-  char text[3] = {};
+  char text[kBirthCountryWidth] = {};
 };
-inline constexpr int kBirthCountryWidth = 3;
 static_assert(kDxa1Closing.geburtsland.width == kBirthCountryWidth);
 static_assert(kDxavClosing.geburtsland.width == kBirthCountryWidth);
 
