@@ -17,6 +17,7 @@
 #include "xml/application_xml.h"
 #include "xml/message_kit.h"
 #include "xml/message_recognition.h"
+#include "xml/rvbea_message_kit.h"
 
 namespace {
 
@@ -71,8 +72,9 @@ void report_size(benchmark::State& state, std::size_t size) {
                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_XmlCheck_Answers1MB(benchmark::State& state) {
-  const std::string text = one_megabyte_message();
+// One tvr_dtval_xml_check of the message per iteration, from a temporary
+// file; the message must check without errors.
+void check_message_file(benchmark::State& state, const std::string& text) {
   const TempMessageFile file(text);
   XmlCheckHandle* handle = nullptr;
   char message[TVR_XML_MESSAGE_LEN] = {};
@@ -82,14 +84,17 @@ void BM_XmlCheck_Answers1MB(benchmark::State& state) {
   }
   int errors = 0;
   int hints = 0;
+  int status = 0;
   for (auto _ : state) {
-    const int status = tvr_dtval_xml_check(handle, file.path().c_str(), 0, kDate, &errors, &hints, message);
+    status = tvr_dtval_xml_check(handle, file.path().c_str(), 0, kDate, &errors, &hints, message);
     benchmark::DoNotOptimize(status);
   }
-  if (errors != 0) state.SkipWithError("the message is not valid");
+  if (status != 0 || errors != 0) state.SkipWithError("the message is not valid");
   tvr_dtval_xml_cleanup(handle);
   report_size(state, text.size());
 }
+
+void BM_XmlCheck_Answers1MB(benchmark::State& state) { check_message_file(state, one_megabyte_message()); }
 
 void BM_XmlParse_Answers1MB(benchmark::State& state) {
   const std::string text = one_megabyte_message();
@@ -120,24 +125,28 @@ std::string one_megabyte_applications() {
 }
 
 void BM_XmlCheck_Applications1MB(benchmark::State& state) {
-  const std::string text = one_megabyte_applications();
-  const TempMessageFile file(text);
-  XmlCheckHandle* handle = nullptr;
-  char message[TVR_XML_MESSAGE_LEN] = {};
-  if (file.path().empty() || tvr_dtval_xml_init(&handle, 1000, 0, message) != 0) {
-    state.SkipWithError("no temporary file or handle");
-    return;
-  }
-  int errors = 0;
-  int hints = 0;
-  int status = 0;
-  for (auto _ : state) {
-    status = tvr_dtval_xml_check(handle, file.path().c_str(), 0, kDate, &errors, &hints, message);
-    benchmark::DoNotOptimize(status);
-  }
-  if (status != 0 || errors != 0) state.SkipWithError("the message is not valid");
-  tvr_dtval_xml_cleanup(handle);
-  report_size(state, text.size());
+  check_message_file(state, one_megabyte_applications());
+}
+
+// An employer's RV-BEA message of about 1 MB: 100 earnings certificates of
+// twelve months each, every month with as many named values as bring the
+// whole to kMessageSize bytes; checked from a temporary file, reported as
+// time per MB.
+std::string one_megabyte_certificates() {
+  const auto with_values = [](int values) {
+    std::string certificates;
+    using tvr::xml::testkit::dxeb_months;
+    const std::string certificate = tvr::xml::testkit::dxeb_xml("1.1.0", dxeb_months(12, values));
+    for (int i = 0; i < kAnswers; ++i) certificates += certificate;
+    return tvr::xml::testkit::employer_message(certificates).str();
+  };
+  int values = 1;
+  while (with_values(values + 1).size() <= kMessageSize) ++values;
+  return with_values(values);
+}
+
+void BM_XmlCheck_RvbeaCertificates1MB(benchmark::State& state) {
+  check_message_file(state, one_megabyte_certificates());
 }
 
 }  // namespace
@@ -145,3 +154,4 @@ void BM_XmlCheck_Applications1MB(benchmark::State& state) {
 BENCHMARK(BM_XmlCheck_Answers1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlParse_Answers1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlCheck_Applications1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlCheck_RvbeaCertificates1MB)->Unit(benchmark::kMillisecond);

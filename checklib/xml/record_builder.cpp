@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace tvr::xml {
 namespace {
@@ -201,6 +202,12 @@ bool split_xml_date(FieldWriter out, const char* text, int length) noexcept {
   return true;
 }
 
+void pick_xml_date(FieldWriter out, const char* text, int length) noexcept {
+  for (int i = 0; i < static_cast<int>(std::size(kDateChars)); ++i) {
+    out.put(i, text != nullptr && kDateChars[i] < length ? text[kDateChars[i]] : '\0');
+  }
+}
+
 bool convert_dotted_version(FieldWriter out, const char* text, int length) noexcept {
   if (length < 0 || length > kMaxDottedVersionLength || (text == nullptr && length > 0)) return false;
   for (int i = 0, group = 0; i < length; ++i) {
@@ -225,6 +232,12 @@ bool convert_dotted_version(FieldWriter out, const char* text, int length) noexc
 
 bool read_next_element(XmlReader* reader, XmlElement& current) noexcept {
   return xml_read_element(reader, &current) == ReaderCode::ok && reader->state != ReaderState::ended;
+}
+
+bool read_element_or_end(XmlReader* reader, XmlElement& current) noexcept {
+  current.text[0] = '\0';
+  current.text_length = 0;
+  return xml_read_element(reader, &current) == ReaderCode::ok;
 }
 
 FieldResult optional_field(XmlReader* reader, XmlElement& current, const char* name, RecordBuilder& record,

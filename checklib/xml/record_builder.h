@@ -141,6 +141,10 @@ FieldResult expect_container(XmlReader* reader, const char* name) noexcept;
 // JJJJMMTT from a text JJJJ-MM-TT of exactly 10 characters into the field's
 // first 8 bytes; false, with nothing written, for any other length.
 bool split_xml_date(FieldWriter out, const char* text, int length) noexcept;
+// JJJJMMTT from characters 1-4, 6-7 and 9-10 of a text of `length`
+// characters, as read_date_field takes them from an element it reads: the
+// characters the text does not have are NUL bytes, which end the record early.
+void pick_xml_date(FieldWriter out, const char* text, int length) noexcept;
 // A dotted version into the six-digit form: the field filled with "0", then
 // each group between dots (empty groups skipped) takes the next two positions
 // while the field has room, one character with a "0" before it. 1.0.0 gives
@@ -152,6 +156,11 @@ bool convert_dotted_version(FieldWriter out, const char* text, int length) noexc
 // Reads the next element into `current`; false when the reader refused it or
 // the document has ended.
 bool read_next_element(XmlReader* reader, XmlElement& current) noexcept;
+// Reads the next element into `current`, where the end of the document may
+// come instead (the reader's state then says so); false only when the reader
+// refused it. The text is emptied first, so that an element with children
+// does not carry the text of the element read before it.
+bool read_element_or_end(XmlReader* reader, XmlElement& current) noexcept;
 // The optional-element step at the current element: when `current` is named
 // `name`, its text goes into the next `width` bytes and the next element is
 // read into `current` (next_missing when that read fails); otherwise the field
