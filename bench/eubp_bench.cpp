@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "audit/eubp/eubp_records.h"
+#include "paired.h"
 #include "record_rate.h"
 #include "tvrdtval.h"
 
@@ -49,6 +50,12 @@ TVR_EUBP_BENCH_PAIR(Dsgm, dsgm, kRvbpl);
 TVR_EUBP_BENCH_PAIR(Dssm, dssm, kRvbpl);
 TVR_EUBP_BENCH_PAIR(Dsum, dsum, kRvbpl);
 #undef TVR_EUBP_BENCH_PAIR
+
+// DSEK, the shortest of them, against the floor timed alternately with it.
+void BM_Paired_EubpDsekValid(benchmark::State& state) {
+  tvr::bench::run_paired(state, tvr::testkit::eubp_dsek(), tvr_dtval_eubp_dsek, kAgbpl, kEubpNewDate);
+}
+BENCHMARK(BM_Paired_EubpDsekValid);
 
 // The payroll record DSLA: two groups with a sub-entry and all five blocks
 // each, and DBVT with its nine nested blocks; and that record with nine errors.

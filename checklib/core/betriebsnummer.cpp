@@ -79,8 +79,24 @@ constexpr bool check_digit_matches(int number) noexcept {
   return check == s || check == s + 5 || check == s - 5;
 }
 
-constexpr int kPrefixDivisor = 100000;  // prefix: the first three of the eight digits
 constexpr int kLargestBetriebsnummer = 99999999;
+
+// A Betriebsnummer's check digit from its eight digits split into the lanes
+// of a word (betriebsnummer.h), the same verdict as check_digit_matches<8>
+// without a division per digit pair: tested here on numbers spread over the
+// whole range, with every digit at each place.
+constexpr bool eight_digit_check_holds(int number) noexcept {
+  return detail::check_digit_holds_in_lanes(detail::eight_digit_lanes(number));
+}
+static_assert([] {
+  for (int number = 0; number <= kLargestBetriebsnummer - 1; number += 49993)
+    if (eight_digit_check_holds(number) != check_digit_matches<8>(number) ||
+        eight_digit_check_holds(number + 1) != check_digit_matches<8>(number + 1))
+      return false;
+  return eight_digit_check_holds(kLargestBetriebsnummer) == check_digit_matches<8>(kLargestBetriebsnummer);
+}());
+
+constexpr int kPrefixDivisor = 100000;  // prefix: the first three of the eight digits
 
 // The professional pension schemes in the order of their Betriebsnummern, for
 // the look-up of the scheme by its establishment number.
@@ -119,22 +135,27 @@ BetriebsnummerPrefix betriebsnummer_prefix_rule(int number, int mode, int date) 
   // An A number (a ten-digit value) or a negative value is no Betriebsnummer.
   if (number < 100000 || number > kLargestBetriebsnummer) return BetriebsnummerPrefix::refused;
   const int prefix = number / kPrefixDivisor;
+  // The common case first: a prefix outside 100-109 knows no dated rule and
+  // passes in modes 1 and 2.
+  if (prefix < 100 || prefix > 109)
+    return (mode & (kBbnrAnyPrefix | kBbnrOrdinaryPrefix)) != 0 ? BetriebsnummerPrefix::check_digit
+                                                                 : BetriebsnummerPrefix::refused;
   const bool prefix_106_to_108 = prefix >= 106 && prefix <= 108;
 
   // From 20150401 the prefixes 106-108 are issued without a check digit.
   if (date >= 20150401 && prefix_106_to_108) return BetriebsnummerPrefix::valid;
 
+  // Prefixes 100-109: only mode 1 takes 100-105 and 109; 106-108 mode 1 or 4.
   if ((mode & kBbnrAnyPrefix) == 0) {
-    if (prefix >= 100 && prefix <= 109 && !prefix_106_to_108) return BetriebsnummerPrefix::refused;
-    if (prefix_106_to_108 && (mode & kBbnrPrefix106To108) == 0) return BetriebsnummerPrefix::refused;
-    if (!(prefix >= 100 && prefix <= 109) && (mode & kBbnrOrdinaryPrefix) == 0) return BetriebsnummerPrefix::refused;
+    if (!prefix_106_to_108) return BetriebsnummerPrefix::refused;
+    if ((mode & kBbnrPrefix106To108) == 0) return BetriebsnummerPrefix::refused;
   }
   return BetriebsnummerPrefix::check_digit;
 }
 
 BetriebsnummerResult check_betriebsnummer(int number, int mode, int date) noexcept {
   const BetriebsnummerPrefix prefix = betriebsnummer_prefix_rule(number, mode, date);
-  return betriebsnummer_result(prefix, prefix == BetriebsnummerPrefix::check_digit && check_digit_matches<8>(number));
+  return betriebsnummer_result(prefix, prefix == BetriebsnummerPrefix::check_digit && eight_digit_check_holds(number));
 }
 
 int parse_sender_number(const char* text, int length) noexcept {

@@ -6,6 +6,7 @@
 #ifndef TVR_CORE_BETRIEBSNUMMER_H
 #define TVR_CORE_BETRIEBSNUMMER_H
 
+#include <bit>
 #include <cstdint>
 
 #include "core/text.h"
@@ -54,12 +55,46 @@ constexpr BetriebsnummerResult betriebsnummer_result(BetriebsnummerPrefix prefix
 // 10, or 5 more or 5 less, that is, equal to the sum mod 5.
 namespace detail {
 inline constexpr unsigned char kDoubledCrossSum[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+
+// The rule on the eight digits' values held one to a byte, the first digit in
+// the lowest byte, all at once: the cross sum of a doubled digit is twice the
+// digit, less 9 from the digit 5 up; every lane stays below 19, so the lanes
+// neither borrow nor carry, and one multiplication adds the seven of them
+// (at most 63) into the top byte.
+constexpr bool check_digit_holds_in_lanes(std::uint64_t digits) noexcept {
+  constexpr std::uint64_t kOnce = 0x00FF00FF00FF00FFULL;     // the first, third, fifth and seventh digit
+  constexpr std::uint64_t kDoubled = 0x0000FF00FF00FF00ULL;  // the second, fourth and sixth
+  constexpr std::uint64_t kFromFive = 0x00007B007B007B00ULL; // 0x80 - 5: the lane's high bit from 5 up
+  const std::uint64_t doubled = digits & kDoubled;
+  const std::uint64_t from_five = ((doubled + kFromFive) >> 7) & (kDoubled & 0x0101010101010101ULL);
+  const std::uint64_t lanes = (digits & kOnce) + 2 * doubled - 9 * from_five;
+  const unsigned sum = static_cast<unsigned>((lanes * 0x0101010101010101ULL) >> 56);
+  const unsigned check = static_cast<unsigned>(digits >> 56);
+  return (sum + 45 - check) % 5 == 0;
 }
+
+// The digits of a number from 0 to 99,999,999, eight with leading zeros, one
+// to a byte as check_digit_holds_in_lanes takes them: the halves of four
+// digits, then their pairs, then the digits, each split in all lanes at once
+// by a multiplication with the reciprocal (exact for these ranges).
+constexpr std::uint64_t eight_digit_lanes(int number) noexcept {
+  const auto n = static_cast<std::uint64_t>(number);
+  const std::uint64_t halves = n / 10000 | (n % 10000) << 32;  // 0-9999 in each 32-bit lane
+  const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007FULL;
+  const std::uint64_t pairs = hundreds | (halves - 100 * hundreds) << 16;  // 0-99 in each 16-bit lane
+  const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
+  return tens | (pairs - 10 * tens) << 8;
+}
+}  // namespace detail
 inline bool betriebsnummer_check_digit_holds(const char* eight) noexcept {
-  const auto d = [eight](int i) { return static_cast<unsigned>(static_cast<unsigned char>(eight[i]) - '0'); };
-  const auto doubled = [&d](int i) { return static_cast<unsigned>(detail::kDoubledCrossSum[d(i)]); };
-  const unsigned sum = d(0) + doubled(1) + d(2) + doubled(3) + d(4) + doubled(5) + d(6);
-  return (sum + 45 - d(7)) % 5 == 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    return detail::check_digit_holds_in_lanes(words::load(eight) - words::kDigitHigh);
+  } else {
+    const auto d = [eight](int i) { return static_cast<unsigned>(static_cast<unsigned char>(eight[i]) - '0'); };
+    const auto doubled = [&d](int i) { return static_cast<unsigned>(detail::kDoubledCrossSum[d(i)]); };
+    const unsigned sum = d(0) + doubled(1) + d(2) + doubled(3) + d(4) + doubled(5) + d(6);
+    return (sum + 45 - d(7)) % 5 == 0;
+  }
 }
 
 // An establishment number's eight characters read once, for the fields that

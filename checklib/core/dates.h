@@ -88,6 +88,26 @@ inline int ymd_word_date(std::uint64_t w) noexcept {
   if (!words::all_digits(w)) return -1;
   return ymd_word_date(w);
 }
+// The time of the first six bytes of a word of digits (HHMMSS; the other two
+// bytes are not read), -1 when it is no valid time: exactly parse_time of
+// those digits, the hours, minutes and seconds taken from the lanes of the
+// digit pairs.
+inline int hms_word_time(std::uint64_t w) noexcept {
+  int hours, minutes, seconds;
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::uint64_t pairs = words::digit_pairs(w);
+    hours = static_cast<int>(pairs & 0xFF);
+    minutes = static_cast<int>((pairs >> 16) & 0xFF);
+    seconds = static_cast<int>((pairs >> 32) & 0xFF);
+  } else {
+    const auto digit = [w](int i) { return static_cast<int>((w >> (56 - 8 * i)) & 0xFF) - '0'; };
+    hours = digit(0) * 10 + digit(1);
+    minutes = digit(2) * 10 + digit(3);
+    seconds = digit(4) * 10 + digit(5);
+  }
+  if (hours > 23 || minutes > 59 || seconds > 59) return -1;
+  return hours * 10000 + minutes * 100 + seconds;
+}
 // Zeros, the common answer of an optional date, are told at once.
 [[gnu::always_inline]] inline int ymd_digits_date_or_zero(const char* text) noexcept {
   const std::uint64_t w = words::load(text);

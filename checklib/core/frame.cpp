@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "core/dates.h"
 
@@ -128,11 +129,14 @@ thread_local RememberedStamp t_stamp;
 
 // The comparison stops at the first byte that differs, so a shorter text is
 // read no further than its end (the remembered bytes are all digits, which
-// its closing NUL is not).
+// its closing NUL is not). Spelt out byte by byte: it runs once per record.
+template <std::size_t... I>
+bool same_digits(const char* timestamp, const char* remembered, std::index_sequence<I...>) noexcept {
+  return ((timestamp[I] == remembered[I]) && ...);
+}
 bool recall_stamp(const char* timestamp, int* date, int* time) noexcept {
   if (t_stamp.date == 0) return false;
-  for (std::size_t i = 0; i < sizeof t_stamp.digits; ++i)
-    if (timestamp[i] != t_stamp.digits[i]) return false;
+  if (!same_digits(timestamp, t_stamp.digits, std::make_index_sequence<sizeof t_stamp.digits>{})) return false;
   if (date) *date = t_stamp.date;
   if (time) *time = t_stamp.time;
   return true;

@@ -10,6 +10,14 @@
 namespace tvr {
 namespace {
 
+// The byte is one of the characters of the short list `accepted` ("01",
+// "013"): a loop over two or three characters, no library call.
+bool byte_listed(const char* accepted, unsigned char byte) noexcept {
+  for (; *accepted != '\0'; ++accepted)
+    if (static_cast<unsigned char>(*accepted) == byte) return true;
+  return false;
+}
+
 bool same_bytes(const char* a, const char* b, int n) noexcept {
   return std::memcmp(a, b, static_cast<std::size_t>(n)) == 0;
 }
@@ -107,7 +115,15 @@ bool check_surplus(CheckState& st, const RecordArg& arg, int position, int code)
 
 NumberField read_number_field(const char* field, int date) noexcept {
   NumberField number{};
-  number.value = parse_sender_number(field, 8);
+  // The common form, eight digits, read from one word; "A" and seven digits
+  // or a text that is no number by parse_sender_number.
+  const std::uint64_t w = words::load(field);
+  if (words::all_digits(w)) {
+    number.value = words::eight_digits_value(w);
+    number.check_digit = betriebsnummer_check_digit_holds(field);
+  } else {
+    number.value = parse_sender_number(field, 8);
+  }
   number.a_number = date >= kANumberDate && field[0] == 'A';
   number.tail_blank = is_blank(field + 8, 7) != 0;
   return number;
@@ -124,7 +140,10 @@ NumberFieldCheck check_number_field(const NumberField& number, int mode, int dat
   if (!number.readable()) return NumberFieldCheck::unreadable;
   if (number.a_number)
     return check_a_number(number.value) == 0 ? NumberFieldCheck::valid : NumberFieldCheck::refused_a_number;
-  return check_betriebsnummer(number.value, mode, date) == BetriebsnummerResult::valid
+  // check_betriebsnummer(number.value, mode, date), with the check digit as
+  // read: a value that is no eight-digit number is refused by the prefix rule.
+  return betriebsnummer_result(betriebsnummer_prefix_rule(number.value, mode, date), number.check_digit) ==
+                 BetriebsnummerResult::valid
              ? NumberFieldCheck::valid
              : NumberFieldCheck::refused_number;
 }
@@ -136,7 +155,22 @@ int check_number_field_with_code(CheckState& st, const char* field, int date, in
   return st.count;
 }
 
+// The width of a whole stamp, for the word reads below.
+constexpr int kStampWidth = 20;
+static_assert(kStamp.date.offset == 0 && kStamp.date.width == 8 && kStamp.time.width == 6 &&
+              kStamp.rest.offset + kStamp.rest.width == kStampWidth);
+
 CreationStamp read_creation_stamp(const FieldBytes& stamp) noexcept {
+  if (stamp.width == kStampWidth) {
+    // The stamp in three words (the last two overlapping): the date word and
+    // the word that starts with the time.
+    const std::uint64_t date = words::load(stamp.data);
+    const std::uint64_t time = words::load(stamp.data + kStamp.time.offset);
+    if (!words::all_digits(date) || !words::all_digits(time) ||
+        !words::all_digits(words::load(stamp.data + kStampWidth - 8)))
+      return {false, -1, -1};
+    return {true, ymd_word_date(date), hms_word_time(time)};
+  }
   if (!stamp.numeric()) return {false, -1, -1};
   // The date's eight digits read as one word (exactly parse_date's JJJJMMTT).
   return {true, ymd_digits_date(stamp.part(kStamp.date)), parse_time(stamp.part(kStamp.time))};
@@ -163,7 +197,7 @@ int check_error_flag(CheckState& st, unsigned char byte, const char* accepted, i
   *flag = refused_value;
   if (!is_digit(byte)) {
     TVR_RECORD(st, not_digit);
-  } else if (std::strchr(accepted, byte) == nullptr) {
+  } else if (!byte_listed(accepted, byte)) {
     TVR_RECORD(st, not_accepted);
   } else {
     *flag = byte - '0';

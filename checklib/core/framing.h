@@ -200,6 +200,10 @@ struct NumberField {
   int value;        // parse_sender_number of the 8 characters, -1 unreadable
   bool a_number;    // from 20180101: the field begins with "A" (checked by check_a_number)
   bool tail_blank;  // the 7 bytes after the number are blank
+  // Eight digits whose Betriebsnummer check digit holds, read from the
+  // characters (betriebsnummer_check_digit_holds) with the value, so that
+  // judging the number needs no arithmetic on the value.
+  bool check_digit;
 
   bool readable() const noexcept { return value >= 0; }
 };

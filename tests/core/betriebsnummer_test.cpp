@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -42,6 +43,47 @@ TEST(CheckBetriebsnummer, CheckDigitIsSumOrFiveMoreOrLess) {
   EXPECT_EQ(code(check_betriebsnummer(1064061, kBbnrOrdinaryPrefix, 0)), -2);
 }
 
+// The check digit worked out digit by digit, as the rule reads: the first,
+// third, fifth and seventh digit once, the others doubled and their cross
+// sums taken; the eighth digit is the sum mod 10, or 5 more or 5 less.
+bool check_digit_by_the_rule(int number) {
+  int digit[8];
+  for (int i = 7; i >= 0; --i, number /= 10) digit[i] = number % 10;
+  int sum = 0;
+  for (int i = 0; i < 7; ++i) {
+    const int weighted = i % 2 == 0 ? digit[i] : 2 * digit[i];
+    sum += weighted / 10 + weighted % 10;
+  }
+  const int s = sum % 10;
+  return digit[7] == s || digit[7] == s + 5 || digit[7] == s - 5;
+}
+
+TEST(CheckBetriebsnummer, CheckDigitAsTheRuleWorksItOut) {
+  // Every check digit after bodies stepped through the range and after bodies
+  // with each digit at each place, and the ends of the range;
+  // the number as a value and as its eight characters.
+  int checked = 0;
+  const auto expect_rule = [&checked](int number) {
+    const bool holds = check_digit_by_the_rule(number);
+    const BetriebsnummerResult expected = holds ? BetriebsnummerResult::valid : BetriebsnummerResult::check_digit;
+    ASSERT_EQ(check_betriebsnummer(number, kBbnrAnyPrefix, 0), expected) << number;
+    char text[9];
+    std::snprintf(text, sizeof text, "%08d", number);
+    ASSERT_EQ(betriebsnummer_check_digit_holds(text), holds) << text;
+    ++checked;
+  };
+  for (int body = 10000; body < 10000000; body += 997)
+    for (int check = 0; check < 10; ++check) expect_rule(body * 10 + check);
+  for (int digit = 0; digit < 10; ++digit)
+    for (int place = 0; place < 7; ++place) {
+      int body = 0;  // ones, and the digit at its place
+      for (int i = 0; i < 7; ++i) body = body * 10 + (i == place ? digit : 1);
+      for (int check = 0; check < 10; ++check) expect_rule(body * 10 + check);
+    }
+  for (int number : {100000, 100009, 99999990, 99999999}) expect_rule(number);
+  EXPECT_GT(checked, 100000);
+}
+
 TEST(CheckBetriebsnummer, RangeRefusedInEveryMode) {
   for (int mode : {0, 1, 2, 4, 6, 7}) {
     EXPECT_EQ(code(check_betriebsnummer(99999, mode, 20200101)), -1) << mode;
@@ -70,6 +112,11 @@ TEST(CheckBetriebsnummer, PrefixClassesByMode) {
       {11000003, 4, 0, -1},
       {11000003, 0, 0, -1},
       {11000004, 2, 0, -2},
+      // the edges of the prefixes 100-109: 099 and 110 ordinary, 100 and 109 not
+      {9999994, 2, 20200101, 0},
+      {9999994, 4, 20200101, -1},
+      {10000001, 1, 0, 0},
+      {10000001, 2, 20200101, -1},
       // prefixes 100-105 and 109: only mode 1
       {10100002, 1, 0, 0},
       {10100002, 2, 0, -1},

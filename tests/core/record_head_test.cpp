@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "core/betriebsnummer.h"
+#include "core/dates.h"
 
 namespace tvr {
 namespace {
@@ -62,6 +64,39 @@ TEST(RecordHead, CreationStamp) {
     EXPECT_EQ(stamp.date, c.date) << c.stamp;
     EXPECT_EQ(stamp.time, c.time) << c.stamp;
   }
+}
+
+TEST(RecordHead, CreationStampReadAsItsParts) {
+  // Every hour, minute and second from 00 to 99 gives parse_time's answer,
+  // and the dates at the edges parse_date's, beside each other in one stamp.
+  char stamp[21] = "20190601000000123456";
+  for (int hh = 0; hh < 100; ++hh)
+    for (int mm = 0; mm < 100; ++mm)
+      for (int ss = 0; ss < 100; ss += (mm % 7 == 0 ? 1 : 9)) {
+        for (const int at : {8, 10, 12}) {
+          const int two = at == 8 ? hh : at == 10 ? mm : ss;
+          stamp[at] = static_cast<char>('0' + two / 10);
+          stamp[at + 1] = static_cast<char>('0' + two % 10);
+        }
+        ASSERT_EQ(read_creation_stamp(stamp_field(stamp)).time, parse_time(stamp + 8)) << stamp;
+      }
+  for (const char* date : {"18500101", "18491231", "20240229", "20230229", "21000229", "20000229", "20191231",
+                           "20191232", "20191301", "20190001", "20190100", "20190431", "20190430", "99991231"}) {
+    std::memcpy(stamp, date, 8);
+    const CreationStamp read = read_creation_stamp(stamp_field(stamp));
+    EXPECT_TRUE(read.digits) << stamp;
+    EXPECT_EQ(read.date, parse_date(stamp, kDateYmd)) << stamp;
+  }
+  // A byte that is no digit, at each of the 20 places.
+  for (int place = 0; place < 20; ++place)
+    for (const char c : {' ', '/', ':', 'A', '\0', '\xB0', '\xFF'}) {
+      char bytes[21] = "20190601080000123456";
+      bytes[place] = c;
+      const CreationStamp read = read_creation_stamp(stamp_field(bytes));
+      EXPECT_FALSE(read.digits) << place << " " << static_cast<int>(c);
+      EXPECT_EQ(read.date, -1);
+      EXPECT_EQ(read.time, -1);
+    }
 }
 
 TEST(RecordHead, CreationStampRules) {

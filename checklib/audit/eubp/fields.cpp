@@ -1,6 +1,7 @@
 // The field rules that several euBP records and blocks share (fields.h).
 #include "audit/eubp/fields.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "core/betriebsnummer.h"
@@ -36,6 +37,12 @@ int check_signed_amount(CheckState& st, FieldBytes sign, FieldBytes amount, Amou
 }
 
 int check_date_field(CheckState& st, FieldBytes date, int not_digits, int invalid) noexcept {
+  if (date.width == 8) {  // JJJJMMTT in one word: the digit test and the date from it
+    const std::uint64_t w = words::load(date.data);
+    if (!words::all_digits(w)) return record_error(st, not_digits);
+    if (ymd_word_date(w) < 0) TVR_RECORD(st, invalid);
+    return st.count;
+  }
   if (!date.numeric()) return record_error(st, not_digits);
   if (parse_date(date, kDateYmd) < 0) TVR_RECORD(st, invalid);
   return st.count;

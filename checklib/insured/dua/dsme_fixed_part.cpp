@@ -53,7 +53,7 @@ inline bool number_tail_blank(FieldBytes field) noexcept {
 // Betriebsnummer: eight digits give its value at once (no "A" number then),
 // anything else is read as a sender number.
 inline NumberField read_party_number(FieldBytes field, const BetriebsnummerText& number, int date) noexcept {
-  if (number.digits()) return {number.value, false, number_tail_blank(field)};
+  if (number.digits()) return {number.value, false, number_tail_blank(field), number.check_digit};
   return read_number_field(field, date);
 }
 
