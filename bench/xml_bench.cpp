@@ -3,6 +3,9 @@
 // followed by its certificate as a Bescheinigung_PDF) from a temporary file,
 // reported as bytes per second and time per MB (the goal: under 20 ms
 // per MB); and the message recognition alone over the same text in memory.
+// The same for an employer's Antraege message of about 1 MB: 100
+// applications, postings and exception agreements by turns, each with every
+// group at its limit and followed by a comment that fills the message up.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "tvrdtval.h"
+#include "xml/application_xml.h"
 #include "xml/message_kit.h"
 #include "xml/message_recognition.h"
 #include "xml/rvbea_message_kit.h"
@@ -103,6 +107,27 @@ void BM_XmlParse_Answers1MB(benchmark::State& state) {
   report_size(state, text.size());
 }
 
+// The Antraege message: 100 applications, each followed by a comment, the
+// comments filled up so that the whole is kMessageSize bytes.
+std::string one_megabyte_applications() {
+  using tvr::xml::testkit::dxa1_xml;
+  using tvr::xml::testkit::dxav_xml;
+  const std::string posting = dxa1_xml("010200", tvr::testkit::kDxa1AllGroups);
+  const std::string agreement = dxav_xml("010100", tvr::testkit::kDxavAllGroups);
+  const auto with_comments = [&](std::size_t fill) {
+    std::string applications;
+    const std::string comment = "<!--" + std::string(fill, 'c') + "-->";
+    for (int i = 0; i < kAnswers; ++i) applications += (i % 2 == 0 ? posting : agreement) + comment;
+    return tvr::xml::testkit::antraege_message(applications);
+  };
+  const std::size_t frame = with_comments(0).size();
+  return with_comments(frame < kMessageSize ? (kMessageSize - frame) / kAnswers : 0);
+}
+
+void BM_XmlCheck_Applications1MB(benchmark::State& state) {
+  check_message_file(state, one_megabyte_applications());
+}
+
 // An employer's RV-BEA message of about 1 MB: 100 earnings certificates of
 // twelve months each, every month with as many named values as bring the
 // whole to kMessageSize bytes; checked from a temporary file, reported as
@@ -128,4 +153,5 @@ void BM_XmlCheck_RvbeaCertificates1MB(benchmark::State& state) {
 
 BENCHMARK(BM_XmlCheck_Answers1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlParse_Answers1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlCheck_Applications1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlCheck_RvbeaCertificates1MB)->Unit(benchmark::kMillisecond);

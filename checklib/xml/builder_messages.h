@@ -58,18 +58,27 @@ constexpr void compose_not_evaluable(MessageText& out, std::string_view name) no
 }
 
 // The not-found form over `count` names, name_at(i) giving each: joined by
-// ", " and, before the last, by " oder ".
-template <class NameAt>
-constexpr void compose_not_found(MessageText& out, int count, NameAt name_at) noexcept {
+// ", " and, before the last, by " oder "; where spaced_after(i) holds, the
+// comma behind name i has a blank before it (" , "), as a few of the
+// messages have it.
+template <class NameAt, class SpacedAfter>
+constexpr void compose_not_found(MessageText& out, int count, NameAt name_at, SpacedAfter spaced_after) noexcept {
   out.append("Das Element ");
   for (int i = 0; i < count; ++i) {
-    if (i > 0) out.append(i == count - 1 ? " oder " : ", ");
+    if (i > 0) out.append(i == count - 1 ? " oder " : spaced_after(i - 1) ? " , " : ", ");
     out.append("'");
     out.append(name_at(i));
     out.append("'");
   }
   out.append(" konnte nicht gefunden werden.");
   out.finish();
+}
+
+// The not-found form over `count` names, name_at(i) giving each: joined by
+// ", " and, before the last, by " oder ".
+template <class NameAt>
+constexpr void compose_not_found(MessageText& out, int count, NameAt name_at) noexcept {
+  compose_not_found(out, count, name_at, [](int) { return false; });
 }
 
 constexpr int not_evaluable_length(std::string_view name) noexcept {

@@ -351,6 +351,31 @@ TEST(BuilderMessages, EveryMessageFitsTheMessageBuffer) {
             "gefunden werden.");
 }
 
+// The longest messages of the builders of the A1 applications (each of
+// their messages is compared whole, through a buffer of this size, by their
+// suites) fit the buffer with their NUL.
+TEST(BuilderMessages, TheApplicationBuildersLongestMessagesFit) {
+  const std::initializer_list<std::string_view> longest[] = {
+      {"Beschaeftigungsstelle", "Keine_feste_Beschaeftigungsstelle", "Angaben_Entsendung_Arbeitnehmer"},
+      {"Anschrift", "Kontaktanschrift", "Zustaendigkeit_DRV_ABV", "Angaben_Entsendung"},
+      {"Vorsatzwort", "Namenszusatz", "Namenstitel", "Namens_Ergaenzungen"},
+      {"Anschrift", "Kontaktanschrift", "Angaben_Arbeitgeber_Deutschland_AV"},
+  };
+  for (const auto& names : longest) {
+    auto buffer = std::make_unique<char[]>(kXmlMessageBufferSize);
+    write_not_found(buffer.get(), names);
+    const std::string text(buffer.get());
+    SCOPED_TRACE(text);
+    // A message cut to the buffer would lose its end.
+    EXPECT_EQ(text.substr(text.size() - 29), "konnte nicht gefunden werden.");
+  }
+  auto buffer = std::make_unique<char[]>(kXmlMessageBufferSize);
+  write_not_evaluable(buffer.get(), "Informationspflichten_bei_anderen_Arbeitgeber_oder_Versetzung");
+  EXPECT_EQ(std::string(buffer.get()),
+            "Das Element 'Informationspflichten_bei_anderen_Arbeitgeber_oder_Versetzung' konnte nicht "
+            "ausgewertet werden.");
+}
+
 TEST(BuilderMessages, AMessageLongerThanTheBufferIsCutToIt) {
   auto buffer = std::make_unique<char[]>(kXmlMessageBufferSize);
   const std::string name(200, 'N');
