@@ -308,7 +308,7 @@ public class DtVal {
   public static native Return_tvr_dtval_ds_ncsz tvr_dtval_aag_dsko(
       int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
 
-  /** The employer's claim: so far its length and identifier only. */
+  /** The employer's claim DSER and the health insurer's answer DSRA, each checked whole. */
   public static native Return_tvr_dtval_ds_ncsz tvr_dtval_aag_dser(
       int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
 
@@ -390,7 +390,7 @@ public class DtVal {
   public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_dsko(
       int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
 
-  /** The data records: so far their minimum length and head. */
+  /** The data records, each checked whole. */
   public static native Return_tvr_dtval_ds_ncsz tvr_dtval_eubp_dsag(
       int charset, int flags, byte[] record, int senderKind, byte[] voszSummary, String timestamp);
 
