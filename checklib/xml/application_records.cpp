@@ -19,6 +19,7 @@
 #include "xml/application_layouts.h"
 #include "xml/builder_messages.h"
 #include "xml/data_records.h"
+#include "xml/field_sequence.h"
 #include "xml/record_builder.h"
 
 namespace tvr::xml {
@@ -26,101 +27,13 @@ namespace {
 
 using namespace application;
 
-// ---- the steps and their walk ---------------------------------------------------------
-
-enum class Step : unsigned char {
-  container,          // the next element, whose children follow (no field)
-  current_container,  // the element read last must be this container (no field)
-  text,               // the next element, its text left-aligned (read_text_field)
-  date,               // the next element, JJJJMMTT from JJJJ-MM-TT (read_date_field)
-  datetime,           // the next element, JJJJMMTThhmmss and "0" (read_datetime_field)
-  optional,           // an optional element (optional_field), in a run ended by a current row
-  optional_date,      // the same, a date of exactly 10 characters (split_xml_date); "00000000" when absent
-  current,            // the element read last, its text (copy_current_text)
-  current_date,       // the element read last, a date of exactly 10 characters (split_xml_date)
-};
-
-constexpr bool is_optional(Step step) noexcept { return step == Step::optional || step == Step::optional_date; }
-constexpr bool is_container(Step step) noexcept {
-  return step == Step::container || step == Step::current_container;
-}
-constexpr bool is_current(Step step) noexcept {
-  return step == Step::current || step == Step::current_date || step == Step::current_container;
-}
-
-struct Row {
-  const char* element;
-  Field field;  // in its section; no bytes for a container
-  Step step;
-  bool spaced = false;  // named in the messages with a blank before the comma behind it
-};
-
-// The fields of the rows follow each other from `first` to `end` (containers
-// take no bytes), no element name is empty, and every run of optional rows
-// ends at a current row.
-constexpr bool steps_chain(std::span<const Row> rows, int first, int end) noexcept {
-  int position = first;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const Row& row = rows[i];
-    if (row.element == nullptr || row.element[0] == '\0') return false;
-    if (is_container(row.step)) {
-      if (row.field.width != 0) return false;
-    } else {
-      if (row.field.offset != position || row.field.width <= 0) return false;
-      position += row.field.width;
-    }
-    const bool after_optional = i > 0 && is_optional(rows[i - 1].step);
-    if (after_optional && !is_optional(row.step) && !is_current(row.step)) return false;
-    if (is_optional(row.step) && i + 1 == rows.size()) return false;
-  }
-  return position == end;
-}
-
-// The not-found form where the read before row `from` of an optional run
-// failed: the rows from there to the current row that ends the run.
-constexpr void compose_run_not_found(MessageText& out, std::span<const Row> rows, std::size_t from) noexcept {
-  std::size_t to = from;
-  while (to + 1 < rows.size() && !is_current(rows[to].step)) ++to;
-  compose_not_found(
-      out, static_cast<int>(to - from + 1),
-      [&](int i) { return std::string_view(rows[from + static_cast<std::size_t>(i)].element); },
-      [&](int i) { return rows[from + static_cast<std::size_t>(i)].spaced; });
-}
-
-// Every message a walk over these rows can write, each handed to fn(length):
-// the not-evaluable form of every field row, the not-found form of every
-// container, and the not-found forms before and behind every optional row.
-template <class Fn>
-constexpr void for_each_step_message(std::span<const Row> rows, Fn&& fn) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    MessageText out(nullptr, 0);
-    if (is_container(rows[i].step)) {
-      compose_not_found(out, 1, [&](int) { return std::string_view(rows[i].element); });
-    } else {
-      compose_not_evaluable(out, rows[i].element);
-    }
-    fn(out.length());
-    if (!is_optional(rows[i].step)) continue;
-    MessageText before(nullptr, 0);
-    compose_run_not_found(before, rows, i);
-    fn(before.length());
-    MessageText behind(nullptr, 0);
-    compose_run_not_found(behind, rows, i + 1);
-    fn(behind.length());
-  }
-}
-
-constexpr bool messages_fit(std::span<const Row> rows) noexcept {
-  bool fit = true;
-  for_each_step_message(rows, [&](int length) { fit = fit && length < kXmlMessageBufferSize; });
-  return fit;
-}
+// ---- the walk ---------------------------------------------------------------------
 
 // A table of steps proven at compile time: its fields chain from `first` to
 // `end` and its messages fit the caller's buffer.
 template <std::size_t N>
-constexpr bool proven(const std::array<Row, N>& rows, int first, int end) noexcept {
-  return steps_chain(rows, first, end) && messages_fit(rows);
+constexpr bool proven(const std::array<FieldRow, N>& rows, int first, int end) noexcept {
+  return rows_chain(rows, first, end) && longest_sequence_message(rows) < kXmlMessageBufferSize;
 }
 
 // What a builder works with while it walks.
@@ -160,34 +73,6 @@ bool is_at(const Walk& w, const char* name) noexcept { return element_name_is(&w
 // `width` blanks.
 bool skip(Walk& w, int width) noexcept { return static_cast<bool>(w.record.next_field(width)); }
 
-// The current element named `name` as a date JJJJ-MM-TT of exactly 10 characters.
-FieldResult take_current_date(Walk& w, const char* name, int width) noexcept {
-  if (!is_at(w, name)) return FieldResult::wrong_name;
-  FieldWriter out = w.record.next_field(width);
-  if (!out) return FieldResult::no_memory;
-  const int length = w.current.text_length;
-  return split_xml_date(out, w.current.text, length) ? FieldResult::ok : FieldResult::not_convertible;
-}
-
-// The optional pattern for a date: "00000000" when the current element is
-// not named `name`.
-FieldResult take_optional_date(Walk& w, const char* name, int width) noexcept {
-  if (!is_at(w, name)) {
-    FieldWriter out = w.record.next_field(width);
-    if (!out) return FieldResult::no_memory;
-    out.fill('0');
-    return FieldResult::ok;
-  }
-  const FieldResult result = take_current_date(w, name, width);
-  if (result != FieldResult::ok) return result;
-  return read_next_element(w.reader, w.current) ? FieldResult::ok : FieldResult::next_missing;
-}
-
-void write_run_not_found(char* message, std::span<const Row> rows, std::size_t from) noexcept {
-  MessageText out(message, kXmlMessageBufferSize);
-  compose_run_not_found(out, rows, from);
-}
-
 // The optional pattern at the current element, outside a table: its text
 // into the next `width` bytes of `record` when the current element is named
 // `name`, and then the next element read; where that read fails, the
@@ -206,68 +91,18 @@ bool take_optional(Walk& w, RecordBuilder& record, const char* name, int width,
   }
 }
 
-// The rows in order into the record; false at the first failure with its
-// message written (none when the record could not grow). *taken, when given,
-// gets bit i for each optional row i whose element stood there.
-bool walk(Walk& w, std::span<const Row> rows, unsigned* taken = nullptr) noexcept {
-  if (taken != nullptr) *taken = 0;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const Row& row = rows[i];
-    const int width = row.field.width;
-    FieldResult result = FieldResult::ok;
-    switch (row.step) {
-      case Step::container:
-        if (expect_container(w.reader, row.element) != FieldResult::ok) return not_found(w.message, {row.element});
-        continue;
-      case Step::current_container:
-        if (!is_at(w, row.element)) return not_found(w.message, {row.element});
-        continue;
-      case Step::text:
-        result = read_text_field(w.reader, row.element, w.record, width);
-        break;
-      case Step::date:
-        result = read_date_field(w.reader, row.element, w.record, width);
-        break;
-      case Step::datetime:
-        result = read_datetime_field(w.reader, row.element, w.record, width);
-        break;
-      case Step::current:
-        result = copy_current_text(w.current, row.element, w.record, width);
-        break;
-      case Step::current_date:
-        result = take_current_date(w, row.element, width);
-        break;
-      case Step::optional:
-      case Step::optional_date:
-        // The run's first optional row reads the element the run tests.
-        if ((i == 0 || !is_optional(rows[i - 1].step)) && !read_next_element(w.reader, w.current)) {
-          write_run_not_found(w.message, rows, i);
-          return false;
-        }
-        if (taken != nullptr && is_at(w, row.element)) *taken |= 1U << i;
-        result = row.step == Step::optional ? optional_field(w.reader, w.current, row.element, w.record, width)
-                                            : take_optional_date(w, row.element, width);
-        break;
-    }
-    switch (result) {
-      case FieldResult::ok:
-        continue;
-      case FieldResult::no_memory:
-        return false;
-      case FieldResult::next_missing:
-        write_run_not_found(w.message, rows, i + 1);
-        return false;
-      default:
-        return not_evaluable(w.message, row.element);
-    }
-  }
-  return true;
+// The rows in order into the record (the field sequence); false at the first
+// failure with its message written (none when the record could not grow).
+// *taken, when given, gets bit i for each optional row i whose element stood there.
+bool walk(Walk& w, std::span<const FieldRow> rows, unsigned* taken = nullptr) noexcept {
+  return read_field_sequence(w.reader, w.record, w.current, rows, w.message, taken);
 }
 
 // A counted group of one count byte ("0" to the maximum), entries read by
 // read_entry while the current element is named `entry`; *count gets their number.
 template <class ReadEntry>
-bool read_group(Walk& w, const char* entry, int minimum, int maximum, int* count, ReadEntry&& read_entry) noexcept {
+bool read_group(Walk& w, const char* entry, int minimum, int maximum, int* count,
+                ReadEntry&& read_entry) noexcept {
   const CountedGroup group{entry, 1, '0', minimum, maximum};
   *count = 0;
   const GroupResult result = read_counted_group(w.current, w.record, group, [&] {
@@ -294,62 +129,62 @@ bool read_flag(Walk& w, const char* name, std::initializer_list<std::string_view
 // A person's GESCHLECHT and names, closed by the row that follows the
 // optional name words (the written-once name walk of every person). Where
 // `spaced`, the messages name Namenszusatz with a blank before its comma.
-constexpr std::array<Row, 7> name_rows(Row closing, bool spaced = false) noexcept {
-  return {{{"Geschlecht", kPerson.geschlecht, Step::text},
-           {"Vorname", kPerson.vorname, Step::text},
-           {"Familienname", kPerson.familienname, Step::text},
-           {"Vorsatzwort", kPerson.vorsatzwort, Step::optional},
-           {"Namenszusatz", kPerson.namenszusatz, Step::optional, spaced},
-           {"Namenstitel", kPerson.namenstitel, Step::optional},
+constexpr std::array<FieldRow, 7> name_rows(FieldRow closing, bool spaced = false) noexcept {
+  return {{{"Geschlecht", kPerson.geschlecht, FieldStep::text},
+           {"Vorname", kPerson.vorname, FieldStep::text},
+           {"Familienname", kPerson.familienname, FieldStep::text},
+           {"Vorsatzwort", kPerson.vorsatzwort, FieldStep::optional},
+           {"Namenszusatz", kPerson.namenszusatz, FieldStep::optional, spaced},
+           {"Namenstitel", kPerson.namenstitel, FieldStep::optional},
            closing}};
 }
 // The head's names, closed by the container of the further names.
-inline constexpr auto kHeadNames = name_rows({"Namens_Ergaenzungen", {}, Step::current_container});
+inline constexpr auto kHeadNames = name_rows({"Namens_Ergaenzungen", {}, FieldStep::current_container});
 static_assert(proven(kHeadNames, 0, kPersonLength));
 // GESCHLECHT, VORNAME and FAMILIENNAME alone (the contact persons).
-inline constexpr std::span<const Row> kShortName = std::span(kHeadNames).first(3);
-static_assert(steps_chain(kShortName, 0, kPerson.vorsatzwort.offset));
+inline constexpr std::span<const FieldRow> kShortName = std::span(kHeadNames).first(3);
+static_assert(rows_chain(kShortName, 0, kPerson.vorsatzwort.offset));
 
 // A street address: Strasse, Hausnummer and Adresszusatz optional,
 // Postleitzahl the current element, Ort and Laenderschluessel next.
-inline constexpr std::array<Row, 6> kStreetAddressRows{{
-    {"Strasse", kStreetAddress.strasse, Step::optional},
-    {"Hausnummer", kStreetAddress.hausnummer, Step::optional},
-    {"Adresszusatz", kStreetAddress.adresszusatz, Step::optional},
-    {"Postleitzahl", kStreetAddress.postleitzahl, Step::current},
-    {"Ort", kStreetAddress.ort, Step::text},
-    {"Laenderschluessel", kStreetAddress.laenderschluessel, Step::text},
+inline constexpr std::array<FieldRow, 6> kStreetAddressRows{{
+    {"Strasse", kStreetAddress.strasse, FieldStep::optional},
+    {"Hausnummer", kStreetAddress.hausnummer, FieldStep::optional},
+    {"Adresszusatz", kStreetAddress.adresszusatz, FieldStep::optional},
+    {"Postleitzahl", kStreetAddress.postleitzahl, FieldStep::current},
+    {"Ort", kStreetAddress.ort, FieldStep::text},
+    {"Laenderschluessel", kStreetAddress.laenderschluessel, FieldStep::text},
 }};
 static_assert(proven(kStreetAddressRows, 0, kStreetAddressLength));
 
 // An insurance body's address: without addition and country.
-inline constexpr std::array<Row, 4> kCarrierAddressRows{{
-    {"Strasse", kCarrierAddress.strasse, Step::optional},
-    {"Hausnummer", kCarrierAddress.hausnummer, Step::optional},
-    {"Postleitzahl", kCarrierAddress.postleitzahl, Step::current},
-    {"Ort", kCarrierAddress.ort, Step::text},
+inline constexpr std::array<FieldRow, 4> kCarrierAddressRows{{
+    {"Strasse", kCarrierAddress.strasse, FieldStep::optional},
+    {"Hausnummer", kCarrierAddress.hausnummer, FieldStep::optional},
+    {"Postleitzahl", kCarrierAddress.postleitzahl, FieldStep::current},
+    {"Ort", kCarrierAddress.ort, FieldStep::text},
 }};
 static_assert(proven(kCarrierAddressRows, 0, kCarrierAddressLength));
 
 // The authorised body's address: without country; its messages name
 // Hausnummer with a blank before its comma.
-inline constexpr std::array<Row, 5> kDomesticAddressRows{{
-    {"Strasse", kDomesticAddress.strasse, Step::optional},
-    {"Hausnummer", kDomesticAddress.hausnummer, Step::optional, true},
-    {"Adresszusatz", kDomesticAddress.adresszusatz, Step::optional},
-    {"Postleitzahl", kDomesticAddress.postleitzahl, Step::current},
-    {"Ort", kDomesticAddress.ort, Step::text},
+inline constexpr std::array<FieldRow, 5> kDomesticAddressRows{{
+    {"Strasse", kDomesticAddress.strasse, FieldStep::optional},
+    {"Hausnummer", kDomesticAddress.hausnummer, FieldStep::optional, true},
+    {"Adresszusatz", kDomesticAddress.adresszusatz, FieldStep::optional},
+    {"Postleitzahl", kDomesticAddress.postleitzahl, FieldStep::current},
+    {"Ort", kDomesticAddress.ort, FieldStep::text},
 }};
 static_assert(proven(kDomesticAddressRows, 0, kDomesticAddressLength));
 
 // The address step: the container (named `container`, next), then the address.
-bool read_address(Walk& w, const char* container, std::span<const Row> rows) noexcept {
+bool read_address(Walk& w, const char* container, std::span<const FieldRow> rows) noexcept {
   if (expect_container(w.reader, container) != FieldResult::ok) return not_found(w.message, {container});
   return walk(w, rows);
 }
 
 // An insurance body: Name_Traeger next, then its address.
-inline constexpr std::array<Row, 1> kCarrierName{{{"Name_Traeger", kCarrier.name, Step::text}}};
+inline constexpr std::array<FieldRow, 1> kCarrierName{{{"Name_Traeger", kCarrier.name, FieldStep::text}}};
 static_assert(proven(kCarrierName, 0, kCarrier.anschrift.offset));
 static_assert(kCarrier.anschrift.width == kCarrierAddressLength);
 
@@ -361,23 +196,23 @@ bool read_carrier(Walk& w) noexcept { return walk(w, kCarrierName) && walk(w, kC
 struct ApplicationKind {
   const char (&identifier)[5];
   int buffer_size;
-  const char* person_container;  // Angaben_zur_Person_A1, Angaben_zur_Person_AV
-  int version_limit;             // Geburtsname optional and Geburtsland required from it
+  const char* person_container;                     // Angaben_zur_Person_A1, Angaben_zur_Person_AV
+  int version_limit;                                // Geburtsname optional and Geburtsland required from it
   std::span<const std::string_view> after_address;  // the elements that may follow an address
   std::span<const std::string_view> after_contact;  // the element that follows the contact address
 };
 
-constexpr std::array<Row, 10> control_rows(const char* person_container) noexcept {
-  return {{{"Steuerungsdaten", {}, Step::container},
-           {"Absendernummer", kHead.absendernummer, Step::text},
-           {"Empfaengernummer", kHead.empfaengernummer, Step::text},
-           {"Datum_Erstellung", kHead.datum_erstellung, Step::datetime},
-           {"Prod_ID", kHead.prod_id, Step::text},
-           {"Mod_ID", kHead.mod_id, Step::text},
-           {"Datensatz_ID", kHead.datensatz_id, Step::text},
-           {"Aktenzeichen_Verursacher", kHead.aktenzeichen_verursacher, Step::text},
-           {"Stornokennzeichen", kHead.stornokennzeichen, Step::optional},  // "N" when absent
-           {person_container, {}, Step::current_container}}};
+constexpr std::array<FieldRow, 10> control_rows(const char* person_container) noexcept {
+  return {{{"Steuerungsdaten", {}, FieldStep::container},
+           {"Absendernummer", kHead.absendernummer, FieldStep::text},
+           {"Empfaengernummer", kHead.empfaengernummer, FieldStep::text},
+           {"Datum_Erstellung", kHead.datum_erstellung, FieldStep::datetime},
+           {"Prod_ID", kHead.prod_id, FieldStep::text},
+           {"Mod_ID", kHead.mod_id, FieldStep::text},
+           {"Datensatz_ID", kHead.datensatz_id, FieldStep::text},
+           {"Aktenzeichen_Verursacher", kHead.aktenzeichen_verursacher, FieldStep::text},
+           {"Stornokennzeichen", kHead.stornokennzeichen, FieldStep::optional},  // "N" when absent
+           {person_container, {}, FieldStep::current_container}}};
 }
 inline constexpr int kStornokennzeichenRow = 8;
 inline constexpr auto kDxa1Control = control_rows("Angaben_zur_Person_A1");
@@ -385,21 +220,21 @@ inline constexpr auto kDxavControl = control_rows("Angaben_zur_Person_AV");
 static_assert(proven(kDxa1Control, kRecordFieldsStart, kHead.geschlecht.offset));
 static_assert(proven(kDxavControl, kRecordFieldsStart, kHead.geschlecht.offset));
 
-inline constexpr std::array<Row, 2> kPersonContainers{{
-    {"Name", {}, Step::container},
-    {"Grundangabe_Name", {}, Step::container},
+inline constexpr std::array<FieldRow, 2> kPersonContainers{{
+    {"Name", {}, FieldStep::container},
+    {"Grundangabe_Name", {}, FieldStep::container},
 }};
 static_assert(kHead.geschlecht.offset + kPersonLength == kHead.geburtsname.offset);
 
-inline constexpr std::array<Row, 2> kBirthRows{{
-    {"Geburtsdatum", kHead.geburtsdatum, Step::current_date},
-    {"Geburtsort", kHead.geburtsort, Step::text},
+inline constexpr std::array<FieldRow, 2> kBirthRows{{
+    {"Geburtsdatum", kHead.geburtsdatum, FieldStep::current_date},
+    {"Geburtsort", kHead.geburtsort, FieldStep::text},
 }};
 static_assert(proven(kBirthRows, kHead.geburtsdatum.offset, kHead.versicherungsnummer.offset));
 
-inline constexpr std::array<Row, 2> kNationalityRows{{
-    {"Versicherungsnummer", kHead.versicherungsnummer, Step::optional},
-    {"Staatsangehoerigkeit", kHead.staatsangehoerigkeit, Step::current},
+inline constexpr std::array<FieldRow, 2> kNationalityRows{{
+    {"Versicherungsnummer", kHead.versicherungsnummer, FieldStep::optional},
+    {"Staatsangehoerigkeit", kHead.staatsangehoerigkeit, FieldStep::current},
 }};
 static_assert(proven(kNationalityRows, kHead.versicherungsnummer.offset, kHead.anzahl_anschrift.offset));
 
@@ -430,7 +265,8 @@ bool read_birth_country(Walk& w, BirthCountry* country) noexcept {
 // element behind it must be Geburtsdatum.
 bool read_birth_name(Walk& w, bool required) noexcept {
   if (!read_next_element(w.reader, w.current)) {
-    return required ? not_found(w.message, {"Geburtsname"}) : not_found(w.message, {"Geburtsname", "Geburtsdatum"});
+    return required ? not_found(w.message, {"Geburtsname"})
+                    : not_found(w.message, {"Geburtsname", "Geburtsdatum"});
   }
   if (required && !is_at(w, "Geburtsname")) return not_found(w.message, {"Geburtsname"});
   return take_optional(w, w.record, "Geburtsname", kHead.geburtsname.width, {"Geburtsdatum"});
@@ -438,7 +274,8 @@ bool read_birth_name(Walk& w, bool required) noexcept {
 
 // The head: Steuerungsdaten to Staatsangehoerigkeit; the count of addresses
 // follows. The Geburtsland goes into *country.
-bool read_head(Walk& w, const ApplicationKind& kind, std::span<const Row> control, BirthCountry* country) noexcept {
+bool read_head(Walk& w, const ApplicationKind& kind, std::span<const FieldRow> control,
+               BirthCountry* country) noexcept {
   unsigned taken = 0;
   if (!walk(w, control, &taken)) return false;
   if ((taken & (1U << kStornokennzeichenRow)) == 0) w.record.field(kHead.stornokennzeichen).put(0, 'N');
@@ -453,7 +290,8 @@ bool read_head(Walk& w, const ApplicationKind& kind, std::span<const Row> contro
 
 // An address: Art_der_Anschrift, the inner Anschrift, 100 blanks, then the
 // element behind it.
-inline constexpr std::array<Row, 1> kAddressKind{{{"Art_der_Anschrift", kAddress.anschriftsart, Step::text}}};
+inline constexpr std::array<FieldRow, 1> kAddressKind{
+    {{"Art_der_Anschrift", kAddress.anschriftsart, FieldStep::text}}};
 static_assert(proven(kAddressKind, 0, kAddress.anschrift.offset));
 static_assert(kAddress.anschrift.width == kStreetAddressLength);
 
@@ -476,7 +314,7 @@ bool read_addresses(Walk& w, const ApplicationKind& kind) noexcept {
 static_assert(kPerson.vorsatzwort.offset == kContactAddress.anschrift.offset);
 
 // The record begun and its head, addresses and contact address read.
-bool begin_application(Walk& w, const ApplicationKind& kind, std::span<const Row> control,
+bool begin_application(Walk& w, const ApplicationKind& kind, std::span<const FieldRow> control,
                        BirthCountry* country) noexcept {
   return read_head(w, kind, control, country) && read_addresses(w, kind);
 }
@@ -494,8 +332,8 @@ bool finish_application(Walk& w, const BirthCountry& country, int reserve, XmlRe
 
 // ---- DXA1 ------------------------------------------------------------------------------
 
-inline constexpr std::string_view kDxa1AfterAddress[] = {"Anschrift", "Kontaktanschrift", "Zustaendigkeit_DRV_ABV",
-                                                         "Angaben_Entsendung"};
+inline constexpr std::string_view kDxa1AfterAddress[] = {"Anschrift", "Kontaktanschrift",
+                                                         "Zustaendigkeit_DRV_ABV", "Angaben_Entsendung"};
 inline constexpr std::string_view kDxa1AfterContact[] = {"Zustaendigkeit_DRV_ABV", "Angaben_Entsendung"};
 inline constexpr ApplicationKind kPosting{
     "DXA1", kDxa1BufferSize, "Angaben_zur_Person_A1", 10300, kDxa1AfterAddress, kDxa1AfterContact,
@@ -524,8 +362,10 @@ bool read_responsibility(Walk& w) noexcept {
   if (abv_first) {
     if (!abv.begin("DXA1", abv_part.end() + 1)) return false;
     Walk aside{w.reader, abv, w.current, w.message, w.version};
-    if (!read_carrier(aside) || !read_on(w, {"Mitgliedsnummer", "Angaben_PKV", "Einzugsstelle"})) return false;
-    if (!take_optional(w, abv, "Mitgliedsnummer", kDxa1Abv.mitgliedsnummer.width, {"Angaben_PKV", "Einzugsstelle"})) {
+    if (!read_carrier(aside) || !read_on(w, {"Mitgliedsnummer", "Angaben_PKV", "Einzugsstelle"}))
+      return false;
+    if (!take_optional(w, abv, "Mitgliedsnummer", kDxa1Abv.mitgliedsnummer.width,
+                       {"Angaben_PKV", "Einzugsstelle"})) {
       return false;
     }
   } else if (!is_at(w, "Angaben_PKV")) {
@@ -549,21 +389,21 @@ bool read_responsibility(Walk& w) noexcept {
 }
 static_assert(kCarrierLength + kDxa1Abv.mitgliedsnummer.width == kDxa1Responsibility.abv.width);
 
-inline constexpr std::array<Row, 8> kPostingRows{{
-    {"Angaben_Entsendung", {}, Step::current_container},
-    {"Grunddaten_Entsendung", {}, Step::container},
-    {"Mitgliedsstaat_der_Entsendung", kDxa1Posting.mitgliedsstaat_entsendung, Step::text},
-    {"Befristung_Entsendung", kDxa1Posting.befristung_entsendung, Step::text},
-    {"Beginn_Entsendung", kDxa1Posting.beginn_entsendung, Step::optional_date},
-    {"Ende_Entsendung", kDxa1Posting.ende_entsendung, Step::optional_date},
-    {"Taetigkeitsbeschreibung_Ausland", kDxa1Posting.taetigkeitsbeschreibung_ausland, Step::current},
-    {"Angaben_zur_Beschaeftigungsstelle", {}, Step::container},
+inline constexpr std::array<FieldRow, 8> kPostingRows{{
+    {"Angaben_Entsendung", {}, FieldStep::current_container},
+    {"Grunddaten_Entsendung", {}, FieldStep::container},
+    {"Mitgliedsstaat_der_Entsendung", kDxa1Posting.mitgliedsstaat_entsendung, FieldStep::text},
+    {"Befristung_Entsendung", kDxa1Posting.befristung_entsendung, FieldStep::text},
+    {"Beginn_Entsendung", kDxa1Posting.beginn_entsendung, FieldStep::optional_date},
+    {"Ende_Entsendung", kDxa1Posting.ende_entsendung, FieldStep::optional_date},
+    {"Taetigkeitsbeschreibung_Ausland", kDxa1Posting.taetigkeitsbeschreibung_ausland, FieldStep::current},
+    {"Angaben_zur_Beschaeftigungsstelle", {}, FieldStep::container},
 }};
 static_assert(proven(kPostingRows, 0, kDxa1Posting.anzahl_beschaeftigungsstelle.offset));
 
-inline constexpr std::array<Row, 2> kSiteName{{
-    {"Beschaeftigungsstelle", {}, Step::container},  // the inner element of this name
-    {"Name_Beschaeftigungsstelle", kSite.name_beschaeftigungsstelle, Step::text},
+inline constexpr std::array<FieldRow, 2> kSiteName{{
+    {"Beschaeftigungsstelle", {}, FieldStep::container},  // the inner element of this name
+    {"Name_Beschaeftigungsstelle", kSite.name_beschaeftigungsstelle, FieldStep::text},
 }};
 static_assert(proven(kSiteName, 0, kSite.anschrift.offset));
 static_assert(kSite.anschrift.width == kStreetAddressLength);
@@ -571,7 +411,8 @@ static_assert(kSite.anschrift.width == kStreetAddressLength);
 // The posting and its employment sites (0 to 3, or Keine_feste_Beschaeftigungsstelle).
 bool read_posting(Walk& w) noexcept {
   if (!walk(w, kPostingRows)) return false;
-  if (!read_on(w, {"Beschaeftigungsstelle", "Keine_feste_Beschaeftigungsstelle", "Angaben_Entsendung_Arbeitnehmer"})) {
+  if (!read_on(w, {"Beschaeftigungsstelle", "Keine_feste_Beschaeftigungsstelle",
+                   "Angaben_Entsendung_Arbeitnehmer"})) {
     return false;
   }
   int sites = 0;
@@ -589,37 +430,39 @@ bool read_posting(Walk& w) noexcept {
   return read_on(w, {"Angaben_Entsendung_Arbeitnehmer"});
 }
 
-inline constexpr std::array<Row, 2> kDeploymentRows{{
-    {"Angaben_Entsendung_Arbeitnehmer", {}, Step::current_container},
-    {"Einsatz_in_den_letzten_2_Monaten", kDxa1Deployment.einsatz, Step::text},
+inline constexpr std::array<FieldRow, 2> kDeploymentRows{{
+    {"Angaben_Entsendung_Arbeitnehmer", {}, FieldStep::current_container},
+    {"Einsatz_in_den_letzten_2_Monaten", kDxa1Deployment.einsatz, FieldStep::text},
 }};
 static_assert(proven(kDeploymentRows, 0, kDxa1Deployment.anzahl_entsendung.offset));
 
-inline constexpr std::array<Row, 2> kPeriodRows{{
-    {"Beginn_Entsendung", kDxa1Period.beginn_entsendung, Step::date},
-    {"Ende_Entsendung", kDxa1Period.ende_entsendung, Step::date},
+inline constexpr std::array<FieldRow, 2> kPeriodRows{{
+    {"Beginn_Entsendung", kDxa1Period.beginn_entsendung, FieldStep::date},
+    {"Ende_Entsendung", kDxa1Period.ende_entsendung, FieldStep::date},
 }};
 static_assert(proven(kPeriodRows, 0, kDxa1PeriodLength));
 
-inline constexpr std::array<Row, 2> kReplacementRows{{
-    {"AN_Ueberlassung_von_Entsendebetrieb", kDxa1Replacement.an_ueberlassung_entsendung, Step::current},
-    {"Abloesung_anderer_AN", {}, Step::container},
+inline constexpr std::array<FieldRow, 2> kReplacementRows{{
+    {"AN_Ueberlassung_von_Entsendebetrieb", kDxa1Replacement.an_ueberlassung_entsendung, FieldStep::current},
+    {"Abloesung_anderer_AN", {}, FieldStep::container},
 }};
 static_assert(proven(kReplacementRows, 0, kDxa1Replacement.anzahl_abloesung.offset));
 
 // The replaced person: the name container, the names closed by the birth
 // date, then the four dates of the posting periods and the reason.
-inline constexpr std::array<Row, 1> kReplacedContainer{{{"Name", {}, Step::container}}};
-inline constexpr auto kReplacedNames =
-    name_rows({"Geburtsdatum", {kPersonLength, kDxa1Replaced.geburtsdatum.width}, Step::current_date}, true);
+inline constexpr std::array<FieldRow, 1> kReplacedContainer{{{"Name", {}, FieldStep::container}}};
+inline constexpr auto kReplacedNames = name_rows(
+    {"Geburtsdatum", {kPersonLength, kDxa1Replaced.geburtsdatum.width}, FieldStep::current_date}, true);
 static_assert(proven(kReplacedNames, 0, kDxa1Replaced.beginn_geplanter_entsendezeitraum.offset));
 static_assert(kDxa1Replaced.geburtsdatum.offset == kPersonLength);
-inline constexpr std::array<Row, 5> kReplacedRows{{
-    {"Beginn_geplanter_Entsendezeitraum", kDxa1Replaced.beginn_geplanter_entsendezeitraum, Step::date},
-    {"Ende_geplanter_Entsendezeitraum", kDxa1Replaced.ende_geplanter_entsendezeitraum, Step::date},
-    {"Beginn_tatsaechlicher_Entsendezeitraum", kDxa1Replaced.beginn_tatsaechlicher_entsendezeitraum, Step::date},
-    {"Ende_tatsaechlicher_Entsendezeitraum", kDxa1Replaced.ende_tatsaechlicher_entsendezeitraum, Step::date},
-    {"Grund_Abloesung", kDxa1Replaced.abloesungsgrund, Step::text},
+inline constexpr std::array<FieldRow, 5> kReplacedRows{{
+    {"Beginn_geplanter_Entsendezeitraum", kDxa1Replaced.beginn_geplanter_entsendezeitraum, FieldStep::date},
+    {"Ende_geplanter_Entsendezeitraum", kDxa1Replaced.ende_geplanter_entsendezeitraum, FieldStep::date},
+    {"Beginn_tatsaechlicher_Entsendezeitraum", kDxa1Replaced.beginn_tatsaechlicher_entsendezeitraum,
+     FieldStep::date},
+    {"Ende_tatsaechlicher_Entsendezeitraum", kDxa1Replaced.ende_tatsaechlicher_entsendezeitraum,
+     FieldStep::date},
+    {"Grund_Abloesung", kDxa1Replaced.abloesungsgrund, FieldStep::text},
 }};
 static_assert(proven(kReplacedRows, kDxa1Replaced.beginn_geplanter_entsendezeitraum.offset,
                      kDxa1Replaced.reserve.offset));
@@ -628,16 +471,19 @@ static_assert(proven(kReplacedRows, kDxa1Replaced.beginn_geplanter_entsendezeitr
 // person (flag and 0 or 1).
 bool read_deployment(Walk& w) noexcept {
   int periods = 0;
-  if (!walk(w, kDeploymentRows) || !read_on(w, {"Zeitraum_Entsendung", "AN_Ueberlassung_von_Entsendebetrieb"}) ||
-      !read_group(w, "Zeitraum_Entsendung", 0, 5, &periods, [&] {
-        return walk(w, kPeriodRows) && read_on(w, {"Zeitraum_Entsendung", "AN_Ueberlassung_von_Entsendebetrieb"});
-      }) ||
+  if (!walk(w, kDeploymentRows) ||
+      !read_on(w, {"Zeitraum_Entsendung", "AN_Ueberlassung_von_Entsendebetrieb"}) ||
+      !read_group(w, "Zeitraum_Entsendung", 0, 5, &periods,
+                  [&] {
+                    return walk(w, kPeriodRows) &&
+                           read_on(w, {"Zeitraum_Entsendung", "AN_Ueberlassung_von_Entsendebetrieb"});
+                  }) ||
       !walk(w, kReplacementRows)) {
     return false;
   }
   bool replaced = false;
-  if (!read_flag(w, "Angaben_abgeloeste_Person", {"Angaben_abgeloeste_Person", "Angabe_Beschaeftigung_Deutschland"},
-                 &replaced)) {
+  if (!read_flag(w, "Angaben_abgeloeste_Person",
+                 {"Angaben_abgeloeste_Person", "Angabe_Beschaeftigung_Deutschland"}, &replaced)) {
     return false;
   }
   if (!replaced) return true;
@@ -648,21 +494,23 @@ bool read_deployment(Walk& w) noexcept {
 // The employment in Germany and the employer up to the employer's name; byte
 // 13 of the section from Zahlung_SV_Beitraege_vor_Entsendung below 010300,
 // from Geltung from it.
-constexpr std::array<Row, 14> employment_rows(const char* byte13) noexcept {
-  return {{{"Angabe_Beschaeftigung_Deutschland", {}, Step::current_container},
-           {"Angaben_Arbeitsverhaeltnis", {}, Step::container},
-           {"Beginn_Beschaeftigung", kDxa1Employment.beginn_der_beschaeftigung, Step::date},
-           {"Taetigkeit_in_Deutschland", kDxa1Employment.taetigkeit_in_deutschland, Step::text},
-           {byte13, kDxa1Employment.geltung, Step::text},
-           {"Entgeltanspruch_gegen_AG_Deutschland", kDxa1Employment.entgeltanspruch_ag_deutschland, Step::text},
-           {"Verantwortlichkeit_AG", {}, Step::container},
-           {"Anwerbung_AN", kDxa1Employment.anwerbung_an, Step::text},
-           {"Entscheidung_Arbeitsvertrag", kDxa1Employment.entscheidung_arbeitsvertrag, Step::text},
-           {"Entlassung", kDxa1Employment.entlassung, Step::text},
-           {"Entscheidung_Ausuebung_Aufgaben", kDxa1Employment.entscheidung_ausuebung_aufgabe, Step::text},
-           {"Angaben_Arbeitgeber_Deutschland_A1", {}, Step::container},
-           {"Grunddaten", {}, Step::container},
-           {"Name_Arbeitgeber", kDxa1Employment.name_arbeitgeber, Step::text}}};
+constexpr std::array<FieldRow, 14> employment_rows(const char* byte13) noexcept {
+  return {
+      {{"Angabe_Beschaeftigung_Deutschland", {}, FieldStep::current_container},
+       {"Angaben_Arbeitsverhaeltnis", {}, FieldStep::container},
+       {"Beginn_Beschaeftigung", kDxa1Employment.beginn_der_beschaeftigung, FieldStep::date},
+       {"Taetigkeit_in_Deutschland", kDxa1Employment.taetigkeit_in_deutschland, FieldStep::text},
+       {byte13, kDxa1Employment.geltung, FieldStep::text},
+       {"Entgeltanspruch_gegen_AG_Deutschland", kDxa1Employment.entgeltanspruch_ag_deutschland,
+        FieldStep::text},
+       {"Verantwortlichkeit_AG", {}, FieldStep::container},
+       {"Anwerbung_AN", kDxa1Employment.anwerbung_an, FieldStep::text},
+       {"Entscheidung_Arbeitsvertrag", kDxa1Employment.entscheidung_arbeitsvertrag, FieldStep::text},
+       {"Entlassung", kDxa1Employment.entlassung, FieldStep::text},
+       {"Entscheidung_Ausuebung_Aufgaben", kDxa1Employment.entscheidung_ausuebung_aufgabe, FieldStep::text},
+       {"Angaben_Arbeitgeber_Deutschland_A1", {}, FieldStep::container},
+       {"Grunddaten", {}, FieldStep::container},
+       {"Name_Arbeitgeber", kDxa1Employment.name_arbeitgeber, FieldStep::text}}};
 }
 inline constexpr auto kEmploymentBefore010300 = employment_rows("Zahlung_SV_Beitraege_vor_Entsendung");
 inline constexpr auto kEmploymentFrom010300 = employment_rows("Geltung");
@@ -670,12 +518,12 @@ static_assert(proven(kEmploymentBefore010300, 0, kDxa1Employment.no_field.offset
 static_assert(proven(kEmploymentFrom010300, 0, kDxa1Employment.no_field.offset));
 static_assert(kDxa1Employment.anschrift.width == kStreetAddressLength);
 
-inline constexpr std::array<Row, 5> kEmployerRows{{
-    {"Telefonnummer", kDxa1Employment.telefonnummer, Step::text},
-    {"Faxnummer", kDxa1Employment.faxnummer, Step::optional},
-    {"EMail_Adresse", kDxa1Employment.email, Step::optional},
-    {"Rechtsform_AG", kDxa1Employment.rechtsform_ag, Step::current},
-    {"Betriebsnummer_VU", kDxa1Employment.betriebsnummer_vu, Step::text},
+inline constexpr std::array<FieldRow, 5> kEmployerRows{{
+    {"Telefonnummer", kDxa1Employment.telefonnummer, FieldStep::text},
+    {"Faxnummer", kDxa1Employment.faxnummer, FieldStep::optional},
+    {"EMail_Adresse", kDxa1Employment.email, FieldStep::optional},
+    {"Rechtsform_AG", kDxa1Employment.rechtsform_ag, FieldStep::current},
+    {"Betriebsnummer_VU", kDxa1Employment.betriebsnummer_vu, FieldStep::text},
 }};
 static_assert(proven(kEmployerRows, kDxa1Employment.telefonnummer.offset,
                      kDxa1Employment.anzahl_kontaktperson_ag.offset));
@@ -683,15 +531,15 @@ static_assert(kDxa1ContactPerson.reserve.offset == kPerson.vorsatzwort.offset);
 
 // The employment, the employer and its contact person (flag and 0 or 1).
 bool read_employment(Walk& w) noexcept {
-  if (!walk(w, w.version < kPosting.version_limit ? std::span<const Row>(kEmploymentBefore010300)
-                                                   : std::span<const Row>(kEmploymentFrom010300)) ||
-      !skip(w, kDxa1Employment.no_field.width) || !read_address(w, "Anschrift_Arbeitgeber", kStreetAddressRows) ||
-      !walk(w, kEmployerRows)) {
+  if (!walk(w, w.version < kPosting.version_limit ? std::span<const FieldRow>(kEmploymentBefore010300)
+                                                  : std::span<const FieldRow>(kEmploymentFrom010300)) ||
+      !skip(w, kDxa1Employment.no_field.width) ||
+      !read_address(w, "Anschrift_Arbeitgeber", kStreetAddressRows) || !walk(w, kEmployerRows)) {
     return false;
   }
   bool contact = false;
-  if (!read_flag(w, "Kontaktperson_Arbeitgeber", {"Kontaktperson_Arbeitgeber", "Angaben_Geschaeftstaetigkeit"},
-                 &contact)) {
+  if (!read_flag(w, "Kontaktperson_Arbeitgeber",
+                 {"Kontaktperson_Arbeitgeber", "Angaben_Geschaeftstaetigkeit"}, &contact)) {
     return false;
   }
   if (!contact) return true;
@@ -699,20 +547,21 @@ bool read_employment(Walk& w) noexcept {
          skip(w, kDxa1ContactPerson.reserve.width);
 }
 
-inline constexpr std::array<Row, 10> kDxa1ClosingRows{{
-    {"Angaben_Geschaeftstaetigkeit", {}, Step::current_container},
-    {"Nennenswerte_Taetigkeit_Deutschland", kDxa1Closing.nennenswerte_taetigkeit_deutschland, Step::text},
-    {"Weiteres_Personal", kDxa1Closing.weiteres_personal, Step::text},
-    {"Wirtschaftssektor", kDxa1Closing.wirtschaftssektor, Step::text},
-    {"Erklaerung_Arbeitgeber", {}, Step::container},
-    {"Tatsaechliche_Verhaeltnisse", kDxa1Closing.tatsaechliche_verhaeltnisse, Step::text},
-    {"Informationspflicht_bei_Unterbrechung", kDxa1Closing.info_pflicht_bei_unterbrechung, Step::text},
-    {"Informationspflicht_bei_nicht_erfolgter_Entsendung", kDxa1Closing.info_pflicht_bei_nicht_erfolgter_entsendung,
-     Step::text},
+inline constexpr std::array<FieldRow, 10> kDxa1ClosingRows{{
+    {"Angaben_Geschaeftstaetigkeit", {}, FieldStep::current_container},
+    {"Nennenswerte_Taetigkeit_Deutschland", kDxa1Closing.nennenswerte_taetigkeit_deutschland,
+     FieldStep::text},
+    {"Weiteres_Personal", kDxa1Closing.weiteres_personal, FieldStep::text},
+    {"Wirtschaftssektor", kDxa1Closing.wirtschaftssektor, FieldStep::text},
+    {"Erklaerung_Arbeitgeber", {}, FieldStep::container},
+    {"Tatsaechliche_Verhaeltnisse", kDxa1Closing.tatsaechliche_verhaeltnisse, FieldStep::text},
+    {"Informationspflicht_bei_Unterbrechung", kDxa1Closing.info_pflicht_bei_unterbrechung, FieldStep::text},
+    {"Informationspflicht_bei_nicht_erfolgter_Entsendung",
+     kDxa1Closing.info_pflicht_bei_nicht_erfolgter_entsendung, FieldStep::text},
     {"Informationspflichten_bei_anderen_Arbeitgeber_oder_Versetzung",
-     kDxa1Closing.info_pflicht_anderer_ag_oder_versetzung, Step::text},
+     kDxa1Closing.info_pflicht_anderer_ag_oder_versetzung, FieldStep::text},
     {"Informationspflicht_bei_weiterer_Auslandsbeschaeftigung",
-     kDxa1Closing.info_pflicht_weiterer_auslandsbeschaeftigung, Step::text},
+     kDxa1Closing.info_pflicht_weiterer_auslandsbeschaeftigung, FieldStep::text},
 }};
 static_assert(proven(kDxa1ClosingRows, 0, kDxa1Closing.geburtsland.offset));
 
@@ -725,56 +574,58 @@ inline constexpr ApplicationKind kExceptionAgreement{
     "DXAV", kDxavBufferSize, "Angaben_zur_Person_AV", 10200, kDxavAfterAddress, kDxavAfterContact,
 };
 
-inline constexpr std::array<Row, 3> kFirmName{{
-    {"Angaben_Arbeitgeber_Deutschland_AV", {}, Step::current_container},
-    {"Grunddaten", {}, Step::container},
-    {"Firmenname", kDxavFirm.name_der_firma, Step::text},
+inline constexpr std::array<FieldRow, 3> kFirmName{{
+    {"Angaben_Arbeitgeber_Deutschland_AV", {}, FieldStep::current_container},
+    {"Grunddaten", {}, FieldStep::container},
+    {"Firmenname", kDxavFirm.name_der_firma, FieldStep::text},
 }};
 static_assert(proven(kFirmName, 0, kDxavFirm.anschrift.offset));
 static_assert(kDxavFirm.anschrift.width == kStreetAddressLength);
 
-inline constexpr std::array<Row, 25> kFirmRows{{
-    {"Telefonnummer", kDxavFirm.telefonnummer, Step::text},
-    {"Faxnummer", kDxavFirm.faxnummer, Step::optional},
-    {"E_Mail_Adresse", kDxavFirm.email, Step::optional},
-    {"Rechtsform_AG", kDxavFirm.rechtsform_ag, Step::current},
-    {"Betriebsnummer_VU", kDxavFirm.betriebsnummer_vu, Step::text},
-    {"Angaben_Geschaeftstaetigkeit", {}, Step::container},
-    {"Nennenswerte_Taetigkeit_Deutschland", kDxavFirm.nennenswerte_taetigkeit_deutschland, Step::text},
-    {"Weiteres_Personal", kDxavFirm.weiteres_personal, Step::text},
-    {"Wirtschaftssektor", kDxavFirm.wirtschaftssektor, Step::text},
-    {"Angaben_Arbeitsverhaeltnis", {}, Step::container},
-    {"Beginn_Beschaeftigung", kDxavFirm.beginn_der_beschaeftigung, Step::date},
-    {"Beschreibung_Taetigkeit", kDxavFirm.taetigkeit, Step::text},
-    {"Geltung_deutsche_Rechtsvorschriften_vor_Entsendung", kDxavFirm.geltung_deutsche_rechtsvorschrift, Step::text},
-    {"Aussage_Arbeitsvertrag", kDxavFirm.aussage_arbeitsvertrag, Step::text},
-    {"Berichtspflichten", kDxavFirm.berichtspflichten, Step::text},
-    {"Fortfuehrung_Altersvorsorge", kDxavFirm.fortfuehrung_altersvorsorge, Step::text},
-    {"Einsatzzeiten_gelten_als_Beschaeftigungszeiten", kDxavFirm.einsatzzeiten_gelten_als_beschaeftigungszeiten,
-     Step::text},
-    {"Ende_Beschaeftigung", kDxavFirm.ende_beschaeftigung, Step::optional_date},
-    {"Angaben_zur_Beschaeftigung_im_Ausland", {}, Step::current_container},
-    {"Grundangaben_Auslandsbeschaeftigung", {}, Step::container},
-    {"Beginn_Antragszeitraum", kDxavFirm.antragszeitraum_beginn, Step::date},
-    {"Ende_Antragszeitraum", kDxavFirm.antragszeitraum_ende, Step::date},
-    {"Beschreibung_Taetigkeit_Ausland", kDxavFirm.taetigkeit_ausland, Step::text},
-    {"Vorherige_Taetigkeit_Mitgliedsstaat", kDxavFirm.vorherige_beschaeftigung_mitgliedsstaat, Step::text},
-    {"Gesamtdauer_oberhalb_5_Jahre", kDxavFirm.gesamtdauer, Step::text},
+inline constexpr std::array<FieldRow, 25> kFirmRows{{
+    {"Telefonnummer", kDxavFirm.telefonnummer, FieldStep::text},
+    {"Faxnummer", kDxavFirm.faxnummer, FieldStep::optional},
+    {"E_Mail_Adresse", kDxavFirm.email, FieldStep::optional},
+    {"Rechtsform_AG", kDxavFirm.rechtsform_ag, FieldStep::current},
+    {"Betriebsnummer_VU", kDxavFirm.betriebsnummer_vu, FieldStep::text},
+    {"Angaben_Geschaeftstaetigkeit", {}, FieldStep::container},
+    {"Nennenswerte_Taetigkeit_Deutschland", kDxavFirm.nennenswerte_taetigkeit_deutschland, FieldStep::text},
+    {"Weiteres_Personal", kDxavFirm.weiteres_personal, FieldStep::text},
+    {"Wirtschaftssektor", kDxavFirm.wirtschaftssektor, FieldStep::text},
+    {"Angaben_Arbeitsverhaeltnis", {}, FieldStep::container},
+    {"Beginn_Beschaeftigung", kDxavFirm.beginn_der_beschaeftigung, FieldStep::date},
+    {"Beschreibung_Taetigkeit", kDxavFirm.taetigkeit, FieldStep::text},
+    {"Geltung_deutsche_Rechtsvorschriften_vor_Entsendung", kDxavFirm.geltung_deutsche_rechtsvorschrift,
+     FieldStep::text},
+    {"Aussage_Arbeitsvertrag", kDxavFirm.aussage_arbeitsvertrag, FieldStep::text},
+    {"Berichtspflichten", kDxavFirm.berichtspflichten, FieldStep::text},
+    {"Fortfuehrung_Altersvorsorge", kDxavFirm.fortfuehrung_altersvorsorge, FieldStep::text},
+    {"Einsatzzeiten_gelten_als_Beschaeftigungszeiten",
+     kDxavFirm.einsatzzeiten_gelten_als_beschaeftigungszeiten, FieldStep::text},
+    {"Ende_Beschaeftigung", kDxavFirm.ende_beschaeftigung, FieldStep::optional_date},
+    {"Angaben_zur_Beschaeftigung_im_Ausland", {}, FieldStep::current_container},
+    {"Grundangaben_Auslandsbeschaeftigung", {}, FieldStep::container},
+    {"Beginn_Antragszeitraum", kDxavFirm.antragszeitraum_beginn, FieldStep::date},
+    {"Ende_Antragszeitraum", kDxavFirm.antragszeitraum_ende, FieldStep::date},
+    {"Beschreibung_Taetigkeit_Ausland", kDxavFirm.taetigkeit_ausland, FieldStep::text},
+    {"Vorherige_Taetigkeit_Mitgliedsstaat", kDxavFirm.vorherige_beschaeftigung_mitgliedsstaat,
+     FieldStep::text},
+    {"Gesamtdauer_oberhalb_5_Jahre", kDxavFirm.gesamtdauer, FieldStep::text},
 }};
 static_assert(proven(kFirmRows, kDxavFirm.telefonnummer.offset, kDxavFirm.begruendung.offset));
 
-inline constexpr std::array<Row, 5> kEarlierRows{{
-    {"Beginn_Einsatzzeitraum", kDxavEarlier.einsatzzeitraum_beginn, Step::date},
-    {"Ende_Einsatzzeitraum", kDxavEarlier.einsatzzeitraum_ende, Step::date},
-    {"Name_Beschaeftigungsstelle", kDxavEarlier.name_beschaeftigungsstelle, Step::text},
-    {"Ort_Beschaeftigungsstelle_Ausland", kDxavEarlier.ort, Step::text},
-    {"Land_Beschaeftigungsstelle", kDxavEarlier.land_beschaeftigungsstelle, Step::text},
+inline constexpr std::array<FieldRow, 5> kEarlierRows{{
+    {"Beginn_Einsatzzeitraum", kDxavEarlier.einsatzzeitraum_beginn, FieldStep::date},
+    {"Ende_Einsatzzeitraum", kDxavEarlier.einsatzzeitraum_ende, FieldStep::date},
+    {"Name_Beschaeftigungsstelle", kDxavEarlier.name_beschaeftigungsstelle, FieldStep::text},
+    {"Ort_Beschaeftigungsstelle_Ausland", kDxavEarlier.ort, FieldStep::text},
+    {"Land_Beschaeftigungsstelle", kDxavEarlier.land_beschaeftigungsstelle, FieldStep::text},
 }};
 static_assert(proven(kEarlierRows, 0, kDxavEarlier.reserve.offset));
 
 // The name of a place of work, spelled without the s of Beschaeftigungsstelle.
-inline constexpr std::array<Row, 1> kPlaceName{
-    {{"Name_Beschaeftigungstelle", kSite.name_beschaeftigungsstelle, Step::text}}};
+inline constexpr std::array<FieldRow, 1> kPlaceName{
+    {{"Name_Beschaeftigungstelle", kSite.name_beschaeftigungsstelle, FieldStep::text}}};
 static_assert(proven(kPlaceName, 0, kSite.anschrift.offset));
 
 // The firm and the employment, Begruendung (optional), the earlier
@@ -800,30 +651,32 @@ bool read_firm(Walk& w) noexcept {
 }
 static_assert(kDxavFirm.begruendung.end() == kDxavFirm.anzahl_angaben_beschaeftigung_ausland.offset);
 
-inline constexpr std::array<Row, 5> kAuthorisedRows{{
-    {"Rahmenbedingungen", {}, Step::current_container},
+inline constexpr std::array<FieldRow, 5> kAuthorisedRows{{
+    {"Rahmenbedingungen", {}, FieldStep::current_container},
     {"Beschaeftigung_bei_verbundenen_Unternehmen", kDxavAuthorised.beschaeftigung_verbundene_unternehmen,
-     Step::text},
-    {"Ergaenzende_Angaben", {}, Step::container},
-    {"Ansprechpartner_Schriftwechsel", kDxavAuthorised.ansprechpartner_schriftwechsel, Step::text},
-    {"Bevollmaechtigte_Stelle", kDxavAuthorised.bevollmaechtigte_stelle, Step::text},
+     FieldStep::text},
+    {"Ergaenzende_Angaben", {}, FieldStep::container},
+    {"Ansprechpartner_Schriftwechsel", kDxavAuthorised.ansprechpartner_schriftwechsel, FieldStep::text},
+    {"Bevollmaechtigte_Stelle", kDxavAuthorised.bevollmaechtigte_stelle, FieldStep::text},
 }};
 static_assert(proven(kAuthorisedRows, 0, kDxavAuthorised.anschrift.offset));
 static_assert(kDxavAuthorised.anschrift.width == kDomesticAddressLength);
 
 // The contact person: the container, the names closed by Telefonnummer, then
 // Faxnummer and E_Mail optional and Aktenzeichen.
-inline constexpr std::array<Row, 1> kContactPersonContainer{{{"Angaben_Ansprechpartner", {}, Step::container}}};
+inline constexpr std::array<FieldRow, 1> kContactPersonContainer{
+    {{"Angaben_Ansprechpartner", {}, FieldStep::container}}};
 inline constexpr auto kContactPersonNames =
-    name_rows({"Telefonnummer", kDxavContactPerson.telefonnummer, Step::current});
+    name_rows({"Telefonnummer", kDxavContactPerson.telefonnummer, FieldStep::current});
 static_assert(proven(kContactPersonNames, 0, kDxavContactPerson.faxnummer.offset));
 static_assert(kDxavContactPerson.telefonnummer.offset == kPersonLength);
-inline constexpr std::array<Row, 3> kContactPersonRows{{
-    {"Faxnummer", kDxavContactPerson.faxnummer, Step::optional},
-    {"E_Mail", kDxavContactPerson.email, Step::optional},
-    {"Aktenzeichen", kDxavContactPerson.aktenzeichen, Step::current},
+inline constexpr std::array<FieldRow, 3> kContactPersonRows{{
+    {"Faxnummer", kDxavContactPerson.faxnummer, FieldStep::optional},
+    {"E_Mail", kDxavContactPerson.email, FieldStep::optional},
+    {"Aktenzeichen", kDxavContactPerson.aktenzeichen, FieldStep::current},
 }};
-static_assert(proven(kContactPersonRows, kDxavContactPerson.faxnummer.offset, kDxavContactPerson.reserve.offset));
+static_assert(proven(kContactPersonRows, kDxavContactPerson.faxnummer.offset,
+                     kDxavContactPerson.reserve.offset));
 
 // The authorised body and its contact person (0 or 1); Einzugsstelle then current.
 bool read_authorised(Walk& w) noexcept {
@@ -837,16 +690,17 @@ bool read_authorised(Walk& w) noexcept {
          });
 }
 
-inline constexpr std::array<Row, 1> kInsuranceBody{{{"Einzugsstelle", {}, Step::current_container}}};
-inline constexpr std::array<Row, 7> kDxavClosingRows{{
-    {"Antragspflichtversicherung_RV", kDxavClosing.antragspflichtversicherung_rv, Step::text},
-    {"Erklaerung", {}, Step::container},
-    {"Tatsaechliche_Verhaeltnisse", kDxavClosing.tatsaechliche_verhaeltnisse, Step::text},
-    {"Erfuellung_Meldepflichten", kDxavClosing.erfuellung_meldepflicht, Step::text},
-    {"Mitteilung_Aenderung", kDxavClosing.mitteilung_aenderung, Step::text},
+inline constexpr std::array<FieldRow, 1> kInsuranceBody{
+    {{"Einzugsstelle", {}, FieldStep::current_container}}};
+inline constexpr std::array<FieldRow, 7> kDxavClosingRows{{
+    {"Antragspflichtversicherung_RV", kDxavClosing.antragspflichtversicherung_rv, FieldStep::text},
+    {"Erklaerung", {}, FieldStep::container},
+    {"Tatsaechliche_Verhaeltnisse", kDxavClosing.tatsaechliche_verhaeltnisse, FieldStep::text},
+    {"Erfuellung_Meldepflichten", kDxavClosing.erfuellung_meldepflicht, FieldStep::text},
+    {"Mitteilung_Aenderung", kDxavClosing.mitteilung_aenderung, FieldStep::text},
     {"Mitteilung_weitere_Auslandbeschaeftigung", kDxavClosing.mitteilung_weitere_auslandsbeschaeftigung,
-     Step::text},
-    {"Erklaerung_Arbeitnehmer_vorhanden", kDxavClosing.erklaerung_arbeitnehmer, Step::text},
+     FieldStep::text},
+    {"Erklaerung_Arbeitnehmer_vorhanden", kDxavClosing.erklaerung_arbeitnehmer, FieldStep::text},
 }};
 static_assert(proven(kDxavClosingRows, kDxavClosing.antragspflichtversicherung_rv.offset,
                      kDxavClosing.geburtsland.offset));
@@ -868,8 +722,8 @@ bool build_dxa1_record(XmlReader* reader, XmlMessage* records, XmlElement* curre
   if (!begin_record(record, kPosting, reader, records, current, &node, &version)) return false;
   Walk w{reader, record, *current, message, version};
   BirthCountry country;
-  if (!begin_application(w, kPosting, kDxa1Control, &country) || !read_responsibility(w) || !read_posting(w) ||
-      !read_deployment(w) || !read_employment(w) || !walk(w, kDxa1ClosingRows)) {
+  if (!begin_application(w, kPosting, kDxa1Control, &country) || !read_responsibility(w) ||
+      !read_posting(w) || !read_deployment(w) || !read_employment(w) || !walk(w, kDxa1ClosingRows)) {
     return false;
   }
   // The element behind the last declaration is left for the message recognition.
