@@ -68,7 +68,7 @@ bool read_on(Walk& w, std::initializer_list<std::string_view> could_stand) noexc
   return read_on(w, std::span<const std::string_view>(could_stand.begin(), could_stand.size()));
 }
 
-bool is_at(const Walk& w, const char* name) noexcept { return element_name_is(&w.current, name) == 0; }
+bool is_at(const Walk& w, const char* name) noexcept { return element_named(w.current, name); }
 
 // `width` blanks.
 bool skip(Walk& w, int width) noexcept { return static_cast<bool>(w.record.next_field(width)); }

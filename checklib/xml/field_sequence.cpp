@@ -8,14 +8,10 @@ void write_sequence_not_found(char* message, std::span<const FieldRow> rows, std
   compose_sequence_not_found(out, rows, from);
 }
 
-bool is_at(const XmlElement& current, const char* name) noexcept {
-  return element_name_is(&current, name) == 0;
-}
-
 // The current element named `name` as a date JJJJ-MM-TT of exactly 10 characters.
 FieldResult take_current_date(const XmlElement& current, const char* name, RecordBuilder& record,
                               int width) noexcept {
-  if (!is_at(current, name)) return FieldResult::wrong_name;
+  if (!element_named(current, name)) return FieldResult::wrong_name;
   FieldWriter out = record.next_field(width);
   if (!out) return FieldResult::no_memory;
   return split_xml_date(out, current.text, current.text_length) ? FieldResult::ok
@@ -26,7 +22,7 @@ FieldResult take_current_date(const XmlElement& current, const char* name, Recor
 // not named `name`.
 FieldResult take_optional_date(XmlReader* reader, XmlElement& current, const char* name,
                                RecordBuilder& record, int width) noexcept {
-  if (!is_at(current, name)) {
+  if (!element_named(current, name)) {
     FieldWriter out = record.next_field(width);
     if (!out) return FieldResult::no_memory;
     out.fill('0');
@@ -54,7 +50,7 @@ bool read_field_sequence(XmlReader* reader, RecordBuilder& record, XmlElement& c
         }
         continue;
       case FieldStep::current_container:
-        if (!is_at(current, row.element)) {
+        if (!element_named(current, row.element)) {
           write_not_found(message, {row.element});
           return false;
         }
@@ -78,7 +74,7 @@ bool read_field_sequence(XmlReader* reader, RecordBuilder& record, XmlElement& c
           write_sequence_not_found(message, rows, i);
           return false;
         }
-        if (taken != nullptr && is_at(current, row.element)) *taken |= 1U << i;
+        if (taken != nullptr && element_named(current, row.element)) *taken |= 1U << i;
         result = row.step == FieldStep::optional
                      ? optional_field(reader, current, row.element, record, width)
                      : take_optional_date(reader, current, row.element, record, width);

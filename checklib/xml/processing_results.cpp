@@ -83,8 +83,6 @@ bool read_texts(XmlReader* reader, RecordBuilder& record, std::span<const FieldR
   return true;
 }
 
-bool at(const XmlElement& current, const char* name) noexcept { return element_name_is(&current, name) == 0; }
-
 // One Kernpruefung (the current element) into the record begun for it: its
 // Datensatz_ID, up to nine Fehlercode entries and their count, and the
 // element behind the last entry read into `current`.
@@ -123,7 +121,7 @@ bool build_dxvd_record(XmlReader* reader, XmlMessage* records, XmlElement* curre
   }
   if (!read_texts(reader, record, kDxvdDelivery) || !read_element_or_end(reader, *current)) return false;
   // A rejection without any Kernpruefung: its head fields and the reserve.
-  if (!at(*current, "Kernpruefung")) return record.finish_into(node->record);
+  if (!element_named(*current, "Kernpruefung")) return record.finish_into(node->record);
 
   // Every later record repeats the first one's identifier, version, Response_ID
   // and Dateifolgenummer_Original.
@@ -133,7 +131,7 @@ bool build_dxvd_record(XmlReader* reader, XmlMessage* records, XmlElement* curre
   std::memcpy(shared, first.data(), sizeof shared);
   for (;;) {
     if (!read_rejected_record(reader, record, *current, node)) return false;
-    if (reader->state == ReaderState::ended || !at(*current, "Kernpruefung")) return true;
+    if (reader->state == ReaderState::ended || !element_named(*current, "Kernpruefung")) return true;
     if (!record.begin("DXVD", kDxvdBufferSize)) return false;
     node = append_record_node(records);
     if (node == nullptr) return false;
@@ -152,18 +150,18 @@ bool build_dxve_record(XmlReader* reader, XmlMessage* records, XmlElement* curre
   if (!begin_data_record(record, "DXVE", kDxveBufferSize, records, *current, &node, &version)) return false;
   if (!read_texts(reader, record, kDxveResponse) || !read_next_element(reader, *current)) return false;
 
-  if (at(*current, "Weiterleitungsbestaetigung")) {
+  if (element_named(*current, "Weiterleitungsbestaetigung")) {
     if (!put_kind(record, '0') || !read_texts(reader, record, kForwardedFields)) return false;
     if (!record.next_field(kForwardedBlank)) return false;
     return record.finish_into(node->record, kXmlDxve.reserve.width);
   }
-  if (!at(*current, "Fehlermeldungen") || !read_next_element(reader, *current)) return false;
-  if (at(*current, "Parser_Fehler")) {
+  if (!element_named(*current, "Fehlermeldungen") || !read_next_element(reader, *current)) return false;
+  if (element_named(*current, "Parser_Fehler")) {
     if (!put_kind(record, '1') || !record.next_field(kXmlDxveParser.blank.width)) return false;
     if (!read_texts(reader, record, kParserErrorFields)) return false;
     return record.finish_into(node->record, kXmlDxveParser.reserve.width);
   }
-  if (at(*current, "Dateifehler")) {
+  if (element_named(*current, "Dateifehler")) {
     if (!put_kind(record, '2') || !read_texts(reader, record, kFileErrorDelivery)) return false;
     if (expect_container(reader, "Fehlercode") != FieldResult::ok) return false;
     if (!read_texts(reader, record, kFileErrorFields)) return false;

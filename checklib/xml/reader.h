@@ -164,6 +164,11 @@ ReaderCode scan_xml_attribute(const char** cursor, XmlAttribute* attribute) noex
 int local_name_matches(const char* name, const char* expected, int length) noexcept;
 // 0 when the element's name has the local name expected, else -1.
 int element_name_is(const XmlElement* element, const char* expected) noexcept;
+// The element carries the name `expected` (element_name_is gives 0): the test
+// the builders make of the element read last.
+inline bool element_named(const XmlElement& element, const char* expected) noexcept {
+  return element_name_is(&element, expected) == 0;
+}
 
 }  // namespace tvr::xml
 

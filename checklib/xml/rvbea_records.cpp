@@ -102,7 +102,6 @@ static_assert(rows_chain(kRvwebFields, 0, kXmlRvwebLength));
 
 // ---- reading ---------------------------------------------------------------------------
 
-bool at(const XmlElement& current, const char* name) noexcept { return element_name_is(&current, name) == 0; }
 bool ended(const XmlReader* reader) noexcept { return reader->state == ReaderState::ended; }
 
 std::string_view text_of(const XmlElement& element) noexcept {
@@ -188,7 +187,7 @@ bool read_dxeb_value(XmlReader* reader, RecordBuilder& record, XmlElement& curre
 // the next DXEB or the end of the document; *values counts them.
 bool read_dxeb_values(XmlReader* reader, RecordBuilder& record, XmlElement& current, int version, int* values,
                       char* message) noexcept {
-  while (!ended(reader) && !at(current, "Ebdaten_Kalendermonat") && !at(current, "DXEB")) {
+  while (!ended(reader) && !element_named(current, "Ebdaten_Kalendermonat") && !element_named(current, "DXEB")) {
     if (*values == kMostValues) {
       write_not_evaluable(message, kValuesEnd);
       return false;
@@ -215,7 +214,7 @@ bool read_dxeb_month(XmlReader* reader, RecordBuilder& record, XmlElement& curre
     return false;
   }
   int values = 0;
-  if (at(current, "Hinderungsgrund")) {
+  if (element_named(current, "Hinderungsgrund")) {
     const std::string_view text = text_of(current);
     if (!record.field(hindrance).put_left(text.data(), static_cast<int>(text.size()))) {
       write_not_evaluable(message, "Hinderungsgrund");
@@ -227,7 +226,7 @@ bool read_dxeb_month(XmlReader* reader, RecordBuilder& record, XmlElement& curre
     }
   } else {
     record.field(hindrance).put_left("00", 2);
-    if (!at(current, "Eb_Werte")) {
+    if (!element_named(current, "Eb_Werte")) {
       write_not_found(message, {"Eb_Werte"});
       return false;
     }
@@ -285,7 +284,7 @@ bool build_dxeb_record(XmlReader* reader, XmlMessage* records, XmlElement* curre
     write_not_found(message, {"Hinderungsgrund", "Ebdaten_Kalendermonat"});
     return false;
   }
-  if (at(*current, "Hinderungsgrund")) {
+  if (element_named(*current, "Hinderungsgrund")) {
     // A certificate hindered as a whole has no months.
     const std::string_view text = text_of(*current);
     if (!record.field(hindrance).put_left(text.data(), static_cast<int>(text.size()))) {
@@ -323,7 +322,7 @@ bool build_dxar_record(XmlReader* reader, XmlMessage* records, XmlElement* curre
 
   // The requested values: the text of each Eb_Wert names one. A thousandth
   // Eb_Wert stays current, which the message recognition refuses.
-  if (at(*current, "Ebdaten_Anforderung")) {
+  if (element_named(*current, "Ebdaten_Anforderung")) {
     if (!read_element_or_end(reader, *current)) return false;
     if (read_counted_group(*current, record, kDxarValues, [&] {
           const int entry = value_entry(text_of(*current), version);
@@ -346,7 +345,7 @@ bool build_dxar_record(XmlReader* reader, XmlMessage* records, XmlElement* curre
 
   // Rvweb: the web address and access number of the answer, else blanks.
   // Url and Pin are its last elements: nothing is read behind them.
-  if (!ended(reader) && at(*current, "Rvweb")) {
+  if (!ended(reader) && element_named(*current, "Rvweb")) {
     if (!read_field_sequence(reader, record, *current, kRvwebFields, nullptr)) return false;
   } else if (!record.next_field(kXmlRvwebLength)) {
     return false;
