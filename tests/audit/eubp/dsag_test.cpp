@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audit/eubp/eubp_records.h"
+#include "audit/eubp/versioned_record_checks.h"
 #include "support/record_kit.h"
 #include "tvrdtval.h"
 
@@ -22,29 +23,11 @@ constexpr int kGroup03 = 85;      // the VERNR 03 group's start
 constexpr int kDbs1 = 86 + 176;   // the VERNR 04 DBS1 block's start
 
 testkit::CheckResult run(const Rec& rec, const char* timestamp = testkit::kEubpNewDate, int flags = 0) {
-  testkit::Options o;
-  o.sender_kind = 61;
-  o.timestamp = timestamp;
-  o.flags = flags;
-  return testkit::run_check(tvr_dtval_eubp_dsag, rec, o);
+  return run_employer_record(tvr_dtval_eubp_dsag, rec, timestamp, flags);
 }
 
 TEST(EubpDsag, ValidRecordOfEachVersion) {
-  struct {
-    bool new_version;
-    const char* date;
-    int length;
-  } const cases[] = {
-      {true, testkit::kEubpNewDate, 86 + 176 + 32},  {true, testkit::kEubpBothDate, 86 + 176 + 32},
-      {false, testkit::kEubpOldDate, 85 + 177 + 35 + 32}, {false, testkit::kEubpBothDate, 85 + 177 + 35 + 32},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.date);
-    const testkit::CheckResult r = run(testkit::eubp_dsag(c.new_version), c.date);
-    EXPECT_EQ(r.codes, Codes());
-    EXPECT_EQ(r.count, 0);
-    EXPECT_EQ(r.length, c.length);
-  }
+  expect_valid_of_each_version(tvr_dtval_eubp_dsag, testkit::eubp_dsag, 86 + 176 + 32, 85 + 177 + 35 + 32);
 }
 
 TEST(EubpDsag, NineErrorsEndTheCheck) {
@@ -54,17 +37,9 @@ TEST(EubpDsag, NineErrorsEndTheCheck) {
                             "DSAG210", "DBS1030"}));
 }
 
-struct Change {
-  const char* what;
-  bool new_version;
-  int offset;
-  std::string text;
-  Codes codes;
-};
-
 // One field changed in the valid record, the codes in the order of the rules.
 TEST(EubpDsag, FieldRules) {
-  const std::vector<Change> changes = {
+  expect_versioned_changes(tvr_dtval_eubp_dsag, testkit::eubp_dsag, {
       {"group count no number", true, 83, "0X1", {"DSAG090"}},
       {"group count 0", true, 83, "000", {"DSAG092"}},
       {"group count of VERNR 03", false, 83, " 1", {"DSAG090"}},
@@ -95,13 +70,7 @@ TEST(EubpDsag, FieldRules) {
       {"DBS1 number", true, kDbs1 + 14, "1234 ", {"DBS1030"}},
       {"missing DBS1", true, kDbs1, "DBS2", {"DSAG202"}},
       {"end mark", true, kDbs1 + 32, "X", {"DSAG850"}},
-  };
-  for (const Change& c : changes) {
-    SCOPED_TRACE(c.what);
-    Rec rec = testkit::eubp_dsag(c.new_version);
-    rec.put(c.offset, c.text);
-    EXPECT_EQ(run(rec, c.new_version ? testkit::kEubpNewDate : testkit::kEubpOldDate).codes, c.codes);
-  }
+  });
 }
 
 // The minimum length by processing date, before the identifier; a VERNR 04

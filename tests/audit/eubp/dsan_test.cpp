@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audit/eubp/eubp_records.h"
+#include "audit/eubp/versioned_record_checks.h"
 #include "support/record_kit.h"
 #include "tvrdtval.h"
 
@@ -27,31 +28,11 @@ constexpr int kLength04 = kDbs3 + 27;      // the VERNR 04 record without its en
 constexpr int kLength03 = kGroup03 + 606 + 29 + 26 + 27;
 
 testkit::CheckResult run(const Rec& rec, const char* timestamp = testkit::kEubpNewDate, int flags = 0) {
-  testkit::Options o;
-  o.sender_kind = 61;
-  o.timestamp = timestamp;
-  o.flags = flags;
-  return testkit::run_check(tvr_dtval_eubp_dsan, rec, o);
+  return run_employer_record(tvr_dtval_eubp_dsan, rec, timestamp, flags);
 }
 
 TEST(EubpDsan, ValidRecordOfEachVersion) {
-  struct {
-    bool new_version;
-    const char* date;
-    int length;
-  } const cases[] = {
-      {true, testkit::kEubpNewDate, kLength04},
-      {true, testkit::kEubpBothDate, kLength04},
-      {false, testkit::kEubpOldDate, kLength03},
-      {false, testkit::kEubpBothDate, kLength03},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.date);
-    const testkit::CheckResult r = run(testkit::eubp_dsan(c.new_version), c.date);
-    EXPECT_EQ(r.codes, Codes());
-    EXPECT_EQ(r.count, 0);
-    EXPECT_EQ(r.length, c.length);
-  }
+  expect_valid_of_each_version(tvr_dtval_eubp_dsan, testkit::eubp_dsan, kLength04, kLength03);
 }
 
 TEST(EubpDsan, NineErrorsEndTheCheck) {
@@ -61,21 +42,8 @@ TEST(EubpDsan, NineErrorsEndTheCheck) {
                             "DSAN320", "DSAN330"}));
 }
 
-struct Change {
-  const char* what;
-  bool new_version;
-  int offset;
-  std::string text;
-  Codes codes;
-};
-
-void run_changes(const std::vector<Change>& changes) {
-  for (const Change& c : changes) {
-    SCOPED_TRACE(c.what);
-    Rec rec = testkit::eubp_dsan(c.new_version);
-    rec.put(c.offset, c.text);
-    EXPECT_EQ(run(rec, c.new_version ? testkit::kEubpNewDate : testkit::kEubpOldDate).codes, c.codes);
-  }
+void run_changes(const std::vector<VersionedChange>& changes) {
+  expect_versioned_changes(tvr_dtval_eubp_dsan, testkit::eubp_dsan, changes);
 }
 
 // The fixed part and the person group, one field changed in the valid
