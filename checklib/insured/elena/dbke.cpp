@@ -261,11 +261,11 @@ int check_compensation(CheckState& st, const char* b, const DbkeShared& f, const
              !(after(c.date, kJun2011End) && kau == 'J')) {
     TVR_RECORD(st, DBKE242);
   }
-  // KFZE: a KF that is no number (DBKE240) names no compensation to go with.
+  // KFZE 0 goes with KF 000 alone: a KF of other bytes (DBKE240) is no 000.
   const int kfze = digit_of(field_at(b, f.kfze).ch());
   if (!in(kfze, 0, 4)) {
     TVR_RECORD(st, DBKE252);
-  } else if (kfze == 0 && kf > 0) {
+  } else if (kfze == 0 && kf != 0) {
     TVR_RECORD(st, DBKE250);
   }
   const int kfbz = digit_of(field_at(b, f.kfbz).ch());

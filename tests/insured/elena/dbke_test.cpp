@@ -148,9 +148,9 @@ TEST(ElenaDbke, CompensationAndKf) {
       {"KF 000 with BEAM J", with(kf0, 112, "N"), {.date = 20110701, .beam_j = true}, {}},
       {"KF not digits", with(v02(), 106, "0X0"), {}, {"DBKE240"}},
       {"KFZE 0 with KF", with(v02(), 109, "0"), {}, {"DBKE250"}},
-      // KFZE 0 goes with no KF: KF 000, or a KF that is no number.
+      // KFZE 0 goes with KF 000 alone; a KF that is no number is no 000.
       {"KFZE 0 with KF 000", with(with(v02(), 109, "0"), 106, "000"), {.beam_j = true}, {}},
-      {"KFZE 0 with KF not digits", with(with(v02(), 109, "0"), 106, "0X0"), {}, {"DBKE240"}},
+      {"KFZE 0 with KF not digits", with(with(v02(), 109, "0"), 106, "0X0"), {}, {"DBKE240", "DBKE250"}},
       {"KFZE 5", with(v02(), 109, "5"), {}, {"DBKE252"}},
       {"KFBZ 6", with(v02(), 110, "6"), {}, {"DBKE262"}},
       {"KFBZ 0 with KF", with(v02(), 110, "0"), {}, {"DBKE264"}},
