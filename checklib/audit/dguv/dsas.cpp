@@ -22,6 +22,7 @@ constexpr ReportProfile kDsasProfile{
     DSAS249,
     DSAS910,
     true,  // the list test of BBNRUV follows MELDEJAHR, for cancellations too
+    true,  // BBNR-LB, BBNR-ABRECHNUNGSSTELLE: the tail a test of its own
 };
 
 }  // namespace

@@ -25,6 +25,7 @@ constexpr ReportProfile kDslnProfile{
     DSLN249,
     DSLN910,
     false,  // the list tests of BBNRUV follow UV-GRUND
+    false,  // BBNR-LB, BBNR-ABRECHNUNGSSTELLE: number and tail one test
 };
 
 // A numeric field that is not all zeros.

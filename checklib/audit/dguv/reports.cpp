@@ -102,15 +102,20 @@ int check_meldejahr(CheckState& st, const FieldBytes& field, DguvContext& c, con
   return st.count;
 }
 
-// BBNR-LB and BBNR-ABRECHNUNGSSTELLE: a valid number of 8 digits, the 7
-// blanks behind it a test of their own; from 20170701 no accident insurer
-// outside a cancellation.
-int check_employer_number(CheckState& st, const FieldBytes& field, const DguvContext& c, int code,
-                          int insurer_code) noexcept {
+// BBNR-LB and BBNR-ABRECHNUNGSSTELLE: a valid number of 8 digits and 7
+// blanks, tested as one or (`tail_apart`) each with its own error; from
+// 20170701 no accident insurer outside a cancellation.
+int check_employer_number(CheckState& st, const FieldBytes& field, const DguvContext& c, bool tail_apart,
+                          int code, int insurer_code) noexcept {
   const BetriebsnummerText number = read_betriebsnummer(field.part(kNumberField.number));
   const bool valid = number.valid(kBbnrAnyPrefix, 0);
-  if (!valid) TVR_RECORD(st, code);
-  if (!field.part(kNumberField.tail).blank()) TVR_RECORD(st, code);
+  const bool tail_blank = field.part(kNumberField.tail).blank();
+  if (tail_apart) {
+    if (!valid) TVR_RECORD(st, code);
+    if (!tail_blank) TVR_RECORD(st, code);
+  } else if (!valid || !tail_blank) {
+    TVR_RECORD(st, code);
+  }
   if (valid && from(c.date, kJul2017) && !c.cancellation && check_bbnr_uv(number.value, c.date) == 0)
     TVR_RECORD(st, insurer_code);
   return st.count;
@@ -191,9 +196,10 @@ int check_member_stretch(CheckState& st, const char* member, DguvContext& c, con
   if (codes.list_test_after_meldejahr && c.bbnruv >= 0 && is_dguv_bbnr_uv(c.bbnruv, c.meldejahr) != 1)
     TVR_RECORD(st, codes.bbnruv);
 
-  TVR_STOP_AT_NINE(check_employer_number(st, at(kMember.bbnr_lb), c, codes.lb, codes.lb_insurer));
-  TVR_STOP_AT_NINE(check_employer_number(st, at(kMember.bbnr_abrechnungsstelle), c, codes.abrechnungsstelle,
-                                         codes.abrechnungsstelle_insurer));
+  TVR_STOP_AT_NINE(
+      check_employer_number(st, at(kMember.bbnr_lb), c, codes.number_tail_apart, codes.lb, codes.lb_insurer));
+  TVR_STOP_AT_NINE(check_employer_number(st, at(kMember.bbnr_abrechnungsstelle), c, codes.number_tail_apart,
+                                         codes.abrechnungsstelle, codes.abrechnungsstelle_insurer));
   return check_announcing_mark(st, at(kMember.mm_ansprechpartner), &c.announces_dbap, codes.mm_ansprechpartner);
 }
 

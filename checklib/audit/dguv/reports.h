@@ -127,6 +127,10 @@ struct ReportProfile {
   // The list test of a readable BBNRUV right after MELDEJAHR, for cancellations
   // too (DSAS); false: the record tests the lists itself, later (DSLN).
   bool list_test_after_meldejahr;
+  // BBNR-LB and BBNR-ABRECHNUNGSSTELLE: the 7 blanks behind the number a test
+  // of their own, so that a wrong number with a filled tail records the code
+  // twice (DSAS); false: number and tail are one test with one code (DSLN).
+  bool number_tail_apart;
 };
 
 // The front of a report: its length (no shorter form; a negative length

@@ -122,11 +122,14 @@ int check_firm(CheckState& st, const char* section, int date, int* earlier) noex
   if (!yes_or_no(field(kDxavFirm.berichtspflichten))) TVR_RECORD(st, DXAV482);
   if (!yes_or_no(field(kDxavFirm.fortfuehrung_altersvorsorge))) TVR_RECORD(st, DXAV483);
   if (!yes_or_no(field(kDxavFirm.einsatzzeiten_gelten_als_beschaeftigungszeiten))) TVR_RECORD(st, DXAV484);
-  // ENDE-BESCHAEFTIGUNG: digits always (zeros for none); a valid date when
-  // the contract ends (AUSSAGE-ARBEITSVERTRAG '5').
+  // ENDE-BESCHAEFTIGUNG: digits always (zeros for none); digits that are no
+  // valid date when the contract ends (AUSSAGE-ARBEITSVERTRAG '5').
   const FieldBytes ende = field(kDxavFirm.ende_beschaeftigung);
-  if (!ende.numeric()) TVR_RECORD(st, DXAVP43);
-  if (aussage == '5' && !valid_date(ende)) TVR_RECORD(st, DXAV490);
+  if (!ende.numeric()) {
+    TVR_RECORD(st, DXAVP43);
+  } else if (aussage == '5' && !valid_date(ende)) {
+    TVR_RECORD(st, DXAV490);
+  }
   if (!valid_date(field(kDxavFirm.antragszeitraum_beginn))) TVR_RECORD(st, DXAVP44);
   if (!valid_date(field(kDxavFirm.antragszeitraum_ende))) TVR_RECORD(st, DXAVP46);
   if (field(kDxavFirm.taetigkeit_ausland).digits() < 1) TVR_RECORD(st, DXAVP48);

@@ -58,7 +58,7 @@ struct DbkeContext {
   int date;
   bool cancellation;
   int version;
-  int avend = -1;     // AVEND: the date, 0 for zeros, -1 otherwise
+  int avend = -1;     // AVEND: the date, 0 for zeros, -1 otherwise (no rule compares with those two)
   char avbfr = 'N';   // "J", "N" or "Z"; anything refused counts as "N"
   int avkueam = -1;   // AVKUEAM: the date, 0 for zeros, -1 otherwise
   int avkuedu = -1;   // who gave notice, -1 when no digit 0 to 6
@@ -127,11 +127,13 @@ int check_notice(CheckState& st, const char* b, DbkeContext& c) noexcept {
   }
   TVR_STOP_AT_NINE(check_mark(st, field_at(b, h.avbfrl).ch(), c.avbfr == 'J', DBKE070, DBKE075));
 
-  // AVKUEAM: before 20100701 a notice date lies within the employment.
+  // AVKUEAM: before 20100701 a notice date lies within the employment, as
+  // far as AVBEG and AVEND are dates.
   c.avkueam = read_date_or_zeros(field_at(b, h.avkueam));
   if (c.avkueam < 0) {
     TVR_RECORD(st, DBKE078);
-  } else if (given(c.avkueam) && before(c.date, kJul2010) && (c.avkueam < c.avbeg || c.avkueam > c.avend)) {
+  } else if (given(c.avkueam) && before(c.date, kJul2010) &&
+             (c.avkueam < c.avbeg || (given(c.avend) && c.avkueam > c.avend))) {
     TVR_RECORD(st, DBKE082);
   }
 
@@ -140,13 +142,14 @@ int check_notice(CheckState& st, const char* b, DbkeContext& c) noexcept {
   TVR_STOP_AT_NINE(check_date_or_zeros(st, field_at(b, h.avuwfwzbeg), uwfwz == 'J', DBKE086, DBKE087));
   TVR_STOP_AT_NINE(check_date_or_zeros(st, field_at(b, h.avuwfwzend), uwfwz == 'J', DBKE088, DBKE089));
 
-  // AVLETZTRL, a month JJJJMM; "000000" (none) from 20101201.
+  // AVLETZTRL, a month JJJJMM; "000000" (none) from 20101201. Not after
+  // AVEND's month when AVEND is a date.
   const FieldBytes letztrl = field_at(b, h.avletztrl);
   const int month = letztrl.numeric() ? parse_date(letztrl, kDateYm) : -1;
   const bool none = letztrl.equals("000000") && from(c.date, kDec2010);
   if (month < 0 && !none) {
     TVR_RECORD(st, DBKE092);
-  } else if (month > 0 && month > (c.avend < 0 ? c.avend : c.avend / 100 * 100)) {
+  } else if (month > 0 && given(c.avend) && month > c.avend / 100 * 100) {
     TVR_RECORD(st, DBKE094);
   }
   return st.count;
@@ -258,6 +261,7 @@ int check_compensation(CheckState& st, const char* b, const DbkeShared& f, const
              !(after(c.date, kJun2011End) && kau == 'J')) {
     TVR_RECORD(st, DBKE242);
   }
+  // KFZE 0 goes with KF 000 alone: a KF of other bytes (DBKE240) is no 000.
   const int kfze = digit_of(field_at(b, f.kfze).ch());
   if (!in(kfze, 0, 4)) {
     TVR_RECORD(st, DBKE252);
@@ -326,7 +330,7 @@ int check_benefits(CheckState& st, const char* b, const DbkeShared& f, const Dbk
     TVR_RECORD(st, DBKE312);
   } else if (const int value = read_date(bvegenb); value < 0) {
     if (bvegen == 'J') TVR_RECORD(st, DBKE314);
-  } else if (value <= c.avend) {
+  } else if (given(c.avend) && value <= c.avend) {
     TVR_RECORD(st, DBKE315);
   }
 
@@ -341,7 +345,7 @@ int check_benefits(CheckState& st, const char* b, const DbkeShared& f, const Dbk
     if (avenuag == 'J') TVR_RECORD(st, DBKE323);
   } else if (value < 0) {
     TVR_RECORD(st, DBKE324);
-  } else if (value <= c.avend) {
+  } else if (given(c.avend) && value <= c.avend) {
     TVR_RECORD(st, DBKE321);
   }
 

@@ -412,14 +412,13 @@ int check_elena_mvds(CheckState& st, const char* record, int* length, int sender
   TVR_STOP_AT_NINE(check_persgr(st, rec, c));
   TVR_STOP_AT_NINE(check_gd(st, rec, c));
 
-  // BEAM (170): "J" or "N"; a report on anyone but a civil servant names a PERSGR.
+  // BEAM (170): "J" or "N". Only a report on a civil servant (BEAM "J") may
+  // leave PERSGR at 000: a refused BEAM is no "J" either, so it too needs a
+  // PERSGR.
   const char beam = rec.field(kMvds.beam).ch();
   c.beam_j = beam == 'J';
-  if (beam != 'J' && beam != 'N') {
-    TVR_RECORD(st, MVDS600);
-  } else if (beam == 'N' && c.persgr == 0) {
-    TVR_RECORD(st, MVDS214);
-  }
+  if (beam != 'J' && beam != 'N') TVR_RECORD(st, MVDS600);
+  if (!c.beam_j && c.persgr == 0) TVR_RECORD(st, MVDS214);
   TVR_STOP_AT_NINE(check_month(st, rec, c));
   TVR_STOP_AT_NINE(check_bbnralt(st, rec, c));
   TVR_STOP_AT_NINE(check_kennzst(st, rec, c, summary));

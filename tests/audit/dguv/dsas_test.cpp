@@ -57,6 +57,9 @@ TEST(DguvDsas, Fields) {
        {"DSAS231", "DSAS201", "DSAS240"}},
       {"cancellation, BBNRUV off the list", with(storno, 381, "12345671"), {"DSAS201"}},
       {"BBNR-LB an accident insurer", with(v, 428, "01064065"), {"DSAS242"}},
+      // BBNR-LB and BBNR-ABRECHNUNGSSTELLE: number and tail each a test of its own.
+      {"BBNR-LB number and tail", with(v, 428, "       12345671"), {"DSAS240", "DSAS240"}},
+      {"BBNR-ABRECHNUNGSSTELLE number and tail", with(v, 443, "       12345671"), {"DSAS241", "DSAS241"}},
       {"cancellation, BBNR-LB an accident insurer", with(storno, 428, "01064065"), {}},
       {"BBNR-ABRECHNUNGSSTELLE tail", with(v, 457, "X"), {"DSAS241"}},
       {"BBNR-ABRECHNUNGSSTELLE an accident insurer", with(v, 443, "01064065"), {"DSAS243"}},

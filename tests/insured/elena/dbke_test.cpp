@@ -71,10 +71,10 @@ TEST(ElenaDbke, LengthAndMissingTail) {
 
 TEST(ElenaDbke, EmploymentAndFixedTerm) {
   run_cases({
-      // AVEND not a date: DBKE022 alone; later rules compare with -1 (or 0
-      // for zeros), so AVLETZTRL lies after it.
-      {"AVEND not digits", with(v02(), 4, "2011022X"), {}, {"DBKE022", "DBKE094"}},
-      {"AVEND zeros", with(v02(), 4, "00000000"), {}, {"DBKE022", "DBKE094"}},
+      // AVEND no date (zeros too): DBKE022 alone, no later rule compares
+      // with it. One before 2010 is a date, and AVLETZTRL lies after it.
+      {"AVEND not digits", with(v02(), 4, "2011022X"), {}, {"DBKE022"}},
+      {"AVEND zeros", with(v02(), 4, "00000000"), {}, {"DBKE022"}},
       {"AVEND before 2010", with(v02(), 4, "20091231"), {}, {"DBKE024", "DBKE094"}},
       {"AVLETZTRL after AVEND", with(v02(), 4, "20110131"), {}, {"DBKE094"}},
       {"AVLETZTRL no month", with(v02(), 64, "201113"), {}, {"DBKE092"}},
@@ -110,6 +110,10 @@ TEST(ElenaDbke, Notice) {
       {"AVKUEAM on AVBEG", v02_early(), {.date = 20100630, .avbeg = 20110115}, {}},
       {"AVBEG unknown", v02_early(), {.date = 20100630, .avbeg = -1}, {}},
       {"AVKUEAM after AVEND", with(v02_early(), 39, "20110301"), {.date = 20100630}, {"DBKE082"}},
+      {"AVKUEAM with AVEND no date", with(with(v02_early(), 39, "20110301"), 4, "2011022X"),
+       {.date = 20100630}, {"DBKE022"}},
+      {"AVKUEAM with AVEND zeros", with(with(v02_early(), 39, "20110301"), 4, "00000000"),
+       {.date = 20100630}, {"DBKE022"}},
       {"AVKUEAM after AVEND from 20100701", with(v02(), 39, "20110301"), {.date = 20100701}, {}},
       {"AVUWFWZ J", with(v02(), 47, "J"), {}, {"DBKE087", "DBKE089"}},
       {"AVUWFWZ X", with(v02(), 47, "X"), {}, {"DBKE085"}},
@@ -144,6 +148,9 @@ TEST(ElenaDbke, CompensationAndKf) {
       {"KF 000 with BEAM J", with(kf0, 112, "N"), {.date = 20110701, .beam_j = true}, {}},
       {"KF not digits", with(v02(), 106, "0X0"), {}, {"DBKE240"}},
       {"KFZE 0 with KF", with(v02(), 109, "0"), {}, {"DBKE250"}},
+      // KFZE 0 goes with KF 000 alone; a KF that is no number is no 000.
+      {"KFZE 0 with KF 000", with(with(v02(), 109, "0"), 106, "000"), {.beam_j = true}, {}},
+      {"KFZE 0 with KF not digits", with(with(v02(), 109, "0"), 106, "0X0"), {}, {"DBKE240", "DBKE250"}},
       {"KFZE 5", with(v02(), 109, "5"), {}, {"DBKE252"}},
       {"KFBZ 6", with(v02(), 110, "6"), {}, {"DBKE262"}},
       {"KFBZ 0 with KF", with(v02(), 110, "0"), {}, {"DBKE264"}},
@@ -216,7 +223,8 @@ TEST(ElenaDbke, BenefitsAndTheRulesAfterAvenvl) {
       {"BVEGEN J", with(v02(), 119, "J"), {}, {"DBKE314"}},
       {"BVEGENB on AVEND", with(v02(), 120, "20110228"), {}, {"DBKE315"}},
       {"BVEGENB after AVEND", with(v02(), 120, "20110301"), {}, {}},
-      {"BVEGENB with AVEND no date", with(with(v02(), 120, "20110228"), 4, "2011023X"), {}, {"DBKE022", "DBKE094"}},
+      {"BVEGENB with AVEND no date", with(with(v02(), 120, "20110228"), 4, "2011023X"), {}, {"DBKE022"}},
+      {"BVENUR with AVEND zeros", with(with(v02(), 129, "20110228"), 4, "00000000"), {}, {"DBKE022"}},
       {"BVENUR on AVEND", with(v02(), 129, "20110228"), {}, {"DBKE321"}},
       {"BVENUR zeros with AVENUAG J", with(v02(), 128, "J"), {}, {"DBKE323"}},
       {"BVENUR not digits", with(v02(), 129, "X"), {}, {"DBKE324"}},

@@ -1,7 +1,7 @@
 // The blocks whose values feed each other, through tvr_dtval_elena_mvds:
 // valid reports of both versions carrying DBEN, DBFZ, DBSE, DBSB and DBKE,
-// AVBEG from DBEN and the kind from DBSE reaching DBKE, and the block codes
-// in the record's error order.
+// AVBEG from DBEN and the kind from DBSE reaching DBKE, DBKE's rules that
+// compare with its AVEND, and the block codes in the record's error order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,6 +62,41 @@ TEST(ElenaMvdsBlocks, DbenAndDbseHandTheirValuesToDbke) {
   EXPECT_EQ(run_mvds(early_report(elena_dben(1), elena_dbse(), no_abfgez), kJune2010).codes, Codes());
   EXPECT_EQ(run_mvds(early_report(elena_dben(1), with(elena_dbse(), 17, "07"), no_abfgez), kJune2010).codes,
             Codes({"DBKE353"}));
+}
+
+// DBKE compares AVLETZTRL and, before 20100701, the notice date with AVEND
+// only when AVEND is a date: one that is no date (zeros too) records DBKE022
+// alone.
+TEST(ElenaMvdsBlocks, DbkeComparesWithAvendOnlyWhenItIsADate) {
+  // A version 02 report on GD 69 whose DBKE (at 620) holds AVLETZTRL 201102.
+  const auto notice_report = [](const char* avend) {
+    return with_announced_blocks(Rec(mvds_fixed_v02()).put(165, "69").put(217, "NJJJNNNNNNNNNJ"))
+        .put(620 + 4, avend);
+  };
+  // Before 20100701 the notice date, here 20110301, lies on or before AVEND.
+  const auto early_notice = [](const char* avend) {
+    return early_report(elena_dben(1), elena_dbse(), with(with(early_dbke(), 39, "20110301"), 4, avend));
+  };
+  const struct {
+    const char* what;
+    Rec rec;
+    MvdsCall call;
+    Codes codes;
+  } cases[] = {
+      {"AVEND with a letter", notice_report("2011022X"), {}, {"DBKE022"}},
+      {"AVEND zeros", notice_report("00000000"), {}, {"DBKE022"}},
+      {"AVEND in AVLETZTRL's month", notice_report("20110228"), {}, {}},
+      {"AVEND before AVLETZTRL's month", notice_report("20110131"), {}, {"DBKE094"}},
+      {"AVEND before 2010, a date", notice_report("20091231"), {}, {"DBKE024", "DBKE094"}},
+      {"notice after AVEND", early_notice("20110228"), kJune2010, {"DBKE082"}},
+      {"notice on AVEND", early_notice("20110301"), kJune2010, {}},
+      {"notice, AVEND with a letter", early_notice("2011022X"), kJune2010, {"DBKE022"}},
+      {"notice, AVEND zeros", early_notice("00000000"), kJune2010, {"DBKE022"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(run_mvds(c.rec, c.call).codes, c.codes);
+  }
 }
 
 TEST(ElenaMvdsBlocks, BlockCodesInTheRecordsOrder) {

@@ -145,9 +145,12 @@ TEST(ElenaMvds, PersgrGdBeamAndMonthInOrder) {
       {"GD 20 from an employer", v02(165, "20"), 50, d, {"MVDS231"}},
       {"GD 20 from the storage office", v02(165, "20"), 52, d, {}},
       {"GD 41 from an employer", v02(165, "41"), 50, d, {}},
-      // BEAM.
+      // BEAM: PERSGR 000 only with "J"; a refused BEAM is no "J" either.
       {"BEAM", v02(170, "X"), 50, d, {"MVDS600"}},
       {"BEAM N with PERSGR 000", v02(162, "000").put(112, "        "), 50, d, {"MVDS214"}},
+      {"BEAM X with PERSGR 000", v02(162, "000").put(170, "X"), 50, d, {"MVDS600", "MVDS214"}},
+      {"BEAM blank with PERSGR not digits", v02(162, "1A1").put(170, " "), 50, d,
+       {"MVDS200", "MVDS600", "MVDS214"}},
       // MONATBEG and MONATEND: an invalid MONATBEG is not compared with MONATEND.
       {"MONATBEG not digits", v02(171, "2011020X").put(179, "01"), 50, d, {"MVDS610"}},
       {"MONATBEG no date", v02(171, "20110230").put(179, "01"), 50, d, {"MVDS612"}},
