@@ -7,9 +7,13 @@
 //
 // The file holds one record per line (LF or CR LF, ISO 8859-1 or code page 850
 // bytes) and is read one record at a time, so memory stays the same for a file
-// of any size. A line without bytes is no record; a UTF-8 byte-order mark at the
-// very start and an end-of-file byte (0x1A) as the very last byte are no part
-// of any record. FILE "-" is standard input.
+// of any size. A line without bytes is no record; an end-of-file byte (0x1A) as
+// the very last byte is no part of any record. A file that begins with a UTF-8
+// byte-order mark is UTF-8: each line is converted into the charset of the run
+// before its check, and a line that cannot be (no UTF-8, or a character the
+// charset lacks) is a file error that goes to no check but still counts as a
+// record for the trailer. A CR alone ends no record; the caller says so where
+// a line holds one. FILE "-" is standard input.
 //
 // A file of most procedures runs from its header record (VOSZ) to its trailer
 // record (NCSZ). The header hands its SenderKind and VoszSummary on to the
@@ -28,18 +32,24 @@
 // checks each report through the export its name (the first five bytes)
 // picks, and frees it at the end.
 //
-// With --xml the file is one XML message of the A1 or RV-BEA procedure,
-// checked whole in one call (tvr_dtval_xml_check) into a handle of a fixed
-// error capacity; the caller then prints the call's status and message and
-// every error entry with the identification of its record, and says when the
-// list was full. Its exit status: 0 for status 0 without entries, 1 with
-// entries, 2 for any other status.
+// A header whose procedure marker (VFMM) the procedure does not list gets a
+// line naming the procedures whose header check takes it.
+//
+// With --xml the file is one XML message of the A1 or RV-BEA procedure (a
+// file that is missing or no regular file is refused first; standard input is
+// kept in a named temporary file for the call), checked whole in one call
+// (tvr_dtval_xml_check) into a handle of a fixed error capacity; the caller
+// then prints the call's status and message and every error entry with the
+// identification of its record, and says when the list was full. Its exit
+// status: 0 for status 0 without entries, 1 with entries, 2 for any other
+// status.
 //
 // Exit status: 0 when every record passed, 1 when any record or file has
 // errors, 2 on a usage error, when the file cannot be checked at all (missing,
 // a directory, empty, or holding no record of the procedure) or when the report
 // cannot be written.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -243,11 +253,16 @@ void print_help() {
       "usage: %s --procedure NAME [--timestamp YYYYMMDDhhmmss] [--flags N] [--charset N] FILE\n"
       "       %s --xml FILE [--timestamp YYYYMMDDhhmmss] [--flags N]\n"
       "\n"
-      "Checks a record file, one record per line (LF or CR LF), record by record\n"
-      "through the tvrdtval library and prints each record's errors, then a summary.\n"
-      "FILE - reads standard input. Lines without bytes are no records; a UTF-8\n"
-      "byte-order mark at the start and an end-of-file byte (0x1A) as the last byte\n"
-      "are passed over.\n"
+      "Checks a record file, one record per line (LF or CR LF; a CR alone ends no\n"
+      "record), record by record through the tvrdtval library and prints each\n"
+      "record's errors, then a summary. FILE - reads standard input (with --xml as\n"
+      "well). Lines without bytes are no records; an end-of-file byte (0x1A) as the\n"
+      "last byte is passed over.\n"
+      "A file that begins with a UTF-8 byte-order mark is read as UTF-8: each line is\n"
+      "converted into the charset of --charset before its check. A line that is no\n"
+      "UTF-8 or holds a character that the charset lacks goes to no check: it is a\n"
+      "file error, named by its line and byte, and still a record for the trailer's\n"
+      "count. A file without the mark goes to the checks byte for byte.\n"
       "\n"
       "A file runs from its header record to its trailer record; the trailer's record\n"
       "count is compared with the number of records between the two (the\n"
@@ -255,9 +270,11 @@ void print_help() {
       "BNA, BNZ: the caller adds up the totals that the statements hand back and passes\n"
       "the sum to the trailer, which compares it with its control sum.\n"
       "A file that ends, or meets the next header, before its trailer and a record\n"
-      "after a trailer without a new header are file errors. A procedure without\n"
-      "header and trailer (sokabau) checks the file's reports in order on one check\n"
-      "handle, which keeps the file's counts, totals and keys from report to report.\n"
+      "after a trailer without a new header are file errors. A header whose procedure\n"
+      "marker (VFMM) the procedure does not list, but others do, is followed by a line\n"
+      "naming those procedures. A procedure without header and trailer (sokabau)\n"
+      "checks the file's reports in order on one check handle, which keeps the\n"
+      "file's counts, totals and keys from report to report.\n"
       "\n"
       "--xml checks one XML message file of the A1 or RV-BEA procedure in one call and\n"
       "prints the call's status and message, then each error with its record's\n"
@@ -282,11 +299,13 @@ void print_help() {
       "  --timestamp YYYYMMDDhhmmss\n"
       "                      processing date and time, 14 digits; without it the\n"
       "                      local date and time when the caller starts (now)\n"
-      "  --flags N           option bits, 0 to 127, decimal or 0x hexadecimal (default 0):\n"
-      "                      1 accept shorter records, 2 accept blank bytes after a record,\n"
-      "                      4 test mode, 8 hazard-tariff position (DEUEV),\n"
-      "                      16 and 32 SOKA-BAU, 64 BNA/BNZ sums\n"
-      "  --charset N         1 ISO 8859-1 (default), 2 code page 850\n"
+      "  --flags N           RecordFlags, 0 to 127, decimal or 0x hexadecimal (default 0):\n"
+      "                      1 shorter records, 2 blank bytes after a record, 4 test mode,\n"
+      "                      8 hazard-tariff position (DEUEV), 16 SOKA-BAU approval\n"
+      "                      receiver, 32 SOKA-BAU reports with errors out of the totals,\n"
+      "                      64 BNA/BNZ sums (2012 forms: add up and compare the amounts)\n"
+      "  --charset N         1 ISO 8859-1 (default), 2 code page 850: the charset of the\n"
+      "                      records (of a UTF-8 file: the one its lines are converted into)\n"
       "  --help              this text\n"
       "\n"
       "exit status:\n"
@@ -935,55 +954,67 @@ void check_record(const Options& options, const RecordLine& rec, FileState& file
   add_to_totals(count, totals);
 }
 
-// The input to check: the file opened for reading, or standard input. Standard
-// input that is no regular file (a pipe, a terminal) is first copied to a
-// temporary file, since the file is read twice. Null, with the exit status,
-// when there is nothing to read.
-FILE* open_record_file(const Options& options, int* status) {
-  if (std::strcmp(options.path, "-") == 0) {
-    struct stat info {};
-    if (::fstat(fileno(stdin), &info) == 0 && S_ISREG(info.st_mode)) return stdin;
-    FILE* copy = std::tmpfile();
-    if (!copy) {
-      *status =
-          refuse(Refusal::input, "cannot keep standard input in a temporary file: %s", std::strerror(errno));
-      return nullptr;
-    }
-    std::vector<char> block(std::size_t{1} << 16);
-    for (;;) {
-      const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);
-      if (got > 0 && std::fwrite(block.data(), 1, got, copy) != got) {
-        *status = refuse(Refusal::input, "cannot keep standard input in a temporary file: %s",
-                         std::strerror(errno));
-        std::fclose(copy);
-        return nullptr;
+// Copies standard input to the file `copy` (from its start): false, after
+// refusing with the reason and the exit status in *status, when it cannot.
+bool keep_standard_input(FILE* copy, int* status) {
+  std::vector<char> block(std::size_t{1} << 16);
+  for (;;) {
+    const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);
+    if (got > 0 && std::fwrite(block.data(), 1, got, copy) != got) break;
+    if (got < block.size()) {
+      if (std::ferror(stdin)) {
+        *status = refuse(Refusal::input, "cannot read standard input: %s", std::strerror(errno));
+        return false;
       }
-      if (got < block.size()) break;
+      if (std::fflush(copy) == 0) return true;
+      break;
     }
-    if (std::ferror(stdin)) {
-      *status = refuse(Refusal::input, "cannot read standard input: %s", std::strerror(errno));
-      std::fclose(copy);
-      return nullptr;
-    }
-    std::rewind(copy);
-    return copy;
   }
+  *status = refuse(Refusal::input, "cannot keep standard input in a temporary file: %s", std::strerror(errno));
+  return false;
+}
+
+// The named file opened for reading; null, after refusing with its name and
+// the system's reason, when it is missing, unreadable, a directory or no
+// regular file. what: the kind of file it should be ("a record file").
+FILE* open_named_file(const char* path, const char* what, int* status) {
   struct stat info {};
-  if (::stat(options.path, &info) != 0) {
-    *status = refuse(Refusal::input, "cannot open %s: %s", options.path, std::strerror(errno));
+  if (::stat(path, &info) != 0) {
+    *status = refuse(Refusal::input, "cannot open %s: %s", path, std::strerror(errno));
     return nullptr;
   }
   if (S_ISDIR(info.st_mode)) {
-    *status = refuse(Refusal::input, "%s is a directory, not a record file", options.path);
+    *status = refuse(Refusal::input, "%s is a directory, not %s", path, what);
     return nullptr;
   }
   if (!S_ISREG(info.st_mode)) {
-    *status = refuse(Refusal::input, "%s is not a regular file", options.path);
+    *status = refuse(Refusal::input, "%s is not a regular file", path);
     return nullptr;
   }
-  FILE* file = std::fopen(options.path, "rb");
-  if (!file) *status = refuse(Refusal::input, "cannot open %s: %s", options.path, std::strerror(errno));
+  FILE* file = std::fopen(path, "rb");
+  if (!file) *status = refuse(Refusal::input, "cannot open %s: %s", path, std::strerror(errno));
   return file;
+}
+
+// The input to check: the file opened for reading, or standard input.
+// Standard input that is no regular file (a pipe, a terminal) is first copied
+// to a temporary file, since the file is read twice. Null, with the exit
+// status, when there is nothing to read.
+FILE* open_record_file(const Options& options, int* status) {
+  if (std::strcmp(options.path, "-") != 0) return open_named_file(options.path, "a record file", status);
+  struct stat info {};
+  if (::fstat(fileno(stdin), &info) == 0 && S_ISREG(info.st_mode)) return stdin;
+  FILE* copy = std::tmpfile();
+  if (!copy) {
+    *status = refuse(Refusal::input, "cannot keep standard input in a temporary file: %s", std::strerror(errno));
+    return nullptr;
+  }
+  if (!keep_standard_input(copy, status)) {
+    std::fclose(copy);
+    return nullptr;
+  }
+  std::rewind(copy);
+  return copy;
 }
 
 // Reads up to the first record of the procedure (or a line too long to be
@@ -1102,7 +1133,8 @@ int trimmed_length(const char* text, int length) {
   return length;
 }
 
-int check_xml_file(const char* path, const Options& options) {
+// Checks the XML message in the file path and reports it.
+int check_xml_message(const char* path, const Options& options) {
   XmlCheckHandle* handle = nullptr;
   char message[TVR_XML_MESSAGE_LEN] = {};
   if (tvr_dtval_xml_init(&handle, kXmlErrorCapacity, 0, message) != 0)
@@ -1136,6 +1168,38 @@ int check_xml_file(const char* path, const Options& options) {
     std::printf("; the list is full: later records were not checked");
   std::printf("\n");
   return finish_report(error_count > 0 ? kExitErrors : kExitPassed);
+}
+
+// Checks an XML message (--xml): a file that is no regular file is refused
+// with its name and the system's reason before the library sees it. The XML
+// check reads a file by its name: standard input is first kept in a named
+// temporary file, removed after the check.
+int check_xml_file(const Options& options) {
+  int status = kExitPassed;
+  if (std::strcmp(options.path, "-") != 0) {
+    FILE* file = open_named_file(options.path, "an XML message", &status);
+    if (!file) return status;
+    std::fclose(file);
+    return check_xml_message(options.path, options);
+  }
+  const char* directory = std::getenv("TMPDIR");
+  char kept[4096];
+  std::snprintf(kept, sizeof kept, "%s/tvrdtval-check-XXXXXX", directory && *directory ? directory : "/tmp");
+  const int descriptor = ::mkstemp(kept);
+  FILE* copy = descriptor < 0 ? nullptr : ::fdopen(descriptor, "wb");
+  if (!copy) {
+    status = refuse(Refusal::input, "cannot keep standard input in a temporary file: %s", std::strerror(errno));
+    if (descriptor >= 0) {
+      ::close(descriptor);
+      std::remove(kept);
+    }
+    return status;
+  }
+  const bool kept_whole = keep_standard_input(copy, &status);
+  std::fclose(copy);
+  if (kept_whole) status = check_xml_message(kept, options);
+  std::remove(kept);
+  return status;
 }
 
 // The local date and time as 14 digits.
@@ -1206,6 +1270,7 @@ int main(int argc, char** argv) {
     if (procedure_name) return refuse(Refusal::usage, "--xml takes no --procedure: the message names its own");
     if (charset_given) return refuse(Refusal::usage, "--xml takes no --charset");
     if (options.path) return refuse(Refusal::usage, "one file only, not also %s", options.path);
+    options.path = xml_path;
   } else {
     if (!procedure_name) return refuse(Refusal::usage, "--procedure is missing");
     options.procedure = find_procedure(procedure_name);
@@ -1226,5 +1291,5 @@ int main(int argc, char** argv) {
   } else {
     now_timestamp(options.timestamp);
   }
-  return xml_path ? check_xml_file(xml_path, options) : check_file(options);
+  return xml_path ? check_xml_file(options) : check_file(options);
 }
