@@ -441,7 +441,9 @@ constexpr char16_t kCp850[128] = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  // F8-FF
 };
 
-const char* charset_name(int charset) { return charset == TVR_CHARSET_LATIN1 ? "ISO 8859-1" : "code page 850"; }
+const char* charset_name(int charset) {
+  return charset == TVR_CHARSET_LATIN1 ? "ISO 8859-1" : "code page 850";
+}
 
 // The character's byte in the charset of the run (CharsetId 1: ISO 8859-1,
 // 2: code page 850), or -1 when the charset has none.
@@ -494,8 +496,8 @@ std::size_t decode_utf8(const unsigned char* bytes, std::size_t size, char32_t* 
 // Where a line of a UTF-8 file could not be converted into the run's charset.
 struct ConversionFault {
   static constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
-  std::size_t position = 0;     // the line's first byte that could not be converted, from 1
-  unsigned char byte = 0;       // that byte
+  std::size_t position = 0;       // the line's first byte that could not be converted, from 1
+  unsigned char byte = 0;         // that byte
   char32_t character = kNotUtf8;  // the character it begins, which the charset lacks; kNotUtf8: no UTF-8
 };
 
@@ -535,7 +537,9 @@ class RecordReader {
   enum class Result { record, too_long, unconvertible, end, failed };
 
   RecordReader(FILE* file, int charset)
-      : file_(file), charset_(charset), block_(std::size_t{1} << 16),
+      : file_(file),
+        charset_(charset),
+        block_(std::size_t{1} << 16),
         record_(kMaxRecordBytes + 2) {}  // and a CR and 0x1A
 
   // The next record. too_long: its line held more than kMaxRecordBytes
@@ -769,8 +773,8 @@ void add_to_totals(int count, Totals& totals) {
 // error, since the file's encoding is at fault, not the record.
 void report_unchecked(const Options& options, const RecordLine& rec, Totals& totals) {
   if (rec.result == RecordReader::Result::too_long) {
-    std::printf(": line %lld has %zu bytes, more than the %zu that a record can have: not checked\n", rec.line,
-                rec.full_size, kMaxRecordBytes);
+    std::printf(": line %lld has %zu bytes, more than the %zu that a record can have: not checked\n",
+                rec.line, rec.full_size, kMaxRecordBytes);
     add_to_totals(1, totals);
     return;
   }
@@ -779,8 +783,9 @@ void report_unchecked(const Options& options, const RecordLine& rec, Totals& tot
     std::printf(": line %lld is no UTF-8 from its byte %zu (0x%02x): not checked\n", rec.line, fault.position,
                 fault.byte);
   else
-    std::printf(": line %lld holds U+%04lX at its byte %zu, which %s cannot represent: not checked\n", rec.line,
-                static_cast<unsigned long>(fault.character), fault.position, charset_name(options.charset));
+    std::printf(": line %lld holds U+%04lX at its byte %zu, which %s cannot represent: not checked\n",
+                rec.line, static_cast<unsigned long>(fault.character), fault.position,
+                charset_name(options.charset));
   ++totals.file_errors;
 }
 
@@ -790,7 +795,8 @@ void tell_lone_crs(const RecordLine& rec) {
   const std::size_t crs = rec.reader.lone_crs();
   if (crs == 0) return;
   std::printf("    line %lld holds %zu CR byte%s%s: a CR alone ends no record (records end at LF or CR LF)\n",
-              rec.line, crs, crs == 1 ? "" : "s", rec.reader.lf_seen() ? "" : " and the file no LF up to its end");
+              rec.line, crs, crs == 1 ? "" : "s",
+              rec.reader.lf_seen() ? "" : " and the file no LF up to its end");
 }
 
 // Checks one report of a procedure that checks on a handle, through the
@@ -838,8 +844,10 @@ int header_sender_kind(const Procedure& q, const Options& options, const char* b
     int length = record_size;
     int sender_kind = -1;
     char summary[TVR_VOSZ_SUMMARY_LEN] = {};
-    q.header(options.charset, options.flags, record, &length, nullptr, &sender_kind, summary, options.timestamp);
-    if (sender_kind >= 0 || length <= 0 || length == record_size || length > kMaxHeaderBytes) return sender_kind;
+    q.header(options.charset, options.flags, record, &length, nullptr, &sender_kind, summary,
+             options.timestamp);
+    if (sender_kind >= 0 || length <= 0 || length == record_size || length > kMaxHeaderBytes)
+      return sender_kind;
     fitted.assign(static_cast<std::size_t>(length), ' ');
     std::memcpy(fitted.data(), bytes, std::min(size, fitted.size()));
     record = fitted.data();
@@ -954,6 +962,11 @@ void check_record(const Options& options, const RecordLine& rec, FileState& file
   add_to_totals(count, totals);
 }
 
+// Standard input cannot be kept in a temporary file (errno tells why).
+int refuse_keeping_standard_input() {
+  return refuse(Refusal::input, "cannot keep standard input in a temporary file: %s", std::strerror(errno));
+}
+
 // Copies standard input to the file `copy` (from its start): false, after
 // refusing with the reason and the exit status in *status, when it cannot.
 bool keep_standard_input(FILE* copy, int* status) {
@@ -970,7 +983,7 @@ bool keep_standard_input(FILE* copy, int* status) {
       break;
     }
   }
-  *status = refuse(Refusal::input, "cannot keep standard input in a temporary file: %s", std::strerror(errno));
+  *status = refuse_keeping_standard_input();
   return false;
 }
 
@@ -1006,7 +1019,7 @@ FILE* open_record_file(const Options& options, int* status) {
   if (::fstat(fileno(stdin), &info) == 0 && S_ISREG(info.st_mode)) return stdin;
   FILE* copy = std::tmpfile();
   if (!copy) {
-    *status = refuse(Refusal::input, "cannot keep standard input in a temporary file: %s", std::strerror(errno));
+    *status = refuse_keeping_standard_input();
     return nullptr;
   }
   if (!keep_standard_input(copy, status)) {
@@ -1188,7 +1201,7 @@ int check_xml_file(const Options& options) {
   const int descriptor = ::mkstemp(kept);
   FILE* copy = descriptor < 0 ? nullptr : ::fdopen(descriptor, "wb");
   if (!copy) {
-    status = refuse(Refusal::input, "cannot keep standard input in a temporary file: %s", std::strerror(errno));
+    status = refuse_keeping_standard_input();
     if (descriptor >= 0) {
       ::close(descriptor);
       std::remove(kept);
