@@ -22,10 +22,21 @@ cmake_minimum_required(VERSION 3.20...3.25)
 #   cut_file.txt      the sample cut after its first DSME, then the whole sample
 #   after_trailer.txt the sample, then its first DSME once more
 #   counted_frame.txt the sample with a trailer count that includes header and trailer
+#   cr_only.txt       the sample with CR alone ending each line
+#   marker_agbvb.txt  the sample with the header's procedure marker AGBVB (DEUEV's and BEA's)
+#   umlaut_latin1.txt the sample with "Muestermann" written with an umlaut, in ISO 8859-1
+#   umlaut_cp850.txt  the same in code page 850
+#   umlaut_utf8.txt   the same in UTF-8 after a UTF-8 byte-order mark
+#   utf8_euro.txt     the same with a euro sign instead of the umlaut
+#   utf8_fffe.txt     umlaut_utf8.txt with the bytes FF FE in a name of its second DSME
+# and any other name that it gives, a file of that name in DATA (the sample
+# files of tests/data/) copied.
 # ARGS separates the caller's arguments with "|". STDIN names an input that
 # reaches the caller through a pipe, STDIN_FILE one that is its standard input
 # as a file. STDOUT names a file for standard output alone (/dev/full: a report
 # that cannot be written); the first line is then that of standard error.
+# TWIN names an input that takes the place of the last argument (the file) in
+# a second run, whose output and exit status must be those of the first.
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 file(READ ${SAMPLE} sample)
@@ -35,6 +46,19 @@ list(GET records 2 first_dsme)
 list(GET records -1 ncsz)
 string(ASCII 239 187 191 bom)
 string(ASCII 26 eof_byte)
+string(ASCII 252 ue_latin1)
+string(ASCII 129 ue_cp850)
+string(ASCII 195 188 ue_utf8)
+string(ASCII 226 130 172 euro_utf8)
+string(ASCII 255 254 not_utf8)
+list(GET records 3 second_dsme)
+
+# The sample with a character other than "u" in the family name of its first
+# DSME ("Mustermann"): an umlaut in the charset whose "ue" is given, or another.
+function(umlaut_sample ue out)
+  string(REPLACE "Mustermann" "M${ue}stermann" text "${sample}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
 
 function(make_input name)
   set(path ${WORKDIR}/${name})
@@ -80,6 +104,28 @@ function(make_input name)
     file(WRITE ${path} "${lines}\n${sample}")
   elseif(name STREQUAL "after_trailer.txt")
     file(WRITE ${path} "${sample}${first_dsme}\n")
+  elseif(name STREQUAL "cr_only.txt")
+    string(REPLACE "\r\n" "\r" cr "${sample}")
+    string(REPLACE "\n" "\r" cr "${cr}")
+    file(WRITE ${path} "${cr}")
+  elseif(name STREQUAL "marker_agbvb.txt")
+    string(REPLACE "VOSZAGDEU" "VOSZAGBVB" text "${sample}")
+    file(WRITE ${path} "${text}")
+  elseif(name MATCHES "^umlaut_(latin1|cp850)[.]txt$")
+    umlaut_sample("${ue_${CMAKE_MATCH_1}}" text)
+    file(WRITE ${path} "${text}")
+  elseif(name MATCHES "^(umlaut_utf8|utf8_euro)[.]txt$")
+    set(character ${ue_utf8})
+    if(name STREQUAL "utf8_euro.txt")
+      set(character ${euro_utf8})
+    endif()
+    umlaut_sample("${character}" text)
+    file(WRITE ${path} "${bom}${text}")
+  elseif(name STREQUAL "utf8_fffe.txt")
+    umlaut_sample("${ue_utf8}" text)
+    string(REPLACE "Schmidt" "Sch${not_utf8}dt" fffe_dsme "${second_dsme}")
+    string(REPLACE "${second_dsme}" "${fffe_dsme}" text "${text}")
+    file(WRITE ${path} "${bom}${text}")
   elseif(name STREQUAL "counted_frame.txt")
     list(LENGTH records count)
     string(LENGTH "${ncsz}" ncsz_size)
@@ -92,11 +138,14 @@ function(make_input name)
     list(POP_BACK records)
     string(JOIN "\n" lines ${records})
     file(WRITE ${path} "${lines}\n${head}${pad}${count}${tail}\n")
+  elseif(EXISTS ${DATA}/${name})
+    file(READ ${DATA}/${name} text)
+    file(WRITE ${path} "${text}")
   endif()
 endfunction()
 
 string(REPLACE "|" ";" args "${ARGS}")
-foreach(name IN LISTS args ITEMS ${STDIN} ${STDIN_FILE})
+foreach(name IN LISTS args ITEMS ${STDIN} ${STDIN_FILE} ${TWIN})
   make_input(${name})
 endforeach()
 
@@ -115,6 +164,15 @@ if(STDIN)
   list(GET statuses -1 status)
 else()
   execute_process(COMMAND ${CALLER} ${args} WORKING_DIRECTORY ${WORKDIR} ${redirect} RESULT_VARIABLE status)
+endif()
+if(TWIN)
+  list(POP_BACK args)
+  execute_process(COMMAND ${CALLER} ${args} ${TWIN} WORKING_DIRECTORY ${WORKDIR} OUTPUT_VARIABLE twin_output
+                  ERROR_VARIABLE twin_output RESULT_VARIABLE twin_status)
+  if(NOT twin_output STREQUAL output OR NOT twin_status STREQUAL status)
+    message(FATAL_ERROR "the twin ${TWIN} gives status ${twin_status} and output\n${twin_output}\n"
+                        "the input gives status ${status} and output\n${output}")
+  endif()
 endif()
 string(FIND "${output}" "\n" end)
 string(SUBSTRING "${output}" 0 ${end} first)

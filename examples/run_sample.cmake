@@ -1,13 +1,7 @@
 cmake_minimum_required(VERSION 3.20...3.25)
 # Runs the example caller on a sample file of the procedure PROCEDURE (xml: an
-# XML message) at a processing date (TIMESTAMP, default 20190615120000) with
-# RecordFlags (FLAGS, default 0) and compares its report with the expected one.
-if(NOT DEFINED TIMESTAMP)
-  set(TIMESTAMP 20190615120000)
-endif()
-if(NOT DEFINED FLAGS)
-  set(FLAGS 0)
-endif()
+# XML message) at the processing date TIMESTAMP with the RecordFlags FLAGS (its
+# row of samples.txt) and compares its report with the expected one.
 # PROCEDURE xml: the input is an XML message, checked with --xml.
 if(PROCEDURE STREQUAL "xml")
   set(input --xml ${INPUT})

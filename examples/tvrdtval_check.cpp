@@ -7,9 +7,13 @@
 //
 // The file holds one record per line (LF or CR LF, ISO 8859-1 or code page 850
 // bytes) and is read one record at a time, so memory stays the same for a file
-// of any size. A line without bytes is no record; a UTF-8 byte-order mark at the
-// very start and an end-of-file byte (0x1A) as the very last byte are no part
-// of any record. FILE "-" is standard input.
+// of any size. A line without bytes is no record; an end-of-file byte (0x1A) as
+// the very last byte is no part of any record. A file that begins with a UTF-8
+// byte-order mark is UTF-8: each line is converted into the charset of the run
+// before its check, and a line that cannot be (no UTF-8, or a character the
+// charset lacks) is a file error that goes to no check but still counts as a
+// record for the trailer. A CR alone ends no record; the caller says so where
+// a line holds one. FILE "-" is standard input.
 //
 // A file of most procedures runs from its header record (VOSZ) to its trailer
 // record (NCSZ). The header hands its SenderKind and VoszSummary on to the
@@ -28,18 +32,24 @@
 // checks each report through the export its name (the first five bytes)
 // picks, and frees it at the end.
 //
-// With --xml the file is one XML message of the A1 or RV-BEA procedure,
-// checked whole in one call (tvr_dtval_xml_check) into a handle of a fixed
-// error capacity; the caller then prints the call's status and message and
-// every error entry with the identification of its record, and says when the
-// list was full. Its exit status: 0 for status 0 without entries, 1 with
-// entries, 2 for any other status.
+// A header whose procedure marker (VFMM) the procedure does not list gets a
+// line naming the procedures whose header check takes it.
+//
+// With --xml the file is one XML message of the A1 or RV-BEA procedure (a
+// file that is missing or no regular file is refused first; standard input is
+// kept in a named temporary file for the call), checked whole in one call
+// (tvr_dtval_xml_check) into a handle of a fixed error capacity; the caller
+// then prints the call's status and message and every error entry with the
+// identification of its record, and says when the list was full. Its exit
+// status: 0 for status 0 without entries, 1 with entries, 2 for any other
+// status.
 //
 // Exit status: 0 when every record passed, 1 when any record or file has
 // errors, 2 on a usage error, when the file cannot be checked at all (missing,
 // a directory, empty, or holding no record of the procedure) or when the report
 // cannot be written.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -64,6 +74,8 @@ constexpr int kExitUsage = 2;
 // No record of any procedure comes near this; a longer line is reported as an
 // error of its own instead of being held in memory.
 constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
+// No header record comes near this.
+constexpr int kMaxHeaderBytes = 4096;
 
 // ---- the procedures and their exports ---------------------------------------
 
@@ -241,11 +253,16 @@ void print_help() {
       "usage: %s --procedure NAME [--timestamp YYYYMMDDhhmmss] [--flags N] [--charset N] FILE\n"
       "       %s --xml FILE [--timestamp YYYYMMDDhhmmss] [--flags N]\n"
       "\n"
-      "Checks a record file, one record per line (LF or CR LF), record by record\n"
-      "through the tvrdtval library and prints each record's errors, then a summary.\n"
-      "FILE - reads standard input. Lines without bytes are no records; a UTF-8\n"
-      "byte-order mark at the start and an end-of-file byte (0x1A) as the last byte\n"
-      "are passed over.\n"
+      "Checks a record file, one record per line (LF or CR LF; a CR alone ends no\n"
+      "record), record by record through the tvrdtval library and prints each\n"
+      "record's errors, then a summary. FILE - reads standard input (with --xml as\n"
+      "well). Lines without bytes are no records; an end-of-file byte (0x1A) as the\n"
+      "last byte is passed over.\n"
+      "A file that begins with a UTF-8 byte-order mark is read as UTF-8: each line is\n"
+      "converted into the charset of --charset before its check. A line that is no\n"
+      "UTF-8 or holds a character that the charset lacks goes to no check: it is a\n"
+      "file error, named by its line and byte, and still a record for the trailer's\n"
+      "count. A file without the mark goes to the checks byte for byte.\n"
       "\n"
       "A file runs from its header record to its trailer record; the trailer's record\n"
       "count is compared with the number of records between the two (the\n"
@@ -253,9 +270,11 @@ void print_help() {
       "BNA, BNZ: the caller adds up the totals that the statements hand back and passes\n"
       "the sum to the trailer, which compares it with its control sum.\n"
       "A file that ends, or meets the next header, before its trailer and a record\n"
-      "after a trailer without a new header are file errors. A procedure without\n"
-      "header and trailer (sokabau) checks the file's reports in order on one check\n"
-      "handle, which keeps the file's counts, totals and keys from report to report.\n"
+      "after a trailer without a new header are file errors. A header whose procedure\n"
+      "marker (VFMM) the procedure does not list, but others do, is followed by a line\n"
+      "naming those procedures. A procedure without header and trailer (sokabau)\n"
+      "checks the file's reports in order on one check handle, which keeps the\n"
+      "file's counts, totals and keys from report to report.\n"
       "\n"
       "--xml checks one XML message file of the A1 or RV-BEA procedure in one call and\n"
       "prints the call's status and message, then each error with its record's\n"
@@ -280,11 +299,13 @@ void print_help() {
       "  --timestamp YYYYMMDDhhmmss\n"
       "                      processing date and time, 14 digits; without it the\n"
       "                      local date and time when the caller starts (now)\n"
-      "  --flags N           option bits, 0 to 127, decimal or 0x hexadecimal (default 0):\n"
-      "                      1 accept shorter records, 2 accept blank bytes after a record,\n"
-      "                      4 test mode, 8 hazard-tariff position (DEUEV),\n"
-      "                      16 and 32 SOKA-BAU, 64 BNA/BNZ sums\n"
-      "  --charset N         1 ISO 8859-1 (default), 2 code page 850\n"
+      "  --flags N           RecordFlags, 0 to 127, decimal or 0x hexadecimal (default 0):\n"
+      "                      1 shorter records, 2 blank bytes after a record, 4 test mode,\n"
+      "                      8 hazard-tariff position (DEUEV), 16 SOKA-BAU approval\n"
+      "                      receiver, 32 SOKA-BAU reports with errors out of the totals,\n"
+      "                      64 BNA/BNZ sums (2012 forms: add up and compare the amounts)\n"
+      "  --charset N         1 ISO 8859-1 (default), 2 code page 850: the charset of the\n"
+      "                      records (of a UTF-8 file: the one its lines are converted into)\n"
       "  --help              this text\n"
       "\n"
       "exit status:\n"
@@ -397,26 +418,139 @@ bool valid_timestamp(const char* text) {
          two_digits(text + 12) <= 59;
 }
 
+// ---- files stored in UTF-8 --------------------------------------------------------
+
+// IBM code page 850: the Unicode character of each byte 0x80-0xFF (the bytes
+// below 0x80 are ASCII).
+constexpr char16_t kCp850[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80-87
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 88-8F
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 90-97
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,  // 98-9F
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // A0-A7
+    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,  // A8-AF
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0,  // B0-B7
+    0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,  // B8-BF
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,  // C0-C7
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,  // C8-CF
+    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE,  // D0-D7
+    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,  // D8-DF
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,  // E0-E7
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,  // E8-EF
+    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,  // F0-F7
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  // F8-FF
+};
+
+const char* charset_name(int charset) {
+  return charset == TVR_CHARSET_LATIN1 ? "ISO 8859-1" : "code page 850";
+}
+
+// The character's byte in the charset of the run (CharsetId 1: ISO 8859-1,
+// 2: code page 850), or -1 when the charset has none.
+int charset_byte(char32_t character, int charset) {
+  if (character < 0x80) return static_cast<int>(character);
+  if (charset == TVR_CHARSET_LATIN1) return character <= 0xFF ? static_cast<int>(character) : -1;
+  for (int i = 0; i < 128; ++i)
+    if (kCp850[i] == character) return 0x80 + i;
+  return -1;
+}
+
+// The lead bytes of the UTF-8 sequences of two to four bytes: the bytes
+// they take, the value bits they carry and the least code point that needs
+// that many (a smaller one there is an overlong form).
+struct Utf8Lead {
+  unsigned char low, high;
+  std::size_t length;
+  unsigned value_bits;
+  char32_t least;
+};
+constexpr Utf8Lead kUtf8Leads[] = {
+    {0xC2, 0xDF, 2, 0x1F, 0x80},
+    {0xE0, 0xEF, 3, 0x0F, 0x800},
+    {0xF0, 0xF4, 4, 0x07, 0x10000},
+};
+
+// The UTF-8 character that begins at bytes[0] (size > 0): its length in bytes
+// and, through character, its code point; 0 when the bytes there are no UTF-8
+// (a continuation byte without its lead, a sequence cut short, an overlong
+// form, a surrogate, or a code point above U+10FFFF).
+std::size_t decode_utf8(const unsigned char* bytes, std::size_t size, char32_t* character) {
+  const unsigned char lead = bytes[0];
+  if (lead < 0x80) {
+    *character = lead;
+    return 1;
+  }
+  const Utf8Lead* kind = std::find_if(std::begin(kUtf8Leads), std::end(kUtf8Leads),
+                                      [&](const Utf8Lead& k) { return lead >= k.low && lead <= k.high; });
+  if (kind == std::end(kUtf8Leads) || size < kind->length) return 0;
+  char32_t value = lead & kind->value_bits;
+  for (std::size_t i = 1; i < kind->length; ++i) {
+    if ((bytes[i] & 0xC0u) != 0x80u) return 0;
+    value = (value << 6) | (bytes[i] & 0x3Fu);
+  }
+  if (value < kind->least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  *character = value;
+  return kind->length;
+}
+
+// Where a line of a UTF-8 file could not be converted into the run's charset.
+struct ConversionFault {
+  static constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
+  std::size_t position = 0;       // the line's first byte that could not be converted, from 1
+  unsigned char byte = 0;         // that byte
+  char32_t character = kNotUtf8;  // the character it begins, which the charset lacks; kNotUtf8: no UTF-8
+};
+
+// Converts the UTF-8 bytes into the run's charset, one byte per character,
+// into out (room for size bytes): true with the bytes written in *written,
+// false with the fault.
+bool convert_utf8(const char* in, std::size_t size, char* out, int charset, std::size_t* written,
+                  ConversionFault* fault) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(in);
+  *written = 0;
+  for (std::size_t i = 0; i < size;) {
+    char32_t character = 0;
+    const std::size_t length = decode_utf8(bytes + i, size - i, &character);
+    const int converted = length == 0 ? -1 : charset_byte(character, charset);
+    if (converted < 0) {
+      *fault = ConversionFault{i + 1, bytes[i], length == 0 ? ConversionFault::kNotUtf8 : character};
+      return false;
+    }
+    out[(*written)++] = static_cast<char>(converted);
+    i += length;
+  }
+  return true;
+}
+
 // ---- reading the file record by record --------------------------------------------
 
 // Reads a file line by line through one fixed block, keeping at most
 // kMaxRecordBytes of a line: memory does not grow with the file. A line is a
 // record when it holds a byte after its CR LF or LF is removed; a UTF-8
 // byte-order mark before the first line and an end-of-file byte (0x1A) that is
-// the file's last byte belong to no record.
+// the file's last byte belong to no record. A file that begins with the mark
+// is UTF-8: each of its records is converted into the charset of the run
+// before the caller sees it, and one that cannot be is handed over as it
+// stands (unconvertible).
 class RecordReader {
  public:
-  enum class Result { record, too_long, end, failed };
+  enum class Result { record, too_long, unconvertible, end, failed };
 
-  explicit RecordReader(FILE* file)
-      : file_(file), block_(std::size_t{1} << 16), record_(kMaxRecordBytes + 2) {}  // and a CR and 0x1A
+  RecordReader(FILE* file, int charset)
+      : file_(file),
+        charset_(charset),
+        block_(std::size_t{1} << 16),
+        record_(kMaxRecordBytes + 2) {}  // and a CR and 0x1A
 
   // The next record. too_long: its line held more than kMaxRecordBytes
-  // (full_size() tells how many).
+  // (full_size() tells how many); unconvertible: a line of a UTF-8 file that
+  // is no UTF-8 or holds a character that the charset lacks (fault() tells
+  // where), its bytes as they stand in the file.
   Result next() {
     for (;;) {
       const Result result = next_line();
-      if (result != Result::record || full_size_ > 0) return result;
+      if (result != Result::record) return result;
+      if (full_size_ > 0) return utf8_ ? convert() : result;
     }
   }
 
@@ -425,6 +559,11 @@ class RecordReader {
   std::size_t full_size() const { return full_size_; }
   // The line number of the last record, counting every line of the file.
   long long line() const { return line_; }
+  const ConversionFault& fault() const { return fault_; }
+  // The CR bytes inside the last record's line: none ends a record, only an LF does.
+  std::size_t lone_crs() const { return lone_crs_; }
+  // An LF was read up to the end of the last record's line.
+  bool lf_seen() const { return lf_seen_; }
 
  private:
   static constexpr char kEndOfFile = 0x1a;
@@ -434,6 +573,7 @@ class RecordReader {
   Result next_line() {
     size_ = 0;
     full_size_ = 0;
+    lone_crs_ = 0;
     last_[0] = last_[1] = '\0';
     bool started = false;
     bool ended_by_newline = false;
@@ -449,7 +589,11 @@ class RecordReader {
         }
         if (first_block_) {
           first_block_ = false;
-          if (end_ >= 3 && std::memcmp(block_.data(), "\xef\xbb\xbf", 3) == 0) pos_ = 3;
+          if (end_ >= 3 && std::memcmp(block_.data(), "\xef\xbb\xbf", 3) == 0) {
+            pos_ = 3;
+            utf8_ = true;
+            converted_.resize(record_.size());
+          }
           if (pos_ == end_) continue;
         }
       }
@@ -464,6 +608,7 @@ class RecordReader {
       if (newline) {
         ++pos_;
         ended_by_newline = true;
+        lf_seen_ = true;
         break;
       }
     }
@@ -472,7 +617,10 @@ class RecordReader {
     // The file's last byte 0x1A ends it; it only stands on a line that the end
     // of the file ends. A line ending read after that is dropped too.
     if (!ended_by_newline && at_end_ && full_size_ > 0 && last_[1] == kEndOfFile) drop_last();
-    if (full_size_ > 0 && last_[1] == '\r') drop_last();
+    if (full_size_ > 0 && last_[1] == '\r') {
+      drop_last();
+      --lone_crs_;
+    }
     return full_size_ > kMaxRecordBytes ? Result::too_long : Result::record;
   }
 
@@ -483,6 +631,7 @@ class RecordReader {
     std::memcpy(record_.data() + size_, bytes, kept);
     size_ += kept;
     full_size_ += count;
+    lone_crs_ += static_cast<std::size_t>(std::count(bytes, bytes + count, '\r'));
     last_[0] = count >= 2 ? bytes[count - 2] : last_[1];
     last_[1] = bytes[count - 1];
   }
@@ -495,15 +644,32 @@ class RecordReader {
     last_[0] = '\0';
   }
 
+  // The record of a UTF-8 file in the charset of the run: it takes the place
+  // of the file's bytes, which stay when the line cannot be converted.
+  Result convert() {
+    std::size_t converted = 0;
+    if (!convert_utf8(record_.data(), size_, converted_.data(), charset_, &converted, &fault_))
+      return Result::unconvertible;
+    record_.swap(converted_);
+    size_ = converted;
+    return Result::record;
+  }
+
   FILE* file_;
+  int charset_;
   std::vector<char> block_;
   std::vector<char> record_;
+  std::vector<char> converted_;  // a UTF-8 file's record in the run's charset
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool at_end_ = false;
   bool first_block_ = true;
+  bool utf8_ = false;  // the file began with the UTF-8 byte-order mark
   std::size_t size_ = 0;
   std::size_t full_size_ = 0;
+  std::size_t lone_crs_ = 0;
+  bool lf_seen_ = false;
+  ConversionFault fault_;
   char last_[2] = {};  // the line's last two bytes, the last one at [1]
   long long line_ = 0;
 };
@@ -585,7 +751,13 @@ struct RecordLine {
   std::size_t size;       // the bytes kept, at most kMaxRecordBytes and a few
   std::size_t full_size;  // the bytes of the line
   long long line;
-  bool too_long;
+  RecordReader::Result result;  // record, too_long or unconvertible
+  const RecordReader& reader;   // unconvertible: where; the line's CR bytes
+
+  // A line that goes to no check: too long, or a line of a UTF-8 file that
+  // cannot be converted. It is still a record of its file, as the sender
+  // counted it.
+  bool unchecked() const { return result != RecordReader::Result::record; }
 };
 
 void add_to_totals(int count, Totals& totals) {
@@ -593,6 +765,38 @@ void add_to_totals(int count, Totals& totals) {
     ++totals.faulty;
     totals.errors += count;
   }
+}
+
+// Reports a line that goes to no check, after its label, and counts it: a
+// line too long for any record as a record with an error, as it has always
+// been counted; a line of a UTF-8 file that cannot be converted as a file
+// error, since the file's encoding is at fault, not the record.
+void report_unchecked(const Options& options, const RecordLine& rec, Totals& totals) {
+  if (rec.result == RecordReader::Result::too_long) {
+    std::printf(": line %lld has %zu bytes, more than the %zu that a record can have: not checked\n",
+                rec.line, rec.full_size, kMaxRecordBytes);
+    add_to_totals(1, totals);
+    return;
+  }
+  const ConversionFault& fault = rec.reader.fault();
+  if (fault.character == ConversionFault::kNotUtf8)
+    std::printf(": line %lld is no UTF-8 from its byte %zu (0x%02x): not checked\n", rec.line, fault.position,
+                fault.byte);
+  else
+    std::printf(": line %lld holds U+%04lX at its byte %zu, which %s cannot represent: not checked\n",
+                rec.line, static_cast<unsigned long>(fault.character), fault.position,
+                charset_name(options.charset));
+  ++totals.file_errors;
+}
+
+// A CR that no LF follows ends no record: a file with CR-only line ends reads
+// as one long record. Says so after the record whose line holds such CRs.
+void tell_lone_crs(const RecordLine& rec) {
+  const std::size_t crs = rec.reader.lone_crs();
+  if (crs == 0) return;
+  std::printf("    line %lld holds %zu CR byte%s%s: a CR alone ends no record (records end at LF or CR LF)\n",
+              rec.line, crs, crs == 1 ? "" : "s",
+              rec.reader.lf_seen() ? "" : " and the file no LF up to its end");
 }
 
 // Checks one report of a procedure that checks on a handle, through the
@@ -603,21 +807,76 @@ void check_report_on_handle(const Options& options, const RecordLine& rec, Check
   const Procedure& p = *options.procedure;
   const long long number = ++totals.records;
   const std::size_t columns = id_columns(p);
-  const RecordEntry* entry = rec.too_long ? nullptr : find_record_entry(p, rec.bytes, rec.size);
-  int count = 1;
-  if (rec.too_long) {
+  const RecordEntry* entry = rec.unchecked() ? nullptr : find_record_entry(p, rec.bytes, rec.size);
+  if (rec.unchecked()) {
     print_record_label(number, rec.bytes, rec.size, columns);
-    std::printf(": line %lld has %zu bytes, more than the %zu that a record can have: not checked\n",
-                rec.line, rec.full_size, kMaxRecordBytes);
+    report_unchecked(options, rec, totals);
   } else if (!entry) {
     print_record_label(number, rec.bytes, rec.size, columns);
     std::printf(": no check for this report name\n");
+    add_to_totals(1, totals);
   } else {
     int length = static_cast<int>(rec.size);
-    count = entry->handle_check(handle, rec.bytes, &length, buffer.data());
+    const int count = entry->handle_check(handle, rec.bytes, &length, buffer.data());
     report(number, rec.bytes, rec.size, count, length, buffer, p.entry_width, columns);
+    add_to_totals(count, totals);
   }
-  add_to_totals(count, totals);
+}
+
+// The procedure marker (VFMM) of a header record: five bytes behind the
+// identifier of a VOSZ, the three letters and two blanks of a VOSX's.
+void print_marker(const char* header_id, const char* bytes, std::size_t size) {
+  const std::size_t offset = std::strcmp(header_id, "VOSX") == 0 ? 10 : 4;
+  std::size_t end = std::min(size, offset + 5);
+  while (end > offset && bytes[end - 1] == ' ') --end;
+  print_escaped(bytes + offset, end > offset ? end - offset : 0);
+}
+
+// The SenderKind that procedure q's header check hands back for a header
+// line, -1 for none. A line of another length than q's header is first
+// fitted to the length that the check writes back (cut, or filled with
+// blanks): here only its procedure marker counts.
+int header_sender_kind(const Procedure& q, const Options& options, const char* bytes, std::size_t size) {
+  std::vector<char> fitted;
+  const char* record = bytes;
+  int record_size = static_cast<int>(size);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int length = record_size;
+    int sender_kind = -1;
+    char summary[TVR_VOSZ_SUMMARY_LEN] = {};
+    q.header(options.charset, options.flags, record, &length, nullptr, &sender_kind, summary,
+             options.timestamp);
+    if (sender_kind >= 0 || length <= 0 || length == record_size || length > kMaxHeaderBytes)
+      return sender_kind;
+    fitted.assign(static_cast<std::size_t>(length), ' ');
+    std::memcpy(fitted.data(), bytes, std::min(size, fitted.size()));
+    record = fitted.data();
+    record_size = length;
+  }
+  return -1;
+}
+
+// A header that the run's procedure hands back no SenderKind for, or a header
+// of another procedure's kind: when its procedure marker (VFMM) is not one
+// that the run's procedure lists, names the procedures whose header check
+// takes it (hands back a SenderKind for it), so that the user can pick the
+// right --procedure.
+void tell_marker_owners(const Options& options, const char* bytes, std::size_t size) {
+  const Procedure& p = *options.procedure;
+  if (same_id(p.header_id, bytes, size) && header_sender_kind(p, options, bytes, size) > 0) return;
+  const Procedure* owners[std::size(kProcedures)] = {};
+  std::size_t owner_count = 0;
+  for (const Procedure& other : kProcedures)
+    if (&other != &p && !other.checks_on_handle() && same_id(other.header_id, bytes, size) &&
+        header_sender_kind(other, options, bytes, size) > 0)
+      owners[owner_count++] = &other;
+  if (owner_count == 0) return;
+  std::printf("    procedure marker ");
+  print_marker(owners[0]->header_id, bytes, size);
+  std::printf(" belongs to --procedure ");
+  for (std::size_t i = 0; i < owner_count; ++i)
+    std::printf("%s%s", i == 0 ? "" : i + 1 == owner_count ? " and " : ", ", owners[i]->name);
+  std::printf(", not to %s\n", p.name);
 }
 
 // Checks one record in its place in the file structure and adds it to the totals.
@@ -627,8 +886,8 @@ void check_record(const Options& options, const RecordLine& rec, FileState& file
   const long long number = ++totals.records;
   const char* bytes = rec.bytes;
   const std::size_t size = rec.size;
-  const bool is_header = !rec.too_long && same_id(p.header_id, bytes, size);
-  const bool is_trailer = !rec.too_long && same_id(p.trailer_id, bytes, size);
+  const bool is_header = !rec.unchecked() && same_id(p.header_id, bytes, size);
+  const bool is_trailer = !rec.unchecked() && same_id(p.trailer_id, bytes, size);
 
   if (!is_header && file.place == FileState::Place::after_trailer) {
     print_record_label(number, bytes, size);
@@ -641,13 +900,13 @@ void check_record(const Options& options, const RecordLine& rec, FileState& file
 
   int length = static_cast<int>(size);
   int count = 0;
-  if (rec.too_long) {
+  if (rec.unchecked()) {
     ++file.between;
     print_record_label(number, bytes, size);
-    std::printf(": line %lld has %zu bytes, more than the %zu that a record can have: not checked\n",
-                rec.line, rec.full_size, kMaxRecordBytes);
-    count = 1;
-  } else if (is_header) {
+    report_unchecked(options, rec, totals);
+    return;
+  }
+  if (is_header) {
     file = FileState{};
     file.place = FileState::Place::in_file;
     file.header_record = number;
@@ -657,6 +916,7 @@ void check_record(const Options& options, const RecordLine& rec, FileState& file
     file.header_usable = file.sender_kind >= 0;
     if (!file.header_usable) file.sender_kind = 0;
     report(number, bytes, size, count, length, buffer, p.entry_width);
+    if (file.sender_kind == 0) tell_marker_owners(options, bytes, size);
     if (!file.header_usable) {
       std::printf(
           "    the header check handed back no SenderKind and VoszSummary: the records up to the "
@@ -696,67 +956,85 @@ void check_record(const Options& options, const RecordLine& rec, FileState& file
     ++file.between;
     print_record_label(number, bytes, size);
     std::printf(": no check for this record identifier\n");
+    tell_marker_owners(options, bytes, size);
     count = 1;
   }
   add_to_totals(count, totals);
 }
 
-// The input to check: the file opened for reading, or standard input. Standard
-// input that is no regular file (a pipe, a terminal) is first copied to a
-// temporary file, since the file is read twice. Null, with the exit status,
-// when there is nothing to read.
-FILE* open_record_file(const Options& options, int* status) {
-  if (std::strcmp(options.path, "-") == 0) {
-    struct stat info {};
-    if (::fstat(fileno(stdin), &info) == 0 && S_ISREG(info.st_mode)) return stdin;
-    FILE* copy = std::tmpfile();
-    if (!copy) {
-      *status =
-          refuse(Refusal::input, "cannot keep standard input in a temporary file: %s", std::strerror(errno));
-      return nullptr;
-    }
-    std::vector<char> block(std::size_t{1} << 16);
-    for (;;) {
-      const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);
-      if (got > 0 && std::fwrite(block.data(), 1, got, copy) != got) {
-        *status = refuse(Refusal::input, "cannot keep standard input in a temporary file: %s",
-                         std::strerror(errno));
-        std::fclose(copy);
-        return nullptr;
+// Standard input cannot be kept in a temporary file (errno tells why).
+int refuse_keeping_standard_input() {
+  return refuse(Refusal::input, "cannot keep standard input in a temporary file: %s", std::strerror(errno));
+}
+
+// Copies standard input to the file `copy` (from its start): false, after
+// refusing with the reason and the exit status in *status, when it cannot.
+bool keep_standard_input(FILE* copy, int* status) {
+  std::vector<char> block(std::size_t{1} << 16);
+  for (;;) {
+    const std::size_t got = std::fread(block.data(), 1, block.size(), stdin);
+    if (got > 0 && std::fwrite(block.data(), 1, got, copy) != got) break;
+    if (got < block.size()) {
+      if (std::ferror(stdin)) {
+        *status = refuse(Refusal::input, "cannot read standard input: %s", std::strerror(errno));
+        return false;
       }
-      if (got < block.size()) break;
+      if (std::fflush(copy) == 0) return true;
+      break;
     }
-    if (std::ferror(stdin)) {
-      *status = refuse(Refusal::input, "cannot read standard input: %s", std::strerror(errno));
-      std::fclose(copy);
-      return nullptr;
-    }
-    std::rewind(copy);
-    return copy;
   }
+  *status = refuse_keeping_standard_input();
+  return false;
+}
+
+// The named file opened for reading; null, after refusing with its name and
+// the system's reason, when it is missing, unreadable, a directory or no
+// regular file. what: the kind of file it should be ("a record file").
+FILE* open_named_file(const char* path, const char* what, int* status) {
   struct stat info {};
-  if (::stat(options.path, &info) != 0) {
-    *status = refuse(Refusal::input, "cannot open %s: %s", options.path, std::strerror(errno));
+  if (::stat(path, &info) != 0) {
+    *status = refuse(Refusal::input, "cannot open %s: %s", path, std::strerror(errno));
     return nullptr;
   }
   if (S_ISDIR(info.st_mode)) {
-    *status = refuse(Refusal::input, "%s is a directory, not a record file", options.path);
+    *status = refuse(Refusal::input, "%s is a directory, not %s", path, what);
     return nullptr;
   }
   if (!S_ISREG(info.st_mode)) {
-    *status = refuse(Refusal::input, "%s is not a regular file", options.path);
+    *status = refuse(Refusal::input, "%s is not a regular file", path);
     return nullptr;
   }
-  FILE* file = std::fopen(options.path, "rb");
-  if (!file) *status = refuse(Refusal::input, "cannot open %s: %s", options.path, std::strerror(errno));
+  FILE* file = std::fopen(path, "rb");
+  if (!file) *status = refuse(Refusal::input, "cannot open %s: %s", path, std::strerror(errno));
   return file;
+}
+
+// The input to check: the file opened for reading, or standard input.
+// Standard input that is no regular file (a pipe, a terminal) is first copied
+// to a temporary file, since the file is read twice. Null, with the exit
+// status, when there is nothing to read.
+FILE* open_record_file(const Options& options, int* status) {
+  if (std::strcmp(options.path, "-") != 0) return open_named_file(options.path, "a record file", status);
+  struct stat info {};
+  if (::fstat(fileno(stdin), &info) == 0 && S_ISREG(info.st_mode)) return stdin;
+  FILE* copy = std::tmpfile();
+  if (!copy) {
+    *status = refuse_keeping_standard_input();
+    return nullptr;
+  }
+  if (!keep_standard_input(copy, status)) {
+    std::fclose(copy);
+    return nullptr;
+  }
+  std::rewind(copy);
+  return copy;
 }
 
 // Reads up to the first record of the procedure (or a line too long to be
 // one, which is reported): false (with the exit status) when the file is
 // empty, unreadable or holds none.
 bool has_procedure_record(FILE* file, const Options& options, int* status) {
-  RecordReader reader(file);
+  RecordReader reader(file, options.charset);
   bool any_byte = false;
   for (;;) {
     const RecordReader::Result result = reader.next();
@@ -766,6 +1044,7 @@ bool has_procedure_record(FILE* file, const Options& options, int* status) {
     }
     if (reader.line() > 0) any_byte = true;
     if (result == RecordReader::Result::end) break;
+    // A line of a UTF-8 file that cannot be converted counts by its identifier as it stands.
     if (result == RecordReader::Result::too_long ||
         is_procedure_record(*options.procedure, reader.data(), reader.size()))
       return true;
@@ -819,7 +1098,7 @@ int check_file(const Options& options) {
 
   const int width = options.procedure->entry_width;
   std::vector<char> buffer(static_cast<std::size_t>(TVR_DBFE_ENTRIES) * static_cast<std::size_t>(width));
-  RecordReader reader(file);
+  RecordReader reader(file, options.charset);
   FileState state;
   Totals totals;
   int write_error = 0;
@@ -833,12 +1112,12 @@ int check_file(const Options& options) {
       release();
       return status;
     }
-    const RecordLine rec{reader.data(), reader.size(), reader.full_size(), reader.line(),
-                         result == RecordReader::Result::too_long};
+    const RecordLine rec{reader.data(), reader.size(), reader.full_size(), reader.line(), result, reader};
     if (handle)
       check_report_on_handle(options, rec, handle, totals, buffer);
     else
       check_record(options, rec, state, totals, buffer);
+    tell_lone_crs(rec);
     if (std::ferror(stdout)) {  // the report cannot be written: no use checking on
       write_error = errno;
       break;
@@ -846,8 +1125,8 @@ int check_file(const Options& options) {
   }
   release();
   if (state.place == FileState::Place::in_file) tell_missing_trailer(state, totals.records, totals);
-  std::printf("%lld records checked, %lld with errors, %lld errors in all", totals.records, totals.faulty,
-              totals.errors);
+  std::printf("%lld record%s checked, %lld with errors, %lld error%s in all", totals.records,
+              totals.records == 1 ? "" : "s", totals.faulty, totals.errors, totals.errors == 1 ? "" : "s");
   if (totals.file_errors > 0)
     std::printf(", %lld file error%s", totals.file_errors, totals.file_errors == 1 ? "" : "s");
   std::printf("\n");
@@ -867,7 +1146,8 @@ int trimmed_length(const char* text, int length) {
   return length;
 }
 
-int check_xml_file(const char* path, const Options& options) {
+// Checks the XML message in the file path and reports it.
+int check_xml_message(const char* path, const Options& options) {
   XmlCheckHandle* handle = nullptr;
   char message[TVR_XML_MESSAGE_LEN] = {};
   if (tvr_dtval_xml_init(&handle, kXmlErrorCapacity, 0, message) != 0)
@@ -901,6 +1181,38 @@ int check_xml_file(const char* path, const Options& options) {
     std::printf("; the list is full: later records were not checked");
   std::printf("\n");
   return finish_report(error_count > 0 ? kExitErrors : kExitPassed);
+}
+
+// Checks an XML message (--xml): a file that is no regular file is refused
+// with its name and the system's reason before the library sees it. The XML
+// check reads a file by its name: standard input is first kept in a named
+// temporary file, removed after the check.
+int check_xml_file(const Options& options) {
+  int status = kExitPassed;
+  if (std::strcmp(options.path, "-") != 0) {
+    FILE* file = open_named_file(options.path, "an XML message", &status);
+    if (!file) return status;
+    std::fclose(file);
+    return check_xml_message(options.path, options);
+  }
+  const char* directory = std::getenv("TMPDIR");
+  char kept[4096];
+  std::snprintf(kept, sizeof kept, "%s/tvrdtval-check-XXXXXX", directory && *directory ? directory : "/tmp");
+  const int descriptor = ::mkstemp(kept);
+  FILE* copy = descriptor < 0 ? nullptr : ::fdopen(descriptor, "wb");
+  if (!copy) {
+    status = refuse_keeping_standard_input();
+    if (descriptor >= 0) {
+      ::close(descriptor);
+      std::remove(kept);
+    }
+    return status;
+  }
+  const bool kept_whole = keep_standard_input(copy, &status);
+  std::fclose(copy);
+  if (kept_whole) status = check_xml_message(kept, options);
+  std::remove(kept);
+  return status;
 }
 
 // The local date and time as 14 digits.
@@ -971,6 +1283,7 @@ int main(int argc, char** argv) {
     if (procedure_name) return refuse(Refusal::usage, "--xml takes no --procedure: the message names its own");
     if (charset_given) return refuse(Refusal::usage, "--xml takes no --charset");
     if (options.path) return refuse(Refusal::usage, "one file only, not also %s", options.path);
+    options.path = xml_path;
   } else {
     if (!procedure_name) return refuse(Refusal::usage, "--procedure is missing");
     options.procedure = find_procedure(procedure_name);
@@ -991,5 +1304,5 @@ int main(int argc, char** argv) {
   } else {
     now_timestamp(options.timestamp);
   }
-  return xml_path ? check_xml_file(xml_path, options) : check_file(options);
+  return xml_path ? check_xml_file(options) : check_file(options);
 }
