@@ -631,14 +631,17 @@ int walk_fixed_block(CheckState& st, const char* block, int remaining, Ctx& ctx,
 // there or the ninth error ends the check. The step is a constant, so the
 // test whether the block is announced and the block check are direct calls
 // the compiler can inline, and a step without a must-not code tests nothing
-// for an unannounced block.
+// for an unannounced block. Whether a step has one of its optional rules is a
+// plain test that the optimiser folds, not an `if constexpr`: g++'s null
+// sanitizer lets no function's address count as a constant known to be
+// non-null, so such a test would not compile in its sanitizer build.
 template <const auto& Steps, std::size_t I, typename Ctx>
 bool walk_step(CheckState& st, RecordArg& arg, ChainCursor& chain, Ctx& ctx) noexcept {
   constexpr const ChainStep<Ctx>& step = Steps[I];
   if (!step.present(ctx)) {
     if constexpr (step.must_not_code != kNoCode) {
       bool applies = true;
-      if constexpr (step.must_not_applies != nullptr) applies = step.must_not_applies(ctx);
+      if (step.must_not_applies != nullptr) applies = step.must_not_applies(ctx);
       if (applies && starts_with_block_id(step.id, chain.here(), chain.remaining())) {
         record_error(st, step.must_not_code);
         return false;
@@ -647,11 +650,11 @@ bool walk_step(CheckState& st, RecordArg& arg, ChainCursor& chain, Ctx& ctx) noe
     return true;
   }
   int entries = 1;
-  if constexpr (step.entries != nullptr) entries = step.entries(ctx);
+  if (step.entries != nullptr) entries = step.entries(ctx);
   for (int i = 0; i < entries; ++i) {
     const char* here = chain.here();
     const int remaining = chain.remaining();
-    if constexpr (step.least_bytes != nullptr) {
+    if (step.least_bytes != nullptr) {
       if (remaining < step.least_bytes(st, ctx)) {
         record_error(st, step.too_short_code == kNoCode ? step.missing_code : step.too_short_code);
         return false;
@@ -666,7 +669,7 @@ bool walk_step(CheckState& st, RecordArg& arg, ChainCursor& chain, Ctx& ctx) noe
     arg.add_length(block_length);
     chain.advance(block_length);
   }
-  if constexpr (step.after != nullptr) return step.after(st, ctx) != kMaxErrors;
+  if (step.after != nullptr) return step.after(st, ctx) != kMaxErrors;
   return true;
 }
 

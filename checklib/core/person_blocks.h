@@ -196,8 +196,9 @@ int check_dbna(CheckState& st, const char* block, int remaining, const PersonBlo
     TVR_STOP_AT_NINE(record_mapped(st, title_code(check_namenstitel(titel, titel.width, charset), codes.titel)));
   }
 
-  // KENNZAB, only when the block holds it.
-  if constexpr (P.kennzab != nullptr) {
+  // KENNZAB, only when the block holds it (a plain test the optimiser folds:
+  // see walk_step in framing.h for why not `if constexpr`).
+  if (P.kennzab != nullptr) {
     if (remaining >= kDbna.kennzab.end())
       TVR_STOP_AT_NINE(record_mapped(st, P.kennzab(b.field(kDbna.kennzab).ch(), args)));
   }

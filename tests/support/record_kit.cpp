@@ -51,6 +51,8 @@ Rec& Rec::resize(int length, char fill) {
   return *this;
 }
 
+std::string two_digits(int n) { return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
+
 CheckResult read_buffer(int count, const std::string& buffer, int width) {
   CheckResult r;
   const int entries = std::min(count, 9);

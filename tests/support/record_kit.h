@@ -49,6 +49,10 @@ class Rec {
 // A copy of the record with text put at offset: a one-field change in a table.
 inline Rec with(Rec rec, int offset, std::string_view text) { return rec.put(offset, text); }
 
+// A number of 0 to 99 as two digits with a leading zero, as a record's counts,
+// days and months stand.
+std::string two_digits(int n);
+
 using Codes = std::vector<std::string>;
 
 // The FileContext of a CheckHandle as a test states it: the counts and sums,

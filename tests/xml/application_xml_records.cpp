@@ -134,7 +134,10 @@ std::string employment_xml(bool geltung, bool contact_person) {
 }  // namespace
 
 std::string element(std::string_view name, std::string_view text) {
-  return "<" + std::string(name) + ">" + std::string(text) + "</" + std::string(name) + ">";
+  std::string x;
+  x.reserve(2 * name.size() + text.size() + 5);
+  x.append("<").append(name).append(">").append(text).append("</").append(name).append(">");
+  return x;
 }
 
 std::string dxa1_xml(std::string_view version, const tvr::testkit::Dxa1Groups& g) {

@@ -91,6 +91,8 @@ namespace flag_steps {
 // before that no rule names it (-1 lies in no set).
 constexpr int named_gd(const DslwContext& c) noexcept { return c.gd == 99 && c.version < 9 ? -1 : c.gd; }
 
+// Whether the row has a condition: a plain test the optimiser folds, not an
+// `if constexpr` (see walk_step in core/framing.h for why).
 constexpr bool has_condition(const FlagStep& s) noexcept { return s.when != nullptr; }
 
 // Row I of the table; true when the check ended at the ninth error. `is_j`: the flag
@@ -106,9 +108,7 @@ template <const auto& Steps, std::size_t I>
       c.announce(S.block);
     } else if constexpr (S.code != kNoCode) {
       if (value == 'N') return false;
-      if constexpr (has_condition(S)) {
-        if (!S.when(c)) return false;
-      }
+      if (has_condition(S) && !S.when(c)) return false;
       return record_error(st, S.code) == kMaxErrors;
     }
     return false;
@@ -116,9 +116,7 @@ template <const auto& Steps, std::size_t I>
     // A rule the flag keeps needs neither its ABGABEGRUNDs nor its condition.
     if (is_j == (S.kind == FlagStepKind::must_be_j)) return false;
     if (!S.any_gd && !tables::in_bitmap(S.gds, gd)) return false;
-    if constexpr (has_condition(S)) {
-      if (!S.when(c)) return false;
-    }
+    if (has_condition(S) && !S.when(c)) return false;
     return record_error(st, S.code) == kMaxErrors;
   }
 }

@@ -53,8 +53,6 @@ Rec report(int length, const char* kennung, const char* verfahren, int member) {
       .put(member + 363, kDguvEmployer).put(member + 378, kDguvEmployer).put(member + 393, "N");
 }
 
-std::string two_digits(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
-
 }  // namespace
 
 Rec dguv_dsln_group() {

@@ -100,8 +100,8 @@ Rec eel_dbee(int year) {
 }
 
 Rec eel_dbfr_v07(int year, int days) {
-  Rec dbfr = Rec(11).put(0, "DBFR05000").put(9, (days < 10 ? "0" : "") + std::to_string(days));
-  for (int i = 1; i <= days; ++i) dbfr.append(on(year, i < 10 ? "120" : "12").append(std::to_string(i)));
+  Rec dbfr = Rec(11).put(0, "DBFR05000").put(9, two_digits(days));
+  for (int i = 1; i <= days; ++i) dbfr.append(on(year, "12").append(two_digits(i)));
   return dbfr;
 }
 
@@ -139,10 +139,10 @@ Rec eel_dbmu(int version, int year) {
 // 09: KZ-NACHWEIS 1 as well).
 Rec eel_dbvo(int version, int year, int periods) {
   Rec dbvo = Rec(24).put(0, "DBVO1").put(5, on(year, "1201")).put(13, kZeroDate).put(21, "0")
-                 .put(22, (periods < 10 ? "0" : "") + std::to_string(periods));
+                 .put(22, two_digits(periods));
   for (int i = 0; i < periods; ++i) {
     const int month = 10 - 2 * (i % 5);
-    const std::string begin = std::to_string(year) + (month < 10 ? "0" : "") + std::to_string(month) + "01";
+    const std::string begin = std::to_string(year) + two_digits(month) + "01";
     const std::string end = begin.substr(0, 6) + "10";
     if (version == 9) {
       dbvo.append(Rec(50, '0').put(0, begin).put(8, end).put(16, "1").put(33, "1"));
@@ -413,7 +413,7 @@ constexpr int kV06Year = 2013;
 
 }  // namespace
 
-std::string gd_text(int gd) { return (gd < 10 ? "0" : "") + std::to_string(gd); }
+std::string gd_text(int gd) { return two_digits(gd); }
 
 const char* dslw_v06_receiver(int gd) {
   if (gd == 11 || gd == 12) return "66667777";
