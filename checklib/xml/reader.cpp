@@ -450,16 +450,11 @@ int local_name_matches(const char* name, const char* expected, int length) noexc
   if (name == nullptr) return expected == nullptr ? 0 : -1;
   if (expected == nullptr) return 1;
   if (length <= 0) return 0;
-  // Every element name of a message is compared here, most of them more than
-  // once: one pass over the bytes, no calls.
-  int local = 0;
-  while (local < length && name[local] != ':') ++local;
-  local = local < length ? local + 1 : 0;
-  int i = 0;
-  for (; local + i < length; ++i) {
-    if (expected[i] == '\0' || expected[i] != name[local + i]) return 1;
+  const char* local = name;
+  if (const void* colon = std::memchr(name, ':', static_cast<std::size_t>(length))) {
+    local = static_cast<const char*>(colon) + 1;
   }
-  return expected[i] == '\0' ? 0 : 1;
+  return equal_exact(local, span_length(local, name + length), expected) ? 0 : 1;
 }
 
 int element_name_is(const XmlElement* element, const char* expected) noexcept {
