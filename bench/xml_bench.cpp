@@ -180,7 +180,8 @@ class CheckProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, requests[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, answers[1], STDOUT_FILENO);
-    for (int fd : {requests[0], requests[1], answers[0], answers[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+    for (int fd : {requests[0], requests[1], answers[0], answers[1]})
+      posix_spawn_file_actions_addclose(&actions, fd);
     std::string program = TVR_XML_CHECK_REPEAT;
     std::string argument = file;
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -217,8 +218,8 @@ class CheckProcess {
     int errors = -1;
     long faults = 0;
     if (::write(requests_, "c", 1) != 1 ||
-        std::fscanf(answers_, "%lld %d %d %ld", &nanoseconds, &status, &errors, &faults) != 4 || status != 0 ||
-        errors != 0) {
+        std::fscanf(answers_, "%lld %d %d %ld", &nanoseconds, &status, &errors, &faults) != 4 ||
+        status != 0 || errors != 0) {
       return {-1, 0};
     }
     return {static_cast<double>(nanoseconds) / 1e9, faults};
@@ -252,7 +253,8 @@ void check_message_repeatedly(benchmark::State& state, const std::string& text) 
     faults += answer.page_faults;
   }
   report_size(state, text.size());
-  state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+  state.counters["faults"] =
+      benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 void BM_XmlCheckRepeated_Applications1MB(benchmark::State& state) {

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     int errors = 0;
     int hints = 0;
     int status = tvr_dtval_xml_init(&handle, 1000, 0, message);
-    if (status == 0) status = tvr_dtval_xml_check(handle, argv[1], 0, "20190615120000", &errors, &hints, message);
+    if (status == 0)
+      status = tvr_dtval_xml_check(handle, argv[1], 0, "20190615120000", &errors, &hints, message);
     tvr_dtval_xml_cleanup(handle);
     const long long took = now_ns() - start;
     std::printf("%lld %d %d %ld\n", took, status, errors, page_faults() - faults);

@@ -134,7 +134,8 @@ HandlePtr new_handle() {
 bool same_lists(const XmlCheckHandle& a, const XmlCheckHandle& b) {
   return a.error_count == b.error_count &&
          std::memcmp(a.errors, b.errors, std::size_t{kFuzzErrorCapacity} * TVR_DBFE_WIDTH) == 0 &&
-         std::memcmp(a.error_record_ids, b.error_record_ids, std::size_t{kFuzzErrorCapacity} * kRecordIdWidth) == 0;
+         std::memcmp(a.error_record_ids, b.error_record_ids,
+                     std::size_t{kFuzzErrorCapacity} * kRecordIdWidth) == 0;
 }
 
 // The whole text checked as the file check does, each record as it is built,

@@ -1,8 +1,8 @@
 #include "core/keys.h"
 
 #include <algorithm>
-#include <bit>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -46,15 +46,16 @@ struct EbWertKey {
 constexpr std::uint64_t eb_wert_word(std::string_view name, std::size_t at) noexcept {
   std::uint64_t word = 0;
   for (std::size_t i = 0; i < 8; ++i) {
-    const auto byte = static_cast<std::uint64_t>(static_cast<unsigned char>(at + i < name.size() ? name[at + i] : ' '));
+    const auto byte =
+        static_cast<std::uint64_t>(static_cast<unsigned char>(at + i < name.size() ? name[at + i] : ' '));
     word |= byte << (std::endian::native == std::endian::little ? 8 * i : 8 * (7 - i));
   }
   return word;
 }
 
 constexpr std::size_t eb_wert_slot(const EbWertKey& key) noexcept {
-  return static_cast<std::size_t>(((key.head ^ (key.tail * 0x9E3779B97F4A7C15ULL)) * 0xC2B2AE3D27D4EB4FULL) >> 56) %
-         kEbWertSlotCount;
+  const std::uint64_t mixed = (key.head ^ (key.tail * 0x9E3779B97F4A7C15ULL)) * 0xC2B2AE3D27D4EB4FULL;
+  return static_cast<std::size_t>(mixed >> 56) % kEbWertSlotCount;
 }
 
 constexpr std::array<EbWertKey, kEbWertSlotCount> eb_wert_slots() noexcept {
@@ -73,7 +74,8 @@ constexpr std::array<EbWertKey, kEbWertSlotCount> kEbWertSlots = eb_wert_slots()
 // or is longer than the field; a free slot ends every lookup.
 constexpr bool eb_wert_names_fit() noexcept {
   for (std::string_view name : tables::kEbWertNames) {
-    if (name.empty() || name.size() > static_cast<std::size_t>(kEbWertNameWidth) || name.back() == ' ') return false;
+    if (name.empty() || name.size() > static_cast<std::size_t>(kEbWertNameWidth) || name.back() == ' ')
+      return false;
   }
   return tables::kEbWertNames.size() < kEbWertSlotCount;
 }
@@ -433,7 +435,8 @@ int is_former_staatsangehoerigkeit(int key, int /*unused*/) noexcept {
 int is_eb_wert_name(const char* field15) noexcept {
   if (field15 == nullptr) return 0;
   const EbWertKey key{words::load(field15), words::load(field15 + kEbWertTailOffset)};
-  for (std::size_t slot = eb_wert_slot(key); kEbWertSlots[slot].head != 0; slot = (slot + 1) % kEbWertSlotCount) {
+  for (std::size_t slot = eb_wert_slot(key); kEbWertSlots[slot].head != 0;
+       slot = (slot + 1) % kEbWertSlotCount) {
     if (kEbWertSlots[slot].head == key.head && kEbWertSlots[slot].tail == key.tail) return 1;
   }
   return 0;

@@ -120,8 +120,8 @@ class MessageCheck final : public RecordSink {
   const char* timestamp_;
   const ProcedureChecks* checks_;
   bool by_marker_;
-  bool ended_;        // no record is checked any more
-  int first_error_;   // the handle's error count before this message
+  bool ended_;       // no record is checked any more
+  int first_error_;  // the handle's error count before this message
   int record_count_ = 0;
   int sender_kind_ = 0;
   char summary_[TVR_VOSZ_SUMMARY_LEN] = {};  // no A1 or RV-BEA check fills or reads it

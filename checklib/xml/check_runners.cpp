@@ -114,11 +114,14 @@ const ProcedureChecks* procedure_by_marker(const XmlRecord& vosx) noexcept {
 
 }  // namespace
 
-MessageCheck::MessageCheck(XmlCheckHandle* handle, int flags, const char* timestamp, Procedure procedure) noexcept
+MessageCheck::MessageCheck(XmlCheckHandle* handle, int flags, const char* timestamp,
+                           Procedure procedure) noexcept
     : handle_(handle),
       flags_(flags),
       timestamp_(timestamp),
-      checks_(procedure == Procedure::a1 ? &kA1Checks : procedure == Procedure::rvbea ? &kRvbeaChecks : nullptr),
+      checks_(procedure == Procedure::a1      ? &kA1Checks
+              : procedure == Procedure::rvbea ? &kRvbeaChecks
+                                              : nullptr),
       by_marker_(procedure == Procedure::by_marker),
       ended_(handle == nullptr || handle->errors == nullptr || handle->error_record_ids == nullptr),
       first_error_(ended_ ? 0 : handle->error_count) {}
@@ -128,8 +131,8 @@ void MessageCheck::header(const XmlRecord& vosx) noexcept {
   if (checks_ == nullptr) ended_ = true;
   if (ended_) return;
   int length = record_check_length(vosx);
-  const int count =
-      checks_->header(TVR_CHARSET_LATIN1, flags_, vosx.text, &length, errors_, &sender_kind_, summary_, timestamp_);
+  const int count = checks_->header(TVR_CHARSET_LATIN1, flags_, vosx.text, &length, errors_, &sender_kind_,
+                                    summary_, timestamp_);
   append(count, frame_identification("VOSX"));
 }
 
@@ -157,7 +160,8 @@ void MessageCheck::trailer(const XmlRecord& ncsx) noexcept {
 void MessageCheck::withdraw() noexcept {
   if (handle_ == nullptr || handle_->errors == nullptr || handle_->error_record_ids == nullptr) return;
   // Entries not filled are zero bytes: so they are again.
-  for (auto i = static_cast<std::size_t>(first_error_); i < static_cast<std::size_t>(handle_->error_count); ++i) {
+  for (auto i = static_cast<std::size_t>(first_error_); i < static_cast<std::size_t>(handle_->error_count);
+       ++i) {
     std::memset(handle_->errors + i * kXmlEntryWidth, 0, kXmlEntryWidth);
     std::memset(handle_->error_record_ids + i * kRecordIdWidth, 0, kRecordIdWidth);
   }

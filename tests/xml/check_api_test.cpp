@@ -153,7 +153,8 @@ TEST(XmlCheckFile, RefusedFilesAndDocuments) {
       {"a FIFO, without waiting for a writer", fifo, 11, kCannotRead},
       {"a file of 2^31 - 1 bytes", huge, 13, kCannotRead},
       {"an empty file", folder.write("empty.xml", ""), 22, kCannotParse},
-      {"a byte-order mark", folder.write("bom.xml", "\xEF\xBB\xBF" + RueckmeldungenXml{}.str()), 22, kCannotParse},
+      {"a byte-order mark", folder.write("bom.xml", "\xEF\xBB\xBF" + RueckmeldungenXml{}.str()), 22,
+       kCannotParse},
       {"a document that is no message", no_message, 22, kCannotParse},
       {"an unknown body", folder.write("body.xml", unknown_body.str()), 22, kCannotParse},
       {"a Kommunikationsdaten without Prod_ID", folder.write("dxko.xml", no_prod_id.str()), 22, ""},
@@ -180,7 +181,8 @@ TEST(XmlCheckFile, RefusedFilesAndDocuments) {
   char dbfe[TVR_HANDLE_BLOCK_LEN];
   char id[TVR_XML_RECORD_ID_LEN];
   ASSERT_EQ(tvr_dtval_xml_get_error(handle.get(), 1, dbfe, id), 0);
-  EXPECT_EQ(std::string(dbfe, sizeof dbfe), std::string(sizeof dbfe, '\0')) << "an entry taken back is zero bytes again";
+  EXPECT_EQ(std::string(dbfe, sizeof dbfe), std::string(sizeof dbfe, '\0'))
+      << "an entry taken back is zero bytes again";
   EXPECT_EQ(std::string(id, sizeof id), std::string(sizeof id, '\0'));
 }
 
