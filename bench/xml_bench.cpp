@@ -6,7 +6,20 @@
 // The same for an employer's Antraege message of about 1 MB: 100
 // applications, postings and exception agreements by turns, each with every
 // group at its limit and followed by a comment that fills the message up.
+//
+// The rows of this program do not show what the XML check costs a calling
+// program that checks message after message: building its test messages of a
+// megabyte and more has moved this process's allocator thresholds (how large
+// an allocation must be to be mapped on its own, how much of a freed heap top
+// is kept) far beyond where a calling program has them, so a message that
+// takes more memory than a calling program's allocator keeps costs nothing
+// more here. The repeated rows (BM_XmlCheckRepeated_...) therefore run the
+// checks in a process of their own, tvr_xml_check_repeat, each with a fresh
+// handle, the allocator as it comes, and every check timed, the first one
+// included.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -149,9 +162,114 @@ void BM_XmlCheck_RvbeaCertificates1MB(benchmark::State& state) {
   check_message_file(state, one_megabyte_certificates());
 }
 
+// tvr_xml_check_repeat checking one file on request: one byte asks for a
+// check, one line answers with its nanoseconds, status and error count. The
+// process ends when the requests end.
+class CheckProcess {
+ public:
+  explicit CheckProcess(const std::string& file) {
+    int requests[2];
+    int answers[2];
+    if (::pipe(requests) != 0) return;
+    if (::pipe(answers) != 0) {
+      ::close(requests[0]);
+      ::close(requests[1]);
+      return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, requests[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, answers[1], STDOUT_FILENO);
+    for (int fd : {requests[0], requests[1], answers[0], answers[1]})
+      posix_spawn_file_actions_addclose(&actions, fd);
+    std::string program = TVR_XML_CHECK_REPEAT;
+    std::string argument = file;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    const bool spawned = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(requests[0]);
+    ::close(answers[1]);
+    if (!spawned) {
+      pid_ = -1;
+      ::close(requests[1]);
+      ::close(answers[0]);
+      return;
+    }
+    requests_ = requests[1];
+    answers_ = ::fdopen(answers[0], "r");
+  }
+  CheckProcess(const CheckProcess&) = delete;
+  CheckProcess& operator=(const CheckProcess&) = delete;
+  ~CheckProcess() {
+    if (requests_ >= 0) ::close(requests_);
+    if (answers_ != nullptr) std::fclose(answers_);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+
+  explicit operator bool() const { return requests_ >= 0 && answers_ != nullptr; }
+
+  struct Answer {
+    double seconds;  // negative when the process is gone or the message did not check without errors
+    long page_faults;
+  };
+  Answer check() {
+    long long nanoseconds = 0;
+    int status = -1;
+    int errors = -1;
+    long faults = 0;
+    if (::write(requests_, "c", 1) != 1 ||
+        std::fscanf(answers_, "%lld %d %d %ld", &nanoseconds, &status, &errors, &faults) != 4 ||
+        status != 0 || errors != 0) {
+      return {-1, 0};
+    }
+    return {static_cast<double>(nanoseconds) / 1e9, faults};
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int requests_ = -1;
+  FILE* answers_ = nullptr;
+};
+
+// The message checked again and again in tvr_xml_check_repeat, each check
+// with a fresh handle and timed there; reported as time per MB, with the
+// pages faulted in per check (memory the allocator had handed back to the
+// system and took again).
+void check_message_repeatedly(benchmark::State& state, const std::string& text) {
+  const TempMessageFile file(text);
+  CheckProcess process(file.path());
+  if (file.path().empty() || !process) {
+    state.SkipWithError("no temporary file or checking process");
+    return;
+  }
+  long faults = 0;
+  for (auto _ : state) {
+    const CheckProcess::Answer answer = process.check();
+    if (answer.seconds < 0) {
+      state.SkipWithError("the checking process failed, or the message is not valid");
+      break;
+    }
+    state.SetIterationTime(answer.seconds);
+    faults += answer.page_faults;
+  }
+  report_size(state, text.size());
+  state.counters["faults"] =
+      benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+}
+
+void BM_XmlCheckRepeated_Applications1MB(benchmark::State& state) {
+  check_message_repeatedly(state, one_megabyte_applications());
+}
+
+void BM_XmlCheckRepeated_RvbeaCertificates1MB(benchmark::State& state) {
+  check_message_repeatedly(state, one_megabyte_certificates());
+}
+
 }  // namespace
 
 BENCHMARK(BM_XmlCheck_Answers1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlParse_Answers1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlCheck_Applications1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XmlCheck_RvbeaCertificates1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlCheckRepeated_Applications1MB)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XmlCheckRepeated_RvbeaCertificates1MB)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -9,7 +9,10 @@
 // the list also fills up. Whatever the bytes, every element handed out must
 // lie inside the text, every text inside its buffer, every message inside the
 // message buffer, every record built at its length and the trailer must count
-// the records; anything else traps. Every path frees what it built: the
+// the records; checked as the file check does it, record by record as they
+// are built, the text must give the same status and lists as the records
+// kept whole, and a refused text must leave the handle as it found it;
+// anything else traps. Every path frees what it built: the
 // sanitizer build's leak check proves it.
 #include <cstddef>
 #include <cstdint>
@@ -116,18 +119,61 @@ void check_message_record(const XmlRecord& record, int length) {
   if (length > 0) require(record.size == length);
 }
 
-// The records through their procedure's checks into a handle of three
-// entries: the run ends when the list is full, and the list holds DbfeBlocks
-// only. A message of an unknown procedure marker says so.
-void check_records(const XmlMessage& records) {
+using HandlePtr = std::unique_ptr<XmlCheckHandle, void (*)(XmlCheckHandle*)>;
+
+constexpr int kFuzzErrorCapacity = 3;
+constexpr char kFuzzDate[] = "20190615120000";
+
+HandlePtr new_handle() {
   XmlCheckHandle* handle = nullptr;
   char message[kXmlMessageBufferSize] = {};
-  if (tvr_dtval_xml_init(&handle, 3, 1, message) != 0) return;
-  const int dispatched = dispatch_by_vfmm(handle, &records, 0, "20190615120000", message);
+  if (tvr_dtval_xml_init(&handle, kFuzzErrorCapacity, 1, message) != 0) handle = nullptr;
+  return HandlePtr(handle, tvr_dtval_xml_cleanup);
+}
+
+bool same_lists(const XmlCheckHandle& a, const XmlCheckHandle& b) {
+  return a.error_count == b.error_count &&
+         std::memcmp(a.errors, b.errors, std::size_t{kFuzzErrorCapacity} * TVR_DBFE_WIDTH) == 0 &&
+         std::memcmp(a.error_record_ids, b.error_record_ids,
+                     std::size_t{kFuzzErrorCapacity} * kRecordIdWidth) == 0;
+}
+
+// The whole text checked as the file check does, each record as it is built,
+// into a handle of three entries; answers the status.
+int check_streamed(const Text& text, XmlCheckHandle* handle) {
+  auto message = std::make_unique<char[]>(kXmlMessageBufferSize);  // exactly the caller's buffer
+  message[0] = '\0';
+  const int status = check_message_text(handle, text.begin, 0, kFuzzDate, message.get());
+  require(std::memchr(message.get(), '\0', kXmlMessageBufferSize) != nullptr);
+  require(status == kXmlOk || (status == kXmlNotUnderstood && message[0] != '\0'));
+  return status;
+}
+
+// The records through their procedure's checks into a handle of three
+// entries: the run ends when the list is full, and the list holds DbfeBlocks
+// only. A message of an unknown procedure marker says so. Checking the text
+// record by record as it is built gives the same status and the same lists.
+void check_records(const Text& text, const XmlMessage& records) {
+  HandlePtr handle = new_handle();
+  HandlePtr streamed = new_handle();
+  if (!handle || !streamed) return;
+  char message[kXmlMessageBufferSize] = {};
+  const int dispatched = dispatch_by_vfmm(handle.get(), &records, 0, kFuzzDate, message);
   require(dispatched == 0 || (dispatched == -1 && std::strcmp(message, "Ungueltiges Verfahrensmerkmal!") == 0));
   require(handle->error_count >= 0 && handle->error_count <= handle->error_capacity && handle->hint_count == 0);
   for (int i = 0; i < handle->error_count; ++i) require(std::memcmp(handle->errors + i * TVR_DBFE_WIDTH, "DBFE", 4) == 0);
-  tvr_dtval_xml_cleanup(handle);
+  require(check_streamed(text, streamed.get()) == (dispatched == 0 ? kXmlOk : kXmlNotUnderstood));
+  require(same_lists(*handle, *streamed));
+}
+
+// A document the recognition refuses: checked record by record, it is refused
+// too, and whatever its first records added to the handle is taken back.
+void check_refused(const Text& text) {
+  HandlePtr fresh = new_handle();
+  HandlePtr streamed = new_handle();
+  if (!fresh || !streamed) return;
+  require(check_streamed(text, streamed.get()) == kXmlNotUnderstood);
+  require(same_lists(*fresh, *streamed));
 }
 
 // The whole message: refused, or its frame records at their lengths, every
@@ -138,7 +184,10 @@ void parse_message(const Text& text) {
   std::unique_ptr<XmlMessage, void (*)(XmlMessage*)> records(parse_xml_message(text.begin, message.get()),
                                                              free_xml_message);
   require(std::memchr(message.get(), '\0', kXmlMessageBufferSize) != nullptr);
-  if (!records) return;
+  if (!records) {
+    check_refused(text);
+    return;
+  }
   check_message_record(records->vosx, tvr::kVosxLength);
   check_message_record(records->ncsx, tvr::kNcsxLength);
   int count = 0;
@@ -153,7 +202,7 @@ void parse_message(const Text& text) {
   }
   require(tvr::digits_to_int(records->ncsx.text + tvr::kNcsx.datensaetze.offset,
                              tvr::kNcsx.datensaetze.width) == count);
-  check_records(*records);
+  check_records(text, *records);
 }
 
 }  // namespace

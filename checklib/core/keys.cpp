@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -24,7 +25,61 @@
 namespace tvr {
 namespace {
 
+// ---- value names of an earnings certificate -------------------------------------
+// Every value of a certificate month has its name checked, so the names are
+// found by a table of slots rather than a search through the list: a name is
+// its 15-byte field (blanks behind it) read as two words, the second
+// overlapping the first by one byte, so that the field matches a name exactly
+// when both words are equal; each name stands in the slot a hash of the words
+// gives, or in the next free one after it, and a lookup compares from that
+// slot on until a free slot (a first word of zero bytes, which no name has).
 constexpr int kEbWertNameWidth = 15;
+constexpr int kEbWertTailOffset = kEbWertNameWidth - 8;
+constexpr std::size_t kEbWertSlotCount = 256;
+
+struct EbWertKey {
+  std::uint64_t head;
+  std::uint64_t tail;
+};
+
+// Eight bytes of the blank-padded name from `at` as words::load reads them.
+constexpr std::uint64_t eb_wert_word(std::string_view name, std::size_t at) noexcept {
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const auto byte =
+        static_cast<std::uint64_t>(static_cast<unsigned char>(at + i < name.size() ? name[at + i] : ' '));
+    word |= byte << (std::endian::native == std::endian::little ? 8 * i : 8 * (7 - i));
+  }
+  return word;
+}
+
+constexpr std::size_t eb_wert_slot(const EbWertKey& key) noexcept {
+  const std::uint64_t mixed = (key.head ^ (key.tail * 0x9E3779B97F4A7C15ULL)) * 0xC2B2AE3D27D4EB4FULL;
+  return static_cast<std::size_t>(mixed >> 56) % kEbWertSlotCount;
+}
+
+constexpr std::array<EbWertKey, kEbWertSlotCount> eb_wert_slots() noexcept {
+  std::array<EbWertKey, kEbWertSlotCount> slots{};
+  for (std::string_view name : tables::kEbWertNames) {
+    const EbWertKey key{eb_wert_word(name, 0), eb_wert_word(name, kEbWertTailOffset)};
+    std::size_t slot = eb_wert_slot(key);
+    while (slots[slot].head != 0) slot = (slot + 1) % kEbWertSlotCount;
+    slots[slot] = key;
+  }
+  return slots;
+}
+constexpr std::array<EbWertKey, kEbWertSlotCount> kEbWertSlots = eb_wert_slots();
+
+// Padding with blanks finds the trimmed name only when no name ends in a blank
+// or is longer than the field; a free slot ends every lookup.
+constexpr bool eb_wert_names_fit() noexcept {
+  for (std::string_view name : tables::kEbWertNames) {
+    if (name.empty() || name.size() > static_cast<std::size_t>(kEbWertNameWidth) || name.back() == ' ')
+      return false;
+  }
+  return tables::kEbWertNames.size() < kEbWertSlotCount;
+}
+static_assert(eb_wert_names_fit());
 
 // ---- period dates that may be missing ----------------------------------------
 // A report period date that the caller does not have is passed as -1.
@@ -379,8 +434,12 @@ int is_former_staatsangehoerigkeit(int key, int /*unused*/) noexcept {
 
 int is_eb_wert_name(const char* field15) noexcept {
   if (field15 == nullptr) return 0;
-  const std::string_view name(field15, static_cast<std::size_t>(trimmed_length(field15, kEbWertNameWidth)));
-  return std::ranges::binary_search(tables::kEbWertNames, name) ? 1 : 0;
+  const EbWertKey key{words::load(field15), words::load(field15 + kEbWertTailOffset)};
+  for (std::size_t slot = eb_wert_slot(key); kEbWertSlots[slot].head != 0;
+       slot = (slot + 1) % kEbWertSlotCount) {
+    if (kEbWertSlots[slot].head == key.head && kEbWertSlots[slot].tail == key.tail) return 1;
+  }
+  return 0;
 }
 
 }  // namespace tvr

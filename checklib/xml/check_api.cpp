@@ -115,20 +115,32 @@ char* read_whole_file(const char* file_name, int* status) noexcept {
 
 int dispatch_by_vfmm(XmlCheckHandle* handle, const XmlMessage* message, int flags, const char* timestamp,
                      char* message_text) noexcept {
-  // Bytes 10-12 of the VOSX record: the first three characters of its
-  // Verfahrensmerkmal.
-  const XmlRecord* vosx = message != nullptr ? &message->vosx : nullptr;
-  const char* marker = vosx != nullptr && vosx->text != nullptr && vosx->size >= 13 ? vosx->text + 10 : nullptr;
-  if (marker != nullptr && (std::memcmp(marker, "ARV", 3) == 0 || std::memcmp(marker, "RVA", 3) == 0)) {
-    run_rvbea_checks(handle, message, flags, timestamp);
-    return 0;
-  }
-  if (marker != nullptr && (std::memcmp(marker, "A1A", 3) == 0 || std::memcmp(marker, "A1S", 3) == 0)) {
-    run_a1_checks(handle, message, flags, timestamp);
-    return 0;
-  }
+  MessageCheck check(handle, flags, timestamp, MessageCheck::Procedure::by_marker);
+  if (message != nullptr) check_kept_message(*message, check);
+  if (message != nullptr && check.procedure_known()) return 0;
   if (message_text != nullptr) write_message(message_text, kUnknownProcedure);
   return -1;
+}
+
+int check_message_text(XmlCheckHandle* handle, const char* text, int flags, const char* timestamp,
+                       char* message) noexcept {
+  // The records go to the checks as they are built, each data record in the
+  // buffer of the one before it: the message is never held as records whole.
+  MessageCheck check(handle, flags, timestamp, MessageCheck::Procedure::by_marker);
+  XmlMessage* records = parse_xml_message(text, message, &check);
+  if (records == nullptr) {
+    // Records checked before the document failed count for nothing.
+    check.withdraw();
+    // A builder that failed may have said why; otherwise the general message.
+    if (message[0] == '\0') write_message(message, kCannotParse);
+    return kXmlNotUnderstood;
+  }
+  free_xml_message(records);
+  if (!check.procedure_known()) {
+    write_message(message, kUnknownProcedure);
+    return kXmlNotUnderstood;
+  }
+  return kXmlOk;
 }
 
 }  // namespace tvr::xml
@@ -177,17 +189,9 @@ extern "C" TVR_API int tvr_dtval_xml_check(XmlCheckHandle* handle, const char* f
     write_message(message, kCannotRead);
     return status;
   }
-  XmlMessage* records = parse_xml_message(text, message);
-  if (records == nullptr) {
-    // A builder that failed may have said why; otherwise the general message.
-    if (message[0] == '\0') write_message(message, kCannotParse);
-    std::free(text);
-    return kXmlNotUnderstood;
-  }
-  const int dispatched = dispatch_by_vfmm(handle, records, flags, timestamp, message);
-  free_xml_message(records);
+  const int checked = check_message_text(handle, text, flags, timestamp, message);
   std::free(text);
-  if (dispatched != 0) return kXmlNotUnderstood;
+  if (checked != kXmlOk) return checked;
   if (error_count != nullptr) *error_count = handle->error_count;
   if (hint_count != nullptr) *hint_count = handle->hint_count;
   return kXmlOk;

@@ -68,6 +68,69 @@ void run_a1_checks(XmlCheckHandle* handle, const XmlMessage* message, int flags,
 void run_rvbea_checks(XmlCheckHandle* handle, const XmlMessage* message, int flags,
                       const char* timestamp) noexcept;
 
+// The checks of the whole text of a message file (NUL-terminated) into the
+// handle, each record checked as soon as it is built: kXmlOk, or
+// kXmlNotUnderstood with the reason in message ("Ungueltiges
+// Verfahrensmerkmal!" for an unknown marker; a builder's message, or none,
+// for a document that is no message). A message not understood leaves the
+// handle as it was.
+int check_message_text(XmlCheckHandle* handle, const char* text, int flags, const char* timestamp,
+                       char* message) noexcept;
+
+struct ProcedureChecks;
+
+// The 32 characters stored beside each error of a record.
+struct Identification {
+  char text[kRecordIdWidth];
+};
+
+// The record checks of one message, run on its records as they come in file
+// order (VOSX, DXKO, the data records, NCSX): each with CharsetId 1 and the
+// caller's flags and timestamp, the header's SenderKind handed to every later
+// check, the trailer given the number of records between header and trailer.
+// Every error is appended to the handle with its record's identification;
+// once the handle is full no later record is checked.
+class MessageCheck final : public RecordSink {
+ public:
+  enum class Procedure {
+    by_marker,  // the one the header's Verfahrensmerkmal names; none for an unknown marker
+    a1,
+    rvbea,
+  };
+  MessageCheck(XmlCheckHandle* handle, int flags, const char* timestamp, Procedure procedure) noexcept;
+
+  void header(const XmlRecord& vosx) noexcept override;
+  void communication(const XmlRecord& dxko) noexcept override;
+  void data(const XmlRecord& record) noexcept override;
+  void trailer(const XmlRecord& ncsx) noexcept override;
+
+  // false once a header named no procedure: nothing was checked.
+  bool procedure_known() const noexcept { return checks_ != nullptr; }
+  // Takes the errors of this message out of the handle again, the entries
+  // zero bytes as before, and checks nothing more: for a document that turns
+  // out not to be a message after its first records were checked.
+  void withdraw() noexcept;
+
+ private:
+  void check(RecordCheckFn check_fn, const XmlRecord& record, const Identification& id) noexcept;
+  void append(int count, const Identification& id) noexcept;
+
+  XmlCheckHandle* handle_;
+  int flags_;
+  const char* timestamp_;
+  const ProcedureChecks* checks_;
+  bool by_marker_;
+  bool ended_;       // no record is checked any more
+  int first_error_;  // the handle's error count before this message
+  int record_count_ = 0;
+  int sender_kind_ = 0;
+  char summary_[TVR_VOSZ_SUMMARY_LEN] = {};  // no A1 or RV-BEA check fills or reads it
+  char errors_[TVR_DBFE_ENTRIES * kXmlEntryWidth] = {};
+};
+
+// The records of a message kept whole through the check, in file order.
+void check_kept_message(const XmlMessage& message, MessageCheck& check) noexcept;
+
 }  // namespace tvr::xml
 
 #endif

@@ -8,7 +8,7 @@ bool begin_data_record(RecordBuilder& record, const char (&identifier)[5], int b
                        XmlMessage* records, const XmlElement& current, XmlRecordNode** node,
                        int* version) noexcept {
   if (records == nullptr || node == nullptr || version == nullptr) return false;
-  if (!record.begin(identifier, buffer_size)) return false;
+  if (!record.begin(identifier, buffer_size, records->spare)) return false;
   *node = append_record_node(records);
   if (*node == nullptr) return false;
   const FieldWriter digits = record.field(kRecordVersion);

@@ -21,7 +21,8 @@
 namespace tvr::xml {
 
 // The start every data-record builder shares: the record begun with its
-// identifier (buffer_size bytes allocated at once), the version in bytes 4-9
+// identifier (in the message's spare buffer when it has one, else
+// buffer_size bytes allocated at once; either grows with its content), the version in bytes 4-9
 // converted from the last attribute the current element holds, and an empty
 // node appended at the message's tail, which the finished record goes into.
 // *version gets the six version digits as a number (-1 when they are not

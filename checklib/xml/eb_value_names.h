@@ -114,16 +114,47 @@ constexpr std::string_view eb_value_name(int entry, int version) noexcept {
   return kEbValueNames[static_cast<std::size_t>(entry)].name;
 }
 
+// Every value of a certificate month is looked up by its element name, so the
+// lookup goes by a table of slots rather than through the list: each name (both
+// spellings of Rv_Bruttoe) stands in the slot its hash gives, or in the next
+// free one after it, and a lookup compares the names from that slot on until a
+// free slot.
+inline constexpr int kEbValueSlots = 128;
+
+constexpr unsigned eb_value_hash(const char* name, int length) noexcept {
+  unsigned hash = 2166136261u;
+  for (int i = 0; i < length; ++i) hash = (hash ^ static_cast<unsigned char>(name[i])) * 16777619u;
+  return hash % kEbValueSlots;
+}
+
+constexpr std::array<signed char, kEbValueSlots> eb_value_slots() noexcept {
+  std::array<signed char, kEbValueSlots> slots{};
+  for (signed char& slot : slots) slot = -1;
+  const auto place = [&slots](std::string_view name, int entry) {
+    unsigned slot = eb_value_hash(name.data(), static_cast<int>(name.size()));
+    while (slots[slot] >= 0) slot = (slot + 1) % kEbValueSlots;
+    slots[slot] = static_cast<signed char>(entry);
+  };
+  for (int entry = 0; entry < static_cast<int>(kEbValueNames.size()); ++entry) {
+    place(kEbValueNames[static_cast<std::size_t>(entry)].name, entry);
+  }
+  place(kRvBruttoeName010000, kRvBruttoeEntry);
+  return slots;
+}
+inline constexpr std::array<signed char, kEbValueSlots> kEbValueNameSlots = eb_value_slots();
+static_assert(kEbValueNames.size() + 1 < kEbValueSlots);  // a free slot ends every lookup
+
 // The entry whose name the element name (length characters, a prefix allowed)
 // carries in the list of the record's version; -1 for none and for an empty name.
 inline int find_eb_value_name(const char* name, int length, int version) noexcept {
   if (name == nullptr || length <= 0) return -1;
-  std::string_view local(name, static_cast<std::size_t>(length));
-  if (const void* colon = std::memchr(name, ':', local.size())) {
-    local.remove_prefix(static_cast<std::size_t>(static_cast<const char*>(colon) - name) + 1);
-  }
-  for (int entry = 0; entry < static_cast<int>(kEbValueNames.size()); ++entry) {
-    if (eb_value_name(entry, version) == local) return entry;
+  int local = 0;
+  while (local < length && name[local] != ':') ++local;
+  local = local < length ? local + 1 : 0;
+  const std::string_view wanted(name + local, static_cast<std::size_t>(length - local));
+  for (unsigned slot = eb_value_hash(wanted.data(), static_cast<int>(wanted.size()));
+       kEbValueNameSlots[slot] >= 0; slot = (slot + 1) % kEbValueSlots) {
+    if (eb_value_name(kEbValueNameSlots[slot], version) == wanted) return kEbValueNameSlots[slot];
   }
   return -1;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "xml/allocation.h"
 
@@ -30,7 +31,23 @@ XmlRecordNode* append_record_node(XmlMessage* message) noexcept {
     message->head = node;
   }
   message->tail = node;
+  ++message->data_records;
   return node;
+}
+
+void hand_over_data_records(XmlMessage& message) noexcept {
+  if (message.sink == nullptr) return;
+  for (XmlRecordNode* node = message.head; node != nullptr;) {
+    XmlRecordNode* next = node->next;
+    message.sink->data(node->record);
+    // The largest buffer stays: the records of one message are much alike.
+    if (node->record.capacity > message.spare.capacity) std::swap(node->record, message.spare);
+    free_xml_record(node->record);
+    free_object(node);
+    node = next;
+  }
+  message.head = nullptr;
+  message.tail = nullptr;
 }
 
 void free_xml_message(XmlMessage* message) noexcept {
@@ -38,6 +55,7 @@ void free_xml_message(XmlMessage* message) noexcept {
   free_xml_record(message->vosx);
   free_xml_record(message->dxko);
   free_xml_record(message->ncsx);
+  free_xml_record(message->spare);
   for (XmlRecordNode* node = message->head; node != nullptr;) {
     XmlRecordNode* next = node->next;
     free_xml_record(node->record);

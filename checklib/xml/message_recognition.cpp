@@ -70,12 +70,19 @@ bool build_ncsx_record(XmlMessage& records, const Version& version) noexcept {
 // The DXKO record, when there is one, and every data record; counting stops
 // beyond the most the trailer can hold.
 int count_records(const XmlMessage& records) noexcept {
-  int count = records.dxko.text != nullptr ? 1 : 0;
-  for (const XmlRecordNode* node = records.head; node != nullptr && count <= kMaxMessageRecords;
-       node = node->next) {
-    ++count;
-  }
-  return count;
+  const int count = records.dxko.text != nullptr ? 1 : 0;
+  return records.data_records > kMaxMessageRecords ? kMaxMessageRecords + 1 : count + records.data_records;
+}
+
+// After a data-record builder: the records it built go on to the sink at
+// once when the message is handed on. Answers whether it built them.
+bool handed_over(Walk& walk, bool built) noexcept {
+  if (built) hand_over_data_records(*walk.records);
+  return built;
+}
+
+bool build_data(Walk& walk, DataBuilder build) noexcept {
+  return handed_over(walk, build(walk.reader, walk.records, &walk.element, walk.message));
 }
 
 // Data elements of the kinds listed, one record each, while the current
@@ -92,7 +99,7 @@ bool read_data_elements(Walk& walk, const DataElement (&kinds)[N], bool certific
     for (const DataElement& k : kinds) {
       if (walk.at(k.name)) kind = &k;
     }
-    if (kind == nullptr || !kind->build(walk.reader, walk.records, &walk.element, walk.message)) return false;
+    if (kind == nullptr || !build_data(walk, kind->build)) return false;
     if (!walk.read_on()) return false;
     if (certificates_follow && !walk.ended() && walk.at("Bescheinigung_PDF")) {
       // The certificate as a document, far longer than an element's text:
@@ -116,7 +123,7 @@ bool read_employer_rvbea(Walk& walk) noexcept {
   for (const DataElement& kind : kKinds) {
     int built = 0;
     while (built < kMaxDataElements && !walk.ended() && walk.at(kind.name)) {
-      if (!kind.build(walk.reader, walk.records, &walk.element, walk.message)) return false;
+      if (!build_data(walk, kind.build)) return false;
       ++built;
     }
     if (built > 0) return walk.ended();
@@ -136,7 +143,7 @@ bool build_dxaa(XmlReader* reader, XmlMessage* records, XmlElement* current, cha
 // current element and the recognition reads once more.
 bool read_pension_request(Walk& walk) noexcept {
   if (!walk.read_required() || !walk.at("DXAR")) return false;
-  if (!build_dxar_record(walk.reader, walk.records, &walk.element)) return false;
+  if (!handed_over(walk, build_dxar_record(walk.reader, walk.records, &walk.element))) return false;
   if (!walk.ended() && walk.at("Rvweb") && !walk.read_on()) return false;
   return walk.ended();
 }
@@ -155,9 +162,9 @@ bool read_procedure(Walk& walk) noexcept {
 // not looked at.
 bool read_processing_result(Walk& walk) noexcept {
   if (std::strstr(walk.reader->cursor, "Datensatzabweisung") != nullptr) {
-    return build_dxvd_record(walk.reader, walk.records, &walk.element);
+    return handed_over(walk, build_dxvd_record(walk.reader, walk.records, &walk.element));
   }
-  return build_dxve_record(walk.reader, walk.records, &walk.element);
+  return handed_over(walk, build_dxve_record(walk.reader, walk.records, &walk.element));
 }
 
 // The body by its name.
@@ -194,11 +201,13 @@ bool read_message(XmlReader* reader, XmlMessage& records, char* message) noexcep
   }
   if (!build_vosx_record(reader, &records, message)) return false;
   put_version(records.vosx, version);
+  if (records.sink != nullptr) records.sink->header(records.vosx);
 
   if (!walk.read_required()) return false;
   if (walk.at("Kommunikationsdaten")) {
     if (!build_dxko_record(reader, &records, message)) return false;
     put_version(records.dxko, version);
+    if (records.sink != nullptr) records.sink->communication(records.dxko);
     if (!walk.read_required()) return false;
   } else if (agtosv) {
     return false;
@@ -206,18 +215,22 @@ bool read_message(XmlReader* reader, XmlMessage& records, char* message) noexcep
   // The element now current encloses the body; its name is not looked at.
   if (!build_ncsx_record(records, version)) return false;
   if (!walk.read_required() || !read_body(walk)) return false;
-  return write_record_count(records.ncsx, count_records(records));
+  if (!write_record_count(records.ncsx, count_records(records))) return false;
+  if (records.sink != nullptr) records.sink->trailer(records.ncsx);
+  return true;
 }
 
 }  // namespace
 
-XmlMessage* parse_xml_message(const char* text, char* message) noexcept {
+XmlMessage* parse_xml_message(const char* text, char* message, RecordSink* sink) noexcept {
   if (text == nullptr) return nullptr;
   XmlReader* raw = nullptr;
   if (xml_reader_open(text, &raw) != ReaderCode::ok) return nullptr;
   const XmlReaderPtr reader(raw);
   MessagePtr records(new_xml_message());
-  if (!records || !read_message(reader.get(), *records, message)) return nullptr;
+  if (!records) return nullptr;
+  records->sink = sink;
+  if (!read_message(reader.get(), *records, message)) return nullptr;
   return records.release();
 }
 

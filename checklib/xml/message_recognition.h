@@ -39,7 +39,12 @@ inline constexpr int kMaxMessageRecords = 999999;
 // buffer (kXmlMessageBufferSize bytes), where the builders that take it write
 // why they failed; the recognition itself writes none. Whatever was built is
 // freed when the parse fails; the result is freed with free_xml_message.
-XmlMessage* parse_xml_message(const char* text, char* message) noexcept;
+//
+// With a sink the message is handed on (message.h): each record goes to the
+// sink as soon as it is finished, and the data records do not stay in the
+// result. A document refused after some records went on has handed them all
+// the same: the sink learns of the refusal from the null result.
+XmlMessage* parse_xml_message(const char* text, char* message, RecordSink* sink = nullptr) noexcept;
 
 // The number of records into NCSX's DATENSAETZE (bytes 10-15), right-aligned
 // with "0" on the left. false, with nothing written, when it is negative or

@@ -118,10 +118,23 @@ bool RecordBuilder::grow(int needed) noexcept {
 }
 
 bool RecordBuilder::begin(const char (&identifier)[5], int expected_size) noexcept {
+  XmlRecord none;
+  return begin(identifier, expected_size, none);
+}
+
+bool RecordBuilder::begin(const char (&identifier)[5], int expected_size, XmlRecord& spare) noexcept {
   std::free(data_);
   data_ = nullptr;
   capacity_ = 0;
   position_ = 0;
+  if (spare.text != nullptr && spare.size >= 0 && spare.capacity > spare.size) {
+    data_ = spare.text;
+    capacity_ = spare.capacity;
+    std::memset(data_, ' ', static_cast<std::size_t>(spare.size) + 1);
+    spare = XmlRecord{};
+  } else {
+    free_xml_record(spare);
+  }
   if (!grow(expected_size > kRecordFieldsStart ? expected_size - 1 : kRecordFieldsStart)) return false;
   std::memcpy(data_ + kRecordIdentifier.offset, identifier, kRecordIdentifier.width);
   std::memset(data_ + kRecordVersion.offset, '0', kRecordVersion.width);
@@ -148,6 +161,7 @@ bool RecordBuilder::finish_into(XmlRecord& target, int reserve) noexcept {
   free_xml_record(target);
   target.text = data_;
   target.size = position_;
+  target.capacity = capacity_;
   data_ = nullptr;
   capacity_ = 0;
   position_ = 0;

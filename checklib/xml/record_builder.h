@@ -81,6 +81,11 @@ class RecordBuilder {
   // the record grows beyond them when its content needs it. false when there
   // is no memory.
   bool begin(const char (&identifier)[5], int expected_size) noexcept;
+  // The same in the buffer of a record no longer needed (a message's spare,
+  // which is then empty), so that the records of a message handed on are
+  // built in one buffer in turn: blanks again up to the spare's NUL, the bytes
+  // behind it are blanks still.
+  bool begin(const char (&identifier)[5], int expected_size, XmlRecord& spare) noexcept;
   int position() const noexcept { return position_; }
   // The next `width` bytes (blanks) as a field; the position moves behind
   // them. An empty writer when the record cannot grow.

@@ -156,14 +156,12 @@ bool put_value_code(RecordBuilder& record, int entry, int version) noexcept {
   return code.put_left(text.data(), static_cast<int>(text.size()));
 }
 
-// One value of a DXEB month, the current element: its code and its value
-// (a date as JJJJMMTT), then the element behind it.
-bool read_dxeb_value(XmlReader* reader, RecordBuilder& record, XmlElement& current, int version,
+// One value of a DXEB month, the current element, which names the list's
+// entry: its code and its value (a date as JJJJMMTT), then the element behind
+// it.
+bool read_dxeb_value(XmlReader* reader, RecordBuilder& record, XmlElement& current, int entry, int version,
                      char* message) noexcept {
-  const int entry = value_entry(std::string_view(current.name != nullptr ? current.name : "",
-                                                 static_cast<std::size_t>(current.name_length)),
-                                version);
-  if (entry < 0 || !put_value_code(record, entry, version)) {
+  if (!put_value_code(record, entry, version)) {
     write_not_evaluable(message, kValuesEnd);
     return false;
   }
@@ -184,15 +182,22 @@ bool read_dxeb_value(XmlReader* reader, RecordBuilder& record, XmlElement& curre
 }
 
 // The values of a month, from the element behind Eb_Werte to the next month,
-// the next DXEB or the end of the document; *values counts them.
+// the next DXEB or the end of the document; *values counts them. Each element
+// is looked up as a value first: no value is named like either end.
 bool read_dxeb_values(XmlReader* reader, RecordBuilder& record, XmlElement& current, int version, int* values,
                       char* message) noexcept {
-  while (!ended(reader) && !element_named(current, "Ebdaten_Kalendermonat") && !element_named(current, "DXEB")) {
-    if (*values == kMostValues) {
+  while (!ended(reader)) {
+    const int entry = value_entry(std::string_view(current.name != nullptr ? current.name : "",
+                                                   static_cast<std::size_t>(current.name_length)),
+                                  version);
+    if (entry < 0 && (element_named(current, "Ebdaten_Kalendermonat") || element_named(current, "DXEB"))) {
+      return true;
+    }
+    if (entry < 0 || *values == kMostValues) {
       write_not_evaluable(message, kValuesEnd);
       return false;
     }
-    if (!read_dxeb_value(reader, record, current, version, message)) return false;
+    if (!read_dxeb_value(reader, record, current, entry, version, message)) return false;
     ++*values;
   }
   return true;

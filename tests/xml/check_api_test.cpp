@@ -135,6 +135,11 @@ TEST(XmlCheckFile, RefusedFilesAndDocuments) {
   const std::string huge = folder.write("huge.xml", "");
   ASSERT_EQ(::truncate(huge.c_str(), 0x7fffffffL), 0);
   const std::string no_message = folder.write("nomessage.xml", "<?xml version=\"1.0\"?>\n<a/>");
+  // The records are checked as they are built: the refusal's errors are in
+  // the handle when the element behind it turns out to be of no known kind.
+  RueckmeldungenXml refused_after_errors;
+  refused_after_errors.answers =
+      replaced(refusal_xml(), "15070649C103", "15070649C104") + "<A1_Unbekannt>x</A1_Unbekannt>";
 
   struct Case {
     const char* what;
@@ -148,12 +153,15 @@ TEST(XmlCheckFile, RefusedFilesAndDocuments) {
       {"a FIFO, without waiting for a writer", fifo, 11, kCannotRead},
       {"a file of 2^31 - 1 bytes", huge, 13, kCannotRead},
       {"an empty file", folder.write("empty.xml", ""), 22, kCannotParse},
-      {"a byte-order mark", folder.write("bom.xml", "\xEF\xBB\xBF" + RueckmeldungenXml{}.str()), 22, kCannotParse},
+      {"a byte-order mark", folder.write("bom.xml", "\xEF\xBB\xBF" + RueckmeldungenXml{}.str()), 22,
+       kCannotParse},
       {"a document that is no message", no_message, 22, kCannotParse},
       {"an unknown body", folder.write("body.xml", unknown_body.str()), 22, kCannotParse},
       {"a Kommunikationsdaten without Prod_ID", folder.write("dxko.xml", no_prod_id.str()), 22, ""},
       {"an unknown procedure marker", folder.write("marker.xml", unknown_marker.str()), 22,
        "Ungueltiges Verfahrensmerkmal!"},
+      {"an element of no known kind behind an answer with errors",
+       folder.write("unknown.xml", refused_after_errors.str()), 22, kCannotParse},
   };
   XmlHandle handle = make_handle(10);
   for (const Case& c : cases) {
@@ -170,6 +178,12 @@ TEST(XmlCheckFile, RefusedFilesAndDocuments) {
   }
   EXPECT_EQ(check_file(handle.get(), folder.write("valid.xml", RueckmeldungenXml{}.str())).error_count, 0)
       << "nothing was added by the refused files";
+  char dbfe[TVR_HANDLE_BLOCK_LEN];
+  char id[TVR_XML_RECORD_ID_LEN];
+  ASSERT_EQ(tvr_dtval_xml_get_error(handle.get(), 1, dbfe, id), 0);
+  EXPECT_EQ(std::string(dbfe, sizeof dbfe), std::string(sizeof dbfe, '\0'))
+      << "an entry taken back is zero bytes again";
+  EXPECT_EQ(std::string(id, sizeof id), std::string(sizeof id, '\0'));
 }
 
 TEST(XmlCheckFile, AnswersAreCheckedIntoTheHandleAndAccumulate) {

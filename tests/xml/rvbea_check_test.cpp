@@ -104,6 +104,13 @@ TEST(RvbeaXmlCheck, EveryBodyKindThroughTheRecordChecks) {
        "",
        {{"DXRR020", kRegistrationId}}},
       {"certificates", employer_message(dxeb_xml() + dxeb_xml()).str(), 0, "", {}},
+      // Each record is built where the one before it was: the short one's
+      // blanks must not hold what the long one wrote there.
+      {"a short certificate behind a long one",
+       employer_message(dxeb_xml("1.1.0", dxeb_months(12, 33)) + dxeb_xml()).str(),
+       0,
+       "",
+       {}},
       {"certificates with record errors",
        employer_message(dxeb_xml() + faulty_certificate).str(),
        0,

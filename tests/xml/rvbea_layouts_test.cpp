@@ -75,6 +75,13 @@ TEST(EbValueNames, LookedUpAsElementNamesInTheListOfTheVersion) {
         << c.name << " " << c.version;
   }
   EXPECT_EQ(kEbValueNames[4].code, "BBV-KIPV");
+  // Every name of the list finds its own entry, in each version's spelling.
+  for (int version : {10000, 10100}) {
+    for (int entry = 0; entry < static_cast<int>(kEbValueNames.size()); ++entry) {
+      const std::string_view name = eb_value_name(entry, version);
+      EXPECT_EQ(find_eb_value_name(name.data(), static_cast<int>(name.size()), version), entry) << name;
+    }
+  }
 }
 
 }  // namespace

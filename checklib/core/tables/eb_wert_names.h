@@ -1,8 +1,9 @@
 // The value names of the RV-BEA earnings certificates. A name with a hyphen is
 // listed in three forms (upper case with hyphen, upper case with underscore,
 // capitalised with underscore), one without in two (upper case, capitalised);
-// the list also holds the form "Rv_Brottoe". Matched exactly, case counts; kept
-// in ascending byte order for binary search.
+// the list also holds the form "Rv_Brottoe". Matched exactly, case counts (by
+// a table of slots, keys.cpp); kept in ascending byte order, which shows a name
+// listed twice.
 #ifndef TVR_CORE_TABLES_EB_WERT_NAMES_H
 #define TVR_CORE_TABLES_EB_WERT_NAMES_H
 
