@@ -10,8 +10,9 @@
 # message, --xml) and the processing date and RecordFlags of its row in
 # examples/samples.txt. Any other file is checked with the procedure its name
 # begins with when the caller knows that procedure, else as a DEUEV file
-# (--procedure dua), at the processing date 2019-06-15 with RecordFlags 0; the
-# script says so on standard error. TVR_EXAMPLE_CALLER names a caller that is
+# (--procedure dua), at the current date and time (the caller's default: a
+# file of one's own is checked as it is processed today) with RecordFlags 0;
+# the script says so on standard error. TVR_EXAMPLE_CALLER names a caller that is
 # already built: the script then installs and builds nothing.
 set -euo pipefail
 me=$(basename "$0")
@@ -32,7 +33,7 @@ fi
 base=$(basename -- "$file")
 name=${base%.*}
 prefix=${name%%_*}
-timestamp=20190615120000
+timestamp=
 flags=0
 row=$(awk -v name="$name" '$1 == name { print $2, $3; exit }' "$root/examples/samples.txt")
 if [[ -n $row ]]; then
@@ -53,6 +54,7 @@ else
   fi
 fi
 if [[ -z $row ]]; then
-  echo "$me: $base is no sample of examples/samples.txt: checked $as at --timestamp $timestamp --flags $flags" >&2
+  echo "$me: $base is no sample of examples/samples.txt: checked $as at the current date and time (no --timestamp) with --flags $flags" >&2
+  exec "$caller" "${input[@]}" --flags "$flags"
 fi
 exec "$caller" "${input[@]}" --timestamp "$timestamp" --flags "$flags"
